@@ -1,0 +1,58 @@
+// The few file operations the secure delete needs, behind one interface so
+// that tests can script failures, short writes and slow disks.
+//
+// Every operation returns 0 on success or the errno value of the failure;
+// none of them throws. Names are single directory entries, resolved against
+// an open directory descriptor and never through a symbolic link.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace tarnex {
+
+struct FileStatus {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    std::uint64_t size = 0;
+};
+
+class FileServices {
+public:
+    virtual ~FileServices() = default;
+
+    // Opens a directory for the *At operations below.
+    virtual int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) = 0;
+    // Examines an entry without following a symbolic link.
+    virtual int StatAt(int dir_fd, const std::string& name, FileStatus& status) = 0;
+    virtual int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) = 0;
+    // Fails with EEXIST rather than replace an existing entry.
+    virtual int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) = 0;
+    // Opens an existing entry for reading and writing, not through a link.
+    virtual int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) = 0;
+    // Creates a new empty entry (failing if it exists) opened for writing.
+    virtual int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) = 0;
+    virtual int Status(int fd, FileStatus& status) = 0;
+    // One write at the current position; `written` may be less than `count`.
+    virtual int Write(int fd, const void* data, std::size_t count, std::size_t& written) = 0;
+    virtual int SeekToStart(int fd) = 0;
+    // Cuts the file to `length` bytes.
+    virtual int Truncate(int fd, std::uint64_t length) = 0;
+    // Flushes the file's data (not all metadata) to the device.
+    virtual int DataSync(int fd) = 0;
+    // Flushes a file or directory and its metadata to the device.
+    virtual int Sync(int fd) = 0;
+    // Releases the descriptor; never retried, since the descriptor is gone either way.
+    virtual int Close(int fd) = 0;
+    virtual int UnlinkAt(int dir_fd, const std::string& name) = 0;
+};
+
+// The real file services of this system.
+FileServices& PosixFileServices();
+
+}  // namespace tarnex
