@@ -23,7 +23,7 @@ struct FileStatus {
 };
 
 class FileServices {
-public:
+  public:
     virtual ~FileServices() = default;
 
     // Opens a directory for the *At operations below.
@@ -31,6 +31,8 @@ public:
     // Examines an entry without following a symbolic link.
     virtual int StatAt(int dir_fd, const std::string& name, FileStatus& status) = 0;
     virtual int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) = 0;
+    // 0 when the caller may write the entry (by its effective ids).
+    virtual int CheckWritableAt(int dir_fd, const std::string& name) = 0;
     // Fails with EEXIST rather than replace an existing entry.
     virtual int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) = 0;
     // Opens an existing entry for reading and writing, not through a link.

@@ -7,21 +7,25 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/file_services.h"
 
 namespace tarnex {
 
 // A failed file operation. what() is the message the user sees (without the
-// full stop the error box adds); code() is the system-neutral error code that
-// chose it.
+// full stop the error box adds); code() is the error code that chose it, and
+// operation() names the call that failed, for diagnostics.
 class FileError : public std::runtime_error {
-public:
-    FileError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  public:
+    FileError(int code, const std::string& message, std::string operation = {})
+        : std::runtime_error(message), code_(code), operation_(std::move(operation)) {}
     int code() const noexcept { return code_; }
+    const std::string& operation() const noexcept { return operation_; }
 
-private:
+  private:
     int code_;
+    std::string operation_;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".
@@ -42,8 +46,11 @@ inline constexpr int kInvalidNumericInput = 106;
 int ErrorCodeFromErrno(int errno_value);
 // The message shown for an error code.
 std::string FileErrorMessage(int code);
-// The FileError for a failed system call that set errno_value.
-FileError FileErrorFromErrno(int errno_value);
+// The FileError for a failed call that reported errno_value. An errno without
+// a code of its own reads "I/O error N" with the errno as N.
+FileError FileErrorFromErrno(int errno_value, std::string operation = {});
+// The FileError for an error code of the table.
+FileError FileErrorFromCode(int code, std::string operation = {});
 
 inline constexpr std::size_t kFillBlockSize = 1024;
 using FillBlock = std::array<std::uint8_t, kFillBlockSize>;
@@ -51,7 +58,7 @@ using FillBlock = std::array<std::uint8_t, kFillBlockSize>;
 // A linear congruential generator; every block it fills is predictable from
 // the number of blocks filled before it in this process.
 class FillGenerator {
-public:
+  public:
     explicit FillGenerator(std::uint32_t state = 0) : state_(state) {}
 
     // Advances the state and returns a value in [0, n).
@@ -60,7 +67,7 @@ public:
     void Fill(FillBlock& block);
     std::uint32_t state() const noexcept { return state_; }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

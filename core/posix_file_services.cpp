@@ -1,0 +1,143 @@
+// Each system call is wrapped once here. The wrappers retry on EINTR where a
+// retry is safe, and report errno as their result so that a later cleanup
+// call can never overwrite it.
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/file_services.h"
+
+namespace tarnex {
+namespace {
+
+template <typename Call>
+int RetryOnInterrupt(Call call) {
+    for (;;) {
+        if (call() != -1) {
+            return 0;
+        }
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+}
+
+FileStatus ToFileStatus(const struct stat& st) {
+    return FileStatus{st.st_dev, st.st_ino, st.st_mode, static_cast<std::uint64_t>(st.st_size)};
+}
+
+int OpenAtRetrying(int dir_fd, const char* name, int flags, mode_t mode, int& fd) {
+    return RetryOnInterrupt([&] { return fd = ::openat(dir_fd, name, flags, mode); });
+}
+
+class PosixFiles final : public FileServices {
+  public:
+    int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) override {
+        return OpenAtRetrying(AT_FDCWD, directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0,
+                              dir_fd);
+    }
+
+    int StatAt(int dir_fd, const std::string& name, FileStatus& status) override {
+        struct stat st {};
+        if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            return errno;
+        }
+        status = ToFileStatus(st);
+        return 0;
+    }
+
+    int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) override {
+        return ::fchmodat(dir_fd, name.c_str(), mode, 0) == 0 ? 0 : errno;
+    }
+
+    int CheckWritableAt(int dir_fd, const std::string& name) override {
+        return ::faccessat(dir_fd, name.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    }
+
+    int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override {
+        if (::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return 0;
+        }
+        const int error = errno;
+        if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
+            return error;
+        }
+        // Some file systems refuse the flag; then look before renaming. The
+        // window between the look and the rename is the best they allow.
+        struct stat st {};
+        if (::fstatat(dir_fd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            return EEXIST;
+        }
+        if (errno != ENOENT) {
+            return errno;
+        }
+        return ::renameat(dir_fd, from.c_str(), dir_fd, to.c_str()) == 0 ? 0 : errno;
+    }
+
+    int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) override {
+        // O_NONBLOCK: should a FIFO take the file's place, the open must not hang.
+        return OpenAtRetrying(dir_fd, name.c_str(),
+                              O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0, fd);
+    }
+
+    int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) override {
+        return OpenAtRetrying(dir_fd, name.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                              S_IRUSR | S_IWUSR, fd);
+    }
+
+    int Status(int fd, FileStatus& status) override {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            return errno;
+        }
+        status = ToFileStatus(st);
+        return 0;
+    }
+
+    int Write(int fd, const void* data, std::size_t count, std::size_t& written) override {
+        ssize_t n = -1;
+        const int error = RetryOnInterrupt([&] { return n = ::write(fd, data, count); });
+        written = error == 0 ? static_cast<std::size_t>(n) : 0;
+        return error;
+    }
+
+    int SeekToStart(int fd) override { return ::lseek(fd, 0, SEEK_SET) == -1 ? errno : 0; }
+
+    int Truncate(int fd, std::uint64_t length) override {
+        return RetryOnInterrupt([&] { return ::ftruncate(fd, static_cast<off_t>(length)); });
+    }
+
+    int DataSync(int fd) override {
+        return RetryOnInterrupt([&] { return ::fdatasync(fd); });
+    }
+
+    int Sync(int fd) override {
+        return RetryOnInterrupt([&] { return ::fsync(fd); });
+    }
+
+    int Close(int fd) override {
+        // Never retried: Linux releases the descriptor even when close() fails,
+        // and a retry could close a descriptor another thread has just opened.
+        if (::close(fd) == 0 || errno == EINTR) {
+            return 0;
+        }
+        return errno;
+    }
+
+    int UnlinkAt(int dir_fd, const std::string& name) override {
+        return ::unlinkat(dir_fd, name.c_str(), 0) == 0 ? 0 : errno;
+    }
+};
+
+}  // namespace
+
+FileServices& PosixFileServices() {
+    static PosixFiles files;
+    return files;
+}
+
+}  // namespace tarnex

@@ -1,0 +1,151 @@
+#include "tests/core/scripted_files.h"
+
+#include <algorithm>
+
+namespace tarnex::testing {
+
+int ScriptedFiles::Count(const std::string& operation) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
+}
+
+int ScriptedFiles::Enter(const std::string& operation) {
+    calls.push_back(operation);
+    const std::pair key{operation, Count(operation)};
+    if (auto hook = hooks_.find(key); hook != hooks_.end()) {
+        hook->second();
+    }
+    auto failure = failures_.find(key);
+    return failure == failures_.end() ? 0 : failure->second;
+}
+
+int ScriptedFiles::Opened(int error, int fd) {
+    if (error == 0) {
+        open_descriptors.insert(fd);
+        positions[fd] = 0;
+    }
+    return error;
+}
+
+int ScriptedFiles::OpenDirectory(const std::filesystem::path& directory, int& dir_fd) {
+    if (int e = Enter("OpenDirectory"))
+        return e;
+    const int error = real_->OpenDirectory(directory, dir_fd);
+    return Opened(error, dir_fd);
+}
+
+int ScriptedFiles::StatAt(int dir_fd, const std::string& name, FileStatus& status) {
+    if (int e = Enter("StatAt"))
+        return e;
+    return real_->StatAt(dir_fd, name, status);
+}
+
+int ScriptedFiles::ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) {
+    if (int e = Enter("ChangeModeAt"))
+        return e;
+    return real_->ChangeModeAt(dir_fd, name, mode);
+}
+
+int ScriptedFiles::CheckWritableAt(int dir_fd, const std::string& name) {
+    if (int e = Enter("CheckWritableAt"))
+        return e;
+    return real_->CheckWritableAt(dir_fd, name);
+}
+
+int ScriptedFiles::RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) {
+    if (int e = Enter("RenameNoReplaceAt"))
+        return e;
+    return real_->RenameNoReplaceAt(dir_fd, from, to);
+}
+
+int ScriptedFiles::OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) {
+    if (int e = Enter("OpenReadWriteAt"))
+        return e;
+    const int error = real_->OpenReadWriteAt(dir_fd, name, fd);
+    return Opened(error, fd);
+}
+
+int ScriptedFiles::CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) {
+    if (int e = Enter("CreateExclusiveAt"))
+        return e;
+    const int error = real_->CreateExclusiveAt(dir_fd, name, fd);
+    return Opened(error, fd);
+}
+
+int ScriptedFiles::Status(int fd, FileStatus& status) {
+    if (int e = Enter("Status"))
+        return e;
+    const int error = real_->Status(fd, status);
+    if (error == 0 && pretend) {
+        status.size = pretend_size;
+    }
+    return error;
+}
+
+int ScriptedFiles::Write(int fd, const void* data, std::size_t count, std::size_t& written) {
+    written = 0;
+    if (int e = Enter("Write"))
+        return e;
+    count = std::min(count, max_write);
+    if (bytes_written >= zero_writes_after) {
+        count = 0;
+    } else {
+        count = static_cast<std::size_t>(
+            std::min<std::uint64_t>(count, zero_writes_after - bytes_written));
+    }
+    if (pretend) {
+        written = count;
+    } else if (int e = real_->Write(fd, data, count, written)) {
+        return e;
+    }
+    if (!pretend) {
+        const std::uint64_t at = positions[fd];
+        if (image.size() < at + written)
+            image.resize(at + written);
+        image.replace(at, written, static_cast<const char*>(data), written);
+    }
+    positions[fd] += written;
+    bytes_written += written;
+    return 0;
+}
+
+int ScriptedFiles::SeekToStart(int fd) {
+    if (int e = Enter("SeekToStart"))
+        return e;
+    positions[fd] = 0;
+    return real_->SeekToStart(fd);
+}
+
+int ScriptedFiles::Truncate(int fd, std::uint64_t length) {
+    if (int e = Enter("Truncate"))
+        return e;
+    return real_->Truncate(fd, length);
+}
+
+int ScriptedFiles::DataSync(int fd) {
+    if (int e = Enter("DataSync"))
+        return e;
+    return real_->DataSync(fd);
+}
+
+int ScriptedFiles::Sync(int fd) {
+    if (int e = Enter("Sync"))
+        return e;
+    return real_->Sync(fd);
+}
+
+int ScriptedFiles::Close(int fd) {
+    open_descriptors.erase(fd);
+    // A scripted failure still releases the descriptor, as close() does.
+    const int real_error = real_->Close(fd);
+    if (int e = Enter("Close"))
+        return e;
+    return real_error;
+}
+
+int ScriptedFiles::UnlinkAt(int dir_fd, const std::string& name) {
+    if (int e = Enter("UnlinkAt"))
+        return e;
+    return real_->UnlinkAt(dir_fd, name);
+}
+
+}  // namespace tarnex::testing

@@ -1,0 +1,68 @@
+// File services for tests: the real ones underneath, with failures, short
+// writes, a pretend size and a record of every call scripted on top.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/file_services.h"
+
+namespace tarnex::testing {
+
+class ScriptedFiles : public FileServices {
+  public:
+    // The nth call (counted from 1) of `operation` fails with `error`.
+    void FailAt(const std::string& operation, int nth, int error) {
+        failures_[{operation, nth}] = error;
+    }
+    // Runs before the nth call of `operation` reaches the real services.
+    void BeforeCall(const std::string& operation, int nth, std::function<void()> hook) {
+        hooks_[{operation, nth}] = std::move(hook);
+    }
+    // No write hands over more than this many bytes.
+    std::size_t max_write = SIZE_MAX;
+    // Writes past this many bytes in all transfer nothing.
+    std::uint64_t zero_writes_after = UINT64_MAX;
+    // When set, fstat reports this size and writes are counted, not performed.
+    std::uint64_t pretend_size = 0;
+    bool pretend = false;
+
+    // Every byte written, at its offset (only when not pretending).
+    std::string image;
+    std::uint64_t bytes_written = 0;
+    std::vector<std::string> calls;
+    std::set<int> open_descriptors;
+    std::map<int, std::uint64_t> positions;
+
+    int Count(const std::string& operation) const;
+
+    int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) override;
+    int StatAt(int dir_fd, const std::string& name, FileStatus& status) override;
+    int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) override;
+    int CheckWritableAt(int dir_fd, const std::string& name) override;
+    int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override;
+    int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) override;
+    int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) override;
+    int Status(int fd, FileStatus& status) override;
+    int Write(int fd, const void* data, std::size_t count, std::size_t& written) override;
+    int SeekToStart(int fd) override;
+    int Truncate(int fd, std::uint64_t length) override;
+    int DataSync(int fd) override;
+    int Sync(int fd) override;
+    int Close(int fd) override;
+    int UnlinkAt(int dir_fd, const std::string& name) override;
+
+  private:
+    // Records the call; returns the scripted error for it, or 0.
+    int Enter(const std::string& operation);
+    int Opened(int error, int fd);
+
+    FileServices* real_ = &PosixFileServices();
+    std::map<std::pair<std::string, int>, int> failures_;
+    std::map<std::pair<std::string, int>, std::function<void()>> hooks_;
+};
+
+}  // namespace tarnex::testing
