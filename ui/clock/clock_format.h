@@ -27,7 +27,7 @@ struct RegionalSettings {
 // expressed in the clock's format language, keeps its defaults.
 RegionalSettings RegionalSettingsFromLocale(const QLocale& locale);
 
-// The desktop's conventions: those of QLocale::system(), read at each call.
+// The desktop's conventions: those of QLocale::system() as it answers now.
 RegionalSettings SystemRegionalSettings();
 
 // "h" or "hh", then ":mm:ss", then " AMPM" on a 12-hour clock.
