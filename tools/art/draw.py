@@ -322,8 +322,7 @@ def Logo():
         length = 18 + (i * 7) % 6
         for y in range(42, 42 + length):
             f = (y - 42) / (length + 2)
-            wobble = 0
-            for x in range(x0 + wobble, x0 + wobble + 3):
+            for x in range(x0, x0 + 3):
                 img[y][x] = Mix((235, 235, 240), (0, 0, 0), f)
     # The wordmark, below the shown area.
     word = "TARNEX"
