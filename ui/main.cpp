@@ -1,0 +1,5 @@
+#include "ui/shell.h"
+
+int main(int argc, char** argv) {
+    return tarnex::RunShell(argc, argv);
+}

@@ -1,0 +1,82 @@
+#include "ui/shell.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <memory>
+
+#include "ui/clock/clock_format.h"
+#include "ui/form1.h"
+#include "ui/resources.h"
+
+namespace tarnex {
+namespace {
+
+constexpr int kHintDelay = 800;
+const QColor kHintColor(255, 255, 128);
+
+// Qt's hint delay is a style hint, so the whole style is wrapped to change it.
+class HintStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay) {
+            return kHintDelay;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
+
+QString ApplicationTitle(const QString& program) {
+    QString name = QFileInfo(program).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        name.truncate(dot);
+    }
+    if (name.size() > 1) {
+        name = name.left(1) + name.mid(1).toLower();
+    }
+    return name;
+}
+
+void ConfigureApplication(QApplication& app, const QString& title) {
+    InitializeResources();
+    // The title is the application's name, never its display name: Qt would
+    // append a display name to every window's caption.
+    QCoreApplication::setApplicationName(title);
+    QIcon icon;
+    for (const char* file :
+         {":/icons/tarnex-32.png", ":/icons/tarnex-48.png", ":/icons/tarnex-128.png"}) {
+        icon.addFile(QString::fromLatin1(file));
+    }
+    QApplication::setWindowIcon(icon);
+    QApplication::setStyle(new HintStyle);
+    QPalette hint_palette = QToolTip::palette();
+    hint_palette.setColor(QPalette::ToolTipBase, kHintColor);
+    hint_palette.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(hint_palette);
+    // Only the main window's closing ends the program, whatever else is shown.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+int RunShell(int argc, char** argv) {
+    const RegionalSettings regional_settings = SystemRegionalSettings();
+    QApplication app(argc, argv);
+    ConfigureApplication(app,
+                         ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()));
+
+    TForm1::Services services;
+    services.regional_settings = regional_settings;
+    auto form1 = std::make_unique<TForm1>(std::move(services));
+    QObject::connect(form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);
+    form1->show();
+    const int code = QApplication::exec();
+    form1.reset();
+    return code;
+}
+
+}  // namespace tarnex

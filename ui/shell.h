@@ -1,0 +1,22 @@
+// Start-up and shutdown of the program around its main window.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace tarnex {
+
+// The application's title from the program's file name as started: the
+// name without its directory and without everything from its first dot,
+// every character after the first in lower case ("TARNEX.EXE" gives "Tarnex").
+QString ApplicationTitle(const QString& program);
+
+// The application-wide settings the windows rely on: the title, the icon,
+// and hints that appear after 800 ms on a light-yellow background.
+void ConfigureApplication(QApplication& app, const QString& title);
+
+// Runs the program until the main window closes; returns the exit code.
+int RunShell(int argc, char** argv);
+
+}  // namespace tarnex

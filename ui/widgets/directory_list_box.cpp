@@ -1,0 +1,189 @@
+#include "ui/widgets/directory_list_box.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include "ui/directory_reader.h"
+
+namespace tarnex {
+namespace {
+
+constexpr int kIndent = 4;
+constexpr int kItemHeight = 16;
+constexpr QSize kGlyphSize(16, 15);
+constexpr int kLevelRole = Qt::UserRole + 1;
+constexpr int kFolderRole = Qt::UserRole + 2;
+
+enum class Folder { kOpen, kCurrent, kClosed };
+
+struct Entry {
+    std::string path;
+    QString text;
+    int level = 0;
+    Folder folder = Folder::kClosed;
+};
+
+class FolderDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int level = index.data(kLevelRole).toInt();
+        const int text_width = option.fontMetrics.horizontalAdvance(index.data().toString());
+        return QSize(2 + level * kIndent + kGlyphSize.width() + 3 + text_width + 2, kItemHeight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& palette = option.palette;
+        if (selected) {
+            painter->fillRect(option.rect, palette.color(QPalette::Highlight));
+        }
+        const int level = index.data(kLevelRole).toInt();
+        const auto folder = Folder(index.data(kFolderRole).toInt());
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const QIcon icon = style->standardIcon(folder == Folder::kClosed ? QStyle::SP_DirClosedIcon
+                                                                         : QStyle::SP_DirOpenIcon);
+        const int x = option.rect.left() + 2 + level * kIndent;
+        const QRect glyph(QPoint(x, option.rect.top() + (option.rect.height() - 15) / 2),
+                          kGlyphSize);
+        icon.paint(painter, glyph, Qt::AlignCenter,
+                   folder == Folder::kCurrent ? QIcon::Active : QIcon::Normal);
+        const QRect text_rect =
+            option.rect.adjusted(x + kGlyphSize.width() + 3 - option.rect.left(), 0, 0, 0);
+        painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(text_rect, Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        }
+    }
+};
+
+}  // namespace
+
+class DirectoryListModel : public QAbstractListModel {
+  public:
+    explicit DirectoryListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+    void Replace(std::vector<Entry> entries) {
+        beginResetModel();
+        entries_ = std::move(entries);
+        endResetModel();
+    }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(entries_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= int(entries_.size())) {
+            return {};
+        }
+        const Entry& entry = entries_[index.row()];
+        switch (role) {
+            case Qt::DisplayRole:
+                return entry.text;
+            case Qt::UserRole:
+                return QByteArray(entry.path.data(), qsizetype(entry.path.size()));
+            case kLevelRole:
+                return entry.level;
+            case kFolderRole:
+                return int(entry.folder);
+            default:
+                return {};
+        }
+    }
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+DirectoryListBox::DirectoryListBox(QWidget* parent)
+    : QListView(parent), model_(new DirectoryListModel(this)) {
+    setModel(model_);
+    setItemDelegate(new FolderDelegate(this));
+    setUniformItemSizes(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryListBox::RequestOpen);
+}
+
+void DirectoryListBox::SetDirectory(const std::string& directory) {
+    if (!directory_.empty() && directory == directory_) {
+        return;
+    }
+    const DirectoryEntries read = ReadDirectoryEntries(directory);
+    ChangeCurrentDirectory(directory);
+
+    std::vector<Entry> entries;
+    const std::vector<std::string> chain = PathChain(directory);
+    for (std::size_t level = 0; level < chain.size(); ++level) {
+        const std::string name = BaseName(chain[level]);
+        entries.push_back({chain[level],
+                           QString::fromLocal8Bit(name.data(), qsizetype(name.size())), int(level),
+                           level + 1 == chain.size() ? Folder::kCurrent : Folder::kOpen});
+    }
+    const int sub_level = int(chain.size());
+    for (const std::string& name : read.directories) {
+        entries.push_back({JoinPath(chain.back(), name),
+                           QString::fromLocal8Bit(name.data(), qsizetype(name.size())), sub_level,
+                           Folder::kClosed});
+    }
+    const bool first = directory_.empty();
+    directory_ = chain.back();
+    model_->Replace(std::move(entries));
+    const QModelIndex open = model_->index(int(chain.size()) - 1);
+    selectionModel()->setCurrentIndex(open, QItemSelectionModel::ClearAndSelect);
+    scrollTo(open);
+    if (!first) {
+        emit Changed();
+    }
+}
+
+std::vector<std::string> DirectoryListBox::Paths() const {
+    std::vector<std::string> paths;
+    for (const Entry& entry : model_->entries()) {
+        paths.push_back(entry.path);
+    }
+    return paths;
+}
+
+int DirectoryListBox::RowOf(const std::string& path) const {
+    const auto& entries = model_->entries();
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        if (entries[row].path == path) {
+            return int(row);
+        }
+    }
+    return -1;
+}
+
+void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        RequestOpen(currentIndex());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void DirectoryListBox::RequestOpen(const QModelIndex& index) {
+    if (index.isValid()) {
+        emit OpenRequested(index.data(Qt::UserRole).toByteArray());
+    }
+}
+
+}  // namespace tarnex

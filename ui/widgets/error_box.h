@@ -1,0 +1,16 @@
+// The application's error box: a stop icon, the message and an OK button,
+// modal for the whole program.
+#pragma once
+
+#include <QString>
+
+namespace tarnex {
+
+// The caption the box shows: the application's title, cut to 63 characters.
+QString ErrorBoxCaption();
+
+// Shows `message` with a full stop appended, and returns when OK is pressed;
+// the window that was active before is active again afterwards.
+void ShowErrorBox(const QString& message);
+
+}  // namespace tarnex

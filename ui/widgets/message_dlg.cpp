@@ -1,0 +1,136 @@
+#include "ui/widgets/message_dlg.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tarnex {
+namespace {
+
+QString Caption(MsgDlgType type) {
+    return type == MsgDlgType::kWarning ? QStringLiteral("Warning") : QStringLiteral("Information");
+}
+
+QStyle::StandardPixmap IconOf(MsgDlgType type) {
+    return type == MsgDlgType::kWarning ? QStyle::SP_MessageBoxWarning
+                                        : QStyle::SP_MessageBoxInformation;
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("MessageDlg");
+    setWindowTitle(Caption(type));
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName("Image");
+    const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(IconOf(type), nullptr, this).pixmap(icon_size));
+    icon->setAlignment(Qt::AlignTop);
+
+    // Wrapped at half the screen's width, and no wider than the text needs.
+    auto* message = new QLabel(this);
+    message->setObjectName("Message");
+    message->setTextFormat(Qt::PlainText);
+    message->setText(text);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int wrap_width = screen ? screen->geometry().width() / 2 : 320;
+    const QRect needed = message->fontMetrics().boundingRect(QRect(0, 0, wrap_width, 100000),
+                                                             Qt::TextWordWrap, text);
+    message->setWordWrap(needed.width() >= wrap_width || text.contains('\n'));
+    message->setFixedSize(needed.size().grownBy(QMargins(0, 0, 1, 0)));
+
+    auto* button_row = new QHBoxLayout;
+    button_row->addStretch();
+    auto add = [&](MsgDlgButton kind, const char* caption, const char* name, int result) {
+        if (!(buttons & kind)) {
+            return static_cast<QPushButton*>(nullptr);
+        }
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        button_row->addWidget(button);
+        return button;
+    };
+    yes_ = add(kMbYes, "&Yes", "Yes", kMrYes);
+    no_ = add(kMbNo, "&No", "No", kMrNo);
+    ok_ = add(kMbOk, "&OK", "OK", kMrOk);
+    button_row->addStretch();
+    if (no_) {
+        escape_result_ = kMrNo;
+    } else if (ok_) {
+        escape_result_ = kMrOk;
+    }
+    if (QPushButton* preferred = yes_ ? yes_ : ok_) {
+        preferred->setDefault(true);
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addSpacing(12);
+    top->addWidget(message);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+    layout->addLayout(button_row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* MessageDialog::Button(int result) const {
+    switch (result) {
+        case kMrYes:
+            return yes_;
+        case kMrNo:
+            return no_;
+        case kMrOk:
+            return ok_;
+        default:
+            return nullptr;
+    }
+}
+
+void MessageDialog::reject() {
+    done(kMrCancel);
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (escape_result_ != 0) {
+            done(escape_result_);
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        adjustSize();
+        move(screen->geometry().center() - rect().center());
+    }
+    // The first button has the focus.
+    for (QPushButton* button : {yes_, no_, ok_}) {
+        if (button) {
+            button->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int /*help_context*/) {
+    MessageDialog dialog(text, type, buttons, QApplication::activeWindow());
+    return dialog.exec();
+}
+
+}  // namespace tarnex

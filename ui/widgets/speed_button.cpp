@@ -1,0 +1,114 @@
+#include "ui/widgets/speed_button.h"
+
+#include <qdrawutil.h>
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace tarnex {
+namespace {
+
+constexpr int kSpacing = 4;
+
+QPixmap WithTransparentCorner(const QImage& source) {
+    if (source.isNull()) {
+        return {};
+    }
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == key) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void SpeedButton::SetGlyph(const QPixmap& glyph) {
+    glyph_ = glyph;
+    const QImage image = glyph.toImage();
+    const int height = image.height();
+    if (height > 0 && image.width() == 2 * height) {
+        normal_ = WithTransparentCorner(image.copy(0, 0, height, height));
+        disabled_ = WithTransparentCorner(image.copy(height, 0, height, height));
+    } else {
+        normal_ = WithTransparentCorner(image);
+        QStyleOption option;
+        option.initFrom(this);
+        disabled_ = normal_.isNull()
+                        ? QPixmap()
+                        : style()->generatedIconPixmap(QIcon::Disabled, normal_, &option);
+    }
+    update();
+}
+
+QPixmap SpeedButton::GlyphImage(bool enabled) const {
+    return enabled ? normal_ : disabled_;
+}
+
+QSize SpeedButton::sizeHint() const {
+    const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const int glyph_width = normal_.isNull() ? 0 : normal_.width() + kSpacing;
+    return QSize(caption.width() + glyph_width + 8, qMax(caption.height(), normal_.height()) + 8);
+}
+
+void SpeedButton::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void SpeedButton::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool down = isDown() || isChecked();
+    if (down) {
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    } else if (hovered_ && isEnabled()) {
+        qDrawShadePanel(&painter, rect(), palette(), false, 1);
+    }
+
+    // Glyph and caption are centred together, the glyph on the left.
+    const QPixmap image = GlyphImage(isEnabled());
+    const QSize text_size = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const int glyph_width = image.isNull() ? 0 : image.width() + (text().isEmpty() ? 0 : kSpacing);
+    const int total = glyph_width + text_size.width();
+    const int offset = down ? 1 : 0;
+    int x = (width() - total) / 2 + offset;
+    if (!image.isNull()) {
+        painter.drawPixmap(x, (height() - image.height()) / 2 + offset, image);
+        x += glyph_width;
+    }
+    const QRect text_rect(x, (height() - text_size.height()) / 2 + offset, text_size.width(),
+                          text_size.height());
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(text_rect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    } else {
+        // Engraved, as disabled captions of this kind of button are drawn.
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(text_rect.translated(1, 1), Qt::AlignCenter | Qt::TextShowMnemonic,
+                         text());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawText(text_rect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+}
+
+}  // namespace tarnex
