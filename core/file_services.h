@@ -45,7 +45,11 @@ class FileServices {
     virtual int SeekToStart(int fd) = 0;
     // Cuts the file to `length` bytes.
     virtual int Truncate(int fd, std::uint64_t length) = 0;
-    // Flushes the file's data (not all metadata) to the device.
+    // Starts writing the byte range back to the device and returns at once.
+    virtual int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
+    // Returns when the byte range has been written back to the device.
+    virtual int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
+    // Flushes the file's data (not all metadata) to the device and its cache.
     virtual int DataSync(int fd) = 0;
     // Flushes a file or directory and its metadata to the device.
     virtual int Sync(int fd) = 0;

@@ -33,6 +33,17 @@ int OpenAtRetrying(int dir_fd, const char* name, int flags, mode_t mode, int& fd
     return RetryOnInterrupt([&] { return fd = ::openat(dir_fd, name, flags, mode); });
 }
 
+int SyncRange(int fd, std::uint64_t offset, std::uint64_t length, unsigned flags) {
+    return RetryOnInterrupt([&] {
+        return ::sync_file_range(fd, static_cast<off64_t>(offset), static_cast<off64_t>(length),
+                                 flags);
+    });
+}
+
+bool IsUnsupported(int error) {
+    return error == ENOSYS || error == EINVAL || error == ENOTSUP || error == ESPIPE;
+}
+
 class PosixFiles final : public FileServices {
   public:
     int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) override {
@@ -109,6 +120,20 @@ class PosixFiles final : public FileServices {
 
     int Truncate(int fd, std::uint64_t length) override {
         return RetryOnInterrupt([&] { return ::ftruncate(fd, static_cast<off_t>(length)); });
+    }
+
+    int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+        const int error = SyncRange(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+        // Where ranges cannot be written back on their own, WaitWriteback's
+        // fallback does the whole work.
+        return IsUnsupported(error) ? 0 : error;
+    }
+
+    int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+        const int error = SyncRange(
+            fd, offset, length,
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        return IsUnsupported(error) ? DataSync(fd) : error;
     }
 
     int DataSync(int fd) override {

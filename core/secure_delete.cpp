@@ -16,8 +16,9 @@ constexpr const char* kLastName = "~";
 // Many copies of the block per write: the kernel then streams the pass at
 // device speed instead of paying a system call per kilobyte.
 constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
-// The pass is flushed in steps, so that progress counts bytes that are on the
-// device and the flush at the end is short.
+// The pass is written back in steps, so that progress counts bytes that are on
+// the device and the flush at the end is short. Each step's writeback runs
+// while the next step is written, which keeps the device busy throughout.
 constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
 
 static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
@@ -117,19 +118,30 @@ void Overwrite(FileServices& files, int fd, std::uint64_t size, const FillBlock&
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         pattern[i] = block[i % kFillBlockSize];
     }
-    if (progress) {
-        progress(0, size);
-    }
-    std::uint64_t written = 0;
-    do {
-        WriteAll(files, fd, pattern, written, std::min(size, written + kFlushStep));
-        // Without this flush the kernel drops the dirty pages when the file is
-        // cut to zero, and the old contents stay on the device untouched.
-        Check(files.DataSync(fd), "fdatasync");
+    auto report = [&](std::uint64_t done) {
         if (progress) {
-            progress(written, size);
+            progress(done, size);
         }
-    } while (written < size);
+    };
+    report(0);
+    std::uint64_t written = 0;
+    std::uint64_t pending_start = 0;  // the step whose writeback is under way
+    while (written < size) {
+        const std::uint64_t step_start = written;
+        WriteAll(files, fd, pattern, written, std::min(size, written + kFlushStep));
+        Check(files.StartWriteback(fd, step_start, written - step_start), "sync_file_range");
+        if (step_start > pending_start) {
+            Check(files.WaitWriteback(fd, pending_start, step_start - pending_start),
+                  "sync_file_range");
+            report(step_start);
+        }
+        pending_start = step_start;
+    }
+    // Without this flush the kernel drops the dirty pages when the file is
+    // cut to zero, and the old contents stay on the device untouched. It also
+    // empties the device's own write cache.
+    Check(files.DataSync(fd), "fdatasync");
+    report(size);
 }
 
 }  // namespace

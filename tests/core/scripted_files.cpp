@@ -121,9 +121,24 @@ int ScriptedFiles::Truncate(int fd, std::uint64_t length) {
     return real_->Truncate(fd, length);
 }
 
+int ScriptedFiles::StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
+    if (int e = Enter("StartWriteback"))
+        return e;
+    return real_->StartWriteback(fd, offset, length);
+}
+
+int ScriptedFiles::WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
+    if (int e = Enter("WaitWriteback"))
+        return e;
+    if (offset <= flushed)
+        flushed = std::max(flushed, offset + length);
+    return real_->WaitWriteback(fd, offset, length);
+}
+
 int ScriptedFiles::DataSync(int fd) {
     if (int e = Enter("DataSync"))
         return e;
+    flushed = std::max(flushed, positions[fd]);
     return real_->DataSync(fd);
 }
 

@@ -36,6 +36,8 @@ class ScriptedFiles : public FileServices {
     std::vector<std::string> calls;
     std::set<int> open_descriptors;
     std::map<int, std::uint64_t> positions;
+    // How far from the start the file's bytes are known to be on the device.
+    std::uint64_t flushed = 0;
 
     int Count(const std::string& operation) const;
 
@@ -50,6 +52,8 @@ class ScriptedFiles : public FileServices {
     int Write(int fd, const void* data, std::size_t count, std::size_t& written) override;
     int SeekToStart(int fd) override;
     int Truncate(int fd, std::uint64_t length) override;
+    int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
+    int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int DataSync(int fd) override;
     int Sync(int fd) override;
     int Close(int fd) override;

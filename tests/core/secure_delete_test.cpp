@@ -252,6 +252,7 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndLeavesWhatThe
         {"OpenReadWriteAt", 1, EBUSY, "I/O error 32", {kLastName}},
         {"Status", 1, EIO, "I/O error 5", {kLastName}},
         {"Write", 2, ENOSPC, "Disk full", {kLastName}},
+        {"StartWriteback", 1, EIO, "I/O error 5", {kLastName}},
         {"DataSync", 1, EIO, "I/O error 5", {kLastName}},
         {"SeekToStart", 1, EINVAL, "Invalid filename", {kLastName}},
         {"Truncate", 1, EPERM, "File access denied", {kLastName}},
@@ -285,25 +286,23 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndLeavesWhatThe
     }
 }
 
-TEST_F(SecureDeleteTest, FilesPastFourGibibytesAreOverwrittenWholeAndReportProgressAfterEachFlush) {
+TEST_F(SecureDeleteTest, FilesPastFourGibibytesAreOverwrittenWholeAndProgressCountsFlushedBytes) {
     const std::uint64_t size = 5ull * 1024 * 1024 * 1024 + 3;
     files_.pretend = true;
     files_.pretend_size = size;
-    std::vector<std::pair<std::uint64_t, int>> reports;  // bytes done, flushes so far
+    std::vector<std::uint64_t> reports;
     SecureDelete(target_, generator_, files_, [&](std::uint64_t done, std::uint64_t total) {
         EXPECT_EQ(total, size);
-        reports.emplace_back(done, files_.Count("DataSync"));
+        // Only bytes already written back to the device count as done.
+        EXPECT_LE(done, files_.flushed);
+        reports.push_back(done);
     });
     EXPECT_EQ(files_.bytes_written, size);
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
-    ASSERT_GE(reports.size(), 3u);
-    EXPECT_EQ(reports.front(), std::make_pair(std::uint64_t{0}, 0));
-    EXPECT_EQ(reports.back().first, size);
-    for (std::size_t i = 1; i < reports.size(); ++i) {
-        EXPECT_GT(reports[i].first, reports[i - 1].first);
-        // Each report counts only bytes that a flush has sent to the device.
-        EXPECT_EQ(reports[i].second, static_cast<int>(i));
-    }
+    ASSERT_GE(reports.size(), 10u);  // steps small enough for a moving bar
+    EXPECT_EQ(reports.front(), 0u);
+    EXPECT_EQ(reports.back(), size);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
 }
 
 TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {
