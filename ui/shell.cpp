@@ -37,10 +37,9 @@ QString ApplicationTitle(const QString& program) {
     if (dot >= 0) {
         name.truncate(dot);
     }
-    if (name.size() > 1) {
-        name = name.left(1) + name.mid(1).toLower();
-    }
-    return name;
+    // Names of the old file system were upper case, so the first letter of a
+    // title was always a capital; names here are mostly lower case.
+    return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 void ConfigureApplication(QApplication& app, const QString& title) {

@@ -8,8 +8,9 @@ class QApplication;
 namespace tarnex {
 
 // The application's title from the program's file name as started: the
-// name without its directory and without everything from its first dot,
-// every character after the first in lower case ("TARNEX.EXE" gives "Tarnex").
+// name without its directory and without everything from its first dot, the
+// first character in upper case and the rest in lower case ("tarnex" and
+// "TARNEX.EXE" both give "Tarnex").
 QString ApplicationTitle(const QString& program);
 
 // The application-wide settings the windows rely on: the title, the icon,
