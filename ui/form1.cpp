@@ -8,6 +8,7 @@
 
 #include "core/secure_delete.h"
 #include "ui/directory_reader.h"
+#include "ui/form2.h"
 #include "ui/resources.h"
 #include "ui/widgets/error_box.h"
 
@@ -138,7 +139,13 @@ void TForm1::DeleteSelectedFile(const std::string& path) {
     services_.delete_file(std::filesystem::path(path));
 }
 
-void TForm1::SpeedButton5Click() {}
+void TForm1::SpeedButton5Click() {
+    Guarded([this] {
+        if (about_) {
+            about_->Present();
+        }
+    });
+}
 
 void TForm1::SpeedButton6Click() {
     close();

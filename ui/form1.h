@@ -17,6 +17,8 @@ class QTimer;
 
 namespace tarnex {
 
+class TForm2;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,9 @@ class TForm1 : public QWidget {
 
     explicit TForm1(Services services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The About window that SpeedButton5 shows; not owned.
+    void SetAboutWindow(TForm2* about) { about_ = about; }
 
     // The exact bytes of the selected file's full path, or empty.
     const std::string& SelectedPath() const { return selected_path_; }
@@ -68,6 +73,7 @@ class TForm1 : public QWidget {
     Ui::TForm1 ui;
     Services services_;
     QTimer* timer1_;
+    TForm2* about_ = nullptr;
     std::string selected_path_;
     bool shown_before_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "ui/clock/clock_format.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/resources.h"
 
 namespace tarnex {
@@ -70,10 +71,19 @@ int RunShell(int argc, char** argv) {
 
     TForm1::Services services;
     services.regional_settings = regional_settings;
+    return RunWindows(std::move(services));
+}
+
+int RunWindows(TForm1::Services services) {
+    // The first window created is the main window; the About window follows
+    // it hidden, and goes first at the end.
     auto form1 = std::make_unique<TForm1>(std::move(services));
-    QObject::connect(form1.get(), &TForm1::Closed, &app, &QCoreApplication::quit);
+    auto form2 = std::make_unique<TForm2>();
+    form1->SetAboutWindow(form2.get());
+    QObject::connect(form1.get(), &TForm1::Closed, qApp, &QCoreApplication::quit);
     form1->show();
     const int code = QApplication::exec();
+    form2.reset();
     form1.reset();
     return code;
 }

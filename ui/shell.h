@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "ui/form1.h"
+
 class QApplication;
 
 namespace tarnex {
@@ -19,5 +21,10 @@ void ConfigureApplication(QApplication& app, const QString& title);
 
 // Runs the program until the main window closes; returns the exit code.
 int RunShell(int argc, char** argv);
+
+// Creates the main window and the hidden About window in the running
+// application, shows the main window and runs the event loop until the main
+// window closes; destroys the About window, then the main window.
+int RunWindows(TForm1::Services services);
 
 }  // namespace tarnex

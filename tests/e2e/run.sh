@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server as a person would: click a file,
-# click Delete, confirm with Enter, see the file gone, then click Close and
-# expect the program to end with exit code 0.
+# click Delete, confirm with Enter, see the file gone; click About, see the
+# About window, click its Close, see it hidden; open it again, then click the
+# main window's Close and expect the program to end with exit code 0.
 #
 # Usage: run.sh PROGRAM   (or TARNEX_BIN=PROGRAM run.sh)
 set -euo pipefail
@@ -77,6 +78,17 @@ xdotool key Return
 wait_until 10 "the file to be deleted" file_gone
 [[ -z "$(ls -A "$work/files")" ]] || fail "left behind: $(ls -A "$work/files")"
 
+click "$main" 216 168       # About
+wait_until 10 "the About window" window_shown "Information"
+about=$(find_window "Information")
+click "$about" 384 252      # the About window's Close
+wait_until 10 "the About window to be hidden" window_gone "Information"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended with the About window"
+
+# Closing the main window while the About window is shown ends the program.
+click "$main" 216 168       # About
+wait_until 10 "the About window again" window_shown "Information"
+xdotool windowraise "$main"  # no window manager raises it on a click
 click "$main" 216 194       # Close
 wait_until 10 "the program to end" program_ended
 status=0

@@ -54,6 +54,11 @@ void SpeedButton::SetGlyph(const QPixmap& glyph) {
     update();
 }
 
+void SpeedButton::SetFlat(bool flat) {
+    flat_ = flat;
+    update();
+}
+
 QPixmap SpeedButton::GlyphImage(bool enabled) const {
     return enabled ? normal_ : disabled_;
 }
@@ -79,10 +84,11 @@ void SpeedButton::leaveEvent(QEvent* event) {
 void SpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
+    const QBrush* face = flat_ ? nullptr : &palette().button();
     if (down) {
-        qDrawShadePanel(&painter, rect(), palette(), true, 1);
-    } else if (hovered_ && isEnabled()) {
-        qDrawShadePanel(&painter, rect(), palette(), false, 1);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1, face);
+    } else if (!flat_ || (hovered_ && isEnabled())) {
+        qDrawShadePanel(&painter, rect(), palette(), false, 1, face);
     }
 
     // Glyph and caption are centred together, the glyph on the left.

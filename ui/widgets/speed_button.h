@@ -12,6 +12,9 @@ class SpeedButton : public QAbstractButton {
     // Either one image, or two side by side: normal and disabled. The colour
     // of each image's bottom-left pixel is drawn as transparent.
     Q_PROPERTY(QPixmap glyph READ Glyph WRITE SetGlyph)
+    // A flat button shows its frame only under the pointer; otherwise it is
+    // drawn as a raised face in the button colour.
+    Q_PROPERTY(bool flat READ Flat WRITE SetFlat)
 
   public:
     explicit SpeedButton(QWidget* parent = nullptr);
@@ -20,6 +23,8 @@ class SpeedButton : public QAbstractButton {
     void SetGlyph(const QPixmap& glyph);
     // The image drawn in the given state, transparent colour already applied.
     QPixmap GlyphImage(bool enabled) const;
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat);
 
     QSize sizeHint() const override;
 
@@ -33,6 +38,7 @@ class SpeedButton : public QAbstractButton {
     QPixmap normal_;
     QPixmap disabled_;
     bool hovered_ = false;
+    bool flat_ = true;
 };
 
 }  // namespace tarnex
