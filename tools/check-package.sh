@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree and checks it:
+# the desktop entry and metainfo as shipped, the package's contents, lintian.
+# With CI=true it also installs the package, runs the end-to-end check against
+# the installed program and removes the package again; otherwise it leaves
+# the system alone.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: check-package.sh BUILD_DIR}" && pwd)
+app_id=org.example.Tarnex
+
+fail() {
+    echo "check-package: $*" >&2
+    exit 1
+}
+
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[[ -n "$version" ]] || fail "no CPACK_PACKAGE_VERSION in $build/CPackConfig.cmake"
+deb="$build/tarnex_${version}_$(dpkg --print-architecture).deb"
+rm -f "$deb"
+(cd "$build" && cpack -G DEB) || fail "cpack could not build the package"
+[[ -f "$deb" ]] || fail "cpack did not write $deb"
+
+# Check what is shipped, not the sources, so an install rule that goes astray
+# shows up here.
+staging=$(mktemp -d)
+trap 'rm -rf "$staging"' EXIT
+dpkg-deb -x "$deb" "$staging"
+for f in usr/bin/tarnex \
+    "usr/share/applications/$app_id.desktop" \
+    "usr/share/metainfo/$app_id.metainfo.xml" \
+    "usr/share/icons/hicolor/32x32/apps/$app_id.png" \
+    "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+    "usr/share/icons/hicolor/128x128/apps/$app_id.png" \
+    usr/share/man/man1/tarnex.1.gz \
+    usr/share/doc/tarnex/copyright; do
+    [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
+done
+file -b "$staging/usr/bin/tarnex" | grep -q ', stripped' || fail "/usr/bin/tarnex is not stripped"
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in fonts-liberation libqt6widgets6; do
+    [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
+done
+
+desktop-file-validate "$staging/usr/share/applications/$app_id.desktop" ||
+    fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli rejects the metainfo"
+
+# Errors fail the run; warnings and notes are printed for the record.
+lintian --fail-on error --display-info "$deb" || fail "lintian reports errors on $deb"
+
+echo "check-package: $(basename "$deb") is fine"
+
+[[ "${CI:-}" == "true" ]] || exit 0
+
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+e2e="$root/tests/e2e/run.sh"
+[[ -f "$e2e" ]] || fail "no end-to-end check at $e2e"
+cleanup() {
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq tarnex || true
+    rm -rf "$staging"
+}
+trap cleanup EXIT
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb" ||
+    fail "apt-get could not install $deb"
+[[ -x /usr/bin/tarnex ]] || fail "the package installed no /usr/bin/tarnex"
+bash "$e2e" /usr/bin/tarnex || fail "the installed program fails the end-to-end check"
+echo "check-package: the installed program passes the end-to-end check"
