@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
 #include "core/secure_delete.h"
+#include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
 #include "ui/form2.h"
 #include "ui/resources.h"
@@ -32,7 +34,10 @@ QString TextOf(const std::string& bytes) {
 
 TForm1::Services WithDefaults(TForm1::Services services) {
     if (!services.delete_file) {
-        services.delete_file = [](const std::filesystem::path& path) { SecureDelete(path); };
+        services.delete_file = [](const std::filesystem::path& path,
+                                  const ProgressCallback& progress) {
+            SecureDelete(path, progress);
+        };
     }
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
@@ -136,7 +141,11 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::DeleteSelectedFile(const std::string& path) {
-    services_.delete_file(std::filesystem::path(path));
+    delete_running_ = true;
+    const auto running = qScopeGuard([this] { delete_running_ = false; });
+    RunWithProgress(this, TextOf(path), [&](const ProgressCallback& progress) {
+        services_.delete_file(std::filesystem::path(path), progress);
+    });
 }
 
 void TForm1::SpeedButton5Click() {
@@ -166,6 +175,10 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (delete_running_) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         emit Closed();

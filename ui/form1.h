@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
 #include "ui/widgets/message_dlg.h"
@@ -23,7 +24,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
-    using DeleteFunction = std::function<void(const std::filesystem::path& path)>;
+    using DeleteFunction =
+        std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
     using MessageFunction =
         std::function<int(const QString& text, MsgDlgType type, MsgDlgButtons buttons)>;
@@ -76,6 +78,9 @@ class TForm1 : public QWidget {
     TForm2* about_ = nullptr;
     std::string selected_path_;
     bool shown_before_ = false;
+    // While a delete runs the window refuses to close: ending the program
+    // midway would leave the file renamed and half overwritten.
+    bool delete_running_ = false;
 };
 
 }  // namespace tarnex

@@ -145,7 +145,7 @@ TEST_F(Form1Test, DeclinedConfirmationDeletesNothing) {
     };
     bool deleted = false;
     TForm1::Services services;
-    services.delete_file = [&](const std::filesystem::path&) { deleted = true; };
+    services.delete_file = [&](const std::filesystem::path&, const ProgressCallback&) { deleted = true; };
     Open(services, /*real_dialog=*/true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -272,7 +272,7 @@ TEST_F(Form1Test, SymbolicLinksAreNotListed) {
 
 TEST_F(Form1Test, FailingDeleteShowsTheErrorAndLeavesTheList) {
     TForm1::Services services;
-    services.delete_file = [](const std::filesystem::path&) {
+    services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
         throw FileError(error_code::kAccessDenied, "File access denied");
     };
     Open(services);
@@ -289,7 +289,7 @@ TEST_F(Form1Test, FailingDeleteShowsTheErrorAndLeavesTheList) {
 
 TEST_F(Form1Test, RealErrorBoxShowsTheMessageWithAFullStop) {
     TForm1::Services services;
-    services.delete_file = [](const std::filesystem::path&) {
+    services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
         throw FileError(error_code::kDiskFull, "Disk full");
     };
     services.show_error = &ShowErrorBox;

@@ -1,0 +1,192 @@
+// The Delete command while a slow pass runs: the windows stay alive, the
+// program stays closed to input, and the command ends as it always did.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include "tests/core/scripted_files.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/directory_reader.h"
+#include "ui/form1.h"
+#include "ui/progress_window.h"
+#include "ui/widgets/file_list_box.h"
+#include "ui/widgets/message_dlg.h"
+#include "ui/widgets/speed_button.h"
+
+namespace tarnex {
+namespace {
+
+using testing::ClickRow;
+using testing::Exists;
+using testing::ScriptedFiles;
+using testing::TempDir;
+using testing::WriteFile;
+
+ProgressWindow* VisibleProgressWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<ProgressWindow*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Holds the pass at one write until the test lets it go.
+class Gate {
+  public:
+    void Wait() { opened_.get_future().wait_for(std::chrono::seconds(20)); }
+    void Open() {
+        if (!open_.exchange(true))
+            opened_.set_value();
+    }
+
+  private:
+    std::promise<void> opened_;
+    std::atomic<bool> open_{false};
+};
+
+class DeleteProgressTest : public ::testing::Test {
+  protected:
+    DeleteProgressTest() : previous_directory_(CurrentDirectory()) {
+        WriteFile(dir_ / "big.bin", std::string(64 * 1024, 'x'));
+        ChangeCurrentDirectory(dir_.path());
+        // Small writes, so the pass has many steps to hold it at.
+        files_.max_write = 4096;
+    }
+    ~DeleteProgressTest() override {
+        gate_.Open();
+        form_.reset();
+        ChangeCurrentDirectory(previous_directory_);
+    }
+
+    void Open() {
+        TForm1::Services services;
+        services.delete_file = [this](const std::filesystem::path& path,
+                                      const ProgressCallback& progress) {
+            SecureDelete(path, generator_, files_, progress);
+        };
+        services.message_dlg = [this](const QString&, MsgDlgType, MsgDlgButtons) {
+            ++dialogs_;
+            return kMrYes;
+        };
+        services.show_error = [this](const QString& message) { errors_.push_back(message); };
+        services.now = [this] { return now_; };
+        form_ = std::make_unique<TForm1>(std::move(services));
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        list_ = form_->findChild<FileListBox*>("FileListBox1");
+        ClickRow(list_, list_->RowOf("big.bin"));
+        ASSERT_EQ(form_->SelectedPath(), dir_ / "big.bin");
+    }
+
+    // Clicks Delete; `watch` runs every few milliseconds while the command
+    // runs, until it returns true. The click returns when the command ends.
+    void DeleteWhile(const std::function<bool()>& watch) {
+        QTimer watcher;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (watch() || std::chrono::steady_clock::now() > deadline) {
+                watcher.stop();
+                gate_.Open();
+            }
+        });
+        watcher.start(10);
+        QTest::mouseClick(form_->findChild<SpeedButton*>("SpeedButton1"), Qt::LeftButton);
+        watcher.stop();
+    }
+
+    TempDir dir_;
+    std::string previous_directory_;
+    FillGenerator generator_;
+    ScriptedFiles files_;
+    Gate gate_;
+    QDateTime now_{QDate(1997, 12, 21), QTime(15, 7, 9)};
+    std::unique_ptr<TForm1> form_;
+    FileListBox* list_ = nullptr;
+    int dialogs_ = 0;
+    std::vector<QString> errors_;
+};
+
+TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAndClose) {
+    Open();
+    files_.BeforeCall("Write", 3, [this] { gate_.Wait(); });
+    auto* time = form_->findChild<QLineEdit*>("Edit2");
+    bool window_seen = false;
+    bool clock_ticked = false;
+    bool close_refused = false;
+    QString time_at_start;
+
+    DeleteWhile([&] {
+        ProgressWindow* window = VisibleProgressWindow();
+        if (window == nullptr)
+            return false;
+        if (!window_seen) {
+            window_seen = true;
+            EXPECT_TRUE(window->isModal());
+            time_at_start = time->text();
+            now_ = now_.addSecs(1);
+            // Neither a click on Delete nor a close may act during the pass.
+            QTest::mouseClick(form_->findChild<SpeedButton*>("SpeedButton1"), Qt::LeftButton);
+            close_refused = !form_->close() && form_->isVisible();
+        }
+        clock_ticked = time->text() != time_at_start;
+        return clock_ticked;
+    });
+
+    EXPECT_TRUE(window_seen);
+    EXPECT_TRUE(clock_ticked) << "the clock stood still during the pass";
+    EXPECT_TRUE(close_refused);
+    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(VisibleProgressWindow(), nullptr);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_FALSE(Exists(dir_ / "big.bin"));
+    EXPECT_FALSE(Exists(dir_ / "~"));
+    EXPECT_LT(list_->RowOf("big.bin"), 0);
+    EXPECT_TRUE(form_->SelectedPath().empty());
+
+    // Afterwards the window closes as usual, which ends the program.
+    QSignalSpy closed(form_.get(), &TForm1::Closed);
+    EXPECT_TRUE(form_->close());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(DeleteProgressTest, SmallFileShowsNoProgressWindow) {
+    Open();
+    bool window_seen = false;
+    DeleteWhile([&] {
+        window_seen = window_seen || VisibleProgressWindow() != nullptr;
+        return false;
+    });
+    EXPECT_FALSE(window_seen);
+    EXPECT_FALSE(Exists(dir_ / "big.bin"));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(DeleteProgressTest, FailureInTheMiddleOfThePassShowsTheErrorAndLeavesTheList) {
+    Open();
+    files_.BeforeCall("Write", 3, [this] { gate_.Wait(); });
+    files_.FailAt("Write", 3, EIO);
+    bool window_seen = false;
+    DeleteWhile([&] { return window_seen = VisibleProgressWindow() != nullptr; });
+
+    EXPECT_TRUE(window_seen);
+    EXPECT_EQ(VisibleProgressWindow(), nullptr);
+    EXPECT_EQ(errors_, std::vector<QString>{"I/O error 5"});
+    // The list is not re-read after a failure: it still names the file,
+    // which now lies half overwritten under the last throwaway name.
+    EXPECT_GE(list_->RowOf("big.bin"), 0);
+    EXPECT_TRUE(Exists(dir_ / "~"));
+    EXPECT_TRUE(files_.open_descriptors.empty());
+}
+
+}  // namespace
+}  // namespace tarnex

@@ -1,0 +1,100 @@
+#include "ui/delete_runner.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include "ui/progress_window.h"
+
+namespace tarnex {
+namespace {
+
+constexpr std::chrono::milliseconds kProgressRefresh(100);
+
+// Swallows what the user types or clicks while the task runs: a click queued
+// now must not start a second delete once this one has ended.
+class InputBlocker : public QObject {
+  public:
+    InputBlocker() { qApp->installEventFilter(this); }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTask& task,
+                     std::chrono::milliseconds show_after) {
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<std::uint64_t> total{0};
+    std::exception_ptr failure;
+    QEventLoop loop;
+    InputBlocker blocker;
+
+    std::thread worker([&] {
+        try {
+            task([&](std::uint64_t bytes_done, std::uint64_t bytes_total) {
+                total.store(bytes_total, std::memory_order_relaxed);
+                done.store(bytes_done, std::memory_order_relaxed);
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Queued, so the quit reaches the loop even if it has not started yet.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+
+    QPointer<ProgressWindow> window;
+    QTimer refresh;
+    refresh.setInterval(kProgressRefresh);
+    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] {
+        if (window) {
+            window->SetProgress(done.load(std::memory_order_relaxed),
+                                total.load(std::memory_order_relaxed));
+        }
+    });
+    // Small files end before this fires and look exactly as they always did.
+    QTimer::singleShot(show_after, &loop, [&] {
+        window = new ProgressWindow(file_text, owner);
+        window->SetProgress(done.load(std::memory_order_relaxed),
+                            total.load(std::memory_order_relaxed));
+        window->show();
+        refresh.start();
+    });
+
+    loop.exec();
+    worker.join();
+    refresh.stop();
+    if (window) {
+        window->hide();
+        delete window;
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+}  // namespace tarnex

@@ -1,0 +1,31 @@
+// Shows that a long delete is under way, and how much of the file is
+// overwritten and on the disk. It has no Cancel: a pass stopped midway would
+// leave the file renamed and half overwritten.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "ui_progress_window.h"
+
+namespace tarnex {
+
+class ProgressWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit ProgressWindow(const QString& file_text, QWidget* parent = nullptr);
+
+    void SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total);
+
+    // Nothing the user does closes it; it goes when the delete has ended.
+    void reject() override {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Ui::ProgressWindow ui;
+};
+
+}  // namespace tarnex
