@@ -48,6 +48,8 @@ void ConfigureApplication(QApplication& app, const QString& title) {
     // The title is the application's name, never its display name: Qt would
     // append a display name to every window's caption.
     QCoreApplication::setApplicationName(title);
+    // Lets desktops match the running window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnex"));
     QIcon icon;
     for (const char* file :
          {":/icons/tarnex-32.png", ":/icons/tarnex-48.png", ":/icons/tarnex-128.png"}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,6 +133,10 @@ TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAn
         if (!window_seen) {
             window_seen = true;
             EXPECT_TRUE(window->isModal());
+            // A file name is shown as it is, never read as markup.
+            const auto* label = window->findChild<QLabel*>("Label1");
+            EXPECT_TRUE(label->text().endsWith(QString::fromStdString(dir_ / "big.bin")));
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
             time_at_start = time->text();
             now_ = now_.addSecs(1);
             // Neither a click on Delete nor a close may act during the pass.
