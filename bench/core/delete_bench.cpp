@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,26 @@ void MakeFile(const fs::path& path, std::uint64_t mib) {
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         throw std::runtime_error(std::string("fsync/close: ") + std::strerror(errno));
     }
+}
+
+// The mount options of the file system holding `dir`: with "discard" every
+// erase waits for the device to trim the freed blocks, which the plain pass
+// never pays.
+std::string MountOptions(const fs::path& dir) {
+    std::ifstream mounts("/proc/mounts");
+    const std::string target = fs::canonical(dir).string();
+    std::string device, mount_point, type, options, best_point, best_options;
+    std::string rest;
+    while (mounts >> device >> mount_point >> type >> options && std::getline(mounts, rest)) {
+        const bool contains = target.compare(0, mount_point.size(), mount_point) == 0 &&
+                              (target.size() == mount_point.size() || mount_point == "/" ||
+                               target[mount_point.size()] == '/');
+        if (contains && mount_point.size() >= best_point.size()) {
+            best_point = mount_point;
+            best_options = type + " " + options;
+        }
+    }
+    return best_options.empty() ? "unknown" : best_options;
 }
 
 double Seconds(const std::function<void()>& work) {
@@ -137,8 +158,8 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
 
     const double ours = Median(methods[0].times);
-    std::printf("file size %llu MiB, %d rounds, in %s\n", static_cast<unsigned long long>(mib),
-                rounds, dir.c_str());
+    std::printf("file size %llu MiB, %d rounds, in %s (%s)\n", static_cast<unsigned long long>(mib),
+                rounds, dir.c_str(), MountOptions(dir).c_str());
     for (const auto& m : methods) {
         const double median = Median(m.times);
         std::printf("%-26s median %7.3f s  %7.1f MiB/s\n", m.name, median, mib / median);
