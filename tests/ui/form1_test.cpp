@@ -145,7 +145,9 @@ TEST_F(Form1Test, DeclinedConfirmationDeletesNothing) {
     };
     bool deleted = false;
     TForm1::Services services;
-    services.delete_file = [&](const std::filesystem::path&, const ProgressCallback&) { deleted = true; };
+    services.delete_file = [&](const std::filesystem::path&, const ProgressCallback&) {
+        deleted = true;
+    };
     Open(services, /*real_dialog=*/true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
