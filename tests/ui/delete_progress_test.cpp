@@ -73,6 +73,12 @@ class DeleteProgressTest : public ::testing::Test {
         TForm1::Services services;
         services.delete_file = [this](const std::filesystem::path& path,
                                       const ProgressCallback& progress) {
+            if (quick_delete_) {
+                progress(0, 1);
+                std::filesystem::remove(path);
+                progress(1, 1);
+                return;
+            }
             SecureDelete(path, generator_, files_, progress);
         };
         services.message_dlg = [this](const QString&, MsgDlgType, MsgDlgButtons) {
@@ -113,6 +119,7 @@ class DeleteProgressTest : public ::testing::Test {
     QDateTime now_{QDate(1997, 12, 21), QTime(15, 7, 9)};
     std::unique_ptr<TForm1> form_;
     FileListBox* list_ = nullptr;
+    bool quick_delete_ = false;
     int dialogs_ = 0;
     std::vector<QString> errors_;
 };
@@ -164,7 +171,10 @@ TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAn
     EXPECT_EQ(closed.count(), 1);
 }
 
-TEST_F(DeleteProgressTest, SmallFileShowsNoProgressWindow) {
+TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {
+    // A delete that ends at once, without the disk's flush times, so that a
+    // busy machine cannot stretch it past the window's delay.
+    quick_delete_ = true;
     Open();
     bool window_seen = false;
     DeleteWhile([&] {
