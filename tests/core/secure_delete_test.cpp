@@ -121,6 +121,20 @@ TEST_F(SecureDeleteTest, ReadOnlyAndDotFilesAreDeleted) {
     EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt"}));
 }
 
+TEST_F(SecureDeleteTest, WithoutModesAWritableFileIsEnoughAndAnUnwritableOneIsRefused) {
+    // vfat and exfat refuse every mode change with EPERM.
+    files_.FailAt("ChangeModeAt", 1, EPERM);
+    EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+
+    WriteFile(target_, "old secret contents");
+    files_ = ScriptedFiles();
+    files_.FailAt("ChangeModeAt", 1, EPERM);
+    files_.FailAt("CheckWritableAt", 1, EACCES);
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+}
+
 TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
     char templ[] = "/tmp/tarnex-cwd-XXXXXX";
     ASSERT_NE(::mkdtemp(templ), nullptr);
