@@ -72,7 +72,9 @@ TEST_F(Form2Test, AboutTwiceLeavesOneWindowInTheSamePlaceAndDoesNotActivateIt) {
     form1_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1_));
     ClickAbout();
-    QTest::qWait(50);  // gives a wrongful activation the chance to show
+    // Delivers everything the click caused, a wrongful activation included.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(QApplication::activeWindow(), &form1_);
     EXPECT_EQ(form2_.pos(), place);
