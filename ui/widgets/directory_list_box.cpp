@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/directory_reader.h"
+#include "ui/widgets/list_box_look.h"
 
 namespace tarnex {
 namespace {
@@ -113,11 +114,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent)
     setModel(model_);
     setItemDelegate(new FolderDelegate(this));
     setUniformItemSizes(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
+    SetUpListBox(this);
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryListBox::RequestOpen);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/directory_reader.h"
+#include "ui/widgets/list_box_look.h"
 
 namespace tarnex {
 
@@ -57,11 +58,7 @@ class FileListModel : public QAbstractListModel {
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
     setModel(model_);
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
+    SetUpListBox(this);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::Changed);
 }
 
