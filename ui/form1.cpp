@@ -3,15 +3,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include "core/secure_delete.h"
 #include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
 #include "ui/form2.h"
+#include "ui/placement.h"
 #include "ui/resources.h"
+#include "ui/text.h"
 #include "ui/widgets/error_box.h"
 
 namespace tarnex {
@@ -20,17 +20,6 @@ namespace {
 constexpr int kTimerInterval = 1000;
 const QColor kSilver(192, 192, 192);
 const QColor kLime(0, 255, 0);
-
-QFont ArialFont(bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(bold);
-    return font;
-}
-
-QString TextOf(const std::string& bytes) {
-    return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size()));
-}
 
 TForm1::Services WithDefaults(TForm1::Services services) {
     if (!services.delete_file) {
@@ -67,17 +56,17 @@ TForm1::TForm1(Services services, QWidget* parent)
     form_palette.setColor(QPalette::WindowText, Qt::black);
     form_palette.setColor(QPalette::ButtonText, Qt::black);
     setPalette(form_palette);
-    setFont(ArialFont(true));
+    setFont(ArialFont(13, true));
     for (QWidget* list :
          {static_cast<QWidget*>(ui.DirectoryListBox1), static_cast<QWidget*>(ui.FileListBox1)}) {
-        list->setFont(ArialFont(false));
+        list->setFont(ArialFont(13, false));
     }
     for (QLineEdit* edit : {ui.Edit1, ui.Edit2}) {
         QPalette edit_palette = edit->palette();
         edit_palette.setColor(QPalette::Base, Qt::black);
         edit_palette.setColor(QPalette::Text, kLime);
         edit->setPalette(edit_palette);
-        edit->setFont(ArialFont(true));
+        edit->setFont(ArialFont(13, true));
     }
 
     // The layout file cannot hold a text of spaces only.
@@ -118,7 +107,7 @@ void TForm1::DirectoryListBox1Change() {
 void TForm1::FileListBox1Change() {
     Guarded([this] {
         selected_path_ = ui.FileListBox1->FileName();
-        ui.Label1->setText(TextOf(selected_path_));
+        ui.Label1->setText(DisplayText(selected_path_));
     });
 }
 
@@ -129,7 +118,7 @@ void TForm1::SpeedButton1Click() {
                                   MsgDlgType::kInformation, kMbOk);
         } else {
             const int answer = services_.message_dlg(
-                QStringLiteral("Delete.. ") + TextOf(ui.FileListBox1->FileName()),
+                QStringLiteral("Delete.. ") + DisplayText(ui.FileListBox1->FileName()),
                 MsgDlgType::kWarning, kMbYes | kMbNo);
             if (answer == kMrYes) {
                 // A failure leaves the list as it was: the re-read below is skipped.
@@ -143,7 +132,7 @@ void TForm1::SpeedButton1Click() {
 void TForm1::DeleteSelectedFile(const std::string& path) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
-    RunWithProgress(this, TextOf(path), [&](const ProgressCallback& progress) {
+    RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
         services_.delete_file(std::filesystem::path(path), progress);
     });
 }
@@ -194,10 +183,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shown_before_ && !event->spontaneous()) {
         shown_before_ = true;
-        if (const QScreen* target = screen()) {
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                            target->availableGeometry()));
-        }
+        CentreOnScreen(this);
         ui.DirectoryListBox1->setFocus(Qt::ActiveWindowFocusReason);
     }
     QWidget::showEvent(event);

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
 
+#include "ui/placement.h"
 #include "ui/resources.h"
+#include "ui/text.h"
 
 namespace tarnex {
 namespace {
@@ -13,15 +13,8 @@ namespace {
 const QColor kLime(0, 255, 0);
 const QColor kAqua(0, 255, 255);
 
-QFont ArialBold(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
 void Style(QLabel* label, int pixels, const QColor& color) {
-    label->setFont(ArialBold(pixels));
+    label->setFont(ArialFont(pixels, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -62,10 +55,7 @@ void TForm2::Present() {
     }
     if (!shown_before_) {
         shown_before_ = true;
-        if (const QScreen* target = screen()) {
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                            target->availableGeometry()));
-        }
+        CentreOnScreen(this);
     }
     show();
     raise();

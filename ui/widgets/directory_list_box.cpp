@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/directory_reader.h"
+#include "ui/text.h"
 #include "ui/widgets/list_box_look.h"
 
 namespace tarnex {
@@ -129,15 +130,13 @@ void DirectoryListBox::SetDirectory(const std::string& directory) {
     const std::vector<std::string> chain = PathChain(directory);
     for (std::size_t level = 0; level < chain.size(); ++level) {
         const std::string name = BaseName(chain[level]);
-        entries.push_back({chain[level],
-                           QString::fromLocal8Bit(name.data(), qsizetype(name.size())), int(level),
+        entries.push_back({chain[level], DisplayText(name), int(level),
                            level + 1 == chain.size() ? Folder::kCurrent : Folder::kOpen});
     }
     const int sub_level = int(chain.size());
     for (const std::string& name : read.directories) {
-        entries.push_back({JoinPath(chain.back(), name),
-                           QString::fromLocal8Bit(name.data(), qsizetype(name.size())), sub_level,
-                           Folder::kClosed});
+        entries.push_back(
+            {JoinPath(chain.back(), name), DisplayText(name), sub_level, Folder::kClosed});
     }
     const bool first = directory_.empty();
     directory_ = chain.back();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/directory_reader.h"
+#include "ui/text.h"
 #include "ui/widgets/list_box_look.h"
 
 namespace tarnex {
@@ -19,7 +20,7 @@ class FileListModel : public QAbstractListModel {
         std::vector<QString> texts;
         texts.reserve(names.size());
         for (const std::string& name : names) {
-            texts.push_back(QString::fromLocal8Bit(name.data(), qsizetype(name.size())));
+            texts.push_back(DisplayText(name));
         }
         beginResetModel();
         names_ = std::move(names);
