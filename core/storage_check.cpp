@@ -288,7 +288,7 @@ FileSystem Identify(unsigned long magic, const std::optional<Mount>& mount) {
             result.storage = known.storage;
         }
     }
-    for (const char* name : {"nfs4", "smb3", "glusterfs", "ocfs2", "gfs2"}) {
+    for (const char* name : {"nfs4", "glusterfs"}) {
         if (type == name) {
             result.storage = Storage::kNetwork;
         }
@@ -613,7 +613,9 @@ std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
                                         ") also writes file data to its journal: copies of the old "
                                         "contents may stay there."});
     }
-    if (file_system.storage == Storage::kLocal) {
+    // Only where the file system itself writes to a block device of this
+    // machine do that device's cells matter.
+    if (file_system.storage == Storage::kLocal || file_system.storage == Storage::kCopyOnWrite) {
         if (const auto device = BlockDeviceOf(st, mount)) {
             const auto disks = SolidStateDisks(*device, options.sysfs_root);
             if (!disks.empty()) {

@@ -258,6 +258,7 @@ struct Prepared {
     std::vector<fs::path> files;       // each is checked, and must give the same kinds
     std::shared_ptr<void> keep;        // what must stay alive while checking
     StorageCheckOptions options = {};  // the fake sysfs, where the case needs one
+    std::string skip;                  // why the case cannot be made here
 };
 
 // A child process that holds `path` open until it is let go.
@@ -286,6 +287,18 @@ std::shared_ptr<void> HoldOpen(const fs::path& path, int flags) {
         int status = 0;
         ::waitpid(pid, &status, 0);
     });
+}
+
+// The block device mounted on `mount_point`.
+dev_t LoopDeviceOf(const fs::path& mount_point) {
+    std::ifstream mounts("/proc/self/mounts");
+    std::string source, point, rest;
+    while (mounts >> source >> point && std::getline(mounts, rest)) {
+        struct stat st {};
+        if (point == mount_point.string() && ::stat(source.c_str(), &st) == 0)
+            return st.st_rdev;
+    }
+    return 0;
 }
 
 struct StorageCase {
@@ -381,6 +394,27 @@ const StorageCase kStorageCases[] = {
          return p;
      },
      {FindingKind::kSolidState}},
+    {"ext4, file with data journalling",
+     Storage::kExt4,
+     [](const fs::path& root, ScratchMounts&) {
+         Prepared p = OneFile(root);
+         if (!RunQuietly({"chattr", "+j", (root / "secret").string()}))
+             p.skip = "chattr +j refused: it needs CAP_SYS_RESOURCE";
+         return p;
+     },
+     {FindingKind::kJournal}},
+    {"btrfs on an SSD",
+     Storage::kBtrfs,
+     [](const fs::path& root, ScratchMounts& mounts) {
+         // btrfs gives its files an anonymous device: the disk is found
+         // through the mount's source.
+         Prepared p = OneFile(root);
+         FakeSysfs sys(mounts.dir() / "sys");
+         sys.Number(LoopDeviceOf(root), sys.Disk("nvme0n1", false));
+         p.options.sysfs_root = sys.root();
+         return p;
+     },
+     {FindingKind::kCopyOnWrite, FindingKind::kSolidState}},
     {"everything on one file, most serious first",
      Storage::kBtrfs,
      [](const fs::path& root, ScratchMounts& mounts) {
@@ -395,6 +429,10 @@ const StorageCase kStorageCases[] = {
      {FindingKind::kCopyOnWrite, FindingKind::kSharedExtents, FindingKind::kHardLink,
       FindingKind::kOpenElsewhere, FindingKind::kAttributes}},
 };
+
+void PrintTo(const StorageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StorageCheckOnDisk : public ::testing::TestWithParam<StorageCase> {};
 
@@ -437,6 +475,8 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
             GTEST_SKIP() << why;
         prepared = c.prepare(root, mounts);
     }
+    if (!prepared.skip.empty())
+        GTEST_SKIP() << prepared.skip;
     if (prepared.options.sysfs_root == "/sys") {
         // The host's disks would add a solid-state finding of their own.
         prepared.options.sysfs_root = mounts.dir() / "no-sysfs";
