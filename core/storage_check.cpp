@@ -456,7 +456,7 @@ std::string JoinNames(const std::vector<std::string>& names, std::size_t most) {
         text += (i == 0 ? "" : ", ") + names[i];
     }
     if (names.size() > most) {
-        text += " and " + std::to_string(names.size() - most) + " more";
+        text += " and " + std::to_string(names.size() - most) + " others";
     }
     return text;
 }
