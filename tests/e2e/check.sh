@@ -7,14 +7,20 @@ set -euo pipefail
 
 program=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+user=""
+cleanup() {
+    [[ -n "$user" ]] && userdel "$user" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+as_user=()
 run() {
     set +e
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --check "$@" \
+    "${as_user[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --check "$@" \
         >"$work/out" 2>"$work/err"
     code=$?
     set -e
@@ -45,4 +51,22 @@ run
 # Nothing was changed by looking.
 [[ "$(cat "$work/linked")" == "secret" && "$(cat "$work/other-name")" == "secret" ]] ||
     fail "the checked file changed"
+# A user who may look at a file but not read it: the checks that need to
+# read it are left out, and that is no error.
+if [[ $(id -u) -eq 0 ]] && command -v useradd >/dev/null && command -v runuser >/dev/null; then
+    user="tarnexck$$"
+    useradd --no-create-home --shell /usr/sbin/nologin "$user" || fail "useradd $user"
+    chmod 755 "$work"
+    echo "secret" >"$work/private"
+    chmod 600 "$work/private"
+    ln "$work/private" "$work/private-2"
+    as_user=(runuser -u "$user" --)
+    run "$work/private"
+    [[ $code -eq 1 ]] || fail "an unreadable file: exit $code, $(cat "$work/err")"
+    [[ ! -s "$work/err" ]] || fail "an unreadable file: stderr: $(cat "$work/err")"
+    grep -q "^$work/private: hard-link: " "$work/out" || fail "no hard-link line: $(cat "$work/out")"
+    [[ "$(cat "$work/private")" == "secret" ]] || fail "the unreadable file changed"
+else
+    echo "SKIP: the unreadable file needs root, useradd and runuser"
+fi
 echo "PASS"
