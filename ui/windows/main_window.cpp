@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 #include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
 #include "ui/placement.h"
@@ -39,7 +40,29 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     if (!services.show_error) {
         services.show_error = &ShowErrorBox;
     }
+    if (!services.check_storage) {
+        services.check_storage = [](const std::filesystem::path& path) {
+            try {
+                return FindingLines(CheckStorage(path));
+            } catch (const StorageCheckError&) {
+                // The delete meets the same problem and reports it.
+                return std::vector<std::string>{};
+            }
+        };
+    }
     return services;
+}
+
+// "Delete.. PATH", and after a blank line one line for each finding.
+QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
+    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
+    if (!findings.empty()) {
+        text += QLatin1Char('\n');
+        for (const std::string& finding : findings) {
+            text += QLatin1Char('\n') + DisplayText(finding);
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -119,9 +142,10 @@ void MainWindow::RunDeleteCommand() {
             services_.ask_user(QStringLiteral("No files are selected "), MessageKind::kInformation,
                                kOkButton);
         } else {
-            const int answer = services_.ask_user(
-                QStringLiteral("Delete.. ") + DisplayText(ui.fileList->FileName()),
-                MessageKind::kWarning, kYesButton | kNoButton);
+            const std::string path = ui.fileList->FileName();
+            const int answer =
+                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
+                                   MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 DeleteSelectedFile(ui.fileList->FileName());
             }

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
@@ -44,13 +45,18 @@ class MainWindow : public QWidget {
     using ClockFunction = std::function<QDateTime()>;
     using MessageFunction =
         std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+    // What the overwrite could not reach for the file: one sentence each,
+    // most serious first.
+    using StorageCheckFunction =
+        std::function<std::vector<std::string>(const std::filesystem::path& path)>;
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
-        DeleteFunction delete_file;  // default: SecureDelete
-        ClockFunction now;           // default: QDateTime::currentDateTime
-        MessageFunction ask_user;    // default: AskUser
-        ErrorFunction show_error;    // default: ShowErrorBox
+        DeleteFunction delete_file;          // default: SecureDelete
+        ClockFunction now;                   // default: QDateTime::currentDateTime
+        MessageFunction ask_user;            // default: AskUser
+        ErrorFunction show_error;            // default: ShowErrorBox
+        StorageCheckFunction check_storage;  // default: CheckStorage
         RegionalSettings regional_settings;
     };
 
