@@ -220,6 +220,13 @@ TEST_F(SecureDeleteTest, ARefusedDeleteLeavesTheModeAndTheAclAsTheyWere) {
     EXPECT_EQ(ReadAccessAcl(with_acl), acl_before);
     EXPECT_EQ(Mode(read_only), 0444);
     EXPECT_EQ(ReadFile(read_only), "locked data");
+
+    // When the mode cannot be put back, the state says so.
+    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
+    files_.FailAt("ChangeMode", files_.Count("ChangeMode") + 2, EIO);
+    EXPECT_EQ(Run(read_only), "File access denied");
+    EXPECT_EQ(state_, FileState::kModeWidened);
+    EXPECT_EQ(Mode(read_only), 0644);
     EXPECT_EQ(ReadFile(dir_ / kFirstName), "leftover");
     EXPECT_EQ(Names(),
               (std::set<std::string>{"other", "secret.txt", "shared", "locked", kFirstName}));
