@@ -63,6 +63,8 @@ class FileServices {
     virtual int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
     // Returns when the byte range has been written back to the device.
     virtual int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
+    // Drops the range's pages from the page cache; pages still dirty stay.
+    virtual int DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) = 0;
     // Flushes the file's data (not all metadata) to the device and its cache.
     virtual int DataSync(int fd) = 0;
     // Flushes a file or directory and its metadata to the device.

@@ -193,6 +193,12 @@ class PosixFiles final : public FileServices {
         return IsUnsupported(error) ? DataSync(fd) : error;
     }
 
+    int DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) override {
+        // posix_fadvise returns the error instead of setting errno.
+        return ::posix_fadvise(fd, static_cast<off_t>(offset), static_cast<off_t>(length),
+                               POSIX_FADV_DONTNEED);
+    }
+
     int DataSync(int fd) override {
         return RetryOnInterrupt([&] { return ::fdatasync(fd); });
     }

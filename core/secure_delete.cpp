@@ -22,6 +22,10 @@ constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
 // while the next step is written, which keeps the device busy throughout.
 constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
 
+// A pass over more data than this takes long enough for the renames to be
+// worth making durable before it starts.
+constexpr std::uint64_t kLongPass = kWriteSize;
+
 static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
 
@@ -147,6 +151,16 @@ void WriteAll(FileServices& files, int fd, const std::vector<std::uint8_t>& patt
     }
 }
 
+// A step that is on the disk is of no more use in the page cache; dropped
+// there, it leaves the other programs' cached data in place, whatever the
+// size of the file. Only advice: where it is not taken the pages age out as
+// usual, so a refusal is no reason to stop.
+void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64_t end) {
+    if (end > start) {
+        files.DropCachedRange(fd, start, end - start);
+    }
+}
+
 // Overwrites the data in [from, size). Holes are left alone: writing them
 // would allocate blocks that never held the file's data, and can run the
 // disk full before the file's real data has been reached.
@@ -181,6 +195,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             if (pending_end > pending_start) {
                 Check(files.WaitWriteback(fd, pending_start, pending_end - pending_start),
                       "sync_file_range");
+                DropFromCache(files, fd, pending_start, pending_end);
                 report(step_start);
             }
             pending_start = step_start;
@@ -191,6 +206,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
     Check(files.DataSync(fd), "fdatasync");
+    DropFromCache(files, fd, pending_start, pending_end);
     report(size);
 }
 
@@ -245,7 +261,13 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         }
         // A rename moves whatever the name holds, which need not be the file.
         CheckEntryIs(files, dir.get(), kLastName, examined, state, FileState::kMovedNotOverwritten);
-        SyncDirectory(files, dir.get());
+        // Made durable now, the renames keep the old name off the disk should
+        // the machine stop during a long pass. A small file's pass is over in
+        // a moment, and the sync at the end makes everything durable at once;
+        // there this sync would only add to the fixed cost of every delete.
+        if (examined.size > kLongPass) {
+            SyncDirectory(files, dir.get());
+        }
 
         FillBlock block;
         generator.Fill(block);

@@ -1,15 +1,21 @@
 // Times SecureDelete against the tools a user would pick instead: one plain
 // overwrite pass with a flush (dd), and shred's single pass with removal.
 // The three alternate over several rounds so that drift in the device's speed
-// hits them all alike; the medians and their ratios are printed.
+// hits them all alike; the medians and their ratios are printed, with how far
+// each one made the page cache grow.
 //
 //   tarnex_delete_bench [--size-mib N] [--rounds R] [--dir DIR]
+//   tarnex_delete_bench --small-files N [--rounds R] [--dir DIR]
+//
+// The second form deletes N files of 4 KiB per method and round and prints
+// the per-file medians, against shred and, where installed, srm.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +25,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/secure_delete.h"
@@ -45,18 +52,24 @@ void RunCommand(const std::vector<std::string>& args) {
     }
 }
 
-// A file of real (non-zero) data, flushed, so every method starts from the same disk state.
-void MakeFile(const fs::path& path, std::uint64_t mib) {
+// A file of real (non-zero) data, flushed and dropped from the page cache,
+// so every method starts from the same disk state with nothing cached.
+void MakeFile(const fs::path& path, std::uint64_t mib, std::uint64_t extra_bytes = 0) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         throw std::runtime_error("open " + path.string() + ": " + std::strerror(errno));
     std::vector<char> chunk(1 << 20, 'S');
-    for (std::uint64_t i = 0; i < mib; ++i) {
-        if (::write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) {
+    auto write_bytes = [&](std::size_t count) {
+        if (::write(fd, chunk.data(), count) != static_cast<ssize_t>(count)) {
             throw std::runtime_error(std::string("write: ") + std::strerror(errno));
         }
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    };
+    for (std::uint64_t i = 0; i < mib; ++i)
+        write_bytes(chunk.size());
+    if (extra_bytes > 0)
+        write_bytes(extra_bytes);
+    if (::fsync(fd) != 0 || ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0 ||
+        ::close(fd) != 0) {
         throw std::runtime_error(std::string("fsync/close: ") + std::strerror(errno));
     }
 }
@@ -93,6 +106,66 @@ void MakeSparseFile(const fs::path& path, std::uint64_t size) {
     }
 }
 
+bool OnPath(const std::string& tool) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (std::size_t at = 0; at <= dirs.size();) {
+        const std::size_t colon = std::min(dirs.find(':', at), dirs.size());
+        if (::access((dirs.substr(at, colon - at) + "/" + tool).c_str(), X_OK) == 0)
+            return true;
+        at = colon + 1;
+    }
+    return false;
+}
+
+// Cached and Dirty from /proc/meminfo, in KiB.
+struct CacheUse {
+    long long cached = 0;
+    long long dirty = 0;
+};
+
+CacheUse ReadCacheUse() {
+    std::ifstream in("/proc/meminfo");
+    CacheUse use;
+    std::string key;
+    long long value = 0;
+    std::string unit;
+    while (in >> key >> value >> unit) {
+        if (key == "Cached:")
+            use.cached = value;
+        else if (key == "Dirty:")
+            use.dirty = value;
+    }
+    return use;
+}
+
+// Samples the page cache while `work` runs and returns how far Cached and
+// Dirty rose above where they stood before it: the part of other programs'
+// cache a delete can push out.
+CacheUse PeakCacheGrowth(const std::function<void()>& work) {
+    const CacheUse before = ReadCacheUse();
+    std::atomic<bool> done = false;
+    CacheUse peak = before;
+    std::thread sampler([&] {
+        while (!done) {
+            const CacheUse now = ReadCacheUse();
+            peak.cached = std::max(peak.cached, now.cached);
+            peak.dirty = std::max(peak.dirty, now.dirty);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    try {
+        work();
+    } catch (...) {
+        done = true;
+        sampler.join();
+        throw;
+    }
+    done = true;
+    sampler.join();
+    return {peak.cached - before.cached, peak.dirty - before.dirty};
+}
+
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -105,48 +178,148 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Cutting a file alone: on a file system mounted with discard this is where
+// the freed blocks are trimmed, a cost an erase with rm pays just the same.
+double TruncateSeconds(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("open " + file.string() + ": " + std::strerror(errno));
+    const double seconds = Seconds([&] {
+        if (::ftruncate(fd, 0) != 0)
+            throw std::runtime_error(std::string("ftruncate: ") + std::strerror(errno));
+    });
+    ::close(fd);
+    return seconds;
+}
+
+struct Options {
+    std::uint64_t mib = 1024;
+    int rounds = 5;
+    int small_files = 0;
+    fs::path dir = fs::temp_directory_path();
+};
+
+// Many small files deleted one by one: what counts there is the fixed cost
+// per file. Tarnex deletes them in one process, as the window does; the
+// tools are started once per file, as a user would run them.
+int RunSmallFiles(const Options& options, const fs::path& work) {
+    struct Method {
+        std::string name;
+        std::function<void(const fs::path&)> run;
+        std::vector<double> times;
+    };
+    std::vector<Method> methods = {
+        {"tarnex SecureDelete", [](const fs::path& f) { tarnex::SecureDelete(f); }, {}},
+        {"shred -n1 -u",
+         [](const fs::path& f) {
+             RunCommand({"shred", "-n1", "-u", f.string()});
+         },
+         {}},
+        {"dd one pass + fdatasync + rm",
+         [](const fs::path& f) {
+             RunCommand({"dd", "if=/dev/zero", "of=" + f.string(), "bs=4096", "count=1",
+                         "conv=notrunc,fdatasync", "status=none"});
+             fs::remove(f);
+         },
+         {}},
+    };
+    if (OnPath("srm")) {
+        // -ll: one pass only, the closest srm comes to the others.
+        methods.push_back({"srm -ll",
+                           [](const fs::path& f) {
+                               RunCommand({"srm", "-ll", f.string()});
+                           },
+                           {}});
+    }
+    for (int round = 0; round < options.rounds; ++round) {
+        for (auto& m : methods) {
+            std::vector<fs::path> files;
+            for (int i = 0; i < options.small_files; ++i) {
+                files.push_back(work / ("small-" + std::to_string(i)));
+                MakeFile(files.back(), 0, 4096);
+            }
+            for (const auto& f : files)
+                m.times.push_back(Seconds([&] { m.run(f); }));
+        }
+    }
+    std::printf("%d files of 4 KiB per method and round, %d rounds, in %s (%s)\n",
+                options.small_files, options.rounds, options.dir.c_str(),
+                MountOptions(options.dir).c_str());
+    const double ours = Median(methods[0].times);
+    for (const auto& m : methods) {
+        const double median = Median(m.times);
+        std::printf("%-30s median per file %7.3f ms  ratio tarnex / it %.3f\n", m.name.c_str(),
+                    median * 1e3, ours / median);
+    }
+    std::printf("goal: tarnex / shred -n1 -u <= 1.00\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t mib = 1024;
-    int rounds = 5;
-    fs::path dir = fs::temp_directory_path();
+    Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--size-mib")
-            mib = std::stoull(argv[i + 1]);
+            options.mib = std::stoull(argv[i + 1]);
         else if (flag == "--rounds")
-            rounds = std::stoi(argv[i + 1]);
+            options.rounds = std::stoi(argv[i + 1]);
         else if (flag == "--dir")
-            dir = argv[i + 1];
+            options.dir = argv[i + 1];
+        else if (flag == "--small-files")
+            options.small_files = std::stoi(argv[i + 1]);
         else {
-            std::fprintf(stderr, "usage: %s [--size-mib N] [--rounds R] [--dir DIR]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N]\n",
+                         argv[0]);
             return 2;
         }
     }
+    const std::uint64_t mib = options.mib;
+    const int rounds = options.rounds;
+    const fs::path& dir = options.dir;
     const fs::path work = dir / ("tarnex-bench-" + std::to_string(::getpid()));
     fs::create_directory(work);
     const fs::path file = work / "victim";
+
+    if (options.small_files > 0) {
+        try {
+            const int code = RunSmallFiles(options, work);
+            fs::remove_all(work);
+            return code;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "benchmark failed: %s\n", e.what());
+            fs::remove_all(work);
+            return 1;
+        }
+    }
 
     struct Method {
         const char* name;
         std::function<void()> run;
         std::vector<double> times;
         std::vector<double> erase_times;
+        std::vector<double> cached_mib;
+        std::vector<double> dirty_mib;
     };
     std::vector<Method> methods = {
-        {"tarnex SecureDelete", [&] { tarnex::SecureDelete(file); }, {}, {}},
+        {"tarnex SecureDelete", [&] { tarnex::SecureDelete(file); }, {}, {}, {}, {}},
         {"dd one pass + fdatasync",
          [&] {
              RunCommand({"dd", "if=/dev/zero", "of=" + file.string(), "bs=1M",
                          "count=" + std::to_string(mib), "conv=notrunc,fdatasync", "status=none"});
          },
          {},
+         {},
+         {},
          {}},
         {"shred -n1 -u",
          [&] {
              RunCommand({"shred", "-n1", "-u", file.string()});
          },
+         {},
+         {},
          {},
          {}},
     };
@@ -155,6 +328,7 @@ int main(int argc, char** argv) {
     // little data goes as quickly as a small one.
     std::vector<double> sparse_times;
     std::vector<double> small_times;
+    std::vector<double> truncate_times;
     try {
         for (int round = 0; round < rounds; ++round) {
             MakeSparseFile(file, 2ull << 30);
@@ -163,11 +337,16 @@ int main(int argc, char** argv) {
             small_times.push_back(Seconds([&] { tarnex::SecureDelete(file); }));
             for (auto& m : methods) {
                 MakeFile(file, mib);
-                m.times.push_back(Seconds(m.run));
-                // The plain pass leaves its file behind; erasing it is timed
-                // apart, since on a file system mounted with discard the
-                // erase alone costs as much as a third of the pass.
-                m.erase_times.push_back(Seconds([&] { fs::remove(file); }));
+                CacheUse growth;
+                m.times.push_back(Seconds([&] { growth = PeakCacheGrowth(m.run); }));
+                m.cached_mib.push_back(growth.cached / 1024.0);
+                m.dirty_mib.push_back(growth.dirty / 1024.0);
+                if (fs::exists(file)) {
+                    // The plain pass leaves its file behind; cutting and
+                    // erasing it are timed apart.
+                    truncate_times.push_back(TruncateSeconds(file));
+                    m.erase_times.push_back(Seconds([&] { fs::remove(file); }));
+                }
             }
         }
     } catch (const std::exception& e) {
@@ -178,17 +357,26 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
 
     const double ours = Median(methods[0].times);
-    std::printf("file size %llu MiB, %d rounds, in %s (%s)\n", static_cast<unsigned long long>(mib),
-                rounds, dir.c_str(), MountOptions(dir).c_str());
+    std::printf("file size %llu MiB (not cached at the start), %d rounds, in %s (%s)\n",
+                static_cast<unsigned long long>(mib), rounds, dir.c_str(),
+                MountOptions(dir).c_str());
     for (const auto& m : methods) {
         const double median = Median(m.times);
-        std::printf("%-26s median %7.3f s  %7.1f MiB/s\n", m.name, median, mib / median);
+        std::printf(
+            "%-26s median %7.3f s  %7.1f MiB/s  peak growth: Cached %+8.1f MiB, Dirty %+8.1f MiB\n",
+            m.name, median, mib / median, Median(m.cached_mib), Median(m.dirty_mib));
     }
-    std::printf("ratio tarnex / dd one pass : %.3f (goal <= 1.10)\n",
-                ours / Median(methods[1].times));
-    std::printf("ratio tarnex / (dd one pass + rm): %.3f\n",
-                ours / (Median(methods[1].times) + Median(methods[1].erase_times)));
+    const double dd = Median(methods[1].times);
+    const double rm = Median(methods[1].erase_times);
+    const double truncate = Median(truncate_times);
+    std::printf("ratio tarnex / dd one pass : %.3f (goal <= 1.10)\n", ours / dd);
+    std::printf("ratio tarnex / (dd one pass + rm): %.3f\n", ours / (dd + rm));
     std::printf("ratio tarnex / shred -n1 -u: %.3f (goal < 1)\n", ours / Median(methods[2].times));
+    std::printf("truncate alone after the pass: median %.3f s (%.0f%% of the tarnex delete)%s\n",
+                truncate, 100 * truncate / ours,
+                MountOptions(dir).find("discard") != std::string::npos
+                    ? "; discard trims the freed blocks here, and rm pays it just the same"
+                    : "");
     std::printf(
         "tarnex 2 GiB sparse, 4 KiB data: median %7.3f s (goal < 0.1 s); 4 KiB file: %.3f s\n",
         Median(sparse_times), Median(small_times));

@@ -162,6 +162,13 @@ int ScriptedFiles::WaitWriteback(int fd, std::uint64_t offset, std::uint64_t len
     return real_->WaitWriteback(fd, offset, length);
 }
 
+int ScriptedFiles::DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) {
+    if (int e = Enter("DropCachedRange"))
+        return e;
+    dropped.push_back({offset, length, flushed});
+    return real_->DropCachedRange(fd, offset, length);
+}
+
 int ScriptedFiles::DataSync(int fd) {
     if (int e = Enter("DataSync"))
         return e;

@@ -39,6 +39,11 @@ class ScriptedFiles : public FileServices {
     std::map<int, std::uint64_t> positions;
     // How far from the start the file's bytes are known to be on the device.
     std::uint64_t flushed = 0;
+    // Each range dropped from the cache, with how far the file was flushed then.
+    struct Dropped {
+        std::uint64_t offset, length, flushed;
+    };
+    std::vector<Dropped> dropped;
 
     int Count(const std::string& operation) const;
 
@@ -58,6 +63,7 @@ class ScriptedFiles : public FileServices {
     int Truncate(int fd, std::uint64_t length) override;
     int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
+    int DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) override;
     int DataSync(int fd) override;
     int Sync(int fd) override;
     int Close(int fd) override;

@@ -548,7 +548,6 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", kept, kUnchanged},
         {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten},
         {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
-        {"Sync", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
         {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown},  // open elsewhere: the delete goes on
         {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
         {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
@@ -567,7 +566,7 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed},
         {"StatAt", 3, EIO, "I/O error 5", last, kDestroyed},
         {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed},
-        {"Sync", 2, EIO, "I/O error 5", {}, kDestroyed},
+        {"Sync", 1, EIO, "I/O error 5", {}, kDestroyed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth));
@@ -612,6 +611,52 @@ TEST_F(SecureDeleteTest, FilesPastFourGibibytesAreOverwrittenWholeAndProgressCou
     EXPECT_EQ(reports.front(), 0u);
     EXPECT_EQ(reports.back(), size);
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+
+    // The whole pass leaves the page cache again, each step only once it is
+    // on the disk: a dirty page dropped early would not be dropped at all.
+    std::uint64_t covered = 0;
+    for (const auto& d : files_.dropped) {
+        EXPECT_EQ(d.offset, covered);
+        EXPECT_GE(d.flushed, d.offset + d.length);
+        EXPECT_LE(d.length, 64ull << 20);
+        covered = d.offset + d.length;
+    }
+    EXPECT_EQ(covered, size);
+}
+
+// The directory is synced once at the end, which makes the renames and the
+// erases durable together; a pass long enough for the machine to stop during
+// it makes the renames durable before it starts, so the old name is gone then.
+TEST_F(SecureDeleteTest, RenamesAreSyncedBeforeTheOverwriteOnlyWhenThePassIsLong) {
+    const struct {
+        std::uint64_t size;
+        int directory_syncs;
+    } cases[] = {{0, 1}, {4096, 1}, {1 << 20, 1}, {(1 << 20) + 1, 2}, {1ull << 32, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        WriteFile(target_, "x");
+        files_ = ScriptedFiles();
+        files_.pretend = true;
+        files_.pretend_size = c.size;
+        files_.BeforeCall("Sync", c.directory_syncs, [&] {
+            // The last sync comes after the last erase.
+            EXPECT_EQ(Names(), std::set<std::string>{"other"});
+        });
+        EXPECT_EQ(Run(target_), "");
+        EXPECT_EQ(files_.Count("Sync"), c.directory_syncs);
+    }
+
+    // The early sync fails before anything is overwritten.
+    WriteFile(target_, "x");
+    files_ = ScriptedFiles();
+    files_.pretend = true;
+    files_.pretend_size = 2 << 20;
+    files_.FailAt("Sync", 1, EIO);
+    EXPECT_EQ(Run(target_), "I/O error 5");
+    EXPECT_EQ(state_, FileState::kNamedLastNotOverwritten);
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", kLastName}));
+    EXPECT_EQ(files_.bytes_written, 0u);
+    fs::remove(dir_ / kLastName);
 }
 
 TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {
