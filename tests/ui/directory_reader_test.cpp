@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 
 #include "core/secure_delete.h"
 #include "tests/ui/window_test_support.h"
@@ -39,21 +41,72 @@ TEST(DirectoryReaderTest, ListsRegularFilesAndVisibleDirectoriesOnly) {
     std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
     ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
-    const DirectoryEntries entries = ReadDirectoryEntries(dir.path());
-    close(sock);
+    ASSERT_EQ(symlink(".git", (dir / "link-to-hidden").c_str()), 0);
 
-    EXPECT_THAT(entries.files, ElementsAre(".hidden", "bad\xff\xfe", "Mixed.TXT", "plain"));
-    EXPECT_THAT(entries.directories, ElementsAre("link-to-dir", "SubDir"));
+    // Where the file system reports no types, every entry is looked up and
+    // must land in the same list.
+    for (const EntryTypes types : {EntryTypes::kFromReaddir, EntryTypes::kLookedUp}) {
+        SCOPED_TRACE(types == EntryTypes::kFromReaddir ? "types from readdir" : "types looked up");
+        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kFiles, types).ToStrings(),
+                    ElementsAre(".hidden", "bad\xff\xfe", "Mixed.TXT", "plain"));
+        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kDirectories, types).ToStrings(),
+                    ElementsAre("link-to-dir", "link-to-hidden", "SubDir"));
+    }
+    close(sock);
 }
 
 TEST(DirectoryReaderTest, MissingDirectoryThrowsFileNotFound) {
     TempDir dir;
-    try {
-        ReadDirectoryEntries(dir / "gone");
-        FAIL() << "no exception";
-    } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
+    for (const EntryKind kind : {EntryKind::kFiles, EntryKind::kDirectories}) {
+        try {
+            ReadNames(dir / "gone", kind);
+            FAIL() << "no exception";
+        } catch (const FileError& error) {
+            EXPECT_STREQ(error.what(), "File not found");
+        }
     }
+}
+
+// The reader sorts by a packed prefix of each name first; names that share
+// or differ in their first eight bytes, in case only, or in length around
+// eight must still come out in NameLess order.
+TEST(DirectoryReaderTest, ReadNamesSortsAsNameLessAndFindsEveryName) {
+    TempDir dir;
+    const std::vector<std::string> expected{
+        "[x",        "_",         "A",          "a",
+        "abcdefg",   "abcdefgh",  "ABCDEFGH1",  "abcdefgH1",
+        "abcdefgh1", "abcdefgh_", "abcdefghij", "abcdefgi",
+        "b",         "Zed",       "\x7f",       "\xc3\xa9t\xc3\xa9",
+        "\xff"};
+    for (const std::string& name : expected) {
+        WriteFile(dir / name);
+    }
+    const NameList names = ReadNames(dir.path(), EntryKind::kFiles);
+    EXPECT_EQ(names.ToStrings(), expected);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(names.Find(expected[i]), i) << expected[i];
+    }
+    for (const std::string missing : {"", "0", "abcdefgh2", "abcdefghi", "\xfe", "\xff\xff"}) {
+        EXPECT_EQ(names.Find(missing), NameList::npos) << missing;
+    }
+
+    // Many names from a few bytes that fold or sort close to each other.
+    TempDir many;
+    std::mt19937 random(14);
+    const std::string alphabet = "aAbB_[\xe9.0";
+    std::set<std::string> created;
+    while (created.size() < 3000) {
+        std::string name(1 + random() % 12, 'a');
+        for (char& c : name) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        if (name != "." && name != ".." && created.insert(name).second) {
+            WriteFile(many / name);
+        }
+    }
+    std::vector<std::string> sorted(created.begin(), created.end());
+    std::sort(sorted.begin(), sorted.end(), NameLess);
+    EXPECT_EQ(ReadNames(many.path(), EntryKind::kFiles).ToStrings(), sorted);
 }
 
 TEST(DirectoryReaderTest, SortsWithoutRegardToAsciiCase) {
