@@ -161,29 +161,56 @@ std::vector<std::string> NameList::ToStrings() const {
 }
 
 std::uint32_t NameList::Append(std::string_view name) {
-    if (used_in_last_block_ + name.size() + 1 > kBlockSize) {
-        if (blocks_.size() ==
-            (std::size_t(std::numeric_limits<std::uint32_t>::max()) >> kBlockBits) + 1) {
+    if (!last_block_own_ || blocks_.back().used + name.size() + 1 > kBlockSize) {
+        if (blocks_.size() == (std::size_t(kNoName) >> kBlockBits) + 1) {
             throw std::length_error("The directory holds more names than the list can show");
         }
-        blocks_.emplace_back(new char[kBlockSize]);
-        used_in_last_block_ = 0;
+        blocks_.push_back({std::shared_ptr<char[]>(new char[kBlockSize]), 0});
+        last_block_own_ = true;
     }
-    char* place = blocks_.back().get() + used_in_last_block_;
+    Block& block = blocks_.back();
+    char* place = block.bytes.get() + block.used;
     std::memcpy(place, name.data(), name.size());
     place[name.size()] = '\0';
-    const auto offset = std::uint32_t(((blocks_.size() - 1) << kBlockBits) | used_in_last_block_);
-    used_in_last_block_ += name.size() + 1;
+    const auto offset = std::uint32_t(((blocks_.size() - 1) << kBlockBits) | block.used);
+    block.used += std::uint32_t(name.size() + 1);
     return offset;
 }
 
-NameList ReadNames(const std::string& directory, EntryKind kind, EntryTypes types) {
+std::uint32_t NameList::StoredFrom(std::size_t block, std::size_t place) const {
+    for (; block < blocks_.size(); ++block, place = 0) {
+        if (blocks_[block].bytes && place < blocks_[block].used) {
+            return std::uint32_t((block << kBlockBits) | place);
+        }
+    }
+    return kNoName;
+}
+
+std::uint32_t NameList::NextStored(std::uint32_t offset) const {
+    return StoredFrom(offset >> kBlockBits, (offset & (kBlockSize - 1)) + At(offset).size() + 1);
+}
+
+NameList ReadNames(const std::string& directory, EntryKind kind, const NameList* previous,
+                   EntryTypes types) {
+    // Names removed since the previous reading leave gaps in its storage;
+    // past more than this many in a row the rest is stored anew.
+    constexpr int kMostSkipped = 8;
+
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
     if (!dir) {
         throw FileErrorFromErrno(errno);
     }
     const int dir_fd = dirfd(dir.get());
     NameList list;
+    // A list that holds much more than its names is not shared again, so
+    // that gaps left by removed names cannot pile up over many re-reads.
+    std::size_t live_bytes = 0;
+    std::uint32_t cursor = NameList::kNoName;
+    if (previous != nullptr && previous->held_bytes_ <= 2 * previous->live_bytes_) {
+        list.blocks_ = previous->blocks_;
+        cursor = previous->StoredFrom(0, 0);
+    }
+    std::vector<bool> shared_block_used(list.blocks_.size());
     SortEntries entries;
     for (;;) {
         errno = 0;
@@ -201,8 +228,35 @@ NameList ReadNames(const std::string& directory, EntryKind kind, EntryTypes type
             continue;
         }
         const std::string_view bytes(name);
-        entries.push_back(SortEntry(FoldedChunk(bytes, 0), list.Append(bytes)));
+        // readdir gives the names of an unchanged directory in the same order
+        // each time, so a name still there is usually the next one stored.
+        std::uint32_t offset = NameList::kNoName;
+        std::uint32_t at = cursor;
+        for (int skipped = 0; at != NameList::kNoName && skipped <= kMostSkipped; ++skipped) {
+            const std::uint32_t next = previous->NextStored(at);
+            if (previous->At(at) == bytes) {
+                offset = at;
+                cursor = next;
+                shared_block_used[at >> NameList::kBlockBits] = true;
+                break;
+            }
+            at = next;
+        }
+        if (offset == NameList::kNoName) {
+            offset = list.Append(bytes);
+        }
+        live_bytes += bytes.size() + 1;
+        entries.push_back(SortEntry(FoldedChunk(bytes, 0), offset));
     }
+    for (std::size_t block = 0; block < shared_block_used.size(); ++block) {
+        if (!shared_block_used[block]) {
+            list.blocks_[block] = {};
+        }
+    }
+    for (const NameList::Block& block : list.blocks_) {
+        list.held_bytes_ += block.used;
+    }
+    list.live_bytes_ = live_bytes;
     SortByChunks(entries.begin(), entries.end(), 0,
                  [&list](std::uint32_t offset) { return list.At(offset); });
     // Emptied from the front, the deque gives back its blocks as the offsets

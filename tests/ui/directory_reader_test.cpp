@@ -1,5 +1,6 @@
 #include "ui/directory_reader.h"
 
+#include <dirent.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -47,9 +50,9 @@ TEST(DirectoryReaderTest, ListsRegularFilesAndVisibleDirectoriesOnly) {
     // must land in the same list.
     for (const EntryTypes types : {EntryTypes::kFromReaddir, EntryTypes::kLookedUp}) {
         SCOPED_TRACE(types == EntryTypes::kFromReaddir ? "types from readdir" : "types looked up");
-        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kFiles, types).ToStrings(),
+        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kFiles, nullptr, types).ToStrings(),
                     ElementsAre(".hidden", "bad\xff\xfe", "Mixed.TXT", "plain"));
-        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kDirectories, types).ToStrings(),
+        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kDirectories, nullptr, types).ToStrings(),
                     ElementsAre("link-to-dir", "link-to-hidden", "SubDir"));
     }
     close(sock);
@@ -107,6 +110,106 @@ TEST(DirectoryReaderTest, ReadNamesSortsAsNameLessAndFindsEveryName) {
     std::vector<std::string> sorted(created.begin(), created.end());
     std::sort(sorted.begin(), sorted.end(), NameLess);
     EXPECT_EQ(ReadNames(many.path(), EntryKind::kFiles).ToStrings(), sorted);
+}
+
+// The names of `dir` in the order readdir gives them.
+std::vector<std::string> ReaddirOrder(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* stream = opendir(dir.c_str());
+    for (const dirent* entry; stream && (entry = readdir(stream)) != nullptr;) {
+        if (entry->d_type == DT_REG) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    if (stream) {
+        closedir(stream);
+    }
+    return names;
+}
+
+// A re-read that shares the bytes of the list it replaces must still list
+// exactly what a fresh reading lists, whatever changed in between, and again
+// when the list it shared with is gone.
+TEST(DirectoryReaderTest, ReReadSharingThePreviousListListsWhatAFreshReadLists) {
+    // What the second list holds: the first list's bytes and nothing more,
+    // only what a fresh reading holds, or at most both.
+    enum class Held { kAsBefore, kAsFresh, kAtMostBoth };
+    struct Case {
+        const char* change;
+        std::function<void(const TempDir& dir, const std::vector<std::string>& order)> apply;
+        Held held;
+    };
+    const auto remove = [](const TempDir& dir, const std::string& name) {
+        ASSERT_EQ(unlink((dir / name).c_str()), 0) << name;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](const TempDir&, const std::vector<std::string>&) {}, Held::kAsBefore},
+        {"one removed",
+         [&](const TempDir& dir, const std::vector<std::string>& order) {
+             remove(dir, order[order.size() / 2]);
+         },
+         Held::kAsBefore},
+        {"a run removed, longer than the gaps skipped",
+         [&](const TempDir& dir, const std::vector<std::string>& order) {
+             for (std::size_t i = 100; i < 130; ++i) {
+                 remove(dir, order[i]);
+             }
+         },
+         Held::kAtMostBoth},
+        {"names added and one changed in case only",
+         [&](const TempDir& dir, const std::vector<std::string>& order) {
+             for (int i = 0; i < 20; ++i) {
+                 WriteFile(dir / ("new" + std::to_string(i)));
+             }
+             ASSERT_EQ(rename((dir / order[7]).c_str(), (dir / ("X" + order[7])).c_str()), 0);
+         },
+         Held::kAtMostBoth},
+        {"every name replaced",
+         [&](const TempDir& dir, const std::vector<std::string>& order) {
+             for (const std::string& name : order) {
+                 remove(dir, name);
+             }
+             for (int i = 0; i < 50; ++i) {
+                 WriteFile(dir / ("other" + std::to_string(i)));
+             }
+         },
+         Held::kAsFresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TempDir dir;
+        // Long names, so that the names fill more than one block of storage.
+        for (int i = 0; i < 5000; ++i) {
+            WriteFile(dir / (std::to_string(i) + std::string(200, i % 2 ? 'a' : 'B')));
+        }
+        auto first = std::make_unique<NameList>(ReadNames(dir.path(), EntryKind::kFiles));
+        c.apply(dir, ReaddirOrder(dir.path()));
+        NameList second = ReadNames(dir.path(), EntryKind::kFiles, first.get());
+        const NameList fresh = ReadNames(dir.path(), EntryKind::kFiles);
+        EXPECT_EQ(second.ToStrings(), fresh.ToStrings());
+        switch (c.held) {
+            case Held::kAsBefore:
+                EXPECT_EQ(second.HeldBytes(), first->HeldBytes());
+                break;
+            case Held::kAsFresh:
+                EXPECT_EQ(second.HeldBytes(), fresh.HeldBytes());
+                break;
+            case Held::kAtMostBoth:
+                EXPECT_LE(second.HeldBytes(), first->HeldBytes() + fresh.HeldBytes());
+                break;
+        }
+
+        first.reset();
+        const std::vector<std::string> order = ReaddirOrder(dir.path());
+        if (!order.empty()) {
+            remove(dir, order.front());
+        }
+        const NameList third = ReadNames(dir.path(), EntryKind::kFiles, &second);
+        EXPECT_EQ(third.ToStrings(), ReadNames(dir.path(), EntryKind::kFiles).ToStrings());
+        for (std::size_t i = 0; i < third.size(); i += 97) {
+            EXPECT_EQ(third.Find(third[i]), i);
+        }
+    }
 }
 
 TEST(DirectoryReaderTest, SortsWithoutRegardToAsciiCase) {

@@ -56,7 +56,10 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileLi
 }
 
 void FileListBox::SetDirectory(const std::string& directory) {
-    NameList names = ReadNames(directory, EntryKind::kFiles);
+    // A re-read of the same directory shares the names still there with the
+    // list it replaces: a million names are then not held twice meanwhile.
+    NameList names = ReadNames(directory, EntryKind::kFiles,
+                               directory == directory_ ? &model_->names() : nullptr);
     ChangeCurrentDirectory(directory);
     directory_ = directory;
     model_->Replace(std::move(names));
