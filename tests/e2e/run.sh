@@ -76,7 +76,13 @@ wait_until 10 "the confirmation" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key Return
 wait_until 10 "the file to be deleted" file_gone
-[[ -z "$(ls -A "$work/files")" ]] || fail "left behind: $(ls -A "$work/files")"
+# The name goes at the first rename; the temporary names live on until the
+# delete has ended, so give it the time to end before looking for leftovers.
+deadline=$((SECONDS + 10))
+until [[ -z "$(ls -A "$work/files")" ]]; do
+    ((SECONDS < deadline)) || fail "left behind: $(ls -A "$work/files")"
+    sleep 0.05
+done
 
 click "$main" 216 168       # About
 wait_until 10 "the About window" window_shown "Information"
