@@ -12,7 +12,8 @@ packages=(
     coreutils
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount)
+    packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount
+        xfsprogs btrfs-progs)
 fi
 
 missing=()

@@ -8,7 +8,7 @@
 #include <exception>
 #include <thread>
 
-#include "ui/progress_window.h"
+#include "ui/windows/progress_window.h"
 
 namespace tarnex {
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "ui/clock/clock_format.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
 #include "ui/resources.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/main_window.h"
 
 namespace tarnex {
 namespace {
@@ -71,22 +71,22 @@ int RunShell(int argc, char** argv) {
     ConfigureApplication(app,
                          ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()));
 
-    TForm1::Services services;
+    MainWindow::Services services;
     services.regional_settings = regional_settings;
     return RunWindows(std::move(services));
 }
 
-int RunWindows(TForm1::Services services) {
+int RunWindows(MainWindow::Services services) {
     // The first window created is the main window; the About window follows
     // it hidden, and goes first at the end.
-    auto form1 = std::make_unique<TForm1>(std::move(services));
-    auto form2 = std::make_unique<TForm2>();
-    form1->SetAboutWindow(form2.get());
-    QObject::connect(form1.get(), &TForm1::Closed, qApp, &QCoreApplication::quit);
-    form1->show();
+    auto main_window = std::make_unique<MainWindow>(std::move(services));
+    auto about_window = std::make_unique<AboutWindow>();
+    main_window->SetAboutWindow(about_window.get());
+    QObject::connect(main_window.get(), &MainWindow::Closed, qApp, &QCoreApplication::quit);
+    main_window->show();
     const int code = QApplication::exec();
-    form2.reset();
-    form1.reset();
+    about_window.reset();
+    main_window.reset();
     return code;
 }
 

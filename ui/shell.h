@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "ui/form1.h"
+#include "ui/windows/main_window.h"
 
 class QApplication;
 
@@ -25,6 +25,6 @@ int RunShell(int argc, char** argv);
 // Creates the main window and the hidden About window in the running
 // application, shows the main window and runs the event loop until the main
 // window closes; destroys the About window, then the main window.
-int RunWindows(TForm1::Services services);
+int RunWindows(MainWindow::Services services);
 
 }  // namespace tarnex

@@ -17,11 +17,11 @@
 #include "tests/core/scripted_files.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/directory_reader.h"
-#include "ui/form1.h"
-#include "ui/progress_window.h"
 #include "ui/widgets/file_list_box.h"
-#include "ui/widgets/message_dlg.h"
+#include "ui/widgets/message_dialog.h"
 #include "ui/widgets/speed_button.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/progress_window.h"
 
 namespace tarnex {
 namespace {
@@ -65,12 +65,12 @@ class DeleteProgressTest : public ::testing::Test {
     }
     ~DeleteProgressTest() override {
         gate_.Open();
-        form_.reset();
+        window_.reset();
         ChangeCurrentDirectory(previous_directory_);
     }
 
     void Open() {
-        TForm1::Services services;
+        MainWindow::Services services;
         services.delete_file = [this](const std::filesystem::path& path,
                                       const ProgressCallback& progress) {
             if (quick_delete_) {
@@ -81,18 +81,18 @@ class DeleteProgressTest : public ::testing::Test {
             }
             SecureDelete(path, generator_, files_, progress);
         };
-        services.message_dlg = [this](const QString&, MsgDlgType, MsgDlgButtons) {
+        services.ask_user = [this](const QString&, MessageKind, DialogButtons) {
             ++dialogs_;
-            return kMrYes;
+            return kAnswerYes;
         };
         services.show_error = [this](const QString& message) { errors_.push_back(message); };
         services.now = [this] { return now_; };
-        form_ = std::make_unique<TForm1>(std::move(services));
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        list_ = form_->findChild<FileListBox*>("FileListBox1");
+        window_ = std::make_unique<MainWindow>(std::move(services));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        list_ = window_->findChild<FileListBox*>("fileList");
         ClickRow(list_, list_->RowOf("big.bin"));
-        ASSERT_EQ(form_->SelectedPath(), dir_ / "big.bin");
+        ASSERT_EQ(window_->SelectedPath(), dir_ / "big.bin");
     }
 
     // Clicks Delete; `watch` runs every few milliseconds while the command
@@ -107,7 +107,7 @@ class DeleteProgressTest : public ::testing::Test {
             }
         });
         watcher.start(10);
-        QTest::mouseClick(form_->findChild<SpeedButton*>("SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
         watcher.stop();
     }
 
@@ -117,7 +117,7 @@ class DeleteProgressTest : public ::testing::Test {
     ScriptedFiles files_;
     Gate gate_;
     QDateTime now_{QDate(1997, 12, 21), QTime(15, 7, 9)};
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
     FileListBox* list_ = nullptr;
     bool quick_delete_ = false;
     int dialogs_ = 0;
@@ -127,7 +127,7 @@ class DeleteProgressTest : public ::testing::Test {
 TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAndClose) {
     Open();
     files_.BeforeCall("Write", 3, [this] { gate_.Wait(); });
-    auto* time = form_->findChild<QLineEdit*>("Edit2");
+    auto* time = window_->findChild<QLineEdit*>("timeEdit");
     bool window_seen = false;
     bool clock_ticked = false;
     bool close_refused = false;
@@ -141,14 +141,14 @@ TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAn
             window_seen = true;
             EXPECT_TRUE(window->isModal());
             // A file name is shown as it is, never read as markup.
-            const auto* label = window->findChild<QLabel*>("Label1");
+            const auto* label = window->findChild<QLabel*>("fileLabel");
             EXPECT_TRUE(label->text().endsWith(QString::fromStdString(dir_ / "big.bin")));
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             time_at_start = time->text();
             now_ = now_.addSecs(1);
             // Neither a click on Delete nor a close may act during the pass.
-            QTest::mouseClick(form_->findChild<SpeedButton*>("SpeedButton1"), Qt::LeftButton);
-            close_refused = !form_->close() && form_->isVisible();
+            QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
+            close_refused = !window_->close() && window_->isVisible();
         }
         clock_ticked = time->text() != time_at_start;
         return clock_ticked;
@@ -163,11 +163,11 @@ TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAn
     EXPECT_FALSE(Exists(dir_ / "big.bin"));
     EXPECT_FALSE(Exists(dir_ / "~"));
     EXPECT_LT(list_->RowOf("big.bin"), 0);
-    EXPECT_TRUE(form_->SelectedPath().empty());
+    EXPECT_TRUE(window_->SelectedPath().empty());
 
     // Afterwards the window closes as usual, which ends the program.
-    QSignalSpy closed(form_.get(), &TForm1::Closed);
-    EXPECT_TRUE(form_->close());
+    QSignalSpy closed(window_.get(), &MainWindow::Closed);
+    EXPECT_TRUE(window_->close());
     EXPECT_EQ(closed.count(), 1);
 }
 

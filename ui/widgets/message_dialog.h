@@ -11,32 +11,32 @@ class QPushButton;
 
 namespace tarnex {
 
-enum class MsgDlgType { kWarning, kInformation };
+enum class MessageKind { kWarning, kInformation };
 
-enum MsgDlgButton {
-    kMbYes = 0x1,
-    kMbNo = 0x2,
-    kMbOk = 0x4,
+enum DialogButton {
+    kYesButton = 0x1,
+    kNoButton = 0x2,
+    kOkButton = 0x4,
 };
-Q_DECLARE_FLAGS(MsgDlgButtons, MsgDlgButton)
-Q_DECLARE_OPERATORS_FOR_FLAGS(MsgDlgButtons)
+Q_DECLARE_FLAGS(DialogButtons, DialogButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
 
-inline constexpr int kMrOk = 1;
-inline constexpr int kMrCancel = 2;
-inline constexpr int kMrYes = 6;
-inline constexpr int kMrNo = 7;
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerClosed = 2;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
 
 class MessageDialog : public QDialog {
     Q_OBJECT
 
   public:
-    MessageDialog(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
+    MessageDialog(const QString& text, MessageKind type, DialogButtons buttons,
                   QWidget* parent = nullptr);
 
     // The button with the given result, or nullptr.
     QPushButton* Button(int result) const;
 
-    // The close box and the system menu's Close answer kMrCancel.
+    // The close box and the system menu's Close answer kAnswerClosed.
     void reject() override;
 
   protected:
@@ -52,6 +52,6 @@ class MessageDialog : public QDialog {
 
 // Shows the dialog centred on the screen and returns the pressed button's
 // result. The help context is accepted for the callers' sake and unused.
-int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int help_context = 0);
+int AskUser(const QString& text, MessageKind type, DialogButtons buttons, int help_context = 0);
 
 }  // namespace tarnex

@@ -1,4 +1,4 @@
-#include "ui/widgets/message_dlg.h"
+#include "ui/widgets/message_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,19 @@ namespace {
 using testing::PressKey;
 using testing::WhenModalShown;
 
-int Answer(MsgDlgButtons buttons, const std::function<void(MessageDialog*)>& act) {
+int Answer(DialogButtons buttons, const std::function<void(MessageDialog*)>& act) {
     WhenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<MessageDialog*>(modal);
         ASSERT_TRUE(dialog);
         act(dialog);
     });
-    return MessageDlg("Question", MsgDlgType::kWarning, buttons);
+    return AskUser("Question", MessageKind::kWarning, buttons);
 }
 
-TEST(MessageDlgTest, EachWayOfAnsweringGivesItsResult) {
+TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
     struct Case {
         const char* how;
-        MsgDlgButtons buttons;
+        DialogButtons buttons;
         std::function<void(MessageDialog*)> act;
         int result;
     };
@@ -37,23 +37,24 @@ TEST(MessageDlgTest, EachWayOfAnsweringGivesItsResult) {
         return [button](MessageDialog* d) { QTest::mouseClick(d->Button(button), Qt::LeftButton); };
     };
     const Case cases[] = {
-        {"Enter on Yes/No", kMbYes | kMbNo, key(Qt::Key_Return), kMrYes},
-        {"Esc on Yes/No", kMbYes | kMbNo, key(Qt::Key_Escape), kMrNo},
-        {"No clicked", kMbYes | kMbNo, click(kMrNo), kMrNo},
-        {"Alt+N", kMbYes | kMbNo, key(Qt::Key_N, Qt::AltModifier), kMrNo},
-        {"close box", kMbYes | kMbNo, [](MessageDialog* d) { d->windowHandle()->close(); },
-         kMrCancel},
-        {"Enter on OK", kMbOk, key(Qt::Key_Return), kMrOk},
-        {"Esc on OK", kMbOk, key(Qt::Key_Escape), kMrOk},
-        {"close box on OK", kMbOk, [](MessageDialog* d) { d->windowHandle()->close(); }, kMrCancel},
+        {"Enter on Yes/No", kYesButton | kNoButton, key(Qt::Key_Return), kAnswerYes},
+        {"Esc on Yes/No", kYesButton | kNoButton, key(Qt::Key_Escape), kAnswerNo},
+        {"No clicked", kYesButton | kNoButton, click(kAnswerNo), kAnswerNo},
+        {"Alt+N", kYesButton | kNoButton, key(Qt::Key_N, Qt::AltModifier), kAnswerNo},
+        {"close box", kYesButton | kNoButton, [](MessageDialog* d) { d->windowHandle()->close(); },
+         kAnswerClosed},
+        {"Enter on OK", kOkButton, key(Qt::Key_Return), kAnswerOk},
+        {"Esc on OK", kOkButton, key(Qt::Key_Escape), kAnswerOk},
+        {"close box on OK", kOkButton, [](MessageDialog* d) { d->windowHandle()->close(); },
+         kAnswerClosed},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Answer(c.buttons, c.act), c.result) << c.how;
     }
 }
 
-TEST(MessageDlgTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocus) {
-    MessageDialog dialog("Text", MsgDlgType::kInformation, kMbOk | kMbNo | kMbYes);
+TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocus) {
+    MessageDialog dialog("Text", MessageKind::kInformation, kOkButton | kNoButton | kYesButton);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.windowTitle(), "Information");
@@ -73,7 +74,7 @@ TEST(MessageDlgTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocus) 
         return x(a) < x(b);
     });
     EXPECT_EQ(captions, (std::vector<QString>{"&Yes", "&No", "&OK"}));
-    QTRY_COMPARE(QApplication::focusWidget(), dialog.Button(kMrYes));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.Button(kAnswerYes));
 }
 
 }  // namespace

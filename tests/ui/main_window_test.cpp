@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/windows/main_window.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "ui/widgets/directory_list_box.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/file_list_box.h"
-#include "ui/widgets/message_dlg.h"
+#include "ui/widgets/message_dialog.h"
 #include "ui/widgets/speed_button.h"
 
 namespace tarnex {
@@ -35,28 +35,37 @@ using testing::WriteFile;
 
 struct Shown {
     QString text;
-    MsgDlgType type;
-    MsgDlgButtons buttons;
+    MessageKind type;
+    DialogButtons buttons;
 };
 
 // The main window opened on a temporary directory, with the dialogs replaced
 // by recorders unless a test asks for the real ones.
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
-    Form1Test() : previous_directory_(CurrentDirectory()) {
+    MainWindowTest() : previous_directory_(CurrentDirectory()) {
         WriteFile(dir_ / "a.txt");
         ChangeCurrentDirectory(dir_.path());
     }
-    ~Form1Test() override {
-        form_.reset();
+    ~MainWindowTest() override {
+        window_.reset();
         ChangeCurrentDirectory(previous_directory_);
     }
 
     // Creates and shows the window; the services not set here are recorders.
-    void Open(TForm1::Services services = {}, bool real_dialog = false) {
-        if (!real_dialog && !services.message_dlg) {
-            services.message_dlg = [this](const QString& text, MsgDlgType type,
-                                          MsgDlgButtons buttons) {
+    // The storage check reports `findings_` unless the real one is asked for:
+    // the real one's findings depend on the disks of the machine.
+    void Open(MainWindow::Services services = {}, bool real_dialog = false,
+              bool real_check = false) {
+        if (!real_check && !services.check_storage) {
+            services.check_storage = [this](const std::filesystem::path& path) {
+                checked_.push_back(path);
+                return findings_;
+            };
+        }
+        if (!real_dialog && !services.ask_user) {
+            services.ask_user = [this](const QString& text, MessageKind type,
+                                       DialogButtons buttons) {
                 shown_.push_back({text, type, buttons});
                 return answer_;
             };
@@ -64,12 +73,12 @@ class Form1Test : public ::testing::Test {
         if (!services.show_error) {
             services.show_error = [this](const QString& message) { errors_.push_back(message); };
         }
-        form_ = std::make_unique<TForm1>(std::move(services));
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        files_ = form_->findChild<FileListBox*>("FileListBox1");
-        directories_ = form_->findChild<DirectoryListBox*>("DirectoryListBox1");
-        delete_ = form_->findChild<SpeedButton*>("SpeedButton1");
+        window_ = std::make_unique<MainWindow>(std::move(services));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        files_ = window_->findChild<FileListBox*>("fileList");
+        directories_ = window_->findChild<DirectoryListBox*>("directoryList");
+        delete_ = window_->findChild<SpeedButton*>("deleteButton");
         ASSERT_TRUE(files_ && directories_ && delete_);
     }
 
@@ -77,46 +86,48 @@ class Form1Test : public ::testing::Test {
         const int row = files_->RowOf(name);
         ASSERT_GE(row, 0) << name << " is not listed";
         ClickRow(files_, row);
-        ASSERT_EQ(form_->SelectedPath(), dir_ / name);
+        ASSERT_EQ(window_->SelectedPath(), dir_ / name);
     }
 
     bool Listed(const std::string& name) const { return files_->RowOf(name) >= 0; }
 
     TempDir dir_;
     std::string previous_directory_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
     FileListBox* files_ = nullptr;
     DirectoryListBox* directories_ = nullptr;
     SpeedButton* delete_ = nullptr;
     std::vector<Shown> shown_;
     std::vector<QString> errors_;
-    int answer_ = kMrYes;
+    int answer_ = kAnswerYes;
+    std::vector<std::string> findings_;
+    std::vector<std::filesystem::path> checked_;
 };
 
-TEST_F(Form1Test, LayoutMatchesTheWindowDescription) {
+TEST_F(MainWindowTest, LayoutMatchesTheWindowDescription) {
     Open();
-    EXPECT_EQ(form_->objectName(), "Form1");
-    EXPECT_EQ(form_->windowTitle(), "Tarnex Ver 1.0");
-    EXPECT_EQ(form_->size(), QSize(282, 238));
-    EXPECT_FALSE(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window_->objectName(), "MainWindow");
+    EXPECT_EQ(window_->windowTitle(), "Tarnex Ver 1.0");
+    EXPECT_EQ(window_->size(), QSize(282, 238));
+    EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(delete_->toolTip(), "Delete files");
     EXPECT_EQ(delete_->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(form_->findChild<QLineEdit*>("Edit1")->text(), "");
-    EXPECT_EQ(form_->findChild<QLineEdit*>("Edit2")->text(), "  ");
-    EXPECT_TRUE(form_->findChild<QLabel*>("Label1")->isHidden());
+    EXPECT_EQ(window_->findChild<QLineEdit*>("dateEdit")->text(), "");
+    EXPECT_EQ(window_->findChild<QLineEdit*>("timeEdit")->text(), "  ");
+    EXPECT_TRUE(window_->findChild<QLabel*>("selectedPathLabel")->isHidden());
     // The glyph's bottom-left colour is transparent, the rest drawn.
     const QImage glyph = delete_->GlyphImage(true).toImage();
     EXPECT_EQ(glyph.size(), QSize(16, 16));
     EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0);
 
-    form_->resize(400, 300);
-    EXPECT_EQ(form_->findChild<QWidget*>("Panel1")->geometry(), QRect(0, 0, 400, 212));
-    EXPECT_EQ(form_->findChild<QWidget*>("Panel3")->geometry(), QRect(0, 212, 400, 26));
-    EXPECT_EQ(form_->findChild<QWidget*>("Panel4")->geometry(), QRect(156, 2, 124, 208));
+    window_->resize(400, 300);
+    EXPECT_EQ(window_->findChild<QWidget*>("topStrip")->geometry(), QRect(0, 0, 400, 212));
+    EXPECT_EQ(window_->findChild<QWidget*>("bottomStrip")->geometry(), QRect(0, 212, 400, 26));
+    EXPECT_EQ(window_->findChild<QWidget*>("commandPanel")->geometry(), QRect(156, 2, 124, 208));
 }
 
-TEST_F(Form1Test, DeleteWithNothingSelectedSaysSoAndRereads) {
+TEST_F(MainWindowTest, DeleteWithNothingSelectedSaysSoAndRereads) {
     Open();
     WriteFile(dir_ / "new.txt");
     ASSERT_FALSE(Listed("new.txt"));
@@ -125,26 +136,26 @@ TEST_F(Form1Test, DeleteWithNothingSelectedSaysSoAndRereads) {
 
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].text, "No files are selected ");
-    EXPECT_EQ(shown_[0].type, MsgDlgType::kInformation);
-    EXPECT_EQ(shown_[0].buttons, MsgDlgButtons(kMbOk));
+    EXPECT_EQ(shown_[0].type, MessageKind::kInformation);
+    EXPECT_EQ(shown_[0].buttons, DialogButtons(kOkButton));
     EXPECT_TRUE(Listed("new.txt"));
     EXPECT_TRUE(Exists(dir_ / "a.txt"));
 }
 
 // The real dialog, answered the three ways that must not delete.
-TEST_F(Form1Test, DeclinedConfirmationDeletesNothing) {
+TEST_F(MainWindowTest, DeclinedConfirmationDeletesNothing) {
     struct Case {
         const char* how;
         std::function<void(MessageDialog*)> answer;
     };
     const Case cases[] = {
         {"No button",
-         [](MessageDialog* d) { QTest::mouseClick(d->Button(kMrNo), Qt::LeftButton); }},
+         [](MessageDialog* d) { QTest::mouseClick(d->Button(kAnswerNo), Qt::LeftButton); }},
         {"Esc", [](MessageDialog* d) { PressKey(d, Qt::Key_Escape); }},
         {"close box", [](MessageDialog* d) { d->windowHandle()->close(); }},
     };
     bool deleted = false;
-    TForm1::Services services;
+    MainWindow::Services services;
     services.delete_file = [&](const std::filesystem::path&, const ProgressCallback&) {
         deleted = true;
     };
@@ -166,13 +177,13 @@ TEST_F(Form1Test, DeclinedConfirmationDeletesNothing) {
         EXPECT_FALSE(deleted);
         EXPECT_TRUE(Exists(dir_ / "a.txt"));
         EXPECT_TRUE(Listed("new.txt")) << "the list was not re-read";
-        EXPECT_TRUE(form_->SelectedPath().empty());
+        EXPECT_TRUE(window_->SelectedPath().empty());
         EXPECT_TRUE(files_->selectionModel()->selectedRows().isEmpty());
         ASSERT_EQ(unlink((dir_ / "new.txt").c_str()), 0);
     }
 }
 
-TEST_F(Form1Test, YesDeletesTheFileAndASecondDeleteFindsNothingSelected) {
+TEST_F(MainWindowTest, YesDeletesTheFileAndASecondDeleteFindsNothingSelected) {
     WriteFile(dir_ / "b.txt");
     Open({}, /*real_dialog=*/true);
     Select("a.txt");
@@ -191,7 +202,7 @@ TEST_F(Form1Test, YesDeletesTheFileAndASecondDeleteFindsNothingSelected) {
     EXPECT_FALSE(Exists(dir_ / "~~~~~~~~.~~~"));
     EXPECT_TRUE(Exists(dir_ / "b.txt"));
     EXPECT_FALSE(Listed("a.txt"));
-    EXPECT_TRUE(form_->SelectedPath().empty());
+    EXPECT_TRUE(window_->SelectedPath().empty());
 
     QString second;
     WhenModalShown([&](QWidget* modal) {
@@ -204,7 +215,7 @@ TEST_F(Form1Test, YesDeletesTheFileAndASecondDeleteFindsNothingSelected) {
     EXPECT_TRUE(Exists(dir_ / "b.txt"));
 }
 
-TEST_F(Form1Test, OpeningAnotherDirectoryEmptiesTheSelection) {
+TEST_F(MainWindowTest, OpeningAnotherDirectoryEmptiesTheSelection) {
     ASSERT_EQ(mkdir((dir_ / "SubDir").c_str(), 0755), 0);
     WriteFile(dir_ / "SubDir/Inner.TXT");
     Open();
@@ -215,7 +226,7 @@ TEST_F(Form1Test, OpeningAnotherDirectoryEmptiesTheSelection) {
     EXPECT_EQ(directories_->Directory(), dir_ / "SubDir");
     EXPECT_EQ(files_->Directory(), dir_ / "SubDir");
     EXPECT_EQ(CurrentDirectory(), dir_ / "SubDir");
-    EXPECT_TRUE(form_->SelectedPath().empty());
+    EXPECT_TRUE(window_->SelectedPath().empty());
     EXPECT_EQ(files_->Names(), std::vector<std::string>{"Inner.TXT"});
     QTest::mouseClick(delete_, Qt::LeftButton);
     ASSERT_EQ(shown_.size(), 1u);
@@ -223,10 +234,10 @@ TEST_F(Form1Test, OpeningAnotherDirectoryEmptiesTheSelection) {
 
     // Names keep their case: the selection names the file that exists.
     ClickRow(files_, 0);
-    EXPECT_EQ(form_->SelectedPath(), dir_ / "SubDir/Inner.TXT");
+    EXPECT_EQ(window_->SelectedPath(), dir_ / "SubDir/Inner.TXT");
 }
 
-TEST_F(Form1Test, DirectoryThatCannotBeEnteredKeepsBothLists) {
+TEST_F(MainWindowTest, DirectoryThatCannotBeEnteredKeepsBothLists) {
     ASSERT_EQ(mkdir((dir_ / "gone").c_str(), 0755), 0);
     Open();
     ASSERT_EQ(rmdir((dir_ / "gone").c_str()), 0);
@@ -239,7 +250,7 @@ TEST_F(Form1Test, DirectoryThatCannotBeEnteredKeepsBothLists) {
     EXPECT_TRUE(Listed("a.txt"));
 }
 
-TEST_F(Form1Test, HiddenReadOnlyAndInvalidUtf8FilesAreListedAndDeleted) {
+TEST_F(MainWindowTest, HiddenReadOnlyAndInvalidUtf8FilesAreListedAndDeleted) {
     struct Case {
         std::string name;
         mode_t mode;
@@ -265,15 +276,15 @@ TEST_F(Form1Test, HiddenReadOnlyAndInvalidUtf8FilesAreListedAndDeleted) {
     EXPECT_TRUE(Exists(dir_ / "a.txt"));
 }
 
-TEST_F(Form1Test, SymbolicLinksAreNotListed) {
+TEST_F(MainWindowTest, SymbolicLinksAreNotListed) {
     ASSERT_EQ(symlink("a.txt", (dir_ / "link").c_str()), 0);
     ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0644), 0);
     Open();
     EXPECT_EQ(files_->Names(), std::vector<std::string>{"a.txt"});
 }
 
-TEST_F(Form1Test, FailingDeleteShowsTheErrorAndLeavesTheList) {
-    TForm1::Services services;
+TEST_F(MainWindowTest, FailingDeleteShowsTheErrorAndLeavesTheList) {
+    MainWindow::Services services;
     services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
         throw FileError(error_code::kAccessDenied, "File access denied");
     };
@@ -286,11 +297,11 @@ TEST_F(Form1Test, FailingDeleteShowsTheErrorAndLeavesTheList) {
     EXPECT_EQ(errors_, std::vector<QString>{"File access denied"});
     EXPECT_TRUE(Exists(dir_ / "a.txt"));
     EXPECT_FALSE(Listed("new.txt")) << "the list was re-read after a failure";
-    EXPECT_EQ(form_->SelectedPath(), dir_ / "a.txt");
+    EXPECT_EQ(window_->SelectedPath(), dir_ / "a.txt");
 }
 
-TEST_F(Form1Test, RealErrorBoxShowsTheMessageWithAFullStop) {
-    TForm1::Services services;
+TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStop) {
+    MainWindow::Services services;
     services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
         throw FileError(error_code::kDiskFull, "Disk full");
     };
@@ -320,7 +331,69 @@ TEST_F(Form1Test, RealErrorBoxShowsTheMessageWithAFullStop) {
 }
 
 // Needs a file of its own in "/", which only a privileged run may create.
-TEST_F(Form1Test, ConfirmationForAFileInTheRoot) {
+TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
+    struct Case {
+        std::vector<std::string> findings;
+        std::string text;
+    };
+    const std::string path = dir_ / "a.txt";
+    const Case cases[] = {
+        {{}, "Delete.. " + path},
+        {{"First finding."}, "Delete.. " + path + "\n\nFirst finding."},
+        {{"First finding.", "Second finding."},
+         "Delete.. " + path + "\n\nFirst finding.\nSecond finding."},
+    };
+    answer_ = kAnswerNo;
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        findings_ = c.findings;
+        shown_.clear();
+        checked_.clear();
+        Select("a.txt");
+        QTest::mouseClick(delete_, Qt::LeftButton);
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].text, QString::fromStdString(c.text));
+        EXPECT_EQ(shown_[0].type, MessageKind::kWarning);
+        EXPECT_EQ(shown_[0].buttons, kYesButton | kNoButton);
+        EXPECT_EQ(checked_, std::vector<std::filesystem::path>{path});
+    }
+    EXPECT_TRUE(Exists(dir_ / "a.txt"));
+
+    // Nothing selected: nothing to check.
+    checked_.clear();
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    EXPECT_TRUE(checked_.empty());
+}
+
+TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
+    WriteFile(dir_ / "a.txt", "old contents");
+    ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
+    Open({}, /*real_dialog=*/true, /*real_check=*/true);
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        Select("a.txt");
+        QString text;
+        WhenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<MessageDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            text = dialog->findChild<QLabel*>("Message")->text();
+            EXPECT_TRUE(dialog->Button(kAnswerYes) && dialog->Button(kAnswerNo));
+            PressKey(dialog, Qt::Key(key));
+        });
+        QTest::mouseClick(delete_, Qt::LeftButton);
+        // Other findings depend on this machine's disks; this one never does.
+        EXPECT_TRUE(
+            text.startsWith(QString::fromStdString("Delete.. " + (dir_ / "a.txt") + "\n\n")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("This file has 1 other name")) << text.toStdString();
+        EXPECT_EQ(Exists(dir_ / "a.txt"), key == Qt::Key_Escape);
+    }
+    // The other name is left, empty.
+    EXPECT_TRUE(Exists(dir_ / "b.txt"));
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "b.txt"), 0u);
+}
+
+TEST_F(MainWindowTest, ConfirmationForAFileInTheRoot) {
     const std::string name = "tarnex-confirm-" + std::to_string(getpid());
     const int fd = open(("/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
@@ -328,7 +401,7 @@ TEST_F(Form1Test, ConfirmationForAFileInTheRoot) {
     }
     close(fd);
     ChangeCurrentDirectory("/");
-    answer_ = kMrNo;
+    answer_ = kAnswerNo;
     Open();
     const int row = files_->RowOf(name);
     if (row >= 0) {
@@ -344,22 +417,22 @@ TEST_F(Form1Test, ConfirmationForAFileInTheRoot) {
     EXPECT_EQ(directories_->Paths().front(), "/");
 }
 
-TEST_F(Form1Test, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
-    TForm1::Services services;
+TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
+    MainWindow::Services services;
     services.now = [] { return QDateTime(QDate(1997, 12, 21), QTime(15, 7, 9)); };
     Open(services);
-    auto* date = form_->findChild<QLineEdit*>("Edit1");
-    auto* time = form_->findChild<QLineEdit*>("Edit2");
+    auto* date = window_->findChild<QLineEdit*>("dateEdit");
+    auto* time = window_->findChild<QLineEdit*>("timeEdit");
     QTRY_COMPARE_WITH_TIMEOUT(date->text(), QString("12/21/97"), 3000);
     EXPECT_EQ(time->text(), "3:07:09 pm");
 }
 
-TEST_F(Form1Test, CloseButtonClosesTheWindow) {
+TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {
     Open();
-    QSignalSpy closed(form_.get(), &TForm1::Closed);
-    QTest::mouseClick(form_->findChild<SpeedButton*>("SpeedButton6"), Qt::LeftButton);
+    QSignalSpy closed(window_.get(), &MainWindow::Closed);
+    QTest::mouseClick(window_->findChild<SpeedButton*>("closeButton"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(form_->isVisible());
+    EXPECT_FALSE(window_->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "ui/windows/about_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +23,7 @@ void Style(QLabel* label, int pixels, const QColor& color) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     InitializeResources();
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -35,21 +35,22 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     system_font.setBold(true);
     setFont(system_font);
 
-    Style(ui.Label2, 15, kLime);
-    for (QLabel* label : {ui.Label9, ui.Label10}) {
+    Style(ui.productLabel, 15, kLime);
+    for (QLabel* label : {ui.webAddressLabel, ui.emailLabel}) {
         Style(label, 13, kAqua);
     }
-    Style(ui.Label16, 13, Qt::white);
-    for (QLabel* label : {ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7, ui.Label8}) {
+    Style(ui.informationLabel, 13, Qt::white);
+    for (QLabel* label : {ui.makerLabel, ui.authorLabel, ui.addressLine1Label, ui.addressLine2Label,
+                          ui.addressLine3Label, ui.telephoneLabel}) {
         Style(label, 13, Qt::yellow);
     }
     // Drawn unscaled from the top-left corner, clipped to the control.
-    ui.Image1->setScaledContents(false);
+    ui.logo->setScaledContents(false);
 
-    connect(ui.SpeedButton1, &SpeedButton::clicked, this, &TForm2::SpeedButton1Click);
+    connect(ui.closeButton, &SpeedButton::clicked, this, &AboutWindow::CloseWindow);
 }
 
-void TForm2::Present() {
+void AboutWindow::Present() {
     if (isVisible()) {
         return;
     }
@@ -62,13 +63,13 @@ void TForm2::Present() {
     activateWindow();
 }
 
-void TForm2::SpeedButton1Click() {
+void AboutWindow::CloseWindow() {
     close();
 }
 
-void TForm2::resizeEvent(QResizeEvent* event) {
+void AboutWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ui.Panel1->resize(size());
+    ui.background->resize(size());
 }
 
 }  // namespace tarnex

@@ -1,4 +1,4 @@
-#include "ui/widgets/message_dlg.h"
+#include "ui/widgets/message_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,22 +12,23 @@
 namespace tarnex {
 namespace {
 
-QString Caption(MsgDlgType type) {
-    return type == MsgDlgType::kWarning ? QStringLiteral("Warning") : QStringLiteral("Information");
+QString Caption(MessageKind type) {
+    return type == MessageKind::kWarning ? QStringLiteral("Warning")
+                                         : QStringLiteral("Information");
 }
 
-QStyle::StandardPixmap IconOf(MsgDlgType type) {
-    return type == MsgDlgType::kWarning ? QStyle::SP_MessageBoxWarning
-                                        : QStyle::SP_MessageBoxInformation;
+QStyle::StandardPixmap IconOf(MessageKind type) {
+    return type == MessageKind::kWarning ? QStyle::SP_MessageBoxWarning
+                                         : QStyle::SP_MessageBoxInformation;
 }
 
 }  // namespace
 
-MessageDialog::MessageDialog(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
+MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButtons buttons,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setObjectName("MessageDlg");
+    setObjectName("MessageDialog");
     setWindowTitle(Caption(type));
     setModal(true);
 
@@ -51,7 +52,7 @@ MessageDialog::MessageDialog(const QString& text, MsgDlgType type, MsgDlgButtons
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();
-    auto add = [&](MsgDlgButton kind, const char* caption, const char* name, int result) {
+    auto add = [&](DialogButton kind, const char* caption, const char* name, int result) {
         if (!(buttons & kind)) {
             return static_cast<QPushButton*>(nullptr);
         }
@@ -61,14 +62,14 @@ MessageDialog::MessageDialog(const QString& text, MsgDlgType type, MsgDlgButtons
         button_row->addWidget(button);
         return button;
     };
-    yes_ = add(kMbYes, "&Yes", "Yes", kMrYes);
-    no_ = add(kMbNo, "&No", "No", kMrNo);
-    ok_ = add(kMbOk, "&OK", "OK", kMrOk);
+    yes_ = add(kYesButton, "&Yes", "Yes", kAnswerYes);
+    no_ = add(kNoButton, "&No", "No", kAnswerNo);
+    ok_ = add(kOkButton, "&OK", "OK", kAnswerOk);
     button_row->addStretch();
     if (no_) {
-        escape_result_ = kMrNo;
+        escape_result_ = kAnswerNo;
     } else if (ok_) {
-        escape_result_ = kMrOk;
+        escape_result_ = kAnswerOk;
     }
     if (QPushButton* preferred = yes_ ? yes_ : ok_) {
         preferred->setDefault(true);
@@ -87,11 +88,11 @@ MessageDialog::MessageDialog(const QString& text, MsgDlgType type, MsgDlgButtons
 
 QPushButton* MessageDialog::Button(int result) const {
     switch (result) {
-        case kMrYes:
+        case kAnswerYes:
             return yes_;
-        case kMrNo:
+        case kAnswerNo:
             return no_;
-        case kMrOk:
+        case kAnswerOk:
             return ok_;
         default:
             return nullptr;
@@ -99,7 +100,7 @@ QPushButton* MessageDialog::Button(int result) const {
 }
 
 void MessageDialog::reject() {
-    done(kMrCancel);
+    done(kAnswerClosed);
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
@@ -128,7 +129,7 @@ void MessageDialog::showEvent(QShowEvent* event) {
     }
 }
 
-int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int /*help_context*/) {
+int AskUser(const QString& text, MessageKind type, DialogButtons buttons, int /*help_context*/) {
     MessageDialog dialog(text, type, buttons, QApplication::activeWindow());
     return dialog.exec();
 }

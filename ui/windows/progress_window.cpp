@@ -1,4 +1,4 @@
-#include "ui/progress_window.h"
+#include "ui/windows/progress_window.h"
 
 #include <QCloseEvent>
 #include <QLocale>
@@ -10,21 +10,21 @@ ProgressWindow::ProgressWindow(const QString& file_text, QWidget* parent) : QDia
     // A title and nothing else: no close box to suggest the pass could stop.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-    ui.Label1->setText(tr("Overwriting %1").arg(file_text));
-    ui.ProgressBar1->setFormat(QString());
+    ui.fileLabel->setText(tr("Overwriting %1").arg(file_text));
+    ui.progressBar->setFormat(QString());
 }
 
 void ProgressWindow::SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total) {
-    const int maximum = ui.ProgressBar1->maximum();
+    const int maximum = ui.progressBar->maximum();
     const int value =
         bytes_total == 0
             ? maximum
             : static_cast<int>(static_cast<double>(bytes_done) / bytes_total * maximum);
-    ui.ProgressBar1->setValue(value);
+    ui.progressBar->setValue(value);
     const QLocale locale;
-    ui.ProgressBar1->setFormat(tr("%1 of %2 on the disk")
-                                   .arg(locale.formattedDataSize(qint64(bytes_done)),
-                                        locale.formattedDataSize(qint64(bytes_total))));
+    ui.progressBar->setFormat(tr("%1 of %2 on the disk")
+                                  .arg(locale.formattedDataSize(qint64(bytes_done)),
+                                       locale.formattedDataSize(qint64(bytes_total))));
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,107 @@
+// The main window: browse directories, pick one file, destroy it after a
+// confirmation, and watch the clock.
+//
+// Names in the window's original description, for comparing the two:
+//   TForm1 / Form1 -> MainWindow          Panel1 -> topStrip
+//   Panel2 -> listPanel                   Panel4 -> commandPanel
+//   Panel3 -> bottomStrip                 Panel5 -> statusPanel
+//   DirectoryListBox1 -> directoryList    FileListBox1 -> fileList
+//   SpeedButton1 -> deleteButton          SpeedButton5 -> aboutButton
+//   SpeedButton6 -> closeButton           Edit1 -> dateEdit, Edit2 -> timeEdit
+//   Label1 -> selectedPathLabel           Timer1 -> clockTimer
+//   DirectoryListBox1Change -> ShowFilesOfOpenDirectory
+//   FileListBox1Change -> UpdateSelectedPath
+//   SpeedButton1Click -> RunDeleteCommand  SpeedButton5Click -> ShowAboutWindow
+//   SpeedButton6Click -> CloseWindow       Timer1Timer -> UpdateClock
+//   MessageDlg -> AskUser (mtWarning/mtInformation -> MessageKind,
+//   mbYes/mbNo/mbOK -> k*Button, mrYes/mrNo/mrOk -> kAnswer*)
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/secure_delete.h"
+#include "ui/clock/clock_format.h"
+#include "ui/guard.h"
+#include "ui/widgets/message_dialog.h"
+#include "ui_main_window.h"
+
+class QTimer;
+
+namespace tarnex {
+
+class AboutWindow;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    using DeleteFunction =
+        std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+    using ClockFunction = std::function<QDateTime()>;
+    using MessageFunction =
+        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+    // What the overwrite could not reach for the file: one sentence each,
+    // most serious first.
+    using StorageCheckFunction =
+        std::function<std::vector<std::string>(const std::filesystem::path& path)>;
+
+    // What the window does to the outside world; tests replace parts of it.
+    struct Services {
+        DeleteFunction delete_file;          // default: SecureDelete
+        ClockFunction now;                   // default: QDateTime::currentDateTime
+        MessageFunction ask_user;            // default: AskUser
+        ErrorFunction show_error;            // default: ShowErrorBox
+        StorageCheckFunction check_storage;  // default: CheckStorage
+        RegionalSettings regional_settings;
+    };
+
+    explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The About window that aboutButton shows; not owned.
+    void SetAboutWindow(AboutWindow* about) { about_ = about; }
+
+    // The exact bytes of the selected file's full path, or empty.
+    const std::string& SelectedPath() const { return selected_path_; }
+
+  signals:
+    // The window was closed; the program ends with it.
+    void Closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ShowFilesOfOpenDirectory();
+    void UpdateSelectedPath();
+    void RunDeleteCommand();
+    void ShowAboutWindow();
+    void CloseWindow();
+    void UpdateClock();
+
+    // The one place the Delete command touches the file.
+    void DeleteSelectedFile(const std::string& path);
+    template <typename Handler>
+    void Guarded(Handler&& handler) {
+        RunGuarded(services_.show_error, std::forward<Handler>(handler));
+    }
+
+    Ui::MainWindow ui;
+    Services services_;
+    QTimer* clock_timer_;
+    AboutWindow* about_ = nullptr;
+    std::string selected_path_;
+    bool shown_before_ = false;
+    // While a delete runs the window refuses to close: ending the program
+    // midway would leave the file renamed and half overwritten.
+    bool delete_running_ = false;
+};
+
+}  // namespace tarnex
