@@ -37,9 +37,9 @@
 #include <vector>
 
 #include "core/secure_delete.h"
-#include "ui/form1.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/widgets/speed_button.h"
+#include "ui/windows/main_window.h"
 
 extern char** environ;
 
@@ -178,7 +178,7 @@ int Child(int argc, char** argv, const std::string& directory) {
     }
     QApplication app(argc, argv);
 
-    tarnex::TForm1::Services services;
+    tarnex::MainWindow::Services services;
     std::string deleted;
     services.delete_file = [&](const std::filesystem::path& path, const tarnex::ProgressCallback&) {
         if (unlink(path.c_str()) != 0) {
@@ -186,8 +186,13 @@ int Child(int argc, char** argv, const std::string& directory) {
         }
         deleted = path.string();
     };
-    services.message_dlg = [](const QString&, tarnex::MsgDlgType, tarnex::MsgDlgButtons) {
-        return tarnex::kMrYes;
+    services.ask_user = [](const QString&, tarnex::MessageKind, tarnex::DialogButtons) {
+        return tarnex::kAnswerYes;
+    };
+    // Only the delete and the re-read are timed, not what the confirmation
+    // says about the storage.
+    services.check_storage = [](const std::filesystem::path&) {
+        return std::vector<std::string>{};
     };
     services.show_error = [](const QString& message) {
         std::fprintf(stderr, "error box: %s\n", qPrintable(message));
@@ -196,13 +201,13 @@ int Child(int argc, char** argv, const std::string& directory) {
 
     QElapsedTimer timer;
     timer.start();
-    tarnex::TForm1 form(std::move(services));
+    tarnex::MainWindow form(std::move(services));
     form.show();
     QApplication::processEvents();
     const double startup_ms = double(timer.nsecsElapsed()) / 1e6;
 
-    auto* files = form.findChild<tarnex::FileListBox*>("FileListBox1");
-    auto* delete_button = form.findChild<tarnex::SpeedButton*>("SpeedButton1");
+    auto* files = form.findChild<tarnex::FileListBox*>("fileList");
+    auto* delete_button = form.findChild<tarnex::SpeedButton*>("deleteButton");
     if (!files || !delete_button) {
         std::fprintf(stderr, "window without its file list or Delete button\n");
         return 1;
