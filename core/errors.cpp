@@ -89,4 +89,33 @@ FileError FileErrorFromErrno(int errno_value, std::string operation) {
     return FileErrorFromCode(code, std::move(operation));
 }
 
+std::string FileStateSentence(FileState state) {
+    switch (state) {
+        case FileState::kUnknown:
+            return {};
+        case FileState::kUnchanged:
+            return "Nothing was changed.";
+        case FileState::kModeWidened:
+            return "Nothing was changed, except that the file's owner may now read and write it.";
+        case FileState::kNamedFirstNotOverwritten:
+            return "The file is now named ~~~~~~~~.~~~ and has not been overwritten.";
+        case FileState::kNamedLastNotOverwritten:
+            return "The file is now named ~ and has not been overwritten.";
+        case FileState::kNamedLastPartlyOverwritten:
+            return "The file is now named ~ and has been partly overwritten.";
+        case FileState::kNamedLastOverwritten:
+            return "The file is now named ~ and has been overwritten.";
+        case FileState::kMovedNotOverwritten:
+            return "The file has not been overwritten; another program has moved it away from the "
+                   "name ~.";
+        case FileState::kMovedOverwritten:
+            return "The file has been overwritten; another program has moved it away from the "
+                   "name ~.";
+        case FileState::kDestroyed:
+            return "The file's contents were destroyed and its name is gone; only the clean-up of "
+                   "the last temporary name failed.";
+    }
+    return {};
+}
+
 }  // namespace tarnex

@@ -30,12 +30,19 @@ class FileServices {
     virtual int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) = 0;
     // Examines an entry without following a symbolic link.
     virtual int StatAt(int dir_fd, const std::string& name, FileStatus& status) = 0;
-    virtual int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) = 0;
-    // 0 when the caller may write the entry (by its effective ids).
-    virtual int CheckWritableAt(int dir_fd, const std::string& name) = 0;
+    // Holds on to the entry itself (a link stays a link) without opening it
+    // for reading or writing; the descriptor serves Status, ChangeMode and
+    // ReopenReadWrite.
+    virtual int OpenEntryAt(int dir_fd, const std::string& name, int& fd) = 0;
+    // Sets the mode of the file behind a descriptor, whatever its name is now.
+    virtual int ChangeMode(int fd, mode_t mode) = 0;
+    // Opens the file behind a descriptor (a regular file) for reading and
+    // writing, through no name; may wait for another program's lease to end.
+    virtual int ReopenReadWrite(int fd, int& rw_fd) = 0;
     // Fails with EEXIST rather than replace an existing entry.
     virtual int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) = 0;
-    // Opens an existing entry for reading and writing, not through a link.
+    // Opens an existing entry for reading and writing, not through a link,
+    // never waiting.
     virtual int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) = 0;
     // Creates a new empty entry (failing if it exists) opened for writing.
     virtual int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) = 0;
@@ -43,6 +50,13 @@ class FileServices {
     // One write at the current position; `written` may be less than `count`.
     virtual int Write(int fd, const void* data, std::size_t count, std::size_t& written) = 0;
     virtual int SeekToStart(int fd) = 0;
+    // Finds the first byte of data at or after `from` and the hole that ends
+    // it: data is [start, end), and the file is positioned at start. When no
+    // data follows, start == end.
+    virtual int NextData(int fd, std::uint64_t from, std::uint64_t& start, std::uint64_t& end) = 0;
+    // Takes a write lease: fails when any other descriptor has the file open,
+    // and while it is held, another program's open waits for its release.
+    virtual int TakeWriteLease(int fd) = 0;
     // Cuts the file to `length` bytes.
     virtual int Truncate(int fd, std::uint64_t length) = 0;
     // Starts writing the byte range back to the device and returns at once.

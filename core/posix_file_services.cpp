@@ -2,11 +2,13 @@
 // retry is safe, and report errno as their result so that a later cleanup
 // call can never overwrite it.
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "core/file_services.h"
 
@@ -40,6 +42,16 @@ int SyncRange(int fd, std::uint64_t offset, std::uint64_t length, unsigned flags
     });
 }
 
+// The file behind a descriptor, as a name that resolves to it and nothing else.
+std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+int SeekTo(int fd, off_t offset, int whence, off_t& result) {
+    result = ::lseek(fd, offset, whence);
+    return result == -1 ? errno : 0;
+}
+
 bool IsUnsupported(int error) {
     return error == ENOSYS || error == EINVAL || error == ENOTSUP || error == ESPIPE;
 }
@@ -60,12 +72,21 @@ class PosixFiles final : public FileServices {
         return 0;
     }
 
-    int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) override {
-        return ::fchmodat(dir_fd, name.c_str(), mode, 0) == 0 ? 0 : errno;
+    int OpenEntryAt(int dir_fd, const std::string& name, int& fd) override {
+        return OpenAtRetrying(dir_fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0, fd);
     }
 
-    int CheckWritableAt(int dir_fd, const std::string& name) override {
-        return ::faccessat(dir_fd, name.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    int ChangeMode(int fd, mode_t mode) override {
+        // fchmod refuses a path-only descriptor; its /proc entry leads to the
+        // very file, not to whatever the name now holds.
+        return ::chmod(DescriptorPath(fd).c_str(), mode) == 0 ? 0 : errno;
+    }
+
+    int ReopenReadWrite(int fd, int& rw_fd) override {
+        // No O_NONBLOCK: the descriptor is a regular file, so the open cannot
+        // hang on a FIFO, and a lease holder gets the time to let go.
+        return OpenAtRetrying(AT_FDCWD, DescriptorPath(fd).c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY,
+                              0, rw_fd);
     }
 
     int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override {
@@ -116,7 +137,43 @@ class PosixFiles final : public FileServices {
         return error;
     }
 
-    int SeekToStart(int fd) override { return ::lseek(fd, 0, SEEK_SET) == -1 ? errno : 0; }
+    int SeekToStart(int fd) override {
+        off_t at = 0;
+        return SeekTo(fd, 0, SEEK_SET, at);
+    }
+
+    int NextData(int fd, std::uint64_t from, std::uint64_t& start, std::uint64_t& end) override {
+        off_t data = 0;
+        int error = SeekTo(fd, static_cast<off_t>(from), SEEK_DATA, data);
+        if (error == ENXIO) {
+            // Nothing but a hole up to the end.
+            start = end = from;
+            return 0;
+        }
+        off_t hole = 0;
+        if (error == 0) {
+            error = SeekTo(fd, data, SEEK_HOLE, hole);
+        }
+        if (error == 0) {
+            error = SeekTo(fd, data, SEEK_SET, data);
+        }
+        if (error != 0) {
+            return error;
+        }
+        start = static_cast<std::uint64_t>(data);
+        end = static_cast<std::uint64_t>(hole);
+        return 0;
+    }
+
+    int TakeWriteLease(int fd) override {
+        // A lease break is signalled, by default with SIGIO, which would end
+        // the program. SIGURG is ignored unless someone asks for it: the lease
+        // is held to keep writers out, not to hand the file over to them.
+        if (::fcntl(fd, F_SETSIG, SIGURG) != 0) {
+            return errno;
+        }
+        return ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 0 : errno;
+    }
 
     int Truncate(int fd, std::uint64_t length) override {
         return RetryOnInterrupt([&] { return ::ftruncate(fd, static_cast<off_t>(length)); });

@@ -13,19 +13,44 @@
 
 namespace tarnex {
 
+// Where a failed delete left the file, from what the procedure knows.
+enum class FileState {
+    kUnknown,  // not a failure of the delete
+    kUnchanged,
+    kModeWidened,  // nothing else changed
+    kNamedFirstNotOverwritten,
+    kNamedLastNotOverwritten,
+    kNamedLastPartlyOverwritten,
+    kNamedLastOverwritten,
+    kMovedNotOverwritten,  // another program took the file from the last name
+    kMovedOverwritten,
+    kDestroyed,  // only the clean-up of the last name failed
+};
+
+// The sentence that tells the user what a failure left; empty for kUnknown.
+std::string FileStateSentence(FileState state);
+
 // A failed file operation. what() is the message the user sees (without the
 // full stop the error box adds); code() is the error code that chose it, and
-// operation() names the call that failed, for diagnostics.
+// operation() names the call that failed, for diagnostics. state() says where
+// the file stands after a failed delete.
 class FileError : public std::runtime_error {
   public:
-    FileError(int code, const std::string& message, std::string operation = {})
-        : std::runtime_error(message), code_(code), operation_(std::move(operation)) {}
+    FileError(int code, const std::string& message, std::string operation = {},
+              FileState state = FileState::kUnknown)
+        : std::runtime_error(message),
+          code_(code),
+          operation_(std::move(operation)),
+          state_(state) {}
     int code() const noexcept { return code_; }
     const std::string& operation() const noexcept { return operation_; }
+    FileState state() const noexcept { return state_; }
+    void set_state(FileState state) noexcept { state_ = state; }
 
   private:
     int code_;
     std::string operation_;
+    FileState state_;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".
@@ -75,10 +100,12 @@ class FillGenerator {
 // bytes_done of bytes_total are overwritten and flushed.
 using ProgressCallback = std::function<void(std::uint64_t bytes_done, std::uint64_t bytes_total)>;
 
-// Renames the file at `path` twice to throwaway names in its own directory,
-// overwrites every byte of it, flushes it to the device, cuts it to zero and
-// erases it, then creates and erases one more empty file under the last name.
-// Throws FileError at the first failing step; the steps before it stay done.
+// Opens the file at `path` for writing, renames it twice to throwaway names in
+// its own directory, overwrites every byte of its data, flushes it to the
+// device, cuts it to zero and erases it, then creates and erases one more
+// empty file under the last name. Throws FileError at the first failing step,
+// with the state the steps before it left; nothing changes before the file is
+// known to be open for writing.
 // Uses one generator for the whole process, starting at state 0.
 void SecureDelete(const std::filesystem::path& path);
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress);

@@ -7,19 +7,26 @@
 #include <functional>
 #include <utility>
 
+#include "core/secure_delete.h"
+
 namespace tarnex {
 
 // Shows a failure's message to the user; the error box adds the full stop.
-using ErrorFunction = std::function<void(const QString& message)>;
+// `state` is the sentence that says where a failed delete left the file, or
+// empty when the failure is not a delete's.
+using ErrorFunction = std::function<void(const QString& message, const QString& state)>;
 
 template <typename Handler>
 void RunGuarded(const ErrorFunction& show_error, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const FileError& error) {
+        show_error(QString::fromLocal8Bit(error.what()),
+                   QString::fromStdString(FileStateSentence(error.state())));
     } catch (const std::exception& error) {
-        show_error(QString::fromLocal8Bit(error.what()));
+        show_error(QString::fromLocal8Bit(error.what()), QString());
     } catch (...) {
-        show_error(QStringLiteral("Unexpected failure of an unknown kind"));
+        show_error(QStringLiteral("Unexpected failure of an unknown kind"), QString());
     }
 }
 

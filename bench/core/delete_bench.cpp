@@ -81,6 +81,18 @@ std::string MountOptions(const fs::path& dir) {
     return best_options.empty() ? "unknown" : best_options;
 }
 
+// A file of `size` bytes whose only data is 4 KiB at its start; the rest is a hole.
+void MakeSparseFile(const fs::path& path, std::uint64_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("open " + path.string() + ": " + std::strerror(errno));
+    const std::vector<char> data(4096, 'S');
+    if (::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size()) ||
+        ::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        throw std::runtime_error(std::string("sparse file: ") + std::strerror(errno));
+    }
+}
+
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -139,8 +151,16 @@ int main(int argc, char** argv) {
          {}},
     };
 
+    // Only the data of a sparse file is overwritten, so a large file with
+    // little data goes as quickly as a small one.
+    std::vector<double> sparse_times;
+    std::vector<double> small_times;
     try {
         for (int round = 0; round < rounds; ++round) {
+            MakeSparseFile(file, 2ull << 30);
+            sparse_times.push_back(Seconds([&] { tarnex::SecureDelete(file); }));
+            MakeSparseFile(file, 4096);
+            small_times.push_back(Seconds([&] { tarnex::SecureDelete(file); }));
             for (auto& m : methods) {
                 MakeFile(file, mib);
                 m.times.push_back(Seconds(m.run));
@@ -169,5 +189,8 @@ int main(int argc, char** argv) {
     std::printf("ratio tarnex / (dd one pass + rm): %.3f\n",
                 ours / (Median(methods[1].times) + Median(methods[1].erase_times)));
     std::printf("ratio tarnex / shred -n1 -u: %.3f (goal < 1)\n", ours / Median(methods[2].times));
+    std::printf(
+        "tarnex 2 GiB sparse, 4 KiB data: median %7.3f s (goal < 0.1 s); 4 KiB file: %.3f s\n",
+        Median(sparse_times), Median(small_times));
     return 0;
 }

@@ -1,9 +1,12 @@
-// Looks at the raw device after a delete: the old contents must be gone from
-// it, not just from the file system's view. Needs root and loop devices, so
-// it skips elsewhere.
+// Looks at the raw device after a delete: what the overwrite leaves of the old
+// contents on it, not just in the file system's view. Needs root and loop
+// devices, so it skips elsewhere.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,55 +20,146 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::RunQuietly;
+const std::string kMarker = "TARNEX-OLD-CONTENT-MARKER";
 
+using testing::RunQuietly;
+using testing::ScratchMounts;
+
+// Read in pieces: an xfs image is 300 MiB at least.
 std::size_t CountOccurrences(const fs::path& image, const std::string& needle) {
     std::ifstream in(image, std::ios::binary);
-    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string carry;
+    std::vector<char> piece(16 << 20);
     std::size_t count = 0;
-    for (auto at = data.find(needle); at != std::string::npos; at = data.find(needle, at + 1)) {
-        ++count;
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        std::string data = carry + std::string(piece.data(), static_cast<std::size_t>(in.gcount()));
+        for (auto at = data.find(needle); at != std::string::npos; at = data.find(needle, at + 1))
+            ++count;
+        // A match across the seam is counted once: the carry is shorter than the needle.
+        carry = data.substr(data.size() - std::min(data.size(), needle.size() - 1));
     }
     return count;
 }
 
-TEST(DiskImage, NoMarkerOfTheOverwrittenFileIsLeftOnTheDevice) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to mount a loop device";
-    char templ[] = "/tmp/tarnex-image-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    const fs::path dir = templ;
-    const fs::path image = dir / "ext4.img";
-    const fs::path mount_point = dir / "mnt";
-    fs::create_directory(mount_point);
-    std::ofstream(image).close();
-    fs::resize_file(image, 64 << 20);
-    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
-        !RunQuietly({"mount", "-o", "loop", image.string(), mount_point.string()})) {
-        fs::remove_all(dir);
-        GTEST_SKIP() << "no loop mounts here";
-    }
+struct FileSystem {
+    const char* name;
+    const char* image_name;
+    std::vector<std::string> mkfs;  // the image's path is appended
+    const char* mount_options;
+    std::uintmax_t image_mib;
+    // Left on the raw image after a successful delete: 0, or more than 0
+    // where the file system keeps old contents out of the overwrite's reach.
+    bool keeps_old_contents;
+    const char* why;
+};
 
-    const std::string marker = "TARNEX-OLD-CONTENT-MARKER";
-    {
-        std::ofstream out(mount_point / "secret", std::ios::binary);
-        for (int i = 0; i < 20000; ++i)
-            out << marker << '\n';
-    }
-    // The old contents are on the device before the delete starts.
-    ASSERT_TRUE(RunQuietly({"sync", "-f", (mount_point / "secret").string()}));
-
-    std::string failure;
+std::string DeleteAndReport(const fs::path& path) {
     try {
-        SecureDelete(mount_point / "secret");
+        SecureDelete(path);
+        return "";
     } catch (const FileError& e) {
-        failure = e.what();
+        return e.what();
     }
-    ASSERT_TRUE(RunQuietly({"umount", mount_point.string()}));
+}
+
+const FileSystem kFileSystems[] = {
+    {"ext4", "ext4", {"mkfs.ext4", "-q", "-F"}, "", 64, false, ""},
+    {"ext4 data=journal",
+     "ext4-journal",
+     {"mkfs.ext4", "-q", "-F"},
+     "data=journal",
+     64,
+     true,
+     "with data journalling the old contents also went to the journal, which the overwrite "
+     "does not reach (README: what Tarnex cannot promise)"},
+    {"ext2", "ext2", {"mkfs.ext2", "-q", "-F"}, "", 64, false, ""},
+    {"xfs", "xfs", {"mkfs.xfs", "-q", "-f"}, "", 320, false, ""},
+};
+
+TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
+    int tested = 0;
+    std::string why_none;
+    for (const FileSystem& fs_case : kFileSystems) {
+        SCOPED_TRACE(fs_case.name);
+        ScratchMounts mounts;
+        std::string why_not;
+        const fs::path mounted = mounts.MountImage(fs_case.image_name, fs_case.image_mib,
+                                                   fs_case.mkfs, fs_case.mount_options, why_not);
+        if (mounted.empty()) {
+            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
+            why_none = why_not;
+            continue;
+        }
+        const fs::path secret = mounted / "secret";
+        {
+            std::ofstream out(secret, std::ios::binary);
+            for (int i = 0; i < 20000; ++i)
+                out << kMarker << '\n';
+        }
+        // The old contents are on the device before the delete starts.
+        ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+
+        const std::string failure = DeleteAndReport(secret);
+        mounts.UnmountAll();
+
+        EXPECT_EQ(failure, "");
+        const std::size_t left =
+            CountOccurrences(mounts.dir() / (std::string(fs_case.image_name) + ".img"), kMarker);
+        if (fs_case.keeps_old_contents) {
+            EXPECT_GT(left, 0u) << "expected: " << fs_case.why;
+            std::printf("[   NOTE   ] %s: %zu of 20000 markers left; %s\n", fs_case.name, left,
+                        fs_case.why);
+        } else {
+            EXPECT_EQ(left, 0u);
+        }
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+}
+
+TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
+    const FileSystem& ext4 = kFileSystems[0];
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted =
+        mounts.MountImage(ext4.image_name, ext4.image_mib, ext4.mkfs, ext4.mount_options, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path secret = mounted / "secret";
+    {
+        // Data, a hole of 8 MiB, data.
+        std::string data;
+        for (int i = 0; i < 400; ++i)
+            data += kMarker + '\n';
+        const int fd = ::open(secret.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, data.data(), data.size(), 0), static_cast<ssize_t>(data.size()));
+        const off_t tail = static_cast<off_t>(data.size()) + (8 << 20);
+        ASSERT_EQ(::pwrite(fd, data.data(), data.size(), tail), static_cast<ssize_t>(data.size()));
+        ASSERT_EQ(::close(fd), 0);
+    }
+    {
+        // Then the disk is filled.
+        const int fd =
+            ::open((mounted / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::vector<char> chunk(1 << 20, 'f');
+        while (::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        ASSERT_EQ(errno, ENOSPC);
+        ASSERT_EQ(::fsync(fd), 0);
+        ASSERT_EQ(::close(fd), 0);
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+
+    const std::string failure = DeleteAndReport(secret);
+    const bool gone = !fs::exists(secret);
+    mounts.UnmountAll();
 
     EXPECT_EQ(failure, "");
-    EXPECT_EQ(CountOccurrences(image, marker), 0u);
-    fs::remove_all(dir);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
 }
 
 }  // namespace

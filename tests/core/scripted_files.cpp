@@ -39,16 +39,24 @@ int ScriptedFiles::StatAt(int dir_fd, const std::string& name, FileStatus& statu
     return real_->StatAt(dir_fd, name, status);
 }
 
-int ScriptedFiles::ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) {
-    if (int e = Enter("ChangeModeAt"))
+int ScriptedFiles::OpenEntryAt(int dir_fd, const std::string& name, int& fd) {
+    if (int e = Enter("OpenEntryAt"))
         return e;
-    return real_->ChangeModeAt(dir_fd, name, mode);
+    const int error = real_->OpenEntryAt(dir_fd, name, fd);
+    return Opened(error, fd);
 }
 
-int ScriptedFiles::CheckWritableAt(int dir_fd, const std::string& name) {
-    if (int e = Enter("CheckWritableAt"))
+int ScriptedFiles::ChangeMode(int fd, mode_t mode) {
+    if (int e = Enter("ChangeMode"))
         return e;
-    return real_->CheckWritableAt(dir_fd, name);
+    return real_->ChangeMode(fd, mode);
+}
+
+int ScriptedFiles::ReopenReadWrite(int fd, int& rw_fd) {
+    if (int e = Enter("ReopenReadWrite"))
+        return e;
+    const int error = real_->ReopenReadWrite(fd, rw_fd);
+    return Opened(error, rw_fd);
 }
 
 int ScriptedFiles::RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) {
@@ -113,6 +121,25 @@ int ScriptedFiles::SeekToStart(int fd) {
         return e;
     positions[fd] = 0;
     return real_->SeekToStart(fd);
+}
+
+int ScriptedFiles::NextData(int fd, std::uint64_t from, std::uint64_t& start, std::uint64_t& end) {
+    if (int e = Enter("NextData"))
+        return e;
+    if (pretend) {
+        start = from;
+        end = std::max(from, pretend_size);
+    } else if (int e = real_->NextData(fd, from, start, end)) {
+        return e;
+    }
+    positions[fd] = start;
+    return 0;
+}
+
+int ScriptedFiles::TakeWriteLease(int fd) {
+    if (int e = Enter("TakeWriteLease"))
+        return e;
+    return real_->TakeWriteLease(fd);
 }
 
 int ScriptedFiles::Truncate(int fd, std::uint64_t length) {

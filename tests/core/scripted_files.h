@@ -26,7 +26,8 @@ class ScriptedFiles : public FileServices {
     std::size_t max_write = SIZE_MAX;
     // Writes past this many bytes in all transfer nothing.
     std::uint64_t zero_writes_after = UINT64_MAX;
-    // When set, fstat reports this size and writes are counted, not performed.
+    // When set, fstat reports this size, the file is data throughout, and
+    // writes are counted, not performed.
     std::uint64_t pretend_size = 0;
     bool pretend = false;
 
@@ -43,14 +44,17 @@ class ScriptedFiles : public FileServices {
 
     int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) override;
     int StatAt(int dir_fd, const std::string& name, FileStatus& status) override;
-    int ChangeModeAt(int dir_fd, const std::string& name, mode_t mode) override;
-    int CheckWritableAt(int dir_fd, const std::string& name) override;
+    int OpenEntryAt(int dir_fd, const std::string& name, int& fd) override;
+    int ChangeMode(int fd, mode_t mode) override;
+    int ReopenReadWrite(int fd, int& rw_fd) override;
     int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override;
     int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) override;
     int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) override;
     int Status(int fd, FileStatus& status) override;
     int Write(int fd, const void* data, std::size_t count, std::size_t& written) override;
     int SeekToStart(int fd) override;
+    int NextData(int fd, std::uint64_t from, std::uint64_t& start, std::uint64_t& end) override;
+    int TakeWriteLease(int fd) override;
     int Truncate(int fd, std::uint64_t length) override;
     int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;

@@ -2,16 +2,23 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <set>
 
 #include "tests/core/scripted_files.h"
+
+extern char** environ;
 
 namespace tarnex {
 namespace {
@@ -69,11 +76,14 @@ class SecureDeleteTest : public ::testing::Test {
     }
 
     // Runs the delete and returns its failure message, or "" on success.
+    // The failure's state goes to state_.
     std::string Run(const fs::path& path) {
+        state_ = FileState::kUnknown;
         try {
             SecureDelete(path, generator_, files_);
             return "";
         } catch (const FileError& e) {
+            state_ = e.state();
             return e.what();
         }
     }
@@ -82,6 +92,7 @@ class SecureDeleteTest : public ::testing::Test {
     fs::path target_;
     FillGenerator generator_;
     ScriptedFiles files_;
+    FileState state_ = FileState::kUnknown;
 };
 
 TEST_F(SecureDeleteTest, OverwritesEveryByteWithTheBlockPatternThenLeavesNoName) {
@@ -121,18 +132,104 @@ TEST_F(SecureDeleteTest, ReadOnlyAndDotFilesAreDeleted) {
     EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt"}));
 }
 
-TEST_F(SecureDeleteTest, WithoutModesAWritableFileIsEnoughAndAnUnwritableOneIsRefused) {
-    // vfat and exfat refuse every mode change with EPERM.
-    files_.FailAt("ChangeModeAt", 1, EPERM);
+mode_t Mode(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+}
+
+TEST_F(SecureDeleteTest, TheModeChangesOnlyWhenTheFileCannotBeWrittenAndOnlyByTheOwnersBits) {
+    // Root may write any file, so "cannot be written" comes from the seam.
+    ASSERT_EQ(::chmod(target_.c_str(), 0444), 0);
+    files_.FailAt("ReopenReadWrite", 1, EACCES);
+    files_.BeforeCall("ReopenReadWrite", 2, [&] { EXPECT_EQ(Mode(dir_ / "secret.txt"), 0644); });
     EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(files_.Count("ChangeMode"), 1);
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
 
+    // A writable file keeps its mode, whatever it is.
     WriteFile(target_, "old secret contents");
+    ASSERT_EQ(::chmod(target_.c_str(), 0), 0);
     files_ = ScriptedFiles();
-    files_.FailAt("ChangeModeAt", 1, EPERM);
-    files_.FailAt("CheckWritableAt", 1, EACCES);
+    EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(files_.Count("ChangeMode"), 0);
+}
+
+TEST_F(SecureDeleteTest, AFileThatCannotBeMadeWritableIsLeftAsItWas) {
+    ASSERT_EQ(::chmod(target_.c_str(), 0444), 0);
+    // Not the owner, or vfat and exfat, which refuse every mode change.
+    files_.FailAt("ReopenReadWrite", 1, EACCES);
+    files_.FailAt("ChangeMode", 1, EPERM);
     EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(state_, FileState::kUnchanged);
     EXPECT_EQ(ReadFile(target_), "old secret contents");
+    EXPECT_EQ(Mode(target_), 0444);
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt"}));
+}
+
+// An access ACL as the kernel stores it: owner rw-, user `uid` rwx, group r--, mask rwx, other ---.
+std::string AccessAcl(uid_t uid) {
+    std::string acl;
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            acl.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+        put32(tag | (std::uint32_t{perm} << 16));
+        put32(id);
+    };
+    put32(2);  // version
+    entry(0x01, 6, ~0u);
+    entry(0x02, 7, uid);
+    entry(0x04, 4, ~0u);
+    entry(0x10, 7, ~0u);
+    entry(0x20, 0, ~0u);
+    return acl;
+}
+
+std::string ReadAccessAcl(const fs::path& p) {
+    char buffer[256];
+    const ssize_t n = ::lgetxattr(p.c_str(), "system.posix_acl_access", buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+TEST_F(SecureDeleteTest, ARefusedDeleteLeavesTheModeAndTheAclAsTheyWere) {
+    const fs::path with_acl = dir_ / "shared";
+    WriteFile(with_acl, "shared data");
+    const std::string acl = AccessAcl(65534);
+    if (::lsetxattr(with_acl.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        GTEST_SKIP() << "no ACLs on this file system: " << std::strerror(errno);
+    }
+    const std::string acl_before = ReadAccessAcl(with_acl);
+    ASSERT_EQ(::chmod(target_.c_str(), 0755), 0);
+    const fs::path read_only = dir_ / "locked";
+    WriteFile(read_only, "locked data");
+    ASSERT_EQ(::chmod(read_only.c_str(), 0444), 0);
+    // The leftover of an earlier failure is in the way of the first rename.
+    WriteFile(dir_ / kFirstName, "leftover");
+
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(Run(with_acl), "File access denied");
+    // The owner's write permission had to be added, and is taken back.
+    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
+    EXPECT_EQ(Run(read_only), "File access denied");
+    EXPECT_EQ(state_, FileState::kUnchanged);
+
+    EXPECT_EQ(Mode(target_), 0755);
+    EXPECT_EQ(ReadAccessAcl(with_acl), acl_before);
+    EXPECT_EQ(Mode(read_only), 0444);
+    EXPECT_EQ(ReadFile(read_only), "locked data");
+
+    // When the mode cannot be put back, the state says so.
+    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
+    files_.FailAt("ChangeMode", files_.Count("ChangeMode") + 2, EIO);
+    EXPECT_EQ(Run(read_only), "File access denied");
+    EXPECT_EQ(state_, FileState::kModeWidened);
+    EXPECT_EQ(Mode(read_only), 0644);
+    EXPECT_EQ(ReadFile(dir_ / kFirstName), "leftover");
+    EXPECT_EQ(Names(),
+              (std::set<std::string>{"other", "secret.txt", "shared", "locked", kFirstName}));
 }
 
 TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
@@ -189,16 +286,197 @@ TEST_F(SecureDeleteTest, RefusesWhatIsNotARegularFileBeforeChangingAnything) {
     EXPECT_EQ(generator_.state(), 0u);
 }
 
-TEST_F(SecureDeleteTest, RefusesToWriteWhenAnotherFileTookTheNameBeforeTheOpen) {
-    WriteFile(dir_ / "intruder", "intruder");
-    files_.BeforeCall("OpenReadWriteAt", 1, [&] {
-        fs::rename(dir_ / kLastName, dir_ / "moved");
-        fs::rename(dir_ / "intruder", dir_ / kLastName);
+TEST_F(SecureDeleteTest, ALinkSwappedInAfterTheLookChangesNothingOutsideTheDirectory) {
+    char templ[] = "/tmp/tarnex-outside-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    const fs::path outside = fs::path(templ) / "passwd";
+    // Before the mode change (for a file that needs one) and before the open.
+    for (const char* moment : {"ChangeMode", "ReopenReadWrite"}) {
+        SCOPED_TRACE(moment);
+        WriteFile(outside, "someone else's");
+        ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+        WriteFile(target_, "old secret contents");
+        ASSERT_EQ(::chmod(target_.c_str(), 0444), 0);
+        files_ = ScriptedFiles();
+        files_.FailAt("ReopenReadWrite", 1, EACCES);
+        files_.BeforeCall(moment, 1, [&] {
+            fs::rename(target_, dir_ / "moved");
+            fs::create_symlink(outside, target_);
+        });
+
+        EXPECT_EQ(Run(target_), "File access denied");
+        EXPECT_EQ(state_, FileState::kMovedNotOverwritten);
+        EXPECT_EQ(Mode(outside), 0644);
+        EXPECT_EQ(ReadFile(outside), "someone else's");
+        EXPECT_EQ(files_.Count("Write"), 0);
+        EXPECT_EQ(ReadFile(dir_ / "moved"), "old secret contents");
+        // The renames moved the link, not what it points to.
+        EXPECT_TRUE(fs::is_symlink(dir_ / kLastName));
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
+        fs::remove(dir_ / kLastName);
+        fs::remove(dir_ / "moved");
+    }
+    fs::remove_all(templ);
+}
+
+TEST_F(SecureDeleteTest, AnEntryThatIsNoLongerTheFileIsNeverErased) {
+    struct Case {
+        int stat_call;  // the look right before the erase of the file, then of the empty one
+        FileState state;
+        const char* moved_contents;
+    };
+    for (const Case& c :
+         {Case{2, FileState::kMovedOverwritten, ""}, Case{3, FileState::kDestroyed, nullptr}}) {
+        SCOPED_TRACE(c.stat_call);
+        WriteFile(target_, "old secret contents");
+        files_ = ScriptedFiles();
+        files_.BeforeCall("StatAt", c.stat_call, [&] {
+            fs::rename(dir_ / kLastName, dir_ / "moved");
+            WriteFile(dir_ / kLastName, "saved by another program");
+        });
+
+        EXPECT_EQ(Run(target_), "File access denied");
+        EXPECT_EQ(state_, c.state);
+        EXPECT_EQ(ReadFile(dir_ / kLastName), "saved by another program");
+        EXPECT_EQ(ReadFile(dir_ / "moved"), "");  // overwritten and cut, or the empty one
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
+        fs::remove(dir_ / kLastName);
+        fs::remove(dir_ / "moved");
+    }
+}
+
+TEST_F(SecureDeleteTest, ARunningProgramCannotBeOpenedForWritingAndIsLeftAsItWas) {
+    const fs::path program = dir_ / "sleeper";
+    fs::copy_file("/bin/sleep", program);
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    std::string name = "sleeper";
+    std::string seconds = "600";
+    char* argv[] = {name.data(), seconds.data(), nullptr};
+    pid_t pid = 0;
+    // Returns once the program runs.
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+
+    const std::string message = Run(program);
+
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(message, "I/O error 32");
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(Mode(program), 0755);
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "sleeper"}));
+}
+
+int lease_fd = -1;
+
+TEST_F(SecureDeleteTest, AProgramHoldingALeaseIsGivenTheTimeToLetGo) {
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const char* path = target_.c_str();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls here: the parent has threads.
+        struct sigaction let_go {};
+        let_go.sa_handler = [](int) {
+            ::fcntl(lease_fd, F_SETLEASE, F_UNLCK);
+            ::_exit(0);
+        };
+        ::sigaction(SIGIO, &let_go, nullptr);
+        lease_fd = ::open(path, O_RDONLY);
+        if (lease_fd < 0 || ::fcntl(lease_fd, F_SETLEASE, F_RDLCK) != 0 ||
+            ::write(ready[1], "r", 1) != 1) {
+            ::_exit(1);
+        }
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(pid, 0);
+    ::close(ready[1]);
+    char byte = 0;
+    const bool leased = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (!leased) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        GTEST_SKIP() << "no leases here";
+    }
+
+    EXPECT_EQ(Run(target_), "");
+
+    int status = 0;
+    ::kill(pid, SIGKILL);  // in case the delete never reached it
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the lease was never broken";
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
+TEST_F(SecureDeleteTest, TheLeftoversOfAFailedDeleteAreDeletedLikeAnyOtherFile) {
+    for (const char* name : {kFirstName, kLastName}) {
+        SCOPED_TRACE(name);
+        WriteFile(dir_ / name, std::string(2000, 'x'));
+        files_.image.clear();
+        const FillBlock block = NextBlock(generator_);
+        EXPECT_EQ(Run(dir_ / name), "");
+        EXPECT_EQ(files_.image, Pattern(2000, block));
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt"}));
+    }
+}
+
+TEST_F(SecureDeleteTest, OnlyTheDataOfASparseFileIsOverwritten) {
+    // data, a hole of 8 MiB, data; and a file that is one hole.
+    {
+        const int fd = ::open(target_.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        const std::string data(4096, 'd');
+        ASSERT_EQ(::pwrite(fd, data.data(), data.size(), 0), 4096);
+        ASSERT_EQ(::pwrite(fd, data.data(), 100, 4096 + (8 << 20)), 100);
+        ::close(fd);
+    }
+    const fs::path hole = dir_ / "hole";
+    WriteFile(hole, "");
+    fs::resize_file(hole, 1ull << 31);
+    const FillBlock block = NextBlock(generator_);
+
+    EXPECT_EQ(Run(target_), "");
+
+    const std::uint64_t tail = 4096 + (8 << 20);
+    if (files_.bytes_written != 4096 + 100) {
+        GTEST_SKIP() << "no holes on this file system";
+    }
+    const std::string pattern = Pattern(tail + 100, block);
+    EXPECT_EQ(files_.image.substr(0, 4096), pattern.substr(0, 4096));
+    EXPECT_EQ(files_.image.substr(tail), pattern.substr(tail));
+
+    files_ = ScriptedFiles();
+    EXPECT_EQ(Run(hole), "");
+    EXPECT_EQ(files_.bytes_written, 0u);
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
+TEST_F(SecureDeleteTest, AWriterThatHadTheFileOpenHasWhatItAddedOverwrittenToo) {
+    WriteFile(target_, std::string(3000, 'x'));
+    // Open elsewhere, the file gets no lease; the writer appends during the pass.
+    std::ofstream writer(target_, std::ios::binary | std::ios::app);
+    files_.BeforeCall("DataSync", 1, [&] { writer << std::string(5000, 'y') << std::flush; });
+    const FillBlock block = NextBlock(generator_);
+
+    EXPECT_EQ(Run(target_), "");
+
+    EXPECT_EQ(files_.image, Pattern(8000, block));
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
+TEST_F(SecureDeleteTest, DuringThePassTheLeaseKeepsOtherWritersOutWithoutEndingTheProgram) {
+    int opened = 0;
+    int error = 0;
+    files_.BeforeCall("DataSync", 1, [&] {
+        opened = ::open((dir_ / kLastName).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        error = errno;
     });
-    EXPECT_EQ(Run(target_), "File access denied");
-    EXPECT_EQ(files_.Count("Write"), 0);
-    EXPECT_EQ(ReadFile(dir_ / kLastName), "intruder");
-    EXPECT_EQ(ReadFile(dir_ / "moved"), "old secret contents");
+    EXPECT_EQ(Run(target_), "");
+    // The lease break signalled this process, which must still be here.
+    EXPECT_EQ(opened, -1);
+    EXPECT_EQ(error, EWOULDBLOCK);
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
 }
 
 TEST_F(SecureDeleteTest, PathsAreNeverCutAndAnOverlongOneChangesNothing) {
@@ -242,8 +520,8 @@ TEST_F(SecureDeleteTest, GeneratorAdvancesByOneBlockOnlyWhenTheFillIsReached) {
 
     fs::rename(dir_ / kFirstName, target_);
     files_ = ScriptedFiles();
-    files_.FailAt("OpenReadWriteAt", 1, EBUSY);
-    EXPECT_EQ(Run(target_), "I/O error 32");
+    files_.FailAt("Write", 1, EIO);
+    EXPECT_EQ(Run(target_), "I/O error 5");
     EXPECT_EQ(generator_.state(), reference.state());
 }
 
@@ -253,29 +531,43 @@ struct FailureCase {
     int error;
     const char* message;
     std::set<std::string> left;  // besides "other"
+    FileState state;
 };
 
-TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndLeavesWhatTheStepsBeforeDid) {
+TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheStepsBeforeLeft) {
+    using enum FileState;
+    const std::set<std::string> kept{"secret.txt"};
+    const std::set<std::string> first{kFirstName};
+    const std::set<std::string> last{kLastName};
     const FailureCase cases[] = {
-        {"OpenDirectory", 1, EMFILE, "Too many open files", {"secret.txt"}},
-        {"StatAt", 1, ENOENT, "File not found", {"secret.txt"}},
-        {"ChangeModeAt", 1, EROFS, "File access denied", {"secret.txt"}},
-        {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", {"secret.txt"}},
-        {"RenameNoReplaceAt", 2, EACCES, "File access denied", {kFirstName}},
-        {"Sync", 1, EIO, "I/O error 5", {kLastName}},
-        {"OpenReadWriteAt", 1, EBUSY, "I/O error 32", {kLastName}},
-        {"Status", 1, EIO, "I/O error 5", {kLastName}},
-        {"Write", 2, ENOSPC, "Disk full", {kLastName}},
-        {"StartWriteback", 1, EIO, "I/O error 5", {kLastName}},
-        {"DataSync", 1, EIO, "I/O error 5", {kLastName}},
-        {"SeekToStart", 1, EINVAL, "Invalid filename", {kLastName}},
-        {"Truncate", 1, EPERM, "File access denied", {kLastName}},
-        {"Close", 1, EIO, "I/O error 5", {kLastName}},
-        {"UnlinkAt", 1, EBUSY, "I/O error 32", {kLastName}},
-        {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}},
-        {"OpenReadWriteAt", 2, EMFILE, "Too many open files", {kLastName}},
-        {"UnlinkAt", 2, EACCES, "File access denied", {kLastName}},
-        {"Sync", 2, EIO, "I/O error 5", {}},
+        {"OpenDirectory", 1, EMFILE, "Too many open files", kept, kUnchanged},
+        {"OpenEntryAt", 1, ENOENT, "File not found", kept, kUnchanged},
+        {"Status", 1, EIO, "I/O error 5", kept, kUnchanged},
+        {"ReopenReadWrite", 1, ETXTBSY, "I/O error 32", kept, kUnchanged},
+        {"ReopenReadWrite", 1, EAGAIN, "I/O error 11", kept, kUnchanged},
+        {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", kept, kUnchanged},
+        {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten},
+        {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
+        {"Sync", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
+        {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown},  // open elsewhere: the delete goes on
+        {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
+        {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
+        {"Write", 1, ENOSPC, "Disk full", last, kNamedLastNotOverwritten},
+        {"Write", 2, ENOSPC, "Disk full", last, kNamedLastPartlyOverwritten},
+        {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten},
+        {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten},
+        {"Status", 3, EIO, "I/O error 5", last, kNamedLastOverwritten},
+        {"SeekToStart", 1, EINVAL, "Invalid filename", last, kNamedLastOverwritten},
+        {"Truncate", 1, EPERM, "File access denied", last, kNamedLastOverwritten},
+        {"StatAt", 2, EIO, "I/O error 5", last, kNamedLastOverwritten},
+        {"UnlinkAt", 1, EBUSY, "I/O error 32", last, kNamedLastOverwritten},
+        {"Close", 2, EIO, "I/O error 5", {}, kDestroyed},
+        {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}, kDestroyed},
+        {"Status", 4, EIO, "I/O error 5", last, kDestroyed},
+        {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed},
+        {"StatAt", 3, EIO, "I/O error 5", last, kDestroyed},
+        {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed},
+        {"Sync", 2, EIO, "I/O error 5", {}, kDestroyed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth));
@@ -284,11 +576,13 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndLeavesWhatThe
                 fs::remove(dir_ / name);
         }
         WriteFile(target_, std::string(3000, 'x'));
+        ASSERT_EQ(::chmod(target_.c_str(), 0640), 0);
         files_ = ScriptedFiles();
         files_.max_write = 1024;
         files_.FailAt(c.operation, c.nth, c.error);
 
         EXPECT_EQ(Run(target_), c.message);
+        EXPECT_EQ(state_, c.state);
 
         std::set<std::string> expected = c.left;
         expected.insert("other");
@@ -296,6 +590,7 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndLeavesWhatThe
         EXPECT_TRUE(files_.open_descriptors.empty());
         if (c.left.count("secret.txt") != 0) {
             EXPECT_EQ(ReadFile(target_), std::string(3000, 'x'));
+            EXPECT_EQ(Mode(target_), 0640);
         }
     }
 }

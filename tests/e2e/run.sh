@@ -61,7 +61,9 @@ find_window() {
 }
 window_shown() { [[ -n "$(find_window "$1")" ]]; }
 window_gone() { [[ -z "$(find_window "$1")" ]]; }
-file_gone() { [[ ! -e "$work/files/victim.txt" ]]; }
+# The name goes at the first rename; the delete has ended when the temporary
+# names are gone too.
+files_gone() { [[ -z "$(ls -A "$work/files")" ]]; }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
@@ -75,14 +77,7 @@ click "$main" 216 16        # Delete
 wait_until 10 "the confirmation" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key Return
-wait_until 10 "the file to be deleted" file_gone
-# The name goes at the first rename; the temporary names live on until the
-# delete has ended, so give it the time to end before looking for leftovers.
-deadline=$((SECONDS + 10))
-until [[ -z "$(ls -A "$work/files")" ]]; do
-    ((SECONDS < deadline)) || fail "left behind: $(ls -A "$work/files")"
-    sleep 0.05
-done
+wait_until 10 "the file and its temporary names to be gone" files_gone
 
 click "$main" 216 168       # About
 wait_until 10 "the About window" window_shown "Information"

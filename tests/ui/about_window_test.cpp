@@ -22,7 +22,9 @@ using testing::TempDir;
 MainWindow::Services QuietServices() {
     MainWindow::Services services;
     services.ask_user = [](const QString&, MessageKind, DialogButtons) { return kAnswerNo; };
-    services.show_error = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
+    services.show_error = [](const QString& message, const QString&) {
+        ADD_FAILURE() << message.toStdString();
+    };
     return services;
 }
 

@@ -85,7 +85,9 @@ class DeleteProgressTest : public ::testing::Test {
             ++dialogs_;
             return kAnswerYes;
         };
-        services.show_error = [this](const QString& message) { errors_.push_back(message); };
+        services.show_error = [this](const QString& message, const QString&) {
+            errors_.push_back(message);
+        };
         services.now = [this] { return now_; };
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
@@ -186,7 +188,7 @@ TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {
     EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(DeleteProgressTest, FailureInTheMiddleOfThePassShowsTheErrorAndLeavesTheList) {
+TEST_F(DeleteProgressTest, FailureInTheMiddleOfThePassShowsTheErrorAndListsTheFileUnderItsNewName) {
     Open();
     files_.BeforeCall("Write", 3, [this] { gate_.Wait(); });
     files_.FailAt("Write", 3, EIO);
@@ -196,9 +198,10 @@ TEST_F(DeleteProgressTest, FailureInTheMiddleOfThePassShowsTheErrorAndLeavesTheL
     EXPECT_TRUE(window_seen);
     EXPECT_EQ(VisibleProgressWindow(), nullptr);
     EXPECT_EQ(errors_, std::vector<QString>{"I/O error 5"});
-    // The list is not re-read after a failure: it still names the file,
-    // which now lies half overwritten under the last throwaway name.
-    EXPECT_GE(list_->RowOf("big.bin"), 0);
+    // The list is re-read after a failure too: the file now lies half
+    // overwritten under the last throwaway name.
+    EXPECT_LT(list_->RowOf("big.bin"), 0);
+    EXPECT_GE(list_->RowOf("~"), 0);
     EXPECT_TRUE(Exists(dir_ / "~"));
     EXPECT_TRUE(files_.open_descriptors.empty());
 }

@@ -71,7 +71,10 @@ class MainWindowTest : public ::testing::Test {
             };
         }
         if (!services.show_error) {
-            services.show_error = [this](const QString& message) { errors_.push_back(message); };
+            services.show_error = [this](const QString& message, const QString& state) {
+                errors_.push_back(message);
+                states_.push_back(state);
+            };
         }
         window_ = std::make_unique<MainWindow>(std::move(services));
         window_->show();
@@ -99,6 +102,7 @@ class MainWindowTest : public ::testing::Test {
     SpeedButton* delete_ = nullptr;
     std::vector<Shown> shown_;
     std::vector<QString> errors_;
+    std::vector<QString> states_;
     int answer_ = kAnswerYes;
     std::vector<std::string> findings_;
     std::vector<std::filesystem::path> checked_;
@@ -283,33 +287,42 @@ TEST_F(MainWindowTest, SymbolicLinksAreNotListed) {
     EXPECT_EQ(files_->Names(), std::vector<std::string>{"a.txt"});
 }
 
-TEST_F(MainWindowTest, FailingDeleteShowsTheErrorAndLeavesTheList) {
-    MainWindow::Services services;
-    services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
-        throw FileError(error_code::kAccessDenied, "File access denied");
-    };
-    Open(services);
+TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
+    // Someone's "~" stops the delete after the first rename.
+    WriteFile(dir_ / "~");
+    Open();
     Select("a.txt");
-    WriteFile(dir_ / "new.txt");
 
     QTest::mouseClick(delete_, Qt::LeftButton);
 
     EXPECT_EQ(errors_, std::vector<QString>{"File access denied"});
-    EXPECT_TRUE(Exists(dir_ / "a.txt"));
-    EXPECT_FALSE(Listed("new.txt")) << "the list was re-read after a failure";
-    EXPECT_EQ(window_->SelectedPath(), dir_ / "a.txt");
+    EXPECT_EQ(states_, std::vector<QString>{
+                           "The file is now named ~~~~~~~~.~~~ and has not been overwritten."});
+    EXPECT_FALSE(Listed("a.txt"));
+    EXPECT_TRUE(Listed("~~~~~~~~.~~~"));
+    EXPECT_EQ(window_->SelectedPath(), "");
+
+    // With the "~" out of the way, the leftover goes like any other file.
+    std::filesystem::remove(dir_ / "~");
+    files_->ReadDirectory();
+    Select("~~~~~~~~.~~~");
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(files_->Names().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 }
 
-TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStop) {
+TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStopAndWhereTheFileStandsBelow) {
     MainWindow::Services services;
     services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
-        throw FileError(error_code::kDiskFull, "Disk full");
+        throw FileError(error_code::kDiskFull, "Disk full", "write",
+                        FileState::kNamedLastPartlyOverwritten);
     };
     services.show_error = &ShowErrorBox;
     Open(services);
     Select("a.txt");
 
-    QString title, text;
+    QString title, text, state;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     WhenModalShown([&](QWidget* modal) {
@@ -317,6 +330,7 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStop) {
         ASSERT_TRUE(box);
         title = box->windowTitle();
         text = box->text();
+        state = box->informativeText();
         icon = box->icon();
         modality = box->windowModality();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -325,6 +339,7 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStop) {
 
     EXPECT_EQ(title, "Tarnex");
     EXPECT_EQ(text, "Disk full.");
+    EXPECT_EQ(state, "The file is now named ~ and has been partly overwritten.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_TRUE(Exists(dir_ / "a.txt"));

@@ -147,7 +147,6 @@ void MainWindow::RunDeleteCommand() {
                 services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
                                    MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
-                // A failure leaves the list as it was: the re-read below is skipped.
                 DeleteSelectedFile(ui.fileList->FileName());
             }
         }
@@ -158,9 +157,20 @@ void MainWindow::RunDeleteCommand() {
 void MainWindow::DeleteSelectedFile(const std::string& path) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
-    RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
-        services_.delete_file(std::filesystem::path(path), progress);
-    });
+    try {
+        RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
+            services_.delete_file(std::filesystem::path(path), progress);
+        });
+    } catch (...) {
+        // A failed delete may have left the file under a temporary name; the
+        // list shows it as it now is, so the leftover can be deleted in turn.
+        try {
+            ui.fileList->ReadDirectory();
+        } catch (const std::exception&) {
+            // The delete's failure is the one the user must see.
+        }
+        throw;
+    }
 }
 
 void MainWindow::ShowAboutWindow() {
