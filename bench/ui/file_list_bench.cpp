@@ -194,8 +194,8 @@ int Child(int argc, char** argv, const std::string& directory) {
     services.check_storage = [](const std::filesystem::path&) {
         return std::vector<std::string>{};
     };
-    services.show_error = [](const QString& message) {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(message));
+    services.show_error = [](const QString& message, const QString& state) {
+        std::fprintf(stderr, "error box: %s. %s\n", qPrintable(message), qPrintable(state));
         std::exit(1);
     };
 
