@@ -3,13 +3,13 @@
 
 #include <QFont>
 #include <QString>
-#include <string>
+#include <string_view>
 
 namespace tarnex {
 
 // The text form of a name kept as bytes; bytes that are not valid in the
 // locale's encoding show as replacement characters.
-inline QString DisplayText(const std::string& bytes) {
+inline QString DisplayText(std::string_view bytes) {
     return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size()));
 }
 

@@ -254,6 +254,25 @@ TEST_F(MainWindowTest, DirectoryThatCannotBeEnteredKeepsBothLists) {
     EXPECT_TRUE(Listed("a.txt"));
 }
 
+TEST_F(MainWindowTest, AReReadThatFailsKeepsTheListedFiles) {
+    ASSERT_EQ(mkdir((dir_ / "SubDir").c_str(), 0755), 0);
+    WriteFile(dir_ / "SubDir/one");
+    WriteFile(dir_ / "SubDir/Two");
+    Open();
+    DoubleClickRow(directories_, directories_->RowOf(dir_ / "SubDir"));
+    ASSERT_EQ(files_->Names(), (std::vector<std::string>{"one", "Two"}));
+    std::filesystem::remove_all(dir_ / "SubDir");
+
+    // With nothing selected the command says so and then re-reads the list.
+    QTest::mouseClick(delete_, Qt::LeftButton);
+
+    EXPECT_EQ(errors_, std::vector<QString>{"File not found"});
+    EXPECT_EQ(files_->Directory(), dir_ / "SubDir");
+    EXPECT_EQ(files_->Names(), (std::vector<std::string>{"one", "Two"}));
+    EXPECT_EQ(files_->RowOf("Two"), 1);
+    EXPECT_TRUE(Exists(dir_ / "a.txt"));
+}
+
 TEST_F(MainWindowTest, HiddenReadOnlyAndInvalidUtf8FilesAreListedAndDeleted) {
     struct Case {
         std::string name;

@@ -123,7 +123,7 @@ void DirectoryListBox::SetDirectory(const std::string& directory) {
     if (!directory_.empty() && directory == directory_) {
         return;
     }
-    const DirectoryEntries read = ReadDirectoryEntries(directory);
+    const NameList subdirectories = ReadNames(directory, EntryKind::kDirectories);
     ChangeCurrentDirectory(directory);
 
     std::vector<Entry> entries;
@@ -134,7 +134,8 @@ void DirectoryListBox::SetDirectory(const std::string& directory) {
                            level + 1 == chain.size() ? Folder::kCurrent : Folder::kOpen});
     }
     const int sub_level = int(chain.size());
-    for (const std::string& name : read.directories) {
+    for (std::size_t i = 0; i < subdirectories.size(); ++i) {
+        const std::string name(subdirectories[i]);
         entries.push_back(
             {JoinPath(chain.back(), name), DisplayText(name), sub_level, Folder::kClosed});
     }

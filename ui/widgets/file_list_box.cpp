@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
-#include <algorithm>
 
 #include "ui/directory_reader.h"
 #include "ui/text.h"
@@ -10,50 +9,43 @@
 
 namespace tarnex {
 
-// Holds the names as bytes and their text form side by side, so the view
-// never converts while it scrolls.
+// Converts a name to its text form only when the view asks for it, which with
+// uniform item sizes is for the rows on screen: a million names cost their
+// bytes, not a million texts.
 class FileListModel : public QAbstractListModel {
   public:
     explicit FileListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-    void Replace(std::vector<std::string> names) {
-        std::vector<QString> texts;
-        texts.reserve(names.size());
-        for (const std::string& name : names) {
-            texts.push_back(DisplayText(name));
-        }
+    void Replace(NameList names) {
         beginResetModel();
         names_ = std::move(names);
-        texts_ = std::move(texts);
         endResetModel();
     }
 
-    const std::vector<std::string>& names() const { return names_; }
+    const NameList& names() const { return names_; }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : int(names_.size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= int(names_.size())) {
+        if (!index.isValid() || std::size_t(index.row()) >= names_.size()) {
             return {};
         }
+        const std::string_view name = names_[std::size_t(index.row())];
         switch (role) {
             case Qt::DisplayRole:
             case Qt::ToolTipRole:
-                return texts_[index.row()];
-            case Qt::UserRole: {
-                const std::string& name = names_[index.row()];
+                return DisplayText(name);
+            case Qt::UserRole:
                 return QByteArray(name.data(), qsizetype(name.size()));
-            }
             default:
                 return {};
         }
     }
 
   private:
-    std::vector<std::string> names_;
-    std::vector<QString> texts_;
+    NameList names_;
 };
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
@@ -64,10 +56,13 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileLi
 }
 
 void FileListBox::SetDirectory(const std::string& directory) {
-    DirectoryEntries entries = ReadDirectoryEntries(directory);
+    // A re-read of the same directory shares the names still there with the
+    // list it replaces: a million names are then not held twice meanwhile.
+    NameList names = ReadNames(directory, EntryKind::kFiles,
+                               directory == directory_ ? &model_->names() : nullptr);
     ChangeCurrentDirectory(directory);
     directory_ = directory;
-    model_->Replace(std::move(entries.files));
+    model_->Replace(std::move(names));
     // A reset drops the selection without a selectionChanged of its own.
     selectionModel()->clear();
     emit Changed();
@@ -82,17 +77,16 @@ std::string FileListBox::FileName() const {
     if (rows.isEmpty()) {
         return {};
     }
-    return JoinPath(directory_, model_->names()[rows.first().row()]);
+    return JoinPath(directory_, std::string(model_->names()[std::size_t(rows.first().row())]));
 }
 
-const std::vector<std::string>& FileListBox::Names() const {
-    return model_->names();
+std::vector<std::string> FileListBox::Names() const {
+    return model_->names().ToStrings();
 }
 
 int FileListBox::RowOf(const std::string& name) const {
-    const auto& names = model_->names();
-    const auto it = std::find(names.begin(), names.end(), name);
-    return it == names.end() ? -1 : int(it - names.begin());
+    const std::size_t row = model_->names().Find(name);
+    return row == NameList::npos ? -1 : int(row);
 }
 
 }  // namespace tarnex

@@ -26,8 +26,8 @@ class FileListBox : public QListView {
 
     // The full path of the selected entry, or empty when none is selected.
     std::string FileName() const;
-    // The listed names, in their order.
-    const std::vector<std::string>& Names() const;
+    // A copy of the listed names, in their order.
+    std::vector<std::string> Names() const;
     // The row of `name`, or -1.
     int RowOf(const std::string& name) const;
 
