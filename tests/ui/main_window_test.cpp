@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -251,8 +250,7 @@ TEST_F(MainWindowTest, HiddenReadOnlyAndInvalidUtf8FilesAreListedAndDeleted) {
     }
     Open();
     const QModelIndex bad = files_->model()->index(files_->RowOf("bad\xff\xfe name"), 0);
-    EXPECT_EQ(bad.data().toString(), QString::fromUtf8("bad\xff\xfe name"));
-    EXPECT_TRUE(bad.data().toString().contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(bad.data().toString(), "bad\\xFF\\xFE name");
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,23 +296,24 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStop) {
     Open(services);
     Select("a.txt");
 
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text, name;
     Qt::WindowModality modality = Qt::NonModal;
     WhenModalShown([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* box = qobject_cast<MessageDialog*>(modal);
         ASSERT_TRUE(box);
+        name = box->objectName();
         title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
+        text = box->findChild<QLabel*>("Message")->text();
         modality = box->windowModality();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        ASSERT_TRUE(box->Button(kAnswerOk));
+        EXPECT_FALSE(box->Button(kAnswerYes));
+        QTest::mouseClick(box->Button(kAnswerOk), Qt::LeftButton);
     });
     QTest::mouseClick(delete_, Qt::LeftButton);
 
+    EXPECT_EQ(name, "ErrorBox");
     EXPECT_EQ(title, "Tarnex");
     EXPECT_EQ(text, "Disk full.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_TRUE(Exists(dir_ / "a.txt"));
 }

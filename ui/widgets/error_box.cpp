@@ -1,8 +1,9 @@
 #include "ui/widgets/error_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
+
+#include "ui/widgets/message_dialog.h"
 
 namespace tarnex {
 
@@ -12,10 +13,11 @@ QString ErrorBoxCaption() {
 
 void ShowErrorBox(const QString& message) {
     QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, ErrorBoxCaption(), message + QLatin1Char('.'),
-                    QMessageBox::Ok);
+    // The question boxes' own dialog, so an error naming a long path wraps
+    // the same way the confirmation does.
+    MessageDialog box(message + QLatin1Char('.'), MessageKind::kError, kOkButton);
     box.setObjectName("ErrorBox");
-    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(ErrorBoxCaption());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (active) {
