@@ -349,7 +349,8 @@ TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
     Open(services);
     auto* date = window_->findChild<QLineEdit*>("dateEdit");
     auto* time = window_->findChild<QLineEdit*>("timeEdit");
-    QTRY_COMPARE_WITH_TIMEOUT(date->text(), QString("12/21/97"), 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, 3000))
+        << date->text().toStdString();
     EXPECT_EQ(time->text(), "3:07:09 pm");
 }
 

@@ -76,7 +76,8 @@ TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocu
         return x(a) < x(b);
     });
     EXPECT_EQ(captions, (std::vector<QString>{"&Yes", "&No", "&OK"}));
-    QTRY_COMPARE(QApplication::focusWidget(), dialog.Button(kAnswerYes));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerYes); }, 2000));
 }
 
 // Every line of the label within the wrap width and within the label, and
