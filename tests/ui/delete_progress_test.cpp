@@ -227,13 +227,13 @@ TEST(ProgressWindowTest, GrowsWithALongPathUpToHalfTheScreen) {
                   std::min(MessageWrapWidth(), label->contentsRect().width()));
     }
     EXPECT_GE(label->height(), lines.size() * label->fontMetrics().lineSpacing());
-    EXPECT_LE(window.width(), window.screen()->geometry().width());
+    EXPECT_LE(window.width(), MessageWrapWidth());
 
     // A short name keeps the designed width.
     ProgressWindow small("/tmp/a");
     small.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
-    EXPECT_EQ(small.width(), 320);
+    EXPECT_EQ(small.size(), QSize(320, 82));
 }
 
 TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {

@@ -15,19 +15,19 @@ ProgressWindow::ProgressWindow(const QString& file_text, QWidget* parent)
     // A title and nothing else: no close box to suggest the pass could stop.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-    // Never narrower than it was designed, and as wide and tall as a long
-    // path needs, up to the width the message boxes wrap at.
-    const QMargins margins = layout()->contentsMargins();
     ui.fileLabel->setWordWrap(false);
-    ui.fileLabel->setMinimumWidth(width() - margins.left() - margins.right());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetLabel(tr("Overwriting %1"));
     ui.progressBar->setFormat(QString());
 }
 
+// Never smaller than it was designed, and as wide and tall as a long path
+// needs, up to half the screen's width; it keeps its size when the text
+// becomes shorter, so it does not jump.
 void ProgressWindow::SetLabel(const QString& pattern) {
-    ui.fileLabel->setText(
-        WrapText(pattern.arg(file_text_), ui.fileLabel->fontMetrics(), MessageWrapWidth()));
+    const QMargins margins = layout()->contentsMargins();
+    const int width = MessageWrapWidth() - margins.left() - margins.right();
+    ui.fileLabel->setText(WrapText(pattern.arg(file_text_), ui.fileLabel->fontMetrics(), width));
+    resize(size().expandedTo(sizeHint()));
 }
 
 void ProgressWindow::SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total) {
