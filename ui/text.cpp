@@ -57,8 +57,11 @@ void AppendCharacter(QString& out, char32_t c) {
             out += QLatin1String("\\U");
             AppendHex(out, c, 8);
         }
+    } else if (QChar::requiresSurrogates(c)) {
+        out += QChar(QChar::highSurrogate(c));
+        out += QChar(QChar::lowSurrogate(c));
     } else {
-        out += QString::fromUcs4(&c, 1);
+        out += QChar(char16_t(c));
     }
 }
 
@@ -176,6 +179,13 @@ QString DisplayText(const std::string& bytes) {
     out.reserve(qsizetype(bytes.size()));
     std::size_t at = 0;
     while (at < bytes.size()) {
+        // Most names are plain ASCII letters, digits and punctuation.
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte > 0x20 && byte < 0x7F && byte != '\\') {
+            out += QLatin1Char(char(byte));
+            ++at;
+            continue;
+        }
         char32_t code = 0;
         const int length = DecodeUtf8(bytes, at, code);
         if (length == 0) {
