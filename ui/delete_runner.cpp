@@ -50,6 +50,8 @@ void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTas
                      std::chrono::milliseconds show_after) {
     std::atomic<std::uint64_t> done{0};
     std::atomic<std::uint64_t> total{0};
+    // Until the task reports, nothing is known: 0 of 0 is not "all done".
+    std::atomic<bool> reported{false};
     std::exception_ptr failure;
     QEventLoop loop;
     InputBlocker blocker;
@@ -59,6 +61,7 @@ void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTas
             task([&](std::uint64_t bytes_done, std::uint64_t bytes_total) {
                 total.store(bytes_total, std::memory_order_relaxed);
                 done.store(bytes_done, std::memory_order_relaxed);
+                reported.store(true, std::memory_order_release);
             });
         } catch (...) {
             failure = std::current_exception();
@@ -70,17 +73,17 @@ void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTas
     QPointer<ProgressWindow> window;
     QTimer refresh;
     refresh.setInterval(kProgressRefresh);
-    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] {
-        if (window) {
+    const auto show_progress = [&] {
+        if (window && reported.load(std::memory_order_acquire)) {
             window->SetProgress(done.load(std::memory_order_relaxed),
                                 total.load(std::memory_order_relaxed));
         }
-    });
+    };
+    QObject::connect(&refresh, &QTimer::timeout, &loop, show_progress);
     // Small files end before this fires and look exactly as they always did.
     QTimer::singleShot(show_after, &loop, [&] {
         window = new ProgressWindow(file_text, owner);
-        window->SetProgress(done.load(std::memory_order_relaxed),
-                            total.load(std::memory_order_relaxed));
+        show_progress();
         window->show();
         refresh.start();
     });

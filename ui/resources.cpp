@@ -1,5 +1,6 @@
 #include "ui/resources.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE declares the registration function in the scope it is used
@@ -13,6 +14,20 @@ namespace tarnex {
 void InitializeResources() {
     static const bool registered = (RegisterTarnexResources(), true);
     Q_UNUSED(registered);
+}
+
+QPixmap LoadGlyph(const QString& path) {
+    InitializeResources();
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        QString large = path;
+        large.insert(large.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        QPixmap pixmap(large);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return QPixmap(path);
 }
 
 }  // namespace tarnex

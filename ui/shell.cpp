@@ -30,6 +30,20 @@ class HintStyle : public QProxyStyle {
     }
 };
 
+// Qt hides a hint on a mouse press but, outside macOS, not on a key press.
+class HintHider : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && QToolTip::isVisible()) {
+            QToolTip::hideText();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 QString ApplicationTitle(const QString& program) {
@@ -52,7 +66,8 @@ void ConfigureApplication(QApplication& app, const QString& title) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnex"));
     QIcon icon;
     for (const char* file :
-         {":/icons/tarnex-32.png", ":/icons/tarnex-48.png", ":/icons/tarnex-128.png"}) {
+         {":/icons/tarnex-32.png", ":/icons/tarnex-48.png", ":/icons/tarnex-64.png",
+          ":/icons/tarnex-96.png", ":/icons/tarnex-128.png"}) {
         icon.addFile(QString::fromLatin1(file));
     }
     QApplication::setWindowIcon(icon);
@@ -61,6 +76,12 @@ void ConfigureApplication(QApplication& app, const QString& title) {
     hint_palette.setColor(QPalette::ToolTipBase, kHintColor);
     hint_palette.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(hint_palette);
+    const QString hider_name = QStringLiteral("tarnexHintHider");
+    if (!app.findChild<QObject*>(hider_name, Qt::FindDirectChildrenOnly)) {
+        auto* hider = new HintHider(&app);
+        hider->setObjectName(hider_name);
+        app.installEventFilter(hider);
+    }
     // Only the main window's closing ends the program, whatever else is shown.
     app.setQuitOnLastWindowClosed(false);
 }

@@ -63,6 +63,29 @@ TEST_F(AboutWindowTest, LayoutAndNoControlTakesTheFocus) {
     EXPECT_EQ(about_.findChild<QWidget*>("emptyPanel")->geometry(), QRect(248, 140, 169, 85));
 }
 
+TEST_F(AboutWindowTest, MinimisingTheMainWindowTakesTheAboutWindowAlongAndBack) {
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about_));
+    main_window_.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about_.isMinimized(); }, 2000));
+    main_window_.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about_.isMinimized(); }, 2000));
+    EXPECT_TRUE(about_.isVisible());
+
+    // Minimised on its own, it stays so when the main window comes back.
+    about_.showMinimized();
+    EXPECT_FALSE(main_window_.isMinimized());
+    main_window_.showMinimized();
+    main_window_.showNormal();
+    EXPECT_TRUE(about_.isMinimized());
+
+    // A hidden About window stays hidden.
+    about_.close();
+    main_window_.showMinimized();
+    main_window_.showNormal();
+    EXPECT_FALSE(about_.isVisible());
+}
+
 TEST_F(AboutWindowTest, AboutTwiceLeavesOneWindowInTheSamePlaceAndDoesNotActivateIt) {
     ClickAbout();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about_));

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -144,7 +146,9 @@ TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAn
             EXPECT_TRUE(window->isModal());
             // A file name is shown as it is, never read as markup.
             const auto* label = window->findChild<QLabel*>("fileLabel");
-            EXPECT_TRUE(label->text().endsWith(QString::fromStdString(dir_ / "big.bin")));
+            EXPECT_TRUE(QString(label->text())
+                            .remove(QLatin1Char('\n'))
+                            .endsWith(QString::fromStdString(dir_ / "big.bin")));
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             time_at_start = time->text();
             now_ = now_.addSecs(1);
@@ -171,6 +175,67 @@ TEST_F(DeleteProgressTest, SlowDeleteShowsProgressKeepsTheClockAndRefusesInputAn
     QSignalSpy closed(window_.get(), &MainWindow::Closed);
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(DeleteProgressTest, AfterThePassTheWindowSaysTheFileIsBeingErased) {
+    Open();
+    bool counting = false;
+    files_.BeforeCall("Write", 3, [&] {
+        counting = true;
+        gate_.Wait();
+    });
+    Gate erasing;
+    files_.BeforeCall("Truncate", 1, [&] { erasing.Wait(); });
+    QString during_pass, after_pass;
+    bool busy = false;
+    DeleteWhile([&] {
+        ProgressWindow* window = VisibleProgressWindow();
+        if (window == nullptr)
+            return false;
+        const auto* label = window->findChild<QLabel*>("fileLabel");
+        if (during_pass.isEmpty()) {
+            during_pass = label->text();
+            EXPECT_FALSE(window->Erasing());
+            gate_.Open();
+            return false;
+        }
+        if (!window->Erasing())
+            return false;
+        after_pass = label->text();
+        busy = window->findChild<QProgressBar*>("progressBar")->maximum() == 0;
+        erasing.Open();
+        return true;
+    });
+    erasing.Open();
+    EXPECT_TRUE(counting);
+    EXPECT_TRUE(during_pass.startsWith("Overwriting ")) << during_pass.toStdString();
+    EXPECT_TRUE(after_pass.startsWith(QString::fromUtf8("Erasing\u2026 ")))
+        << after_pass.toStdString();
+    EXPECT_TRUE(busy) << "the bar still counts bytes";
+    EXPECT_FALSE(Exists(dir_ / "big.bin"));
+}
+
+TEST(ProgressWindowTest, GrowsWithALongPathUpToHalfTheScreen) {
+    const QString path = "/home/someone/" + QString("archive/").repeated(40) + "movie.mkv";
+    ProgressWindow window(path);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto* label = window.findChild<QLabel*>("fileLabel");
+    const QStringList lines = label->text().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()), "Overwriting " + path);
+    for (const QString& line : lines) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line.trimmed()),
+                  std::min(MessageWrapWidth(), label->contentsRect().width()));
+    }
+    EXPECT_GE(label->height(), lines.size() * label->fontMetrics().lineSpacing());
+    EXPECT_LE(window.width(), MessageWrapWidth());
+
+    // A short name keeps the designed width.
+    ProgressWindow small("/tmp/a");
+    small.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
+    EXPECT_EQ(small.size(), QSize(320, 82));
 }
 
 TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {

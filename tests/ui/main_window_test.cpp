@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -285,8 +284,7 @@ TEST_F(MainWindowTest, HiddenReadOnlyAndInvalidUtf8FilesAreListedAndDeleted) {
     }
     Open();
     const QModelIndex bad = files_->model()->index(files_->RowOf("bad\xff\xfe name"), 0);
-    EXPECT_EQ(bad.data().toString(), QString::fromUtf8("bad\xff\xfe name"));
-    EXPECT_TRUE(bad.data().toString().contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(bad.data().toString(), "bad\\xFF\\xFE name");
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,25 +339,28 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStopAndWhereTheFileSt
     Open(services);
     Select("a.txt");
 
-    QString title, text, state;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text, name;
     Qt::WindowModality modality = Qt::NonModal;
     WhenModalShown([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* box = qobject_cast<MessageDialog*>(modal);
         ASSERT_TRUE(box);
+        name = box->objectName();
         title = box->windowTitle();
-        text = box->text();
-        state = box->informativeText();
-        icon = box->icon();
+        text = box->findChild<QLabel*>("Message")->text();
         modality = box->windowModality();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        ASSERT_TRUE(box->Button(kAnswerOk));
+        EXPECT_FALSE(box->Button(kAnswerYes));
+        QTest::mouseClick(box->Button(kAnswerOk), Qt::LeftButton);
     });
     QTest::mouseClick(delete_, Qt::LeftButton);
 
+    EXPECT_EQ(name, "ErrorBox");
     EXPECT_EQ(title, "Tarnex");
-    EXPECT_EQ(text, "Disk full.");
-    EXPECT_EQ(state, "The file is now named ~ and has been partly overwritten.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    // The message and its full stop, then on a line of its own (wrapped only
+    // where the screen is narrow) where the file stands.
+    ASSERT_TRUE(text.startsWith("Disk full.\n")) << text.toStdString();
+    EXPECT_EQ(text.mid(11).remove(QLatin1Char('\n')),
+              "The file is now named ~ and has been partly overwritten.");
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_TRUE(Exists(dir_ / "a.txt"));
 }
@@ -457,7 +458,8 @@ TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
     Open(services);
     auto* date = window_->findChild<QLineEdit*>("dateEdit");
     auto* time = window_->findChild<QLineEdit*>("timeEdit");
-    QTRY_COMPARE_WITH_TIMEOUT(date->text(), QString("12/21/97"), 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, 3000))
+        << date->text().toStdString();
     EXPECT_EQ(time->text(), "3:07:09 pm");
 }
 

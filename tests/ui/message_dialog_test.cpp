@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
@@ -74,7 +76,40 @@ TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocu
         return x(a) < x(b);
     });
     EXPECT_EQ(captions, (std::vector<QString>{"&Yes", "&No", "&OK"}));
-    QTRY_COMPARE(QApplication::focusWidget(), dialog.Button(kAnswerYes));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerYes); }, 2000));
+}
+
+// Every line of the label within the wrap width and within the label, and
+// the lines together the whole text: nothing runs off an edge.
+void ExpectShownWhole(const QLabel* label, const QString& text) {
+    const QStringList lines = label->text().split('\n');
+    int widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line.trimmed()));
+    }
+    EXPECT_LE(widest, MessageWrapWidth());
+    EXPECT_LE(widest, label->contentsRect().width());
+    EXPECT_GE(label->height(), lines.size() * label->fontMetrics().lineSpacing());
+    EXPECT_EQ(lines.join(QString()), text);
+}
+
+TEST(MessageDialogTest, LongTextsWrapAtHalfTheScreenAndAreShownWhole) {
+    const QString long_path = "Delete.. /home/someone/" + QString("projects/").repeated(20) +
+                              QString(150, 'n') + "/final-report-with-a-long-name.txt";
+    for (const QString& text : {QString("No files are selected "), long_path}) {
+        MessageDialog dialog(text, MessageKind::kWarning, kYesButton | kNoButton);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const auto* label = dialog.findChild<QLabel*>("Message");
+        ExpectShownWhole(label, text);
+        EXPECT_LE(dialog.width(), dialog.screen()->geometry().width());
+        if (text == long_path) {
+            EXPECT_GT(label->text().count('\n'), 2);
+        } else {
+            EXPECT_EQ(label->text(), text);
+        }
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QTest>
 #include <QToolTip>
+#include <QWidget>
 
 #include "ui/widgets/error_box.h"
 
@@ -33,6 +35,19 @@ TEST(ShellTest, HintsWaitAndUseTheirColour) {
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 800);
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 128));
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST(ShellTest, AKeyPressHidesTheHint) {
+    QWidget widget;
+    widget.resize(100, 40);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Shift}) {
+        QToolTip::showText(widget.mapToGlobal(QPoint(10, 10)), "Delete files", &widget);
+        ASSERT_TRUE(QToolTip::isVisible());
+        QTest::keyClick(&widget, key);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << key;
+    }
 }
 
 }  // namespace

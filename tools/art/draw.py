@@ -157,14 +157,136 @@ CLOSE = [
 ]
 
 
+# The directory list's folders, 16 x 15, on a transparent ground ("."):
+# open folders on the way down, the open directory itself (an open folder
+# holding a written sheet) and closed subdirectories.
+FOLDER_CLOSED = [
+    "................",
+    "................",
+    "..KKKKK.........",
+    ".KWYYYWK........",
+    "KWYYYYYYKKKKKKK.",
+    "KWWWWWWWWWWWWYK.",
+    "KWYYYYYYYYYYYOK.",
+    "KWYYYYYYYYYYYOK.",
+    "KWYYYYYYYYYYYOK.",
+    "KWYYYYYYYYYYYOK.",
+    "KWYYYYYYYYYYYOK.",
+    "KWYYYYYYYYYYYOK.",
+    "KOOOOOOOOOOOOOK.",
+    "KKKKKKKKKKKKKKK.",
+    "................",
+]
+
+FOLDER_OPEN = [
+    "................",
+    "................",
+    "..KKKKK.........",
+    ".KOOOOOK........",
+    "KOOOOOOOKKKKKK..",
+    "KOOOOOOOOOOOOK..",
+    "KOOKKKKKKKKKKKKK",
+    "KOKYYYYYYYYYYYYK",
+    "KOKYYYYYYYYYYYK.",
+    "KKYYYYYYYYYYYYK.",
+    "KKYYYYYYYYYYYK..",
+    "KYYYYYYYYYYYYK..",
+    "KYYYYYYYYYYYK...",
+    "KKKKKKKKKKKKK...",
+    "................",
+]
+
+FOLDER_CURRENT = [
+    "....KKKKKKKKK...",
+    "....KWWWWWWWK...",
+    "..KKKWKKKKKWK...",
+    ".KOKWWWWWWWWKK..",
+    "KOOKWKKKKKKWKK..",
+    "KOOKWWWWWWWWWK..",
+    "KOOKKKKKKKKKKKKK",
+    "KOKYYYYYYYYYYYYK",
+    "KOKYYYYYYYYYYYYK",
+    "KKYYYYYYYYYYYYK.",
+    "KKYYYYYYYYYYYYK.",
+    "KYYYYYYYYYYYYK..",
+    "KYYYYYYYYYYYYK..",
+    "KKKKKKKKKKKKKK..",
+    "................",
+]
+
+
+def FromAlphaMap(lines):
+    """A map whose "." pixels are transparent: (pixels, alpha)."""
+    h = len(lines)
+    w = len(lines[0])
+    assert all(len(l) == w for l in lines), [len(l) for l in lines]
+    pixels = [[PAL16.get(c, (0, 0, 0)) for c in l] for l in lines]
+    alpha = [[0 if c == "." else 255 for c in l] for l in lines]
+    return pixels, alpha
+
+
+def Scale2x(img):
+    """Doubles a pixel image, rounding its diagonal edges instead of drawing
+    2 x 2 blocks (the Scale2x rule), so that scaled screens get glyphs with
+    twice the detail rather than a blurred or blocky copy."""
+    h, w = len(img), len(img[0])
+    out = [[None] * (2 * w) for _ in range(2 * h)]
+    for y in range(h):
+        for x in range(w):
+            p = img[y][x]
+            a = img[y - 1][x] if y > 0 else p
+            b = img[y][x + 1] if x + 1 < w else p
+            c = img[y][x - 1] if x > 0 else p
+            d = img[y + 1][x] if y + 1 < h else p
+            e0 = e1 = e2 = e3 = p
+            if c == a and c != d and a != b:
+                e0 = a
+            if a == b and a != c and b != d:
+                e1 = b
+            if d == c and d != b and c != a:
+                e2 = c
+            if b == d and b != a and d != c:
+                e3 = d
+            out[2 * y][2 * x] = e0
+            out[2 * y][2 * x + 1] = e1
+            out[2 * y + 1][2 * x] = e2
+            out[2 * y + 1][2 * x + 1] = e3
+    return out
+
+
+def WriteGlyph(name, pixels, alpha=None):
+    """The glyph at its own size and at twice it, as name.png and name@2x.png."""
+    WritePng(os.path.join(ROOT, f"resources/glyphs/{name}.png"), pixels, alpha)
+    WritePng(
+        os.path.join(ROOT, f"resources/glyphs/{name}@2x.png"),
+        Scale2x(pixels),
+        None if alpha is None else Scale2x(alpha),
+    )
+
+
 def Glyphs():
     bg = PAL16["O"]
     delete = FromMap(DELETE)
     off = Disabled(delete, bg)
-    both = [delete[y] + off[y] for y in range(16)]
-    WritePng(os.path.join(ROOT, "resources/glyphs/delete.png"), both)
-    WritePng(os.path.join(ROOT, "resources/glyphs/about.png"), FromMap(ABOUT))
-    WritePng(os.path.join(ROOT, "resources/glyphs/close.png"), FromMap(CLOSE))
+    # The two halves are doubled apart, so that neither bleeds into the other.
+    big_on, big_off = Scale2x(delete), Scale2x(off)
+    WritePng(
+        os.path.join(ROOT, "resources/glyphs/delete.png"),
+        [delete[y] + off[y] for y in range(16)],
+    )
+    WritePng(
+        os.path.join(ROOT, "resources/glyphs/delete@2x.png"),
+        [big_on[y] + big_off[y] for y in range(32)],
+    )
+    WriteGlyph("about", FromMap(ABOUT))
+    WriteGlyph("close", FromMap(CLOSE))
+    for name, lines in (
+        ("folder-open", FOLDER_OPEN),
+        ("folder-current", FOLDER_CURRENT),
+        ("folder-closed", FOLDER_CLOSED),
+    ):
+        pixels, alpha = FromAlphaMap(lines)
+        WriteGlyph(name, pixels, alpha)
 
 
 # Block letters as polygons in a box 1 wide and 1.5 high; stroke width T.
@@ -277,6 +399,8 @@ def Icons():
     for size, lw, gap, vgap, outline, shade in (
         (32, 8, 2, 3, 1, 0),
         (48, 12, 3, 4, 1, 1),
+        (64, 16, 4, 6, 2, 1),
+        (96, 24, 5, 8, 2, 2),
         (128, 32, 7, 10, 3, 3),
     ):
         pixels, alpha = Icon(size, lw, gap, vgap, outline, shade)

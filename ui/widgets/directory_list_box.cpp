@@ -1,13 +1,13 @@
 #include "ui/widgets/directory_list_box.h"
 
 #include <QAbstractListModel>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "ui/directory_reader.h"
+#include "ui/resources.h"
 #include "ui/text.h"
 #include "ui/widgets/list_box_look.h"
 
@@ -29,6 +29,17 @@ struct Entry {
     Folder folder = Folder::kClosed;
 };
 
+// Three glyphs that tell apart at a glance the folders on the way down, the
+// open directory and its subdirectories.
+const QPixmap& FolderGlyph(Folder folder) {
+    static const QPixmap glyphs[] = {
+        LoadGlyph(QStringLiteral(":/glyphs/folder-open.png")),
+        LoadGlyph(QStringLiteral(":/glyphs/folder-current.png")),
+        LoadGlyph(QStringLiteral(":/glyphs/folder-closed.png")),
+    };
+    return glyphs[int(folder)];
+}
+
 class FolderDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -48,24 +59,14 @@ class FolderDelegate : public QStyledItemDelegate {
         }
         const int level = index.data(kLevelRole).toInt();
         const auto folder = Folder(index.data(kFolderRole).toInt());
-        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-        const QIcon icon = style->standardIcon(folder == Folder::kClosed ? QStyle::SP_DirClosedIcon
-                                                                         : QStyle::SP_DirOpenIcon);
         const int x = option.rect.left() + 2 + level * kIndent;
-        const QRect glyph(QPoint(x, option.rect.top() + (option.rect.height() - 15) / 2),
-                          kGlyphSize);
-        icon.paint(painter, glyph, Qt::AlignCenter,
-                   folder == Folder::kCurrent ? QIcon::Active : QIcon::Normal);
+        const QPoint glyph(x, option.rect.top() + (option.rect.height() - kGlyphSize.height()) / 2);
+        painter->drawPixmap(glyph, FolderGlyph(folder));
         const QRect text_rect =
             option.rect.adjusted(x + kGlyphSize.width() + 3 - option.rect.left(), 0, 0, 0);
         painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(text_rect, Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.backgroundColor = palette.color(selected ? QPalette::Highlight : QPalette::Base);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
-        }
+        DrawFocusRect(painter, option);
     }
 };
 

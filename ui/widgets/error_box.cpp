@@ -1,8 +1,9 @@
 #include "ui/widgets/error_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
+
+#include "ui/widgets/message_dialog.h"
 
 namespace tarnex {
 
@@ -12,11 +13,14 @@ QString ErrorBoxCaption() {
 
 void ShowErrorBox(const QString& message, const QString& state) {
     QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, ErrorBoxCaption(), message + QLatin1Char('.'),
-                    QMessageBox::Ok);
+    // The question boxes' own dialog, so an error naming a long path wraps
+    // the same way the confirmation does.
+    // Where the failure left the file goes on a line of its own.
+    const QString text = message + QLatin1Char('.') +
+                         (state.isEmpty() ? QString() : QLatin1Char('\n') + state);
+    MessageDialog box(text, MessageKind::kError, kOkButton);
     box.setObjectName("ErrorBox");
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(state);
+    box.setWindowTitle(ErrorBoxCaption());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (active) {

@@ -50,6 +50,7 @@ class FileListModel : public QAbstractListModel {
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
     setModel(model_);
+    setItemDelegate(new ListBoxDelegate(this));
     setUniformItemSizes(true);
     SetUpListBox(this);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::Changed);

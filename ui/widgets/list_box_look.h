@@ -1,8 +1,12 @@
 // What the directory list and the file list share: one selected entry, no
-// editing, no horizontal scrolling and a sunken one-pixel frame.
+// editing, no horizontal scrolling, a sunken one-pixel frame and a focus
+// rectangle that shows on the highlight.
 #pragma once
 
 #include <QListView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <cmath>
 
 namespace tarnex {
 
@@ -13,5 +17,44 @@ inline void SetUpListBox(QListView* view) {
     view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     view->setLineWidth(1);
 }
+
+// A dotted rectangle just inside the entry, black or white, whichever
+// stands out more from the ground: the style's own is a shade of the
+// highlight and all but vanishes on it.
+inline void DrawFocusRect(QPainter* painter, const QStyleOptionViewItem& option) {
+    if (!(option.state & QStyle::State_HasFocus)) {
+        return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ground = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+    // Relative luminance 0.18 lies where black and white contrast equally.
+    const double r = ground.redF(), g = ground.greenF(), b = ground.blueF();
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    painter->save();
+    QPen pen(luminance > 0.18 ? Qt::black : Qt::white);
+    pen.setStyle(Qt::DotLine);
+    pen.setWidth(0);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+// Draws an entry as the style does, with the focus rectangle above.
+class ListBoxDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        DrawFocusRect(painter, option);
+    }
+};
 
 }  // namespace tarnex

@@ -9,20 +9,41 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/text.h"
+
 namespace tarnex {
 namespace {
 
 QString Caption(MessageKind type) {
-    return type == MessageKind::kWarning ? QStringLiteral("Warning")
-                                         : QStringLiteral("Information");
+    switch (type) {
+        case MessageKind::kWarning:
+            return QStringLiteral("Warning");
+        case MessageKind::kInformation:
+            return QStringLiteral("Information");
+        case MessageKind::kError:
+            break;
+    }
+    return QString();
 }
 
 QStyle::StandardPixmap IconOf(MessageKind type) {
-    return type == MessageKind::kWarning ? QStyle::SP_MessageBoxWarning
-                                         : QStyle::SP_MessageBoxInformation;
+    switch (type) {
+        case MessageKind::kWarning:
+            return QStyle::SP_MessageBoxWarning;
+        case MessageKind::kInformation:
+            return QStyle::SP_MessageBoxInformation;
+        case MessageKind::kError:
+            break;
+    }
+    return QStyle::SP_MessageBoxCritical;
 }
 
 }  // namespace
+
+int MessageWrapWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() / 2 : 320;
+}
 
 MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButtons buttons,
                              QWidget* parent)
@@ -39,16 +60,12 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     icon->setAlignment(Qt::AlignTop);
 
     // Wrapped at half the screen's width, and no wider than the text needs.
+    // The breaks are made here rather than by the label, which only breaks
+    // at spaces and would let a long path run off the edge.
     auto* message = new QLabel(this);
     message->setObjectName("Message");
     message->setTextFormat(Qt::PlainText);
-    message->setText(text);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int wrap_width = screen ? screen->geometry().width() / 2 : 320;
-    const QRect needed = message->fontMetrics().boundingRect(QRect(0, 0, wrap_width, 100000),
-                                                             Qt::TextWordWrap, text);
-    message->setWordWrap(needed.width() >= wrap_width || text.contains('\n'));
-    message->setFixedSize(needed.size().grownBy(QMargins(0, 0, 1, 0)));
+    message->setText(WrapText(text, message->fontMetrics(), MessageWrapWidth()));
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();

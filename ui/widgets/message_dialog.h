@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace tarnex {
 
-enum class MessageKind { kWarning, kInformation };
+// An error has no caption of its own: the caller gives one.
+enum class MessageKind { kWarning, kInformation, kError };
 
 enum DialogButton {
     kYesButton = 0x1,
@@ -25,6 +26,9 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerClosed = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+
+// The width at which the program's boxes wrap their texts: half the screen.
+int MessageWrapWidth();
 
 class MessageDialog : public QDialog {
     Q_OBJECT

@@ -6,23 +6,58 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <optional>
 
 namespace tarnex {
 namespace {
 
 constexpr int kSpacing = 4;
 
-QPixmap WithTransparentCorner(const QImage& source) {
+QPixmap WithTransparentCorner(const QImage& source, qreal ratio) {
     if (source.isNull()) {
         return {};
     }
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     const QRgb key = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (line[x] == key) {
                 line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// True when every drawn pixel has one and the same colour: a shape, such as
+// the Close cross, rather than a picture.
+bool IsShape(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    std::optional<QRgb> colour;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0) {
+                continue;
+            }
+            if (colour && *colour != line[x]) {
+                return false;
+            }
+            colour = line[x];
+        }
+    }
+    return colour.has_value();
+}
+
+QPixmap Tinted(const QPixmap& shape, const QColor& colour) {
+    QImage image = shape.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                line[x] = qRgba(colour.red(), colour.green(), colour.blue(), qAlpha(line[x]));
             }
         }
     }
@@ -39,18 +74,20 @@ SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) {
 void SpeedButton::SetGlyph(const QPixmap& glyph) {
     glyph_ = glyph;
     const QImage image = glyph.toImage();
+    const qreal ratio = glyph.devicePixelRatio();
     const int height = image.height();
     if (height > 0 && image.width() == 2 * height) {
-        normal_ = WithTransparentCorner(image.copy(0, 0, height, height));
-        disabled_ = WithTransparentCorner(image.copy(height, 0, height, height));
+        normal_ = WithTransparentCorner(image.copy(0, 0, height, height), ratio);
+        disabled_ = WithTransparentCorner(image.copy(height, 0, height, height), ratio);
     } else {
-        normal_ = WithTransparentCorner(image);
+        normal_ = WithTransparentCorner(image, ratio);
         QStyleOption option;
         option.initFrom(this);
         disabled_ = normal_.isNull()
                         ? QPixmap()
                         : style()->generatedIconPixmap(QIcon::Disabled, normal_, &option);
     }
+    shape_ = IsShape(normal_);
     update();
 }
 
@@ -60,13 +97,19 @@ void SpeedButton::SetFlat(bool flat) {
 }
 
 QPixmap SpeedButton::GlyphImage(bool enabled) const {
-    return enabled ? normal_ : disabled_;
+    if (!enabled) {
+        return disabled_;
+    }
+    // A shape takes the caption's colour, so it stays as readable as the
+    // caption on whatever face the desktop gives the button.
+    return shape_ ? Tinted(normal_, palette().color(QPalette::ButtonText)) : normal_;
 }
 
 QSize SpeedButton::sizeHint() const {
     const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
-    const int glyph_width = normal_.isNull() ? 0 : normal_.width() + kSpacing;
-    return QSize(caption.width() + glyph_width + 8, qMax(caption.height(), normal_.height()) + 8);
+    const QSize glyph = normal_.deviceIndependentSize().toSize();
+    const int glyph_width = normal_.isNull() ? 0 : glyph.width() + kSpacing;
+    return QSize(caption.width() + glyph_width + 8, qMax(caption.height(), glyph.height()) + 8);
 }
 
 void SpeedButton::enterEvent(QEnterEvent* event) {
@@ -93,13 +136,14 @@ void SpeedButton::paintEvent(QPaintEvent*) {
 
     // Glyph and caption are centred together, the glyph on the left.
     const QPixmap image = GlyphImage(isEnabled());
+    const QSize glyph = image.deviceIndependentSize().toSize();
     const QSize text_size = fontMetrics().size(Qt::TextShowMnemonic, text());
-    const int glyph_width = image.isNull() ? 0 : image.width() + (text().isEmpty() ? 0 : kSpacing);
+    const int glyph_width = image.isNull() ? 0 : glyph.width() + (text().isEmpty() ? 0 : kSpacing);
     const int total = glyph_width + text_size.width();
     const int offset = down ? 1 : 0;
     int x = (width() - total) / 2 + offset;
     if (!image.isNull()) {
-        painter.drawPixmap(x, (height() - image.height()) / 2 + offset, image);
+        painter.drawPixmap(x, (height() - glyph.height()) / 2 + offset, image);
         x += glyph_width;
     }
     const QRect text_rect(x, (height() - text_size.height()) / 2 + offset, text_size.width(),

@@ -22,6 +22,8 @@ class SpeedButton : public QAbstractButton {
     QPixmap Glyph() const { return glyph_; }
     void SetGlyph(const QPixmap& glyph);
     // The image drawn in the given state, transparent colour already applied.
+    // A glyph of one colour only is a shape and is drawn in the caption's
+    // colour.
     QPixmap GlyphImage(bool enabled) const;
     bool Flat() const { return flat_; }
     void SetFlat(bool flat);
@@ -37,6 +39,7 @@ class SpeedButton : public QAbstractButton {
     QPixmap glyph_;
     QPixmap normal_;
     QPixmap disabled_;
+    bool shape_ = false;
     bool hovered_ = false;
     bool flat_ = true;
 };

@@ -3,7 +3,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -19,8 +23,68 @@ namespace tarnex {
 namespace {
 
 constexpr int kTimerInterval = 1000;
-const QColor kSilver(192, 192, 192);
-const QColor kLime(0, 255, 0);
+
+// The sunken one-pixel frame the lists have, without the style's rounded
+// one; no padding, so the clock's text has the whole inside. A style sheet
+// takes over the background, so the clock's colours are named here too.
+const char* const kClockEditStyle =
+    "QLineEdit { border: 1px solid; border-top-color: palette(dark);"
+    " border-left-color: palette(dark); border-bottom-color: palette(light);"
+    " border-right-color: palette(light); padding: 0px;"
+    " background-color: black; color: #00ff00; }";
+
+// The widest texts the clock can show with these settings: every month and
+// two-digit days, every hour on both sides of noon.
+QString WidestText(const QFontMetrics& metrics, const std::vector<QString>& texts) {
+    QString widest;
+    for (const QString& text : texts) {
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
+            widest = text;
+        }
+    }
+    return widest;
+}
+
+std::vector<QString> DateSamples(const RegionalSettings& settings) {
+    std::vector<QString> texts;
+    for (int month = 1; month <= 12; ++month) {
+        for (const int day : {10, 20, 28}) {
+            texts.push_back(
+                ShortDateText(QDateTime(QDate(2028, month, day), QTime(12, 0)), settings));
+        }
+    }
+    return texts;
+}
+
+std::vector<QString> TimeSamples(const RegionalSettings& settings) {
+    std::vector<QString> texts;
+    for (int hour = 0; hour < 24; ++hour) {
+        texts.push_back(LongTimeText(QDateTime(QDate(2028, 1, 1), QTime(hour, 58, 58)), settings));
+    }
+    return texts;
+}
+
+// Widens `edit` about its centre until `text` fits whole, never narrower
+// than its layout and never past its panel's bevel.
+void FitAroundCentre(QLineEdit* edit, const QString& text) {
+    // The frame as the style draws it, the line edit's own two-pixel
+    // margins and the cursor.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int frame = edit->width() - inside.width() + margins.left() + margins.right();
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + frame + 2 * 2 + 1;
+    const int room = edit->parentWidget()->width() - 2;
+    const int width = std::min(std::max(edit->width(), needed), room);
+    if (width == edit->width()) {
+        return;
+    }
+    const int centre2 = 2 * edit->x() + edit->width();  // twice the centre, to keep halves
+    const int x = std::clamp((centre2 - width) / 2, 1, room + 1 - width);
+    edit->setGeometry(x, edit->y(), width, edit->height());
+}
 
 MainWindow::Services WithDefaults(MainWindow::Services services) {
     if (!services.delete_file) {
@@ -76,10 +140,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // One grey under and in the panels: the desktop's button face, whose
+    // own text colour the captions take, so a dark scheme stays readable.
     QPalette window_palette = palette();
-    window_palette.setColor(QPalette::Window, kSilver);
-    window_palette.setColor(QPalette::WindowText, Qt::black);
-    window_palette.setColor(QPalette::ButtonText, Qt::black);
+    window_palette.setColor(QPalette::Window, window_palette.color(QPalette::Button));
+    window_palette.setColor(QPalette::WindowText, window_palette.color(QPalette::ButtonText));
     setPalette(window_palette);
     setFont(ArialFont(13, true));
     for (QWidget* list :
@@ -87,12 +152,22 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         list->setFont(ArialFont(13, false));
     }
     for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
-        QPalette edit_palette = edit->palette();
-        edit_palette.setColor(QPalette::Base, Qt::black);
-        edit_palette.setColor(QPalette::Text, kLime);
-        edit->setPalette(edit_palette);
         edit->setFont(ArialFont(13, true));
+        edit->setStyleSheet(QLatin1String(kClockEditStyle));
+        edit->ensurePolished();
     }
+    FitAroundCentre(ui.dateEdit, WidestText(ui.dateEdit->fontMetrics(),
+                                            DateSamples(services_.regional_settings)));
+    FitAroundCentre(ui.timeEdit, WidestText(ui.timeEdit->fontMetrics(),
+                                            TimeSamples(services_.regional_settings)));
+    // Shrinking past the first size would clip the controls.
+    setMinimumSize(size());
+
+    // The layout names the glyphs at their plain size; scaled screens get
+    // the large ones.
+    ui.deleteButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/delete.png")));
+    ui.aboutButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/about.png")));
+    ui.closeButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/close.png")));
 
     // The layout file cannot hold a text of spaces only.
     ui.timeEdit->setText(QStringLiteral("  "));
@@ -207,6 +282,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         emit Closed();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !about_) {
+        return;
+    }
+    // The program minimises as a whole: the About window goes down with the
+    // main window and comes back with it.
+    if (isMinimized()) {
+        if (about_->isVisible() && !about_->isMinimized()) {
+            about_->showMinimized();
+            about_minimised_with_main_ = true;
+        }
+    } else if (about_minimised_with_main_) {
+        about_minimised_with_main_ = false;
+        if (about_->isVisible()) {
+            about_->showNormal();
+        }
     }
 }
 

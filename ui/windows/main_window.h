@@ -74,6 +74,7 @@ class MainWindow : public QWidget {
     void Closed();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -99,6 +100,7 @@ class MainWindow : public QWidget {
     AboutWindow* about_ = nullptr;
     std::string selected_path_;
     bool shown_before_ = false;
+    bool about_minimised_with_main_ = false;
     // While a delete runs the window refuses to close: ending the program
     // midway would leave the file renamed and half overwritten.
     bool delete_running_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <cstdint>
 
 #include "ui_progress_window.h"
@@ -16,7 +17,10 @@ class ProgressWindow : public QDialog {
   public:
     explicit ProgressWindow(const QString& file_text, QWidget* parent = nullptr);
 
+    // How far the pass is; once every byte is on the disk the window says
+    // the file is being erased, until it goes.
     void SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total);
+    bool Erasing() const;
 
     // Nothing the user does closes it; it goes when the delete has ended.
     void reject() override {}
@@ -25,7 +29,11 @@ class ProgressWindow : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void SetLabel(const QString& pattern);
+
     Ui::ProgressWindow ui;
+    QString file_text_;
+    bool erasing_ = false;
 };
 
 }  // namespace tarnex
