@@ -370,7 +370,10 @@ int main(int argc, char** argv) {
     const double rm = Median(methods[1].erase_times);
     const double truncate = Median(truncate_times);
     std::printf("ratio tarnex / dd one pass : %.3f (goal <= 1.10)\n", ours / dd);
-    std::printf("ratio tarnex / (dd one pass + rm): %.3f\n", ours / (dd + rm));
+    // The pass leaves dd's file whole; cutting and erasing it as well is
+    // what compares with a delete.
+    std::printf("ratio tarnex / (dd one pass + truncate + rm): %.3f\n",
+                ours / (dd + truncate + rm));
     std::printf("ratio tarnex / shred -n1 -u: %.3f (goal < 1)\n", ours / Median(methods[2].times));
     std::printf("truncate alone after the pass: median %.3f s (%.0f%% of the tarnex delete)%s\n",
                 truncate, 100 * truncate / ours,
