@@ -1,5 +1,6 @@
-// What the directory list and the file list share: one selected entry, no
-// editing, no horizontal scrolling and a sunken one-pixel frame.
+// What the directory list and the file list share: one selected entry (the
+// file list widens that to several), no editing, no horizontal scrolling and
+// a sunken one-pixel frame.
 #pragma once
 
 #include <QListView>

@@ -10,8 +10,12 @@ ProgressWindow::ProgressWindow(const QString& file_text, QWidget* parent) : QDia
     // A title and nothing else: no close box to suggest the pass could stop.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-    ui.fileLabel->setText(tr("Overwriting %1").arg(file_text));
+    SetFileText(file_text);
     ui.progressBar->setFormat(QString());
+}
+
+void ProgressWindow::SetFileText(const QString& file_text) {
+    ui.fileLabel->setText(tr("Overwriting %1").arg(file_text));
 }
 
 void ProgressWindow::SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total) {

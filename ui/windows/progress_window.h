@@ -17,6 +17,8 @@ class ProgressWindow : public QDialog {
     explicit ProgressWindow(const QString& file_text, QWidget* parent = nullptr);
 
     void SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total);
+    // Names the file being overwritten.
+    void SetFileText(const QString& file_text);
 
     // Nothing the user does closes it; it goes when the delete has ended.
     void reject() override {}
