@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/storage_check.h"
 #include "ui/argument_text.h"
 
 namespace tarnex {
@@ -37,8 +38,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    // The storage check's own help line is "--check PATH...  Description".
+    const std::string_view check_help = kStorageCheckHelp;
+    const std::string_view check_text = check_help.substr(check_help.find("  ") + 2);
+    const QCommandLineOption check(
+        QString::fromLatin1(kStorageCheckOption.substr(2).data(),
+                            qsizetype(kStorageCheckOption.size() - 2)),
+        QString::fromUtf8(check_text.data(), qsizetype(check_text.size())));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(check);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -75,6 +84,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     for (const QString& path : parser.positionalArguments()) {
         result.paths.push_back(ArgumentBytes(path));
+    }
+    if (parser.isSet(check)) {
+        result.action = CommandLine::Action::kCheckStorage;
     }
     return result;
 }

@@ -9,12 +9,14 @@ namespace tarnex {
 
 struct CommandLine {
     enum class Action {
-        kOpenWindow,  // open the main window, on `paths` when there are any
-        kPrint,       // print `output` on standard output and end with `exit_code`
-        kFail,        // print `output` on standard error and end with `exit_code`
+        kOpenWindow,    // open the main window, on `paths` when there are any
+        kPrint,         // print `output` on standard output and end with `exit_code`
+        kFail,          // print `output` on standard error and end with `exit_code`
+        kCheckStorage,  // check `paths` without a window, print and end with its code
     };
     Action action = Action::kOpenWindow;
-    // The files or directory to open, as the exact bytes they were given.
+    // The files or directory to open, or to check, as the exact bytes they
+    // were given.
     std::vector<std::string> paths;
     std::string output;
     int exit_code = 0;

@@ -6,8 +6,10 @@
 #include <QProxyStyle>
 #include <QToolTip>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
+#include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
@@ -70,6 +72,9 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 
 int RunShell(int argc, char** argv) {
     const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (command_line.action == CommandLine::Action::kCheckStorage) {
+        return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+    }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
         std::fwrite(command_line.output.data(), 1, command_line.output.size(), stream);

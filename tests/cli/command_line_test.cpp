@@ -73,6 +73,19 @@ TEST(CommandLineTest, Cases) {
          {"-v", "--help"},
          ""},
         {"a lone dash is a path", {"tarnex", "-"}, Action::kOpenWindow, 0, {"-"}, ""},
+        {"help lists the storage check", {"tarnex", "-h"}, Action::kPrint, 0, {}, "--check"},
+        {"storage check",
+         {"tarnex", "--check", "a", "bad\xff"},
+         Action::kCheckStorage,
+         0,
+         {"a", "bad\xff"},
+         ""},
+        {"storage check of nothing is the check's to refuse",
+         {"tarnex", "--check"},
+         Action::kCheckStorage,
+         0,
+         {},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,7 +94,7 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(line.exit_code, c.exit_code);
         EXPECT_EQ(line.paths, c.paths);
         EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
-        if (c.action == Action::kOpenWindow) {
+        if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage) {
             EXPECT_TRUE(line.output.empty());
         }
     }

@@ -1,10 +1,7 @@
 // Looks at the raw device after a delete: the old contents must be gone from
 // it, not just from the file system's view. Needs root and loop devices, so
 // it skips elsewhere.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,30 +10,14 @@
 #include <vector>
 
 #include "core/secure_delete.h"
-
-extern char** environ;
+#include "tests/core/scratch_mounts.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool RunQuietly(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
+using testing::RunQuietly;
 
 std::size_t CountOccurrences(const fs::path& image, const std::string& needle) {
     std::ifstream in(image, std::ios::binary);

@@ -53,7 +53,16 @@ class MainWindowTest : public ::testing::Test {
     }
 
     // Creates and shows the window; the services not set here are recorders.
-    void Open(MainWindow::Services services = {}, bool real_dialog = false) {
+    // The storage check reports `findings_` unless the real one is asked for:
+    // the real one's findings depend on the disks of the machine.
+    void Open(MainWindow::Services services = {}, bool real_dialog = false,
+              bool real_check = false) {
+        if (!real_check && !services.check_storage) {
+            services.check_storage = [this](const std::filesystem::path& path) {
+                checked_.push_back(path);
+                return findings_;
+            };
+        }
         if (!real_dialog && !services.ask_user) {
             services.ask_user = [this](const QString& text, MessageKind type,
                                        DialogButtons buttons) {
@@ -91,6 +100,8 @@ class MainWindowTest : public ::testing::Test {
     std::vector<Shown> shown_;
     std::vector<QString> errors_;
     int answer_ = kAnswerYes;
+    std::vector<std::string> findings_;
+    std::vector<std::filesystem::path> checked_;
 };
 
 TEST_F(MainWindowTest, LayoutMatchesTheWindowDescription) {
@@ -320,6 +331,68 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStop) {
 }
 
 // Needs a file of its own in "/", which only a privileged run may create.
+TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
+    struct Case {
+        std::vector<std::string> findings;
+        std::string text;
+    };
+    const std::string path = dir_ / "a.txt";
+    const Case cases[] = {
+        {{}, "Delete.. " + path},
+        {{"First finding."}, "Delete.. " + path + "\n\nFirst finding."},
+        {{"First finding.", "Second finding."},
+         "Delete.. " + path + "\n\nFirst finding.\nSecond finding."},
+    };
+    answer_ = kAnswerNo;
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        findings_ = c.findings;
+        shown_.clear();
+        checked_.clear();
+        Select("a.txt");
+        QTest::mouseClick(delete_, Qt::LeftButton);
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].text, QString::fromStdString(c.text));
+        EXPECT_EQ(shown_[0].type, MessageKind::kWarning);
+        EXPECT_EQ(shown_[0].buttons, kYesButton | kNoButton);
+        EXPECT_EQ(checked_, std::vector<std::filesystem::path>{path});
+    }
+    EXPECT_TRUE(Exists(dir_ / "a.txt"));
+
+    // Nothing selected: nothing to check.
+    checked_.clear();
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    EXPECT_TRUE(checked_.empty());
+}
+
+TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
+    WriteFile(dir_ / "a.txt", "old contents");
+    ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
+    Open({}, /*real_dialog=*/true, /*real_check=*/true);
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        Select("a.txt");
+        QString text;
+        WhenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<MessageDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            text = dialog->findChild<QLabel*>("Message")->text();
+            EXPECT_TRUE(dialog->Button(kAnswerYes) && dialog->Button(kAnswerNo));
+            PressKey(dialog, Qt::Key(key));
+        });
+        QTest::mouseClick(delete_, Qt::LeftButton);
+        // Other findings depend on this machine's disks; this one never does.
+        EXPECT_TRUE(
+            text.startsWith(QString::fromStdString("Delete.. " + (dir_ / "a.txt") + "\n\n")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("This file has 1 other name")) << text.toStdString();
+        EXPECT_EQ(Exists(dir_ / "a.txt"), key == Qt::Key_Escape);
+    }
+    // The other name is left, empty.
+    EXPECT_TRUE(Exists(dir_ / "b.txt"));
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "b.txt"), 0u);
+}
+
 TEST_F(MainWindowTest, ConfirmationForAFileInTheRoot) {
     const std::string name = "tarnex-confirm-" + std::to_string(getpid());
     const int fd = open(("/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);

@@ -31,7 +31,8 @@ class OpenedWindowTest : public ::testing::Test {
         ChangeCurrentDirectory(previous_directory_);
     }
 
-    // Services that record the dialogs and report `findings_`.
+    // Services that record the dialogs and report `findings_` as the storage
+    // check's, which on a real disk depend on the machine.
     MainWindow::Services Recording() {
         MainWindow::Services services;
         services.ask_user = [this](const QString& text, MessageKind, DialogButtons) {
@@ -39,7 +40,9 @@ class OpenedWindowTest : public ::testing::Test {
             return answer_;
         };
         services.show_error = [this](const QString& message) { errors_.push_back(message); };
-        services.storage_findings = [this](const std::string& path) { return findings_[path]; };
+        services.check_storage = [this](const std::filesystem::path& path) {
+            return findings_[path.string()];
+        };
         return services;
     }
 

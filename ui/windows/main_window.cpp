@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 #include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
 #include "ui/placement.h"
@@ -47,8 +48,15 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     if (!services.show_error) {
         services.show_error = &ShowErrorBox;
     }
-    if (!services.storage_findings) {
-        services.storage_findings = [](const std::string&) { return std::vector<std::string>(); };
+    if (!services.check_storage) {
+        services.check_storage = [](const std::filesystem::path& path) {
+            try {
+                return FindingLines(CheckStorage(path));
+            } catch (const StorageCheckError&) {
+                // The delete meets the same problem and reports it.
+                return std::vector<std::string>{};
+            }
+        };
     }
     return services;
 }
@@ -57,6 +65,18 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
+// "Delete.. PATH", and after a blank line one line for each finding.
+QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
+    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
+    if (!findings.empty()) {
+        text += QLatin1Char('\n');
+        for (const std::string& finding : findings) {
+            text += QLatin1Char('\n') + DisplayText(finding);
+        }
     }
     return text;
 }
@@ -226,9 +246,10 @@ void MainWindow::RunDeleteCommand() {
                 DeleteSelectedFiles(paths);
             }
         } else {
-            const int answer = services_.ask_user(
-                QStringLiteral("Delete.. ") + DisplayText(ui.fileList->FileName()),
-                MessageKind::kWarning, kYesButton | kNoButton);
+            const std::string path = ui.fileList->FileName();
+            const int answer =
+                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
+                                   MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 // A failure leaves the list as it was: the re-read below is skipped.
                 DeleteSelectedFile(ui.fileList->FileName());
@@ -259,7 +280,7 @@ QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& pat
     std::vector<std::string> findings;
     std::map<std::string, std::vector<std::string>> concerned;
     for (const std::string& path : paths) {
-        for (const std::string& finding : services_.storage_findings(path)) {
+        for (const std::string& finding : services_.check_storage(path)) {
             auto& files = concerned[finding];
             if (files.empty()) {
                 findings.push_back(finding);

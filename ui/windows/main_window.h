@@ -45,17 +45,18 @@ class MainWindow : public QWidget {
     using ClockFunction = std::function<QDateTime()>;
     using MessageFunction =
         std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
-    // What the storage under a file may keep of it, as sentences, most
-    // serious first.
-    using FindingsFunction = std::function<std::vector<std::string>(const std::string& path)>;
+    // What the overwrite could not reach for the file: one sentence each,
+    // most serious first.
+    using StorageCheckFunction =
+        std::function<std::vector<std::string>(const std::filesystem::path& path)>;
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
-        DeleteFunction delete_file;         // default: SecureDelete
-        ClockFunction now;                  // default: QDateTime::currentDateTime
-        MessageFunction ask_user;           // default: AskUser
-        ErrorFunction show_error;           // default: ShowErrorBox
-        FindingsFunction storage_findings;  // default: none
+        DeleteFunction delete_file;          // default: SecureDelete
+        ClockFunction now;                   // default: QDateTime::currentDateTime
+        MessageFunction ask_user;            // default: AskUser
+        ErrorFunction show_error;            // default: ShowErrorBox
+        StorageCheckFunction check_storage;  // default: CheckStorage
         RegionalSettings regional_settings;
     };
 

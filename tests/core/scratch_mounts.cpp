@@ -1,0 +1,115 @@
+#include "tests/core/scratch_mounts.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+extern char** environ;
+
+namespace tarnex::testing {
+
+namespace fs = std::filesystem;
+
+bool RunQuietly(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+ScratchMounts::ScratchMounts() {
+    char templ[] = "/tmp/tarnex-mounts-XXXXXX";
+    if (::mkdtemp(templ) != nullptr) {
+        dir_ = templ;
+    }
+}
+
+ScratchMounts::~ScratchMounts() {
+    UnmountAll();
+    if (!dir_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+}
+
+void ScratchMounts::UnmountAll() {
+    // A loop device mounted with -o loop is let go with its last unmount.
+    while (!mounted_.empty()) {
+        RunQuietly({"umount", mounted_.back().string()});
+        mounted_.pop_back();
+    }
+}
+
+fs::path ScratchMounts::Mount(std::vector<std::string> args, const fs::path& point,
+                              std::string& why) {
+    if (::geteuid() != 0) {
+        why = "needs root to mount file systems";
+        return {};
+    }
+    std::error_code error;
+    fs::create_directories(point, error);
+    args.insert(args.begin(), "mount");
+    args.push_back(point.string());
+    if (error || !RunQuietly(args)) {
+        why =
+            "cannot mount here: " + args[1] + " " + args[2] + (error ? " " + error.message() : "");
+        return {};
+    }
+    mounted_.push_back(point);
+    return point;
+}
+
+fs::path ScratchMounts::MountImage(const std::string& name, std::uintmax_t size_mib,
+                                   std::vector<std::string> mkfs, const std::string& options,
+                                   std::string& why) {
+    if (::geteuid() != 0) {
+        why = "needs root to mount a loop device";
+        return {};
+    }
+    const fs::path image = dir_ / (name + ".img");
+    std::ofstream(image).close();
+    std::error_code error;
+    fs::resize_file(image, size_mib << 20, error);  // sparse: costs no space
+    mkfs.push_back(image.string());
+    if (error || !RunQuietly(mkfs)) {
+        why = mkfs[0] + " failed or is not installed";
+        return {};
+    }
+    return Mount({"-o", options.empty() ? "loop" : "loop," + options, image.string()}, dir_ / name,
+                 why);
+}
+
+fs::path ScratchMounts::MountTmpfs(const std::string& name, std::string& why) {
+    return Mount({"-t", "tmpfs", "tarnex-test"}, dir_ / name, why);
+}
+
+fs::path ScratchMounts::MountOverlay(const fs::path& lower, std::string& why) {
+    // The upper layer on a tmpfs of its own: the directory of the test may
+    // itself be on an overlay, which cannot hold another's upper layer.
+    const fs::path layers = MountTmpfs("layers", why);
+    if (layers.empty()) {
+        return {};
+    }
+    fs::create_directories(layers / "upper");
+    fs::create_directories(layers / "work");
+    return Mount({"-t", "overlay", "-o",
+                  "lowerdir=" + lower.string() + ",upperdir=" + (layers / "upper").string() +
+                      ",workdir=" + (layers / "work").string(),
+                  "overlay"},
+                 dir_ / "merged", why);
+}
+
+}  // namespace tarnex::testing
