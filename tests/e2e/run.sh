@@ -81,6 +81,17 @@ main=$(find_window "Tarnex Ver 1.0")
 
 # Positions inside the main window's client area, from its layout.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Clicks the main window's Close and expects the program to end with 0.
+close_main_window() {
+    xdotool windowraise "$main" # no window manager raises it on a click
+    click "$main" 216 194       # Close
+    wait_until 10 "the program to end" program_ended
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [[ $status -eq 0 ]] || fail "exit code $status; output: $(cat "$work/app.log")"
+}
+
 click "$main" 30 115        # the first entry of the file list
 click "$main" 216 16        # Delete
 
@@ -103,13 +114,7 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended with the About window"
 # Closing the main window while the About window is shown ends the program.
 click "$main" 216 168       # About
 wait_until 10 "the About window again" window_shown "Information"
-xdotool windowraise "$main"  # no window manager raises it on a click
-click "$main" 216 194       # Close
-wait_until 10 "the program to end" program_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit code $status; output: $(cat "$work/app.log")"
+close_main_window
 
 # --- As the file manager starts it: `tarnex FILE`, from another directory.
 mkdir "$work/chosen"
@@ -160,11 +165,5 @@ wait_until 10 "the given file to be deleted" target_gone
 only_other() { [[ "$(ls -A "$work/chosen")" == other.txt ]]; }
 wait_until 10 "the throwaway names to go" only_other
 
-xdotool windowraise "$main"
-click "$main" 216 194       # Close
-wait_until 10 "the program to end" program_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit code $status; output: $(cat "$work/app.log")"
+close_main_window
 echo "PASS"
