@@ -149,6 +149,11 @@ TEST_F(OpenPathsTest, GivenFileIsSelectedSoDeleteAsksAtOnce) {
 TEST_F(OpenPathsTest, DroppedFilesAreSelectedAsTheCommandLineWould) {
     Create();
     Show();
+    // Qt gives a drop to the nearest widget that takes drops; no control may
+    // take it before the window does.
+    for (QWidget* child : window_->findChildren<QWidget*>()) {
+        EXPECT_FALSE(child->acceptDrops()) << child->objectName().toStdString();
+    }
     const std::string sub = dir_ / "sub";
     // The name that is not valid UTF-8 arrives percent-encoded.
     const QUrl odd =

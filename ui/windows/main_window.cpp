@@ -175,7 +175,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     clock_timer_->setInterval(kTimerInterval);
     connect(clock_timer_, &QTimer::timeout, this, &MainWindow::UpdateClock);
     clock_timer_->start();
+    // Drops anywhere on the window reach the window itself: Qt hands a drop
+    // to the nearest parent that takes drops, and edits would take dropped
+    // files as text.
     setAcceptDrops(true);
+    for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
+        edit->setAcceptDrops(false);
+    }
 }
 
 MainWindow::~MainWindow() = default;
