@@ -33,7 +33,9 @@ for f in usr/bin/tarnex \
     "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
     "usr/share/icons/hicolor/128x128/apps/$app_id.png" \
     usr/share/man/man1/tarnex.1.gz \
-    usr/share/doc/tarnex/copyright; do
+    usr/share/doc/tarnex/copyright \
+    "usr/share/kio/servicemenus/$app_id.shred.desktop" \
+    "usr/share/nemo/actions/$app_id.nemo_action"; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
 file -b "$staging/usr/bin/tarnex" | grep -q ', stripped' || fail "/usr/bin/tarnex is not stripped"
@@ -42,8 +44,45 @@ for d in fonts-liberation libqt6widgets6; do
     [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 
-desktop-file-validate "$staging/usr/share/applications/$app_id.desktop" ||
-    fail "desktop-file-validate rejects the desktop entry"
+desktop_entry="$staging/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects the desktop entry"
+# File managers pass the selected files, "Open With" needs a type, and the
+# running window must match the entry.
+key() { sed -n "s/^$2=//p" "$1" | head -n1; }
+[[ "$(key "$desktop_entry" Exec)" == "tarnex %F" ]] || fail "the desktop entry takes no files"
+[[ "$(key "$desktop_entry" MimeType)" == *application/octet-stream\;* ]] ||
+    fail "the desktop entry names no MimeType that covers every file"
+[[ -n "$(key "$desktop_entry" StartupWMClass)" ]] || fail "the desktop entry has no StartupWMClass"
+
+# Dolphin's service menu is KDE's own kind of desktop file, which
+# desktop-file-validate does not know; its action is checked as the same
+# entry would be in an application, and KDE's own keys here.
+service_menu="$staging/usr/share/kio/servicemenus/$app_id.shred.desktop"
+[[ -x "$service_menu" ]] || fail "the service menu is not executable, so Dolphin ignores it"
+[[ "$(key "$service_menu" Type)" == Service ]] || fail "the service menu is not Type=Service"
+[[ "$(key "$service_menu" MimeType)" == *application/octet-stream\;* ]] ||
+    fail "the service menu names no MimeType"
+[[ "$(key "$service_menu" X-KDE-Protocols)" == file ]] ||
+    fail "the service menu is not limited to local files"
+as_application="$staging/service-menu-as-application.desktop"
+sed -e 's/^Type=Service$/Type=Application/' -e '/^X-KDE-/d' \
+    -e 's/^\[Desktop Entry\]$/[Desktop Entry]\nName=Tarnex\nExec=tarnex %F/' \
+    "$service_menu" >"$as_application"
+desktop-file-validate "$as_application" || fail "desktop-file-validate rejects the service menu"
+rm -f "$as_application"
+grep -q '^Name=Shred with Tarnex$' "$service_menu" || fail "the service menu has no Shred entry"
+[[ "$(key "$service_menu" Exec)" == "tarnex %F" ]] || fail "the service menu does not run tarnex %F"
+
+# Nemo's action: a key file of its own; the keys Nemo requires.
+nemo_action="$staging/usr/share/nemo/actions/$app_id.nemo_action"
+[[ "$(head -n1 "$nemo_action")" == "[Nemo Action]" ]] || fail "the Nemo action has no [Nemo Action]"
+for k in Name Exec Selection Extensions; do
+    [[ -n "$(key "$nemo_action" "$k")" ]] || fail "the Nemo action lacks $k"
+done
+[[ "$(key "$nemo_action" Exec)" == "tarnex %F" ]] || fail "the Nemo action does not run tarnex %F"
+if bad=$(grep -vnE '^(\[Nemo Action\]|[A-Za-z-]+=.*|#.*|)$' "$nemo_action"); then
+    fail "the Nemo action has lines that are no keys: $bad"
+fi
 appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "core/secure_delete.h"
 
@@ -14,6 +15,8 @@ class QWidget;
 namespace tarnex {
 
 using ProgressTask = std::function<void(const ProgressCallback& progress)>;
+// One step of a run over several files: the file with this index.
+using ProgressStep = std::function<void(std::size_t index, const ProgressCallback& progress)>;
 
 // Runs `task` to its end on a worker thread and returns when it has ended;
 // a failure of the task is rethrown here, on the calling thread. When the task
@@ -21,5 +24,12 @@ using ProgressTask = std::function<void(const ProgressCallback& progress)>;
 // shows how far it is, and goes away at the end.
 void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTask& task,
                      std::chrono::milliseconds show_after = std::chrono::milliseconds(500));
+
+// The same for several files, one after the other on one worker thread under
+// one progress window, which names the file under way by its text. The first
+// failure ends the run: the files after it are not started.
+void RunStepsWithProgress(QWidget* owner, const std::vector<QString>& file_texts,
+                          const ProgressStep& step,
+                          std::chrono::milliseconds show_after = std::chrono::milliseconds(500));
 
 }  // namespace tarnex

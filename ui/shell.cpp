@@ -5,9 +5,14 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <cstdio>
+#include <iostream>
 #include <memory>
 
+#include "core/storage_check.h"
+#include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
+#include "ui/command_line.h"
 #include "ui/resources.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -87,23 +92,39 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 }
 
 int RunShell(int argc, char** argv) {
+    const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (command_line.action == CommandLine::Action::kCheckStorage) {
+        return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+    }
+    if (command_line.action != CommandLine::Action::kOpenWindow) {
+        std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
+        std::fwrite(command_line.output.data(), 1, command_line.output.size(), stream);
+        std::fflush(stream);
+        return command_line.exit_code;
+    }
+
     const RegionalSettings regional_settings = SystemRegionalSettings();
-    QApplication app(argc, argv);
-    ConfigureApplication(app,
-                         ApplicationTitle(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString()));
+    // Every argument is the program's own and already read: Qt gets only the
+    // program's name, so that no path is ever taken for one of its options.
+    int qt_argc = argc > 0 ? 1 : 0;
+    QApplication app(qt_argc, argv);
+    ConfigureApplication(app, ApplicationTitle(argc > 0 ? ArgumentText(argv[0]) : QString()));
 
     MainWindow::Services services;
     services.regional_settings = regional_settings;
-    return RunWindows(std::move(services));
+    return RunWindows(std::move(services), command_line.paths);
 }
 
-int RunWindows(MainWindow::Services services) {
+int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths) {
     // The first window created is the main window; the About window follows
     // it hidden, and goes first at the end.
     auto main_window = std::make_unique<MainWindow>(std::move(services));
     auto about_window = std::make_unique<AboutWindow>();
     main_window->SetAboutWindow(about_window.get());
     QObject::connect(main_window.get(), &MainWindow::Closed, qApp, &QCoreApplication::quit);
+    if (!paths.empty()) {
+        main_window->OpenPaths(paths);
+    }
     main_window->show();
     const int code = QApplication::exec();
     about_window.reset();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "ui/windows/main_window.h"
 
@@ -19,12 +21,15 @@ QString ApplicationTitle(const QString& program);
 // and hints that appear after 800 ms on a light-yellow background.
 void ConfigureApplication(QApplication& app, const QString& title);
 
-// Runs the program until the main window closes; returns the exit code.
+// Reads the command line first: help, version and mistakes are printed
+// without a display. Otherwise runs the program until the main window
+// closes; returns the exit code.
 int RunShell(int argc, char** argv);
 
 // Creates the main window and the hidden About window in the running
-// application, shows the main window and runs the event loop until the main
-// window closes; destroys the About window, then the main window.
-int RunWindows(MainWindow::Services services);
+// application, opens the main window on `paths` when there are any, shows it
+// and runs the event loop until the main window closes; destroys the About
+// window, then the main window.
+int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths = {});
 
 }  // namespace tarnex

@@ -16,8 +16,8 @@ void ShowErrorBox(const QString& message, const QString& state) {
     // The question boxes' own dialog, so an error naming a long path wraps
     // the same way the confirmation does.
     // Where the failure left the file goes on a line of its own.
-    const QString text = message + QLatin1Char('.') +
-                         (state.isEmpty() ? QString() : QLatin1Char('\n') + state);
+    const QString text =
+        message + QLatin1Char('.') + (state.isEmpty() ? QString() : QLatin1Char('\n') + state);
     MessageDialog box(text, MessageKind::kError, kOkButton);
     box.setObjectName("ErrorBox");
     box.setWindowTitle(ErrorBoxCaption());

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QKeyEvent>
+#include <algorithm>
 
 #include "ui/directory_reader.h"
 #include "ui/text.h"
@@ -53,6 +55,7 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileLi
     setItemDelegate(new ListBoxDelegate(this));
     setUniformItemSizes(true);
     SetUpListBox(this);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::Changed);
 }
 
@@ -73,12 +76,62 @@ void FileListBox::ReadDirectory() {
     SetDirectory(directory_);
 }
 
-std::string FileListBox::FileName() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    if (rows.isEmpty()) {
-        return {};
+std::vector<int> FileListBox::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
     }
-    return JoinPath(directory_, std::string(model_->names()[std::size_t(rows.first().row())]));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::string FileListBox::FileName() const {
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty()
+               ? std::string()
+               : JoinPath(directory_, std::string(model_->names()[std::size_t(rows.front())]));
+}
+
+std::vector<std::string> FileListBox::FileNames() const {
+    std::vector<std::string> paths;
+    for (int row : SelectedRows()) {
+        paths.push_back(JoinPath(directory_, std::string(model_->names()[std::size_t(row)])));
+    }
+    return paths;
+}
+
+std::vector<std::string> FileListBox::SelectNames(const std::vector<std::string>& names) {
+    QItemSelection selection;
+    std::vector<std::string> missing;
+    QModelIndex first;
+    for (const std::string& name : names) {
+        const int row = RowOf(name);
+        if (row < 0) {
+            missing.push_back(name);
+            continue;
+        }
+        const QModelIndex index = model_->index(row);
+        selection.select(index, index);
+        if (!first.isValid()) {
+            first = index;
+        }
+    }
+    // One change of the selection, as one click (or Ctrl+clicks) would make.
+    if (first.isValid()) {
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        scrollTo(first);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    return missing;
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit DeleteRequested();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 std::vector<std::string> FileListBox::Names() const {

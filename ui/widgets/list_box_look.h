@@ -1,6 +1,6 @@
-// What the directory list and the file list share: one selected entry, no
-// editing, no horizontal scrolling, a sunken one-pixel frame and a focus
-// rectangle that shows on the highlight.
+// What the directory list and the file list share: one selected entry (the
+// file list widens that to several), no editing, no horizontal scrolling, a
+// sunken one-pixel frame and a focus rectangle that shows on the highlight.
 #pragma once
 
 #include <QListView>

@@ -1,6 +1,7 @@
 #include "ui/windows/about_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/placement.h"
@@ -65,6 +66,15 @@ void AboutWindow::Present() {
 
 void AboutWindow::CloseWindow() {
     close();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        CloseWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,5 @@
 // The About window: the product's name and version and the maker's contact
-// details. Modeless; closing it only hides it.
+// details. Modeless; closing it, by its Close or by Esc, only hides it.
 //
 // Names in the window's original description, for comparing the two:
 //   TForm2 / Form2 -> AboutWindow      SpeedButton1 -> closeButton
@@ -33,6 +33,7 @@ class AboutWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CloseWindow();

@@ -1,12 +1,17 @@
 #include "ui/windows/main_window.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "core/secure_delete.h"
@@ -15,6 +20,7 @@
 #include "ui/directory_reader.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
+#include "ui/start_paths.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
@@ -86,6 +92,9 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
+// Paths a confirmation lists in full before it only counts the rest.
+constexpr std::size_t kListedPaths = 10;
+
 MainWindow::Services WithDefaults(MainWindow::Services services) {
     if (!services.delete_file) {
         services.delete_file = [](const std::filesystem::path& path,
@@ -117,6 +126,14 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     return services;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
 // "Delete.. PATH", and after a blank line one line for each finding.
 QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
     QString text = QStringLiteral("Delete.. ") + DisplayText(path);
@@ -127,6 +144,44 @@ QString ConfirmationText(const std::string& path, const std::vector<std::string>
         }
     }
     return text;
+}
+
+QString CountOfFiles(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
+// Which file of the run failed, and what became of the others.
+std::string SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t deleted,
+                                const char* reason) {
+    const std::size_t total = paths.size();
+    const std::size_t after = total - deleted - 1;
+    std::string text =
+        "Could not delete " + DisplayText(paths[deleted]).toStdString() + ": " + reason + "\n";
+    text += "It was file " + std::to_string(deleted + 1) + " of " + std::to_string(total);
+    if (deleted == 0) {
+        text += "; none was deleted before it";
+    } else if (deleted == 1) {
+        text += "; the file before it was deleted";
+    } else {
+        text += "; the " + std::to_string(deleted) + " files before it were deleted";
+    }
+    if (after == 1) {
+        text += ", the one after it was left alone";
+    } else if (after > 1) {
+        text += ", the " + std::to_string(after) + " after it were left alone";
+    }
+    return text;
+}
+
+// A dropped URL as the bytes of a local path; empty for a file elsewhere.
+std::string LocalPathOf(const QUrl& url) {
+    const QString host = url.host();
+    if (url.scheme() != QLatin1String("file") ||
+        !(host.isEmpty() || host == QLatin1String("localhost"))) {
+        return {};
+    }
+    // The percent-encoded form keeps bytes that are not valid UTF-8.
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 }  // namespace
@@ -188,6 +243,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.directoryList, &DirectoryListBox::Changed, this,
             &MainWindow::ShowFilesOfOpenDirectory);
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
+    connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
@@ -196,6 +252,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     clock_timer_->setInterval(kTimerInterval);
     connect(clock_timer_, &QTimer::timeout, this, &MainWindow::UpdateClock);
     clock_timer_->start();
+    // Drops anywhere on the window reach the window itself: Qt hands a drop
+    // to the nearest parent that takes drops, and edits would take dropped
+    // files as text.
+    setAcceptDrops(true);
+    for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
+        edit->setAcceptDrops(false);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -211,11 +274,60 @@ void MainWindow::UpdateSelectedPath() {
     });
 }
 
+void MainWindow::OpenPaths(const std::vector<std::string>& paths) {
+    OpenPaths(paths, {});
+}
+
+void MainWindow::OpenPaths(const std::vector<std::string>& paths,
+                           std::vector<std::string> problems) {
+    Guarded([&] {
+        StartSelection selection = ResolveStartPaths(paths);
+        problems.insert(problems.end(), selection.problems.begin(), selection.problems.end());
+        if (!selection.directory.empty()) {
+            try {
+                OpenDirectory(selection.directory);
+                for (const std::string& name : ui.fileList->SelectNames(selection.names)) {
+                    problems.push_back(JoinPath(selection.directory, name) +
+                                       ": Not listed, so not selected");
+                }
+            } catch (const std::exception& error) {
+                problems.insert(problems.begin(), selection.directory + ": " + error.what());
+            }
+        }
+        if (!selection.names.empty() && !ui.fileList->FileNames().empty()) {
+            if (isVisible()) {
+                ui.fileList->setFocus(Qt::OtherFocusReason);
+            } else {
+                focus_files_when_shown_ = true;
+            }
+        }
+        if (!problems.empty()) {
+            throw std::runtime_error(Joined(problems));
+        }
+    });
+}
+
+void MainWindow::OpenDirectory(const std::string& directory) {
+    if (ui.directoryList->Directory() == directory) {
+        // Already open: only the files may have changed since.
+        ui.fileList->SetDirectory(directory);
+    } else {
+        ui.directoryList->SetDirectory(directory);
+    }
+}
+
 void MainWindow::RunDeleteCommand() {
     Guarded([this] {
+        const std::vector<std::string> paths = ui.fileList->FileNames();
         if (selected_path_.empty()) {
             services_.ask_user(QStringLiteral("No files are selected "), MessageKind::kInformation,
                                kOkButton);
+        } else if (paths.size() > 1) {
+            const int answer = services_.ask_user(SeveralFilesConfirmation(paths),
+                                                  MessageKind::kWarning, kYesButton | kNoButton);
+            if (answer == kAnswerYes) {
+                DeleteSelectedFiles(paths);
+            }
         } else {
             const std::string path = ui.fileList->FileName();
             const int answer =
@@ -237,14 +349,90 @@ void MainWindow::DeleteSelectedFile(const std::string& path) {
             services_.delete_file(std::filesystem::path(path), progress);
         });
     } catch (...) {
-        // A failed delete may have left the file under a temporary name; the
-        // list shows it as it now is, so the leftover can be deleted in turn.
-        try {
-            ui.fileList->ReadDirectory();
-        } catch (const std::exception&) {
-            // The delete's failure is the one the user must see.
-        }
+        RereadAfterFailedDelete();
         throw;
+    }
+}
+
+void MainWindow::RereadAfterFailedDelete() {
+    // A failed delete may have left the file under a temporary name; the
+    // list shows it as it now is, so the leftover can be deleted in turn.
+    try {
+        ui.fileList->ReadDirectory();
+    } catch (const std::exception&) {
+        // The delete's failure is the one the user must see.
+    }
+}
+
+QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& paths) const {
+    QString text = QStringLiteral("Delete.. %1 files").arg(paths.size());
+    for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
+        text += QLatin1Char('\n') + DisplayText(paths[i]);
+    }
+    if (paths.size() > kListedPaths) {
+        text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
+    }
+    // Files of one directory mostly share their findings: each finding is
+    // told once, with the files it concerns when that is not all of them.
+    std::vector<std::string> findings;
+    std::map<std::string, std::vector<std::string>> concerned;
+    for (const std::string& path : paths) {
+        for (const std::string& finding : services_.check_storage(path)) {
+            auto& files = concerned[finding];
+            if (files.empty()) {
+                findings.push_back(finding);
+            }
+            files.push_back(BaseName(path));
+        }
+    }
+    if (!findings.empty()) {
+        text += QLatin1Char('\n');
+    }
+    for (const std::string& finding : findings) {
+        const std::vector<std::string>& files = concerned[finding];
+        text += QLatin1Char('\n') + DisplayText(finding);
+        if (files.size() < paths.size()) {
+            QStringList names;
+            for (std::size_t i = 0; i < files.size() && i < kListedPaths; ++i) {
+                names.push_back(DisplayText(files[i]));
+            }
+            if (files.size() > kListedPaths) {
+                names.push_back(QStringLiteral("and %1 more").arg(files.size() - kListedPaths));
+            }
+            text += QStringLiteral(" (%1 of %2: %3)")
+                        .arg(CountOfFiles(files.size()))
+                        .arg(paths.size())
+                        .arg(names.join(QStringLiteral(", ")));
+        }
+    }
+    return text;
+}
+
+void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
+    delete_running_ = true;
+    const auto running = qScopeGuard([this] { delete_running_ = false; });
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        texts.push_back(QStringLiteral("%1 (file %2 of %3)")
+                            .arg(DisplayText(paths[i]))
+                            .arg(i + 1)
+                            .arg(paths.size()));
+    }
+    // Written by the worker, read only after it has ended.
+    std::size_t deleted = 0;
+    try {
+        RunStepsWithProgress(this, texts, [&](std::size_t index, const ProgressCallback& progress) {
+            services_.delete_file(std::filesystem::path(paths[index]), progress);
+            ++deleted;
+        });
+    } catch (const FileError& error) {
+        RereadAfterFailedDelete();
+        // Where the failed file stands goes below, as for a single file.
+        throw FileError(error.code(), SeveralFilesFailure(paths, deleted, error.what()),
+                        error.operation(), error.state());
+    } catch (const std::exception& error) {
+        RereadAfterFailedDelete();
+        throw std::runtime_error(SeveralFilesFailure(paths, deleted, error.what()));
     }
 }
 
@@ -305,6 +493,41 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!delete_running_ && event->mimeData()->hasUrls()) {
+        // Never a move: the source would delete its files once the drop ends.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (delete_running_ || !event->mimeData()->hasUrls()) {
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    std::vector<std::string> paths;
+    std::vector<std::string> remote;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (std::string path = LocalPathOf(url); !path.empty()) {
+            paths.push_back(std::move(path));
+        } else {
+            remote.push_back(url.toDisplayString().toStdString());
+        }
+    }
+    std::vector<std::string> problems;
+    if (!remote.empty()) {
+        std::string message = "Only files on this computer can be shredded; not opened:";
+        for (const std::string& url : remote) {
+            message += "\n" + url;
+        }
+        problems.push_back(std::move(message));
+    }
+    activateWindow();
+    OpenPaths(paths, std::move(problems));
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ui.topStrip->resize(width(), ui.topStrip->height());
@@ -315,7 +538,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_before_ && !event->spontaneous()) {
         shown_before_ = true;
         CentreOnScreen(this);
-        ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
+        if (focus_files_when_shown_) {
+            ui.fileList->setFocus(Qt::ActiveWindowFocusReason);
+        } else {
+            ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
+        }
     }
     QWidget::showEvent(event);
 }

@@ -66,8 +66,15 @@ class MainWindow : public QWidget {
     // The About window that aboutButton shows; not owned.
     void SetAboutWindow(AboutWindow* about) { about_ = about; }
 
-    // The exact bytes of the selected file's full path, or empty.
+    // The exact bytes of the selected file's full path, or empty; the first
+    // of several.
     const std::string& SelectedPath() const { return selected_path_; }
+
+    // Opens the directory of the first given file with every given file of
+    // that directory selected, or a directory given alone; what cannot be
+    // opened or selected goes to the error box, and the window stays where
+    // it was. Called before the window is shown, the error box comes first.
+    void OpenPaths(const std::vector<std::string>& paths);
 
   signals:
     // The window was closed; the program ends with it.
@@ -76,6 +83,8 @@ class MainWindow : public QWidget {
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -88,7 +97,13 @@ class MainWindow : public QWidget {
     void UpdateClock();
 
     // The one place the Delete command touches the file.
+    void RereadAfterFailedDelete();
     void DeleteSelectedFile(const std::string& path);
+    void DeleteSelectedFiles(const std::vector<std::string>& paths);
+    // OpenPaths, with messages of its caller's to show in the same box.
+    void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
+    void OpenDirectory(const std::string& directory);
+    QString SeveralFilesConfirmation(const std::vector<std::string>& paths) const;
     template <typename Handler>
     void Guarded(Handler&& handler) {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
@@ -101,6 +116,9 @@ class MainWindow : public QWidget {
     std::string selected_path_;
     bool shown_before_ = false;
     bool about_minimised_with_main_ = false;
+    // Files were selected before the window was first shown, so the file
+    // list takes the focus and the Delete key acts on them at once.
+    bool focus_files_when_shown_ = false;
     // While a delete runs the window refuses to close: ending the program
     // midway would leave the file renamed and half overwritten.
     bool delete_running_ = false;

@@ -16,8 +16,18 @@ ProgressWindow::ProgressWindow(const QString& file_text, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     ui.fileLabel->setWordWrap(false);
+    maximum_ = ui.progressBar->maximum();
     SetLabel(tr("Overwriting %1"));
     ui.progressBar->setFormat(QString());
+}
+
+void ProgressWindow::SetFileText(const QString& file_text) {
+    file_text_ = file_text;
+    erasing_ = false;
+    ui.progressBar->setRange(0, maximum_);
+    ui.progressBar->setValue(0);
+    ui.progressBar->setFormat(QString());
+    SetLabel(tr("Overwriting %1"));
 }
 
 // Never smaller than it was designed, and as wide and tall as a long path

@@ -21,6 +21,8 @@ class ProgressWindow : public QDialog {
     // the file is being erased, until it goes.
     void SetProgress(std::uint64_t bytes_done, std::uint64_t bytes_total);
     bool Erasing() const;
+    // Names the file being overwritten.
+    void SetFileText(const QString& file_text);
 
     // Nothing the user does closes it; it goes when the delete has ended.
     void reject() override {}
@@ -34,6 +36,7 @@ class ProgressWindow : public QDialog {
     Ui::ProgressWindow ui;
     QString file_text_;
     bool erasing_ = false;
+    int maximum_ = 0;
 };
 
 }  // namespace tarnex

@@ -1,0 +1,129 @@
+// The command line is read before there is any application object or
+// display: this binary has neither.
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/argument_text.h"
+
+namespace tarnex {
+namespace {
+
+using Action = CommandLine::Action;
+using Strings = std::vector<std::string>;
+
+const std::string kVersionLine = std::string("Tarnex ") + TARNEX_VERSION + "\n";
+
+TEST(CommandLineTest, Cases) {
+    struct Case {
+        const char* what;
+        Strings arguments;
+        Action action;
+        int exit_code;
+        Strings paths;
+        std::string output_contains;
+    };
+    const Case cases[] = {
+        {"nothing", {"tarnex"}, Action::kOpenWindow, 0, {}, ""},
+        {"help", {"tarnex", "--help"}, Action::kPrint, 0, {}, "Usage: tarnex [options] [PATH...]"},
+        {"short help", {"/usr/bin/tarnex", "-h"}, Action::kPrint, 0, {}, "-v, --version"},
+        {"help wins over paths", {"tarnex", "a", "--help"}, Action::kPrint, 0, {}, "Usage:"},
+        {"version", {"tarnex", "--version"}, Action::kPrint, 0, {}, kVersionLine},
+        {"short version", {"tarnex", "-v"}, Action::kPrint, 0, {}, kVersionLine},
+        {"unknown option",
+         {"tarnex", "--shred-all"},
+         Action::kFail,
+         2,
+         {},
+         "tarnex: Unknown option 'shred-all'.\nUsage: tarnex"},
+        {"unknown short option", {"tarnex", "-x", "a"}, Action::kFail, 2, {}, "'x'"},
+        {"Qt's own options are not taken",
+         {"tarnex", "-platform", "xcb"},
+         Action::kFail,
+         2,
+         {},
+         "Unknown option"},
+        {"file", {"tarnex", "/tmp/notes.txt"}, Action::kOpenWindow, 0, {"/tmp/notes.txt"}, ""},
+        {"directory", {"tarnex", "/tmp/"}, Action::kOpenWindow, 0, {"/tmp/"}, ""},
+        {"missing path is the window's business",
+         {"tarnex", "no/such"},
+         Action::kOpenWindow,
+         0,
+         {"no/such"},
+         ""},
+        {"several files",
+         {"tarnex", "d/a", "d/b", "e/c"},
+         Action::kOpenWindow,
+         0,
+         {"d/a", "d/b", "e/c"},
+         ""},
+        {"odd bytes",
+         {"tarnex", "bad\xff\xfe name", "caf\xc3\xa9", "\xed\xa0\x80"},
+         Action::kOpenWindow,
+         0,
+         {"bad\xff\xfe name", "caf\xc3\xa9", "\xed\xa0\x80"},
+         ""},
+        {"names after -- are paths",
+         {"tarnex", "--", "-v", "--help"},
+         Action::kOpenWindow,
+         0,
+         {"-v", "--help"},
+         ""},
+        {"a lone dash is a path", {"tarnex", "-"}, Action::kOpenWindow, 0, {"-"}, ""},
+        {"help lists the storage check", {"tarnex", "-h"}, Action::kPrint, 0, {}, "--check"},
+        {"storage check",
+         {"tarnex", "--check", "a", "bad\xff"},
+         Action::kCheckStorage,
+         0,
+         {"a", "bad\xff"},
+         ""},
+        {"storage check of nothing is the check's to refuse",
+         {"tarnex", "--check"},
+         Action::kCheckStorage,
+         0,
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.exit_code, c.exit_code);
+        EXPECT_EQ(line.paths, c.paths);
+        EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
+        if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage) {
+            EXPECT_TRUE(line.output.empty());
+        }
+    }
+}
+
+TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {
+    const std::string cases[] = {
+        "plain",
+        "caf\xc3\xa9",              // valid two-byte sequence
+        "\xf0\x9f\x98\x80",         // valid four-byte sequence
+        "bad\xff\xfe name",         // bytes that never begin a sequence
+        "\xc3",                     // sequence cut short at the end
+        "\xc3(",                    // lead byte without its continuation
+        "\xc0\xaf",                 // overlong form of '/'
+        "\xed\xa0\x80",             // an encoded surrogate
+        "\xf4\x90\x80\x80",         // above U+10FFFF
+        "\xe2\x82",                 // three-byte sequence cut short
+        "mixed \xe2\x82\xac \x80",  // valid and invalid together
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        EXPECT_EQ(ArgumentBytes(ArgumentText(bytes)), bytes);
+    }
+    // Valid text reads as itself; invalid bytes never become a shared
+    // replacement character that would make two names one.
+    EXPECT_EQ(ArgumentText("caf\xc3\xa9"), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_NE(ArgumentText("\xff"), ArgumentText("\xfe"));
+    EXPECT_FALSE(ArgumentText("\xff").contains(QChar::ReplacementCharacter));
+}
+
+}  // namespace
+}  // namespace tarnex

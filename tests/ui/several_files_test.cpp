@@ -1,0 +1,235 @@
+// Several selected files: one confirmation, then one delete after another
+// through the same procedure, stopping at the first failure.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <future>
+#include <iterator>
+
+#include "tests/ui/opened_window.h"
+#include "ui/widgets/speed_button.h"
+#include "ui/windows/progress_window.h"
+
+namespace tarnex {
+namespace {
+
+using testing::Exists;
+using testing::WriteFile;
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SeveralFilesTest : public testing::OpenedWindowTest {
+  protected:
+    void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QRect rect = files_->visualRect(files_->model()->index(row, 0));
+        ASSERT_TRUE(rect.isValid()) << "row " << row << " is not shown";
+        QTest::mouseClick(files_->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+    void PressDelete() {
+        QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
+    }
+    // No throwaway names are left in the directory.
+    void ExpectNoLeftovers() {
+        EXPECT_FALSE(Exists(dir_ / "~"));
+        EXPECT_FALSE(Exists(dir_ / "~~~~~~~~.~~~"));
+    }
+};
+
+TEST_F(SeveralFilesTest, CtrlAndShiftClicksSelectSeveralAndAPlainClickOne) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        WriteFile(dir_ / name);
+    }
+    Create();
+    Show();
+    const auto paths = [this](std::initializer_list<const char*> names) {
+        std::vector<std::string> result;
+        for (const char* name : names) {
+            result.push_back(dir_ / name);
+        }
+        return result;
+    };
+
+    Click(0);
+    Click(2, Qt::ControlModifier);
+    EXPECT_EQ(files_->FileNames(), paths({"a", "c"}));
+    EXPECT_EQ(window_->SelectedPath(), dir_ / "a");
+    // Shift extends from the last click; Ctrl keeps what was selected and
+    // takes a selected entry out again.
+    Click(4, Qt::ShiftModifier);
+    EXPECT_EQ(files_->FileNames(), paths({"a", "c", "d", "e"}));
+    Click(0, Qt::ControlModifier);
+    EXPECT_EQ(files_->FileNames(), paths({"c", "d", "e"}));
+    Click(1);
+    EXPECT_EQ(files_->FileNames(), paths({"b"}));
+    EXPECT_EQ(window_->SelectedPath(), dir_ / "b");
+}
+
+TEST_F(SeveralFilesTest, OneConfirmationListsTheFilesAndTheirFindingsThenDeletesThemAll) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i) {
+        names.push_back("f" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        WriteFile(dir_ / names.back(), std::string(3000, char('a' + i)));
+        findings_[dir_ / names.back()] = {"The disk may keep old copies of what it held."};
+    }
+    findings_[dir_ / "f03"].push_back("A snapshot keeps a copy of this file.");
+    findings_[dir_ / "f07"].push_back("A snapshot keeps a copy of this file.");
+    WriteFile(dir_ / "keep.txt", "stays");
+    answer_ = kAnswerYes;
+    Create();
+    window_->OpenPaths(names);
+    Show();
+    ASSERT_EQ(files_->FileNames().size(), 12u);
+
+    PressDelete();
+
+    QString expected = "Delete.. 12 files";
+    for (int i = 0; i < 10; ++i) {
+        expected += "\n" + QString::fromStdString(dir_ / names[i]);
+    }
+    expected +=
+        "\nand 2 more\n"
+        "\nThe disk may keep old copies of what it held."
+        "\nA snapshot keeps a copy of this file. (2 files of 12: f03, f07)";
+    EXPECT_EQ(questions_, std::vector<QString>{expected});
+    for (const std::string& name : names) {
+        EXPECT_FALSE(Exists(dir_ / name)) << name;
+    }
+    EXPECT_EQ(Contents(dir_ / "keep.txt"), "stays");
+    ExpectNoLeftovers();
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(files_->Names(), std::vector<std::string>{"keep.txt"});
+    EXPECT_TRUE(window_->SelectedPath().empty());
+}
+
+TEST_F(SeveralFilesTest, DeclinedConfirmationDeletesNone) {
+    WriteFile(dir_ / "a");
+    WriteFile(dir_ / "b");
+    Create();
+    window_->OpenPaths({"a", "b"});
+    Show();
+    PressDelete();
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_TRUE(questions_[0].startsWith("Delete.. 2 files\n"));
+    EXPECT_TRUE(Exists(dir_ / "a") && Exists(dir_ / "b"));
+    EXPECT_TRUE(files_->FileNames().empty());
+}
+
+TEST_F(SeveralFilesTest, FirstFailureStopsTheRunAndSaysWhichFileAndHowManyBefore) {
+    for (const char* name : {"a", "b", "c", "d"}) {
+        WriteFile(dir_ / name, std::string("contents of ") + name);
+    }
+    std::vector<std::string> attempted;
+    MainWindow::Services services = Recording();
+    services.delete_file = [&](const std::filesystem::path& path,
+                               const ProgressCallback& progress) {
+        attempted.push_back(path.string());
+        if (path == dir_ / "c") {
+            throw FileError(error_code::kAccessDenied, "File access denied", "renameat2",
+                            FileState::kUnchanged);
+        }
+        SecureDelete(path, progress);
+    };
+    answer_ = kAnswerYes;
+    Create(services);
+    window_->OpenPaths({"a", "b", "c", "d"});
+    Show();
+
+    PressDelete();
+
+    EXPECT_EQ(attempted, (std::vector<std::string>{dir_ / "a", dir_ / "b", dir_ / "c"}));
+    EXPECT_EQ(errors_, std::vector<QString>{QString::fromStdString(
+                           "Could not delete " + (dir_ / "c") +
+                           ": File access denied\nIt was file 3 of 4; the 2 files before it "
+                           "were deleted, the one after it was left alone")});
+    // Below it, as for one file, where the failed file stands.
+    EXPECT_EQ(states_, std::vector<QString>{"Nothing was changed."});
+    // The list is read again after the failure: it shows what is left.
+    EXPECT_EQ(window_->findChild<FileListBox*>("fileList")->Names(),
+              (std::vector<std::string>{"c", "d"}));
+    EXPECT_FALSE(Exists(dir_ / "a"));
+    EXPECT_FALSE(Exists(dir_ / "b"));
+    EXPECT_EQ(Contents(dir_ / "c"), "contents of c");
+    EXPECT_EQ(Contents(dir_ / "d"), "contents of d");
+    ExpectNoLeftovers();
+}
+
+TEST_F(SeveralFilesTest, FailureOfTheFirstFileDeletesNoneOfTheOthers) {
+    WriteFile(dir_ / "a", "A");
+    WriteFile(dir_ / "b", "B");
+    MainWindow::Services services = Recording();
+    services.delete_file = [](const std::filesystem::path&, const ProgressCallback&) {
+        throw FileError(error_code::kDiskFull, "Disk full");
+    };
+    answer_ = kAnswerYes;
+    Create(services);
+    window_->OpenPaths({"a", "b"});
+    Show();
+    PressDelete();
+    EXPECT_EQ(errors_, std::vector<QString>{QString::fromStdString(
+                           "Could not delete " + (dir_ / "a") +
+                           ": Disk full\nIt was file 1 of 2; none was deleted before it, the one "
+                           "after it was left alone")});
+    EXPECT_EQ(Contents(dir_ / "a"), "A");
+    EXPECT_EQ(Contents(dir_ / "b"), "B");
+}
+
+// A long run shows one progress window that names the file and its place.
+TEST_F(SeveralFilesTest, ProgressWindowSaysWhichFileOfHowMany) {
+    WriteFile(dir_ / "a");
+    WriteFile(dir_ / "b");
+    std::promise<void> seen;
+    std::shared_future<void> released = seen.get_future().share();
+    MainWindow::Services services = Recording();
+    services.delete_file = [released](const std::filesystem::path& path,
+                                      const ProgressCallback& progress) {
+        progress(0, 1);
+        if (path.filename() == "b") {
+            released.wait_for(std::chrono::seconds(20));
+        }
+        std::filesystem::remove(path);
+        progress(1, 1);
+    };
+    answer_ = kAnswerYes;
+    Create(services);
+    window_->OpenPaths({"a", "b"});
+    Show();
+
+    QString label;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<ProgressWindow*>(widget);
+            if (progress && progress->isVisible() && label.isEmpty()) {
+                label = progress->findChild<QLabel*>("fileLabel")->text();
+                if (label.endsWith("(file 2 of 2)")) {
+                    watcher.stop();
+                    seen.set_value();
+                } else {
+                    label.clear();
+                }
+            }
+        }
+    });
+    watcher.start(10);
+    QTimer::singleShot(15000, &watcher, [&] {
+        if (watcher.isActive()) {
+            watcher.stop();
+            seen.set_value();
+        }
+    });
+    PressDelete();
+
+    EXPECT_EQ(label, QString::fromStdString("Overwriting " + (dir_ / "b") + " (file 2 of 2)"));
+    EXPECT_FALSE(Exists(dir_ / "a") || Exists(dir_ / "b"));
+    EXPECT_TRUE(errors_.empty());
+}
+
+}  // namespace
+}  // namespace tarnex

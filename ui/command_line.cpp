@@ -1,0 +1,94 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "core/storage_check.h"
+#include "ui/argument_text.h"
+
+namespace tarnex {
+namespace {
+
+const char kVersion[] = TARNEX_VERSION;
+
+QString ProgramName(const std::vector<std::string>& arguments) {
+    const QString name =
+        arguments.empty() ? QString() : QFileInfo(ArgumentText(arguments.front())).fileName();
+    return name.isEmpty() ? QStringLiteral("tarnex") : name;
+}
+
+// Qt's own usage line names the running application's executable, or a
+// placeholder before there is one; this one always names the program.
+QString HelpText(const QCommandLineParser& parser, const QString& program) {
+    QString text = parser.helpText();
+    const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
+    text.replace(0, end_of_usage, QStringLiteral("Usage: %1 [options] [PATH...]").arg(program));
+    return text;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Deletes files so that their contents and names are hard to recover.\n"
+                       "Nothing is deleted before you confirm it in the window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    // The storage check's own help line is "--check PATH...  Description".
+    const std::string_view check_help = kStorageCheckHelp;
+    const std::string_view check_text = check_help.substr(check_help.find("  ") + 2);
+    const QCommandLineOption check(
+        QString::fromLatin1(kStorageCheckOption.substr(2).data(),
+                            qsizetype(kStorageCheckOption.size() - 2)),
+        QString::fromUtf8(check_text.data(), qsizetype(check_text.size())));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(check);
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QStringLiteral("A file to select, or a directory to open. Several files of one "
+                       "directory are selected together."),
+        QStringLiteral("[PATH...]"));
+
+    QStringList texts;
+    texts.reserve(qsizetype(arguments.size()));
+    for (const std::string& argument : arguments) {
+        texts.push_back(ArgumentText(argument));
+    }
+    if (texts.isEmpty()) {
+        texts.push_back(QStringLiteral("tarnex"));
+    }
+    const QString program = ProgramName(arguments);
+
+    CommandLine result;
+    if (!parser.parse(texts)) {
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.output = ArgumentBytes(program + QStringLiteral(": ") + parser.errorText() +
+                                      QLatin1Char('\n') + HelpText(parser, program));
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::kPrint;
+        result.output = ArgumentBytes(HelpText(parser, program));
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::kPrint;
+        result.output = std::string("Tarnex ") + kVersion + "\n";
+        return result;
+    }
+    for (const QString& path : parser.positionalArguments()) {
+        result.paths.push_back(ArgumentBytes(path));
+    }
+    if (parser.isSet(check)) {
+        result.action = CommandLine::Action::kCheckStorage;
+    }
+    return result;
+}
+
+}  // namespace tarnex

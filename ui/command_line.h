@@ -1,0 +1,32 @@
+// What the program was asked on its command line, read before any window or
+// display is needed, so that --help and --version work without a desktop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnex {
+
+struct CommandLine {
+    enum class Action {
+        kOpenWindow,    // open the main window, on `paths` when there are any
+        kPrint,         // print `output` on standard output and end with `exit_code`
+        kFail,          // print `output` on standard error and end with `exit_code`
+        kCheckStorage,  // check `paths` without a window, print and end with its code
+    };
+    Action action = Action::kOpenWindow;
+    // The files or directory to open, or to check, as the exact bytes they
+    // were given.
+    std::vector<std::string> paths;
+    std::string output;
+    int exit_code = 0;
+};
+
+// The exit code of a command line that cannot be understood.
+inline constexpr int kUsageExitCode = 2;
+
+// Reads `arguments` (the program's name first, then its arguments, each as
+// the bytes the system passed). Touches neither the disk nor the display.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace tarnex

@@ -1,0 +1,113 @@
+#include "ui/start_paths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "core/secure_delete.h"
+#include "ui/directory_reader.h"
+
+namespace tarnex {
+namespace {
+
+enum class Kind { kFile, kDirectory, kOther };
+
+struct Found {
+    std::string path;
+    Kind kind = Kind::kOther;
+    std::string directory;  // the real directory the file is listed in, or the directory itself
+    std::string name;       // the file's entry in `directory`
+};
+
+// The path with symbolic links and dot components resolved; throws FileError.
+std::string RealPath(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+    if (!real) {
+        throw FileErrorFromErrno(errno);
+    }
+    return real.get();
+}
+
+// The directory part of a path as given: "." when it has none.
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Files are taken as named, never through a symbolic link: the list shows
+// only plain files, and a link is never what gets shredded.
+Found Look(const std::string& path) {
+    Found found;
+    found.path = path;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        throw FileErrorFromErrno(errno);
+    }
+    if (S_ISREG(status.st_mode)) {
+        found.kind = Kind::kFile;
+        found.directory = RealPath(ParentOf(path));
+        found.name = BaseName(path);
+    } else if (struct stat target{}; stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+        found.kind = Kind::kDirectory;
+        found.directory = RealPath(path);
+    }
+    return found;
+}
+
+}  // namespace
+
+StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
+    StartSelection selection;
+    std::vector<Found> usable;
+    for (const std::string& path : paths) {
+        try {
+            Found found = Look(path);
+            if (found.kind == Kind::kOther) {
+                selection.problems.push_back(path + ": Not a plain file or a directory");
+            } else {
+                usable.push_back(std::move(found));
+            }
+        } catch (const FileError& error) {
+            selection.problems.push_back(path + ": " + error.what());
+        }
+    }
+    if (usable.empty()) {
+        return selection;
+    }
+    const auto first_file = std::find_if(usable.begin(), usable.end(),
+                                         [](const Found& f) { return f.kind == Kind::kFile; });
+    const Found& anchor = first_file != usable.end() ? *first_file : usable.front();
+    selection.directory = anchor.directory;
+
+    std::vector<std::string> elsewhere;
+    for (const Found& found : usable) {
+        if (&found == &anchor && found.kind == Kind::kDirectory) {
+            continue;
+        }
+        if (found.kind == Kind::kFile && found.directory == selection.directory) {
+            if (std::find(selection.names.begin(), selection.names.end(), found.name) ==
+                selection.names.end()) {
+                selection.names.push_back(found.name);
+            }
+        } else {
+            elsewhere.push_back(found.path);
+        }
+    }
+    if (!elsewhere.empty()) {
+        std::string message = "Only files of one directory are selected together; not in " +
+                              selection.directory + ", so not selected:";
+        for (const std::string& path : elsewhere) {
+            message += "\n" + path;
+        }
+        selection.problems.push_back(std::move(message));
+    }
+    return selection;
+}
+
+}  // namespace tarnex
