@@ -162,5 +162,51 @@ TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
     EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
 }
 
+// What a crash right after the delete leaves: a copy of the device taken the
+// moment the delete returns is mounted, which replays its journal as a restart
+// would. Neither the file, nor a throwaway name, nor the old name in the
+// directory's own blocks may come back. The directory sync at the end of the
+// delete makes that so: without it the file comes back under its old name.
+TEST(DiskImage, ACrashRightAfterTheDeleteBringsBackNeitherTheFileNorItsName) {
+    const FileSystem& ext4 = kFileSystems[0];
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted =
+        mounts.MountImage(ext4.image_name, ext4.image_mib, ext4.mkfs, ext4.mount_options, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::string name = "TARNEX-SECRET-NAME-quarterly-report.txt";
+    {
+        std::ofstream out(mounted / name, std::ios::binary);
+        for (int i = 0; i < 20000; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", (mounted / name).string()}));
+
+    ASSERT_EQ(DeleteAndReport(mounted / name), "");
+    // The loop device has handed the backing file everything it was sent, so
+    // the copy is what the disk held at that moment.
+    const fs::path crashed = mounts.dir() / "crashed.img";
+    fs::copy_file(mounts.dir() / "ext4.img", crashed);
+    mounts.UnmountAll();
+
+    const fs::path point = mounts.dir() / "after-crash";
+    fs::create_directory(point);
+    ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", crashed.string(), point.string()}));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(point)) {
+        names.push_back(entry.path().filename());
+    }
+    ASSERT_TRUE(RunQuietly({"umount", point.string()}));
+    EXPECT_EQ(names, std::vector<std::string>{"lost+found"});
+
+    const fs::path directory_blocks = mounts.dir() / "root-directory";
+    ASSERT_TRUE(
+        RunQuietly({"debugfs", "-R", "dump <2> " + directory_blocks.string(), crashed.string()}));
+    ASSERT_GT(fs::file_size(directory_blocks), 0u);
+    EXPECT_EQ(CountOccurrences(directory_blocks, name), 0u);
+    EXPECT_EQ(CountOccurrences(crashed, kMarker), 0u);
+}
+
 }  // namespace
 }  // namespace tarnex
