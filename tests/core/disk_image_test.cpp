@@ -118,12 +118,16 @@ TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
         GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
 }
 
-TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
+// A plain ext4 image of the table's first kind, mounted; empty with `why`.
+fs::path MountExt4(ScratchMounts& mounts, std::string& why) {
     const FileSystem& ext4 = kFileSystems[0];
+    return mounts.MountImage(ext4.image_name, ext4.image_mib, ext4.mkfs, ext4.mount_options, why);
+}
+
+TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
     ScratchMounts mounts;
     std::string why_not;
-    const fs::path mounted =
-        mounts.MountImage(ext4.image_name, ext4.image_mib, ext4.mkfs, ext4.mount_options, why_not);
+    const fs::path mounted = MountExt4(mounts, why_not);
     if (mounted.empty())
         GTEST_SKIP() << why_not;
     const fs::path secret = mounted / "secret";
@@ -168,11 +172,9 @@ TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
 // directory's own blocks may come back. The directory sync at the end of the
 // delete makes that so: without it the file comes back under its old name.
 TEST(DiskImage, ACrashRightAfterTheDeleteBringsBackNeitherTheFileNorItsName) {
-    const FileSystem& ext4 = kFileSystems[0];
     ScratchMounts mounts;
     std::string why_not;
-    const fs::path mounted =
-        mounts.MountImage(ext4.image_name, ext4.image_mib, ext4.mkfs, ext4.mount_options, why_not);
+    const fs::path mounted = MountExt4(mounts, why_not);
     if (mounted.empty())
         GTEST_SKIP() << why_not;
     const std::string name = "TARNEX-SECRET-NAME-quarterly-report.txt";
