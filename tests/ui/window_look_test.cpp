@@ -96,6 +96,10 @@ class WindowLookTest : public ::testing::Test {
         return found;
     }
 
+    // The buttons' captions, their glyphs and the ground under the panels
+    // against the dark scheme's face.
+    void ExpectReadableOnADarkFace();
+
     TempDir dir_;
     std::string previous_directory_;
     QPalette default_palette_ = QApplication::palette();
@@ -105,6 +109,16 @@ class WindowLookTest : public ::testing::Test {
 TEST_F(WindowLookTest, CaptionsAndTheCloseCrossStayReadableOnADarkFace) {
     QApplication::setPalette(DarkPalette());
     Open();
+    ExpectReadableOnADarkFace();
+}
+
+TEST_F(WindowLookTest, ASchemeSwitchedWhileTheProgramRunsIsFollowed) {
+    Open();
+    QApplication::setPalette(DarkPalette());
+    ExpectReadableOnADarkFace();
+}
+
+void WindowLookTest::ExpectReadableOnADarkFace() {
     const QImage image = window_->grab().toImage();
     for (const char* name : {"deleteButton", "aboutButton", "closeButton"}) {
         SCOPED_TRACE(name);

@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -195,12 +196,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    // One grey under and in the panels: the desktop's button face, whose
-    // own text colour the captions take, so a dark scheme stays readable.
-    QPalette window_palette = palette();
-    window_palette.setColor(QPalette::Window, window_palette.color(QPalette::Button));
-    window_palette.setColor(QPalette::WindowText, window_palette.color(QPalette::ButtonText));
-    setPalette(window_palette);
+    TakeDesktopColours();
+    qApp->installEventFilter(this);
     setFont(ArialFont(13, true));
     for (QWidget* list :
          {static_cast<QWidget*>(ui.directoryList), static_cast<QWidget*>(ui.fileList)}) {
@@ -471,6 +468,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (event->isAccepted()) {
         emit Closed();
     }
+}
+
+// One grey under and in the panels: the desktop's button face, whose own
+// text colour the captions take, so a dark scheme stays readable.
+void MainWindow::TakeDesktopColours() {
+    QPalette window_palette = QApplication::palette(this);
+    window_palette.setColor(QPalette::Window, window_palette.color(QPalette::Button));
+    window_palette.setColor(QPalette::WindowText, window_palette.color(QPalette::ButtonText));
+    setPalette(window_palette);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        // The desktop switched its colour scheme while the program runs; the
+        // window's own palette would otherwise keep the old face.
+        TakeDesktopColours();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

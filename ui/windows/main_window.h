@@ -82,6 +82,7 @@ class MainWindow : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -97,6 +98,7 @@ class MainWindow : public QWidget {
     void UpdateClock();
 
     // The one place the Delete command touches the file.
+    void TakeDesktopColours();
     void RereadAfterFailedDelete();
     void DeleteSelectedFile(const std::string& path);
     void DeleteSelectedFiles(const std::vector<std::string>& paths);
