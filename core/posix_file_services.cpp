@@ -2,7 +2,6 @@
 // retry is safe, and report errno as their result so that a later cleanup
 // call can never overwrite it.
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,21 +10,13 @@
 #include <string>
 
 #include "core/file_services.h"
+#include "core/posix_calls.h"
 
 namespace tarnex {
 namespace {
 
-template <typename Call>
-int RetryOnInterrupt(Call call) {
-    for (;;) {
-        if (call() != -1) {
-            return 0;
-        }
-        if (errno != EINTR) {
-            return errno;
-        }
-    }
-}
+using posix::DescriptorPath;
+using posix::RetryOnInterrupt;
 
 FileStatus ToFileStatus(const struct stat& st) {
     return FileStatus{st.st_dev, st.st_ino, st.st_mode, static_cast<std::uint64_t>(st.st_size)};
@@ -40,11 +31,6 @@ int SyncRange(int fd, std::uint64_t offset, std::uint64_t length, unsigned flags
         return ::sync_file_range(fd, static_cast<off64_t>(offset), static_cast<off64_t>(length),
                                  flags);
     });
-}
-
-// The file behind a descriptor, as a name that resolves to it and nothing else.
-std::string DescriptorPath(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 int SeekTo(int fd, off_t offset, int whence, off_t& result) {
@@ -166,13 +152,9 @@ class PosixFiles final : public FileServices {
     }
 
     int TakeWriteLease(int fd) override {
-        // A lease break is signalled, by default with SIGIO, which would end
-        // the program. SIGURG is ignored unless someone asks for it: the lease
-        // is held to keep writers out, not to hand the file over to them.
-        if (::fcntl(fd, F_SETSIG, SIGURG) != 0) {
-            return errno;
-        }
-        return ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 0 : errno;
+        // Held to keep writers out, not to hand the file over to them: a
+        // break is not answered, and the kernel ends the lease in its time.
+        return posix::SetLease(fd, F_WRLCK);
     }
 
     int Truncate(int fd, std::uint64_t length) override {

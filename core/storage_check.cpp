@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -20,6 +19,8 @@
 #include <set>
 #include <sstream>
 #include <utility>
+
+#include "core/posix_calls.h"
 
 namespace tarnex {
 namespace {
@@ -51,16 +52,13 @@ class UniqueFd {
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
 int OpenAt(int dir_fd, const char* name, int flags, UniqueFd& fd) {
-    for (;;) {
-        const int opened = ::openat(dir_fd, name, flags | O_CLOEXEC | O_NOCTTY);
-        if (opened >= 0) {
-            fd = UniqueFd(opened);
-            return 0;
-        }
-        if (errno != EINTR) {
-            return errno;
-        }
+    int opened = -1;
+    const int error = posix::RetryOnInterrupt(
+        [&] { return opened = ::openat(dir_fd, name, flags | O_CLOEXEC | O_NOCTTY); });
+    if (error == 0) {
+        fd = UniqueFd(opened);
     }
+    return error;
 }
 
 int StatusOf(int fd, struct stat& st) {
@@ -112,14 +110,6 @@ int AttributeNamesOf(int fd, std::string& names) {
             return errno;
         }
     }
-}
-
-int SetLease(int fd, int type) {
-    return ::fcntl(fd, F_SETLEASE, type) == 0 ? 0 : errno;
-}
-
-int SetOwnerSignal(int fd, int signal) {
-    return ::fcntl(fd, F_SETSIG, signal) == 0 ? 0 : errno;
 }
 
 int PathStatus(const char* path, struct stat& st) {
@@ -367,16 +357,11 @@ std::vector<std::string> AttributeNames(int fd) {
 enum class Holders { kNone, kOthers, kUnknown };
 
 // A write lease is granted only while no one else has the file open. It is
-// given back at once; while held, a break would send a signal, so the lease's
-// signal is set to one whose default is to be ignored, not SIGIO's to end the
-// program.
+// given back at once.
 Holders OtherHolders(int read_fd) {
-    if (SetOwnerSignal(read_fd, SIGURG) != 0) {
-        return Holders::kUnknown;
-    }
-    const int error = SetLease(read_fd, F_WRLCK);
+    const int error = posix::SetLease(read_fd, F_WRLCK);
     if (error == 0) {
-        SetLease(read_fd, F_UNLCK);
+        posix::SetLease(read_fd, F_UNLCK);
         return Holders::kNone;
     }
     return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
@@ -577,8 +562,8 @@ std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
     UniqueFd readable;
     bool lease_held_elsewhere = false;
     if (S_ISREG(st.st_mode)) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        const int error = OpenAt(AT_FDCWD, self.c_str(), O_RDONLY | O_NONBLOCK, readable);
+        const int error =
+            OpenAt(AT_FDCWD, posix::DescriptorPath(fd).c_str(), O_RDONLY | O_NONBLOCK, readable);
         lease_held_elsewhere = error == EWOULDBLOCK;
         struct stat reopened {};
         if (readable && (StatusOf(readable.get(), reopened) != 0 || reopened.st_dev != st.st_dev ||

@@ -5,6 +5,8 @@
 #include <QTextBoundaryFinder>
 #include <vector>
 
+#include "ui/utf8.h"
+
 namespace tarnex {
 namespace {
 
@@ -63,48 +65,6 @@ void AppendCharacter(QString& out, char32_t c) {
     } else {
         out += QChar(char16_t(c));
     }
-}
-
-// The length of the valid UTF-8 sequence at `at` and its code point, or 0
-// when the byte there does not start one (overlong forms, surrogates and
-// values past U+10FFFF are not valid).
-int DecodeUtf8(std::string_view bytes, std::size_t at, char32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size()) {
-        return 0;
-    }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) {
-            return 0;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    return length;
 }
 
 // Width of a line as drawn: spaces at its end take no room.

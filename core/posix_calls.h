@@ -1,0 +1,43 @@
+// What the wrappers of system calls in this library share, so that each rule
+// (retry on EINTR, reach a file through its descriptor, keep a lease break
+// from ending the program) is written once.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <string>
+
+namespace tarnex::posix {
+
+// Runs `call` until it succeeds or fails with something other than EINTR;
+// returns 0 or the errno value, read before anything else can change it.
+template <typename Call>
+int RetryOnInterrupt(Call call) {
+    for (;;) {
+        if (call() != -1) {
+            return 0;
+        }
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+}
+
+// The file behind a descriptor, as a name that resolves to it and nothing else.
+inline std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Takes a lease of `type` (F_RDLCK, F_WRLCK) or gives it back (F_UNLCK). A
+// break is signalled, by default with SIGIO, which would end the program;
+// SIGURG is ignored unless someone asks for it.
+inline int SetLease(int fd, int type) {
+    if (type != F_UNLCK && ::fcntl(fd, F_SETSIG, SIGURG) != 0) {
+        return errno;
+    }
+    return ::fcntl(fd, F_SETLEASE, type) == 0 ? 0 : errno;
+}
+
+}  // namespace tarnex::posix
