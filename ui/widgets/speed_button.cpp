@@ -88,6 +88,7 @@ void SpeedButton::SetGlyph(const QPixmap& glyph) {
                         : style()->generatedIconPixmap(QIcon::Disabled, normal_, &option);
     }
     shape_ = IsShape(normal_);
+    tinted_ = QPixmap();
     update();
 }
 
@@ -100,9 +101,18 @@ QPixmap SpeedButton::GlyphImage(bool enabled) const {
     if (!enabled) {
         return disabled_;
     }
+    if (!shape_) {
+        return normal_;
+    }
     // A shape takes the caption's colour, so it stays as readable as the
-    // caption on whatever face the desktop gives the button.
-    return shape_ ? Tinted(normal_, palette().color(QPalette::ButtonText)) : normal_;
+    // caption on whatever face the desktop gives the button. Tinted once per
+    // colour, not on every paint.
+    const QColor colour = palette().color(QPalette::ButtonText);
+    if (tinted_.isNull() || tinted_colour_ != colour) {
+        tinted_ = Tinted(normal_, colour);
+        tinted_colour_ = colour;
+    }
+    return tinted_;
 }
 
 QSize SpeedButton::sizeHint() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QPixmap>
 
 namespace tarnex {
@@ -40,6 +41,9 @@ class SpeedButton : public QAbstractButton {
     QPixmap normal_;
     QPixmap disabled_;
     bool shape_ = false;
+    // The shape in the caption colour it was last drawn in.
+    mutable QPixmap tinted_;
+    mutable QColor tinted_colour_;
     bool hovered_ = false;
     bool flat_ = true;
 };
