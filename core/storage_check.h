@@ -87,10 +87,10 @@ std::vector<std::string> FindingLines(std::vector<Finding> findings);
 int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err,
                     const StorageCheckOptions& options = {});
 
-// The option that runs RunStorageCheck, and its line for the program's help.
+// The option that runs RunStorageCheck, and what the program's help says of it.
 inline constexpr std::string_view kStorageCheckOption = "--check";
-inline constexpr std::string_view kStorageCheckHelp =
-    "--check PATH...  Say for each file what a secure delete could not reach, and exit "
+inline constexpr std::string_view kStorageCheckDescription =
+    "Say for each file what a secure delete could not reach, and exit "
     "(0: nothing found, 1: something found, 2: a file could not be examined).";
 
 }  // namespace tarnex

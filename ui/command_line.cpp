@@ -38,13 +38,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
-    // The storage check's own help line is "--check PATH...  Description".
-    const std::string_view check_help = kStorageCheckHelp;
-    const std::string_view check_text = check_help.substr(check_help.find("  ") + 2);
+    const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
-        QString::fromLatin1(kStorageCheckOption.substr(2).data(),
-                            qsizetype(kStorageCheckOption.size() - 2)),
-        QString::fromUtf8(check_text.data(), qsizetype(check_text.size())));
+        QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
+        QString::fromLatin1(kStorageCheckDescription.data(),
+                            qsizetype(kStorageCheckDescription.size())));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
