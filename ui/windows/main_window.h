@@ -1,20 +1,5 @@
-// The main window: browse directories, pick one file, destroy it after a
+// The main window: browse directories, pick files, destroy them after a
 // confirmation, and watch the clock.
-//
-// Names in the window's original description, for comparing the two:
-//   TForm1 / Form1 -> MainWindow          Panel1 -> topStrip
-//   Panel2 -> listPanel                   Panel4 -> commandPanel
-//   Panel3 -> bottomStrip                 Panel5 -> statusPanel
-//   DirectoryListBox1 -> directoryList    FileListBox1 -> fileList
-//   SpeedButton1 -> deleteButton          SpeedButton5 -> aboutButton
-//   SpeedButton6 -> closeButton           Edit1 -> dateEdit, Edit2 -> timeEdit
-//   Label1 -> selectedPathLabel           Timer1 -> clockTimer
-//   DirectoryListBox1Change -> ShowFilesOfOpenDirectory
-//   FileListBox1Change -> UpdateSelectedPath
-//   SpeedButton1Click -> RunDeleteCommand  SpeedButton5Click -> ShowAboutWindow
-//   SpeedButton6Click -> CloseWindow       Timer1Timer -> UpdateClock
-//   MessageDlg -> AskUser (mtWarning/mtInformation -> MessageKind,
-//   mbYes/mbNo/mbOK -> k*Button, mrYes/mrNo/mrOk -> kAnswer*)
 #pragma once
 
 #include <QDateTime>
