@@ -98,12 +98,37 @@ TEST_F(AccessibilityTest, DeleteKeyInTheFileListRunsTheDeleteCommand) {
     EXPECT_TRUE(testing::Exists(dir_ / "a.txt"));
 }
 
-TEST(AboutKeysTest, EscHidesTheAboutWindowLikeItsClose) {
+TEST_F(AccessibilityTest, F1ShowsAboutAndCtrlQOrCtrlWCloses) {
+    WriteFile(dir_ / "a.txt");
     AboutWindow about;
-    about.Present();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
-    QTest::keyClick(&about, Qt::Key_Escape);
-    EXPECT_FALSE(about.isVisible());
+    for (const QKeyCombination close : {QKeyCombination(Qt::ControlModifier, Qt::Key_Q),
+                                        QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(close).toString().toStdString());
+        Create();
+        window_->SetAboutWindow(&about);
+        Show();
+        bool closed = false;
+        QObject::connect(window_.get(), &MainWindow::Closed, [&] { closed = true; });
+        PressKey(window_.get(), Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }, 2000));
+        about.hide();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        PressKey(window_.get(), close.key(), close.keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
+        EXPECT_FALSE(window_->isVisible());
+    }
+}
+
+TEST(AboutKeysTest, EscAndCtrlWHideTheAboutWindowLikeItsClose) {
+    AboutWindow about;
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        about.Present();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(&about, key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(about.isVisible());
+    }
     about.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_TRUE(about.isVisible());

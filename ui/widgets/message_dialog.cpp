@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -127,6 +128,17 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
         }
         event->accept();
         return;
+    }
+    // A box of one question has no text field to type into, so the letter a
+    // caption underlines answers on its own, as Alt with it does.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
+        for (QPushButton* button : {yes_, no_, ok_}) {
+            if (button && QKeySequence::mnemonic(button->text())[0].key() == event->key()) {
+                event->accept();
+                button->click();
+                return;
+            }
+        }
     }
     QDialog::keyPressEvent(event);
 }

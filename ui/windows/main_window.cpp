@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -244,6 +245,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
+    // The buttons never take the focus, so they get keys of their own; as
+    // the buttons' shortcuts, screen readers announce them.
+    ui.aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
+    ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
+    auto* close_window =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_W)), this);
+    connect(close_window, &QShortcut::activated, this, &MainWindow::CloseWindow);
 
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
