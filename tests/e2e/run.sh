@@ -5,7 +5,9 @@
 # main window's Close and expect the program to end with exit code 0. Then
 # start it as a file manager does, `tarnex FILE` from elsewhere: the window
 # carries the class the desktop entry names, a screen reader finds every
-# control through AT-SPI, and the Delete key goes straight to the warning.
+# control through AT-SPI (of the main window, of About reached by F1, and of
+# the error box a missing path brings up), and the Delete key goes straight
+# to the warning; Ctrl+Q ends the program.
 #
 # Usage: run.sh PROGRAM   (or TARNEX_BIN=PROGRAM run.sh)
 set -euo pipefail
@@ -141,16 +143,27 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
     fail "the window's class is $(xprop -id "$main" WM_CLASS), the desktop entry says $wm_class"
 
-if [[ -z "$atspi" ]]; then
-    /usr/bin/python3 "$here/read_controls.py" "Tarnex Ver 1.0" target.txt >"$work/atspi.log" 2>&1 ||
-        atspi_status=$?
-    case ${atspi_status:-0} in
+# Reads a window through AT-SPI unless that part is skipped.
+read_controls() {
+    [[ -z "$atspi" ]] || return 0
+    local status=0
+    /usr/bin/python3 "$here/read_controls.py" "$@" >"$work/atspi.log" 2>&1 || status=$?
+    case $status in
         0) tail -n1 "$work/atspi.log" ;;
         77) atspi=$(grep '^SKIP' "$work/atspi.log") ;;
         *) fail "AT-SPI: $(cat "$work/atspi.log")" ;;
     esac
-fi
-[[ -n "$atspi" ]] && echo "SKIP (AT-SPI part): $atspi"
+}
+read_controls "Tarnex Ver 1.0" target.txt
+
+# F1 reaches About from the keyboard, Ctrl+W closes it again.
+xdotool windowfocus --sync "$main"
+xdotool key F1
+wait_until 10 "the About window from F1" window_shown "Information"
+read_controls --about "Information"
+xdotool windowfocus --sync "$(find_window "Information")"
+xdotool key ctrl+w
+wait_until 10 "the About window to be hidden by Ctrl+W" window_gone "Information"
 
 xdotool windowfocus --sync "$main"
 xdotool key Delete         # the file list has the focus and the file selected
@@ -164,4 +177,24 @@ only_other() { [[ "$(ls -A "$work/chosen")" == other.txt ]]; }
 wait_until 10 "the throwaway names to go" only_other
 
 close_main_window
+
+# --- A path that is not there: the error box comes first, as an alert.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" "$work/missing.txt" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_until 20 "the error box" window_shown "Tarnex"
+read_controls --error "Tarnex"
+xdotool windowfocus --sync "$(find_window "Tarnex")"
+xdotool key Return
+wait_until 20 "the main window after the error" window_shown "Tarnex Ver 1.0"
+main=$(find_window "Tarnex Ver 1.0")
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+q
+wait_until 10 "the program to end on Ctrl+Q" program_ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "exit code $status after Ctrl+Q; output: $(cat "$work/app.log")"
+
+[[ -n "$atspi" ]] && echo "SKIP (AT-SPI part): $atspi"
 echo "PASS"

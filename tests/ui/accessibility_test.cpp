@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "tests/ui/opened_window.h"
+#include "ui/widgets/error_box.h"
+#include "ui/widgets/message_dialog.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/progress_window.h"
@@ -51,7 +53,52 @@ std::vector<QString> EntryNames(QWidget* list) {
     return names;
 }
 
+std::vector<QString> EntryDescriptions(QWidget* list) {
+    std::vector<QString> descriptions;
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; i < access->childCount(); ++i) {
+        QAccessibleInterface* child = access->child(i);
+        if (child && child->role() == QAccessible::ListItem) {
+            descriptions.push_back(child->text(QAccessible::Description));
+        }
+    }
+    return descriptions;
+}
+
 class AccessibilityTest : public testing::OpenedWindowTest {};
+
+// An error is read out as an alert, a question as a dialog; the icon beside
+// the text says which it is.
+TEST(MessageAccessibilityTest, ErrorsAreAlertsAndTheIconIsNamed) {
+    struct Case {
+        std::function<void()> show;
+        QAccessible::Role role;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {[] { ShowErrorBox(QStringLiteral("File not found")); }, QAccessible::AlertMessage,
+         "Error"},
+        {[] {
+             AskUser(QStringLiteral("Delete.. x"), MessageKind::kWarning, kYesButton | kNoButton);
+         },
+         QAccessible::Dialog, "Warning"},
+        {[] { AskUser(QStringLiteral("No files"), MessageKind::kInformation, kOkButton); },
+         QAccessible::Dialog, "Information"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        testing::WhenModalShown([&](QWidget* modal) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(modal)->role(), c.role);
+            auto* icon = modal->findChild<QLabel*>("Image");
+            ASSERT_TRUE(icon);
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(icon);
+            EXPECT_EQ(access->role(), QAccessible::Graphic);
+            EXPECT_EQ(access->text(QAccessible::Name), c.icon);
+            PressKey(modal, Qt::Key_Escape);
+        });
+        c.show();
+    }
+}
 
 TEST_F(AccessibilityTest, EveryControlHasANameAndARole) {
     WriteFile(dir_ / "a.txt");
@@ -71,10 +118,19 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndARole) {
     const std::vector<QString> directories = EntryNames(directories_);
     ASSERT_FALSE(directories.empty());
     EXPECT_EQ(directories.back(), QString::fromStdString(BaseName(dir_.path())));
+    // The folder glyphs tell the open directory from those around it.
+    const std::vector<QString> glyphs = EntryDescriptions(directories_);
+    ASSERT_GE(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs.front(), "Folder above the open one");
+    EXPECT_EQ(glyphs.back(), "Open folder");
 
     AboutWindow about;
     ExpectNamed(about, {{"logo", QAccessible::Graphic, "Tarnex logo"},
                         {"closeButton", QAccessible::Button, "Close"}});
+    // Announced as windows, not as fillers.
+    for (QWidget* window : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(&about)}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+    }
     ProgressWindow progress(QStringLiteral("/tmp/x"));
     ExpectNamed(progress, {{"progressBar", QAccessible::ProgressBar, "Overwrite progress"}});
 }

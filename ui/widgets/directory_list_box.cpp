@@ -40,6 +40,19 @@ const QPixmap& FolderGlyph(Folder folder) {
     return glyphs[int(folder)];
 }
 
+// What each glyph shows, for those who cannot see it.
+QString FolderName(Folder folder) {
+    switch (folder) {
+        case Folder::kOpen:
+            return QStringLiteral("Folder above the open one");
+        case Folder::kCurrent:
+            return QStringLiteral("Open folder");
+        case Folder::kClosed:
+            break;
+    }
+    return QStringLiteral("Folder in the open one");
+}
+
 class FolderDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -98,6 +111,8 @@ class DirectoryListModel : public QAbstractListModel {
                 return entry.text;
             case Qt::UserRole:
                 return QByteArray(entry.path.data(), qsizetype(entry.path.size()));
+            case Qt::AccessibleDescriptionRole:
+                return FolderName(entry.folder);
             case kLevelRole:
                 return entry.level;
             case kFolderRole:

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 
 namespace tarnex {
 namespace {
@@ -39,6 +40,11 @@ QStyle::StandardPixmap IconOf(MessageKind type) {
     return QStyle::SP_MessageBoxCritical;
 }
 
+// What the icon says to someone who cannot see it.
+QString IconName(MessageKind type) {
+    return type == MessageKind::kError ? QStringLiteral("Error") : Caption(type);
+}
+
 }  // namespace
 
 int MessageWrapWidth() {
@@ -50,6 +56,10 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    // An error interrupts whatever the user was doing; a screen reader
+    // reads an alert out at once.
+    SetAccessibleRole(
+        this, type == MessageKind::kError ? QAccessible::AlertMessage : QAccessible::Dialog);
     setObjectName("MessageDialog");
     setWindowTitle(Caption(type));
     setModal(true);
@@ -59,6 +69,7 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(IconOf(type), nullptr, this).pixmap(icon_size));
     icon->setAlignment(Qt::AlignTop);
+    icon->setAccessibleName(IconName(type));
 
     // Wrapped at half the screen's width, and no wider than the text needs.
     // The breaks are made here rather than by the label, which only breaks

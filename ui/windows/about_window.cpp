@@ -7,6 +7,7 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 
 namespace tarnex {
 namespace {
@@ -25,6 +26,7 @@ void Style(QLabel* label, int pixels, const QColor& color) {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
+    SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

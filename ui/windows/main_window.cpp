@@ -24,6 +24,7 @@
 #include "ui/resources.h"
 #include "ui/start_paths.h"
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
 
@@ -192,6 +193,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent),
       services_(WithDefaults(std::move(services))),
       clock_timer_(new QTimer(this)) {
+    SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
