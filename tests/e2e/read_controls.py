@@ -4,6 +4,7 @@
 Usage: read_controls.py WINDOW_TITLE FILE_ENTRY   (the main window)
        read_controls.py --about WINDOW_TITLE
        read_controls.py --error WINDOW_TITLE
+       read_controls.py --wait-idle WINDOW_TITLE
 
 Waits up to 20 seconds for the program's window on the accessibility bus,
 then checks that it is announced with its role (a frame, or an alert for the
@@ -11,6 +12,8 @@ error box) and that every control is there with its role and name; for the
 main window also that the file list offers FILE_ENTRY as one of its entries
 and that the open directory's glyph is named. Exits 0 when all are found, 1
 when something is missing, 77 when AT-SPI cannot be used at all.
+With --wait-idle it instead waits up to 20 seconds for the window to stop
+being busy, the program's own sign that a command has ended.
 """
 import sys
 import time
@@ -69,9 +72,22 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+def wait_idle(title):
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        window = find_window(title)
+        if window is not None and not window.getState().contains(pyatspi.STATE_BUSY):
+            return 0
+        time.sleep(0.05)
+    print(f"FAIL: the window {title!r} stayed busy (or went away)")
+    return 1
+
+
 def main():
     kind = "main"
     args = sys.argv[1:]
+    if args and args[0] == "--wait-idle":
+        return wait_idle(args[1])
     if args and args[0] in ("--about", "--error"):
         kind = args.pop(0)[2:]
     title = args[0]

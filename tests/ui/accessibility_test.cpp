@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <filesystem>
+#include <map>
 
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/error_box.h"
@@ -174,6 +176,54 @@ TEST_F(AccessibilityTest, F1ShowsAboutAndCtrlQOrCtrlWCloses) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
         EXPECT_FALSE(window_->isVisible());
     }
+}
+
+// What the window shows at each moment of the Delete command, so that a
+// click is never swallowed without a sign and a script can wait for the end.
+TEST_F(AccessibilityTest, TheWindowIsBusyFromTheDeleteKeyUntilTheListIsCurrent) {
+    WriteFile(dir_ / "a.txt");
+    struct Seen {
+        Qt::CursorShape cursor;
+        bool busy;
+    };
+    std::map<std::string, Seen> seen;
+    const auto look = [&](const std::string& when) {
+        seen[when] = {
+            window_->testAttribute(Qt::WA_SetCursor) ? window_->cursor().shape() : Qt::ArrowCursor,
+            bool(QAccessible::queryAccessibleInterface(window_.get())->state().busy)};
+    };
+    MainWindow::Services services = Recording();
+    services.check_storage = [&](const std::filesystem::path&) {
+        look("checking");
+        return std::vector<std::string>{};
+    };
+    services.ask_user = [&](const QString&, MessageKind, DialogButtons) {
+        look("asking");
+        return kAnswerYes;
+    };
+    // Read on the worker thread while the window thread only waits.
+    services.delete_file = [&](const std::filesystem::path& path, const ProgressCallback&) {
+        look("deleting");
+        std::filesystem::remove(path);
+    };
+    Create(std::move(services));
+    Show();
+    look("before");
+    files_->SelectNames({"a.txt"});
+    files_->setFocus();
+    PressKey(window_.get(), Qt::Key_Delete);
+    look("after");
+    ASSERT_EQ(seen.size(), 5u);
+    const std::pair<const char*, Seen> expected[] = {
+        {"before", {Qt::ArrowCursor, false}}, {"checking", {Qt::WaitCursor, true}},
+        {"asking", {Qt::ArrowCursor, true}},  {"deleting", {Qt::WaitCursor, true}},
+        {"after", {Qt::ArrowCursor, false}},
+    };
+    for (const auto& [when, what] : expected) {
+        EXPECT_EQ(seen[when].cursor, what.cursor) << when;
+        EXPECT_EQ(seen[when].busy, what.busy) << when;
+    }
+    EXPECT_TRUE(files_->Names().empty());
 }
 
 TEST(AboutKeysTest, EscAndCtrlWHideTheAboutWindowLikeItsClose) {

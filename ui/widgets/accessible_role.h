@@ -14,4 +14,8 @@ namespace tarnex {
 // this at the start of the widget's constructor.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
+// Announces that `widget`, given its role with SetAccessibleRole, is busy or
+// no longer busy.
+void SetAccessibleBusy(QWidget* widget, bool busy);
+
 }  // namespace tarnex

@@ -27,6 +27,7 @@
 #include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/window_activity.h"
 
 namespace tarnex {
 namespace {
@@ -325,25 +326,34 @@ void MainWindow::OpenDirectory(const std::string& directory) {
 
 void MainWindow::RunDeleteCommand() {
     Guarded([this] {
+        // Busy from the key press until the list shows what the delete left;
+        // idle again before an error box shows why it stopped.
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const int answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
         const std::vector<std::string> paths = ui.fileList->FileNames();
         if (selected_path_.empty()) {
-            services_.ask_user(QStringLiteral("No files are selected "), MessageKind::kInformation,
-                               kOkButton);
+            ask(QStringLiteral("No files are selected "), MessageKind::kInformation, kOkButton);
         } else if (paths.size() > 1) {
-            const int answer = services_.ask_user(SeveralFilesConfirmation(paths),
-                                                  MessageKind::kWarning, kYesButton | kNoButton);
+            const int answer =
+                ask(SeveralFilesConfirmation(paths), MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 DeleteSelectedFiles(paths);
             }
         } else {
             const std::string path = ui.fileList->FileName();
-            const int answer =
-                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
+            const int answer = ask(ConfirmationText(path, services_.check_storage(path)),
                                    MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 DeleteSelectedFile(ui.fileList->FileName());
             }
         }
+        ShowActivity(this, WindowActivity::kReading);
         ui.fileList->ReadDirectory();
     });
 }
