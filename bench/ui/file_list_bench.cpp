@@ -325,6 +325,8 @@ int Child(int argc, char** argv, const std::string& directory, int given, bool c
             meter, [&] { Press(files, Qt::Key_A, Qt::ControlModifier); }, [&] { return true; });
     }
     round.after_no = Measure(meter, press_delete, idle);
+    // The delete of one file below asks again; this is the answer to all.
+    const Phase confirmation = round.confirmation;
     if (given > 0) {
         std::printf("%.3f %.3f %.3f %ld %d\n", round.startup_ms, round.confirmation.ms,
                     round.confirmation.stall_ms, PeakMemoryKb(), round.listed);
@@ -348,6 +350,7 @@ int Child(int argc, char** argv, const std::string& directory, int given, bool c
             Press(files, Qt::Key_Home);
         },
         [&] { return true; });
+    round.confirmation = confirmation;
     std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld %d\n", round.startup_ms,
                 round.select_all.ms, round.select_all.stall_ms, round.confirmation.ms,
                 round.confirmation.stall_ms, round.after_no.ms, round.after_no.stall_ms,

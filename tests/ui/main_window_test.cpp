@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
 
     // With the "~" out of the way, the leftover goes like any other file.
     std::filesystem::remove(dir_ / "~");
-    files_->ReadDirectory();
+    PressKey(window_.get(), Qt::Key_F5);
     Select("~~~~~~~~.~~~");
     QTest::mouseClick(delete_, Qt::LeftButton);
     EXPECT_EQ(errors_.size(), 1u);

@@ -230,19 +230,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     // Both lists start on the working directory; the directory list raises
     // no change event for it.
-    Guarded([this] {
-        const std::string start = CurrentDirectory();
-        ui.directoryList->SetDirectory(start);
-        ui.fileList->SetDirectory(ui.directoryList->Directory());
-    });
+    Guarded([this] { OpenDirectory(CurrentDirectory()); });
     selected_path_.clear();
 
     connect(ui.directoryList, &DirectoryListBox::OpenRequested, this,
-            [this](const QByteArray& path) {
-                Guarded([&] { ui.directoryList->SetDirectory(path.toStdString()); });
-            });
-    connect(ui.directoryList, &DirectoryListBox::Changed, this,
-            &MainWindow::ShowFilesOfOpenDirectory);
+            [this](const QByteArray& path) { ShowFilesOfOpenDirectory(path.toStdString()); });
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
     connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
@@ -252,6 +244,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     // the buttons' shortcuts, screen readers announce them.
     ui.aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
     ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
+    auto* reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reread, &QShortcut::activated, this,
+            [this] { Guarded([this] { RereadDirectory(Selection::kKept); }); });
     auto* close_window =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_W)), this);
     connect(close_window, &QShortcut::activated, this, &MainWindow::CloseWindow);
@@ -271,13 +266,17 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ShowFilesOfOpenDirectory() {
-    Guarded([this] { ui.fileList->SetDirectory(ui.directoryList->Directory()); });
+void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
+
+    if (directory == ui.directoryList->Directory()) {
+        return;
+    }
+    Guarded([&] { OpenDirectory(directory); });
 }
 
 void MainWindow::UpdateSelectedPath() {
     Guarded([this] {
-        selected_path_ = ui.fileList->FileName();
+        selected_path_ = ui.fileList->FirstSelectedPath();
         ui.selectedPathLabel->setText(DisplayText(selected_path_));
     });
 }
@@ -316,12 +315,33 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
 }
 
 void MainWindow::OpenDirectory(const std::string& directory) {
-    if (ui.directoryList->Directory() == directory) {
-        // Already open: only the files may have changed since.
-        ui.fileList->SetDirectory(directory);
+    // Opening the open directory again reads it anew: its files may have
+    // changed since. Until this one returns, the new reading may share the
+    // names of the one it replaces.
+    const std::shared_ptr<const NameList> previous =
+        directory == ui.fileList->Directory() ? ui.fileList->ListedNames() : nullptr;
+    DirectoryEntries entries = ReadEntries(directory, previous.get());
+    ShowEntries(directory, std::move(entries), Selection::kCleared);
+}
+
+void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
+                             Selection selection) {
+    ChangeCurrentDirectory(directory);
+    ui.directoryList->SetDirectory(directory, entries.directories);
+    if (selection == Selection::kKept &&
+        ui.directoryList->Directory() == ui.fileList->Directory()) {
+        ui.fileList->UpdateNames(std::move(entries.files));
     } else {
-        ui.directoryList->SetDirectory(directory);
+        ui.fileList->SetNames(ui.directoryList->Directory(), std::move(entries.files));
     }
+}
+
+void MainWindow::RereadDirectory(Selection selection) {
+    const std::string directory = ui.fileList->Directory();
+    const std::shared_ptr<const NameList> previous = ui.fileList->ListedNames();
+    ShowEntries(directory,
+                OffWindowThread(this, [&] { return ReadEntries(directory, previous.get()); }),
+                selection);
 }
 
 void MainWindow::RunDeleteCommand() {
@@ -336,25 +356,29 @@ void MainWindow::RunDeleteCommand() {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
-        const std::vector<std::string> paths = ui.fileList->FileNames();
+        // The paths and what the storage check finds for each are gathered
+        // off the window thread: for a million files that takes seconds.
+        const FileSelection selection = ui.fileList->Selection();
         if (selected_path_.empty()) {
             ask(QStringLiteral("No files are selected "), MessageKind::kInformation, kOkButton);
-        } else if (paths.size() > 1) {
-            const int answer =
-                ask(SeveralFilesConfirmation(paths), MessageKind::kWarning, kYesButton | kNoButton);
-            if (answer == kAnswerYes) {
+        } else if (selection.size() > 1) {
+            std::vector<std::string> paths;
+            const QString text = OffWindowThread(this, [&] {
+                paths = selection.Paths();
+                return SeveralFilesConfirmation(paths);
+            });
+            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
                 DeleteSelectedFiles(paths);
             }
         } else {
-            const std::string path = ui.fileList->FileName();
-            const int answer = ask(ConfirmationText(path, services_.check_storage(path)),
-                                   MessageKind::kWarning, kYesButton | kNoButton);
-            if (answer == kAnswerYes) {
-                DeleteSelectedFile(ui.fileList->FileName());
+            const std::string path = ui.fileList->FirstSelectedPath();
+            const QString text = OffWindowThread(
+                this, [&] { return ConfirmationText(path, services_.check_storage(path)); });
+            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+                DeleteSelectedFile(path);
             }
         }
-        ShowActivity(this, WindowActivity::kReading);
-        ui.fileList->ReadDirectory();
+        RereadDirectory(Selection::kCleared);
     });
 }
 
@@ -375,7 +399,7 @@ void MainWindow::RereadAfterFailedDelete() {
     // A failed delete may have left the file under a temporary name; the
     // list shows it as it now is, so the leftover can be deleted in turn.
     try {
-        ui.fileList->ReadDirectory();
+        RereadDirectory(Selection::kCleared);
     } catch (const std::exception&) {
         // The delete's failure is the one the user must see.
     }

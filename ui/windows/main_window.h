@@ -11,6 +11,7 @@
 
 #include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
+#include "ui/directory_reader.h"
 #include "ui/guard.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui_main_window.h"
@@ -75,7 +76,7 @@ class MainWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowFilesOfOpenDirectory();
+    void ShowFilesOfOpenDirectory(const std::string& directory);
     void UpdateSelectedPath();
     void RunDeleteCommand();
     void ShowAboutWindow();
@@ -89,7 +90,15 @@ class MainWindow : public QWidget {
     void DeleteSelectedFiles(const std::vector<std::string>& paths);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
+    // Reads `directory` on the window thread and lists it, for a directory
+    // the user opens; throws FileError and then keeps what was listed.
     void OpenDirectory(const std::string& directory);
+    // Reads the open directory again off the window thread; the Delete
+    // command's re-read selects nothing, any other keeps the selection where
+    // the names remain.
+    enum class Selection { kCleared, kKept };
+    void RereadDirectory(Selection selection);
+    void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
     QString SeveralFilesConfirmation(const std::vector<std::string>& paths) const;
     template <typename Handler>
     void Guarded(Handler&& handler) {

@@ -1,10 +1,47 @@
 #include "ui/windows/window_activity.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QWidget>
+#include <exception>
+#include <thread>
 
 #include "ui/widgets/accessible_role.h"
 
 namespace tarnex {
+namespace {
+
+// Swallows what the user types or clicks meanwhile: a click queued now must
+// not act once the work has ended, on what it has changed.
+class InputRefusal : public QObject {
+  public:
+    InputRefusal() { qApp->installEventFilter(this); }
+    ~InputRefusal() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
 
 void ShowActivity(QWidget* window, WindowActivity activity) {
     switch (activity) {
@@ -20,6 +57,27 @@ void ShowActivity(QWidget* window, WindowActivity activity) {
             break;
     }
     SetAccessibleBusy(window, activity != WindowActivity::kIdle);
+}
+
+void RunOffWindowThread(QWidget* window, const std::function<void()>& work) {
+    ShowActivity(window, WindowActivity::kWorking);
+    const InputRefusal refusal;
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Queued, so the quit reaches the loop even if it has not started yet.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 }  // namespace tarnex

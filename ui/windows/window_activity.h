@@ -3,6 +3,10 @@
 // that is about to change, and nothing else would tell.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 class QWidget;
 
 namespace tarnex {
@@ -25,5 +29,18 @@ enum class WindowActivity {
 // for the command's end can watch. `window` needs its accessible role from
 // SetAccessibleRole.
 void ShowActivity(QWidget* window, WindowActivity activity);
+
+// Runs `work` on a worker thread and returns when it has ended, rethrowing
+// its failure here. Meanwhile the window thread goes on painting and ticking
+// the clock, `window` shows kWorking, and input to the program is refused:
+// a click must not act on lists that `work` is about to replace.
+void RunOffWindowThread(QWidget* window, const std::function<void()>& work);
+
+template <typename Work>
+auto OffWindowThread(QWidget* window, Work&& work) {
+    std::optional<decltype(work())> result;
+    RunOffWindowThread(window, [&] { result.emplace(work()); });
+    return std::move(*result);
+}
 
 }  // namespace tarnex
