@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -229,8 +230,10 @@ bool FileListBox::viewportEvent(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const QString text = index.data().toString();
-    const QRect rect = visualRect(index);
-    if (index.isValid() && viewport()->fontMetrics().horizontalAdvance(text) > rect.width() - 4) {
+    const QRect rect = VisiblePart(this, visualRect(index));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    if (index.isValid() &&
+        viewport()->fontMetrics().horizontalAdvance(text) + 2 * margin > rect.width()) {
         QToolTip::showText(help->globalPos(), text, viewport(), rect);
     } else {
         QToolTip::hideText();

@@ -5,10 +5,12 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -193,7 +195,8 @@ std::string LocalPathOf(const QUrl& url) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent),
       services_(WithDefaults(std::move(services))),
-      clock_timer_(new QTimer(this)) {
+      clock_timer_(new QTimer(this)),
+      watch_(new DirectoryWatch(this)) {
     SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
     ui.setupUi(this);
@@ -230,6 +233,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     // Both lists start on the working directory; the directory list raises
     // no change event for it.
+    connect(watch_, &DirectoryWatch::Changed, this, &MainWindow::RereadInBackground);
     Guarded([this] { OpenDirectory(CurrentDirectory()); });
     selected_path_.clear();
 
@@ -267,7 +271,6 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
-
     if (directory == ui.directoryList->Directory()) {
         return;
     }
@@ -327,7 +330,11 @@ void MainWindow::OpenDirectory(const std::string& directory) {
 void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
                              Selection selection) {
     ChangeCurrentDirectory(directory);
+    if (directory != ui.fileList->Directory()) {
+        ++open_generation_;
+    }
     ui.directoryList->SetDirectory(directory, entries.directories);
+    watch_->Watch(ui.directoryList->Directory());
     if (selection == Selection::kKept &&
         ui.directoryList->Directory() == ui.fileList->Directory()) {
         ui.fileList->UpdateNames(std::move(entries.files));
@@ -344,7 +351,72 @@ void MainWindow::RereadDirectory(Selection selection) {
                 selection);
 }
 
+void MainWindow::RereadInBackground() {
+    if (command_running_) {
+        return;  // the command reads the directory when it ends
+    }
+    if (reading_in_background_) {
+        read_again_ = true;
+        return;
+    }
+    reading_in_background_ = true;
+    ShowActivity(this, WindowActivity::kReading);
+    QPointer<MainWindow> window(this);
+    // Copies only: the window may be gone when the reading ends.
+    QThreadPool::globalInstance()->start([window, generation = open_generation_,
+                                          directory = ui.fileList->Directory(),
+                                          previous = ui.fileList->ListedNames()] {
+        auto entries = std::make_shared<DirectoryEntries>();
+        std::string failure;
+        try {
+            *entries = ReadEntries(directory, previous.get());
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        // Handed to the application, which outlives the window; whether the
+        // window still is can only be asked on its own thread.
+        QMetaObject::invokeMethod(
+            qApp,
+            [=] {
+                if (window) {
+                    window->ShowBackgroundReading(generation, directory, entries, failure);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                                       std::shared_ptr<DirectoryEntries> entries,
+                                       const std::string& failure) {
+    reading_in_background_ = false;
+    if (!command_running_) {
+        ShowActivity(this, WindowActivity::kIdle);
+    }
+    // A command that started meanwhile reads the directory itself; another
+    // directory opened meanwhile makes this reading stale.
+    if (command_running_ || generation != open_generation_) {
+        return;
+    }
+    Guarded([&] {
+        if (!failure.empty()) {
+            throw std::runtime_error(directory + ": " + failure);
+        }
+        ShowEntries(directory, std::move(*entries), Selection::kKept);
+    });
+    if (read_again_) {
+        read_again_ = false;
+        RereadInBackground();
+    }
+}
+
 void MainWindow::RunDeleteCommand() {
+    command_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        watch_->Hold(false);
+    });
     Guarded([this] {
         // Busy from the key press until the list shows what the delete left;
         // idle again before an error box shows why it stopped.

@@ -4,14 +4,17 @@
 
 #include <QDateTime>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
 #include "ui/directory_reader.h"
+#include "ui/directory_watch.h"
 #include "ui/guard.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui_main_window.h"
@@ -99,6 +102,13 @@ class MainWindow : public QWidget {
     enum class Selection { kCleared, kKept };
     void RereadDirectory(Selection selection);
     void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
+    // Reads the open directory again on a worker thread while the window
+    // takes input, for a change another program made; the selection stays
+    // where the names remain.
+    void RereadInBackground();
+    void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                               std::shared_ptr<DirectoryEntries> entries,
+                               const std::string& failure);
     QString SeveralFilesConfirmation(const std::vector<std::string>& paths) const;
     template <typename Handler>
     void Guarded(Handler&& handler) {
@@ -118,6 +128,14 @@ class MainWindow : public QWidget {
     // While a delete runs the window refuses to close: ending the program
     // midway would leave the file renamed and half overwritten.
     bool delete_running_ = false;
+    // A command runs, with its own reading of the directory at its end.
+    bool command_running_ = false;
+    DirectoryWatch* watch_;
+    bool reading_in_background_ = false;
+    bool read_again_ = false;
+    // Counts the directories opened, so that a background reading of one
+    // that is no longer open is dropped.
+    std::uint64_t open_generation_ = 0;
 };
 
 }  // namespace tarnex
