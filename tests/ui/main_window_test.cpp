@@ -102,7 +102,7 @@ class MainWindowTest : public ::testing::Test {
     std::vector<Shown> shown_;
     std::vector<QString> errors_;
     std::vector<QString> states_;
-    int answer_ = kAnswerYes;
+    Answer answer_ = kAnswerYes;
     std::vector<std::string> findings_;
     std::vector<std::filesystem::path> checked_;
 };

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/placement.h"
 #include "ui/text.h"
 #include "ui/widgets/accessible_role.h"
 
@@ -81,7 +82,7 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();
-    auto add = [&](DialogButton kind, const char* caption, const char* name, int result) {
+    auto add = [&](DialogButton kind, const char* caption, const char* name, Answer result) {
         if (!(buttons & kind)) {
             return static_cast<QPushButton*>(nullptr);
         }
@@ -96,9 +97,9 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     ok_ = add(kOkButton, "&OK", "OK", kAnswerOk);
     button_row->addStretch();
     if (no_) {
-        escape_result_ = kAnswerNo;
+        escape_answer_ = kAnswerNo;
     } else if (ok_) {
-        escape_result_ = kAnswerOk;
+        escape_answer_ = kAnswerOk;
     }
     if (QPushButton* preferred = yes_ ? yes_ : ok_) {
         preferred->setDefault(true);
@@ -115,16 +116,30 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* MessageDialog::Button(int result) const {
-    switch (result) {
+QPushButton* MessageDialog::Button(Answer answer) const {
+    switch (answer) {
         case kAnswerYes:
             return yes_;
         case kAnswerNo:
             return no_;
         case kAnswerOk:
             return ok_;
+        case kAnswerClosed:
+            break;
+    }
+    return nullptr;
+}
+
+Answer MessageDialog::AnswerGiven() const {
+    switch (result()) {
+        case kAnswerOk:
+            return kAnswerOk;
+        case kAnswerYes:
+            return kAnswerYes;
+        case kAnswerNo:
+            return kAnswerNo;
         default:
-            return nullptr;
+            return kAnswerClosed;
     }
 }
 
@@ -134,8 +149,8 @@ void MessageDialog::reject() {
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (escape_result_ != 0) {
-            done(escape_result_);
+        if (escape_answer_) {
+            done(*escape_answer_);
         }
         event->accept();
         return;
@@ -156,10 +171,10 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
 
 void MessageDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        adjustSize();
-        move(screen->geometry().center() - rect().center());
-    }
+    // On the screen of the window that asks, as every window of the program
+    // is centred on its own.
+    adjustSize();
+    CentreOnScreen(this, parentWidget() ? parentWidget()->window()->screen() : screen());
     // The first button has the focus.
     for (QPushButton* button : {yes_, no_, ok_}) {
         if (button) {
@@ -169,9 +184,10 @@ void MessageDialog::showEvent(QShowEvent* event) {
     }
 }
 
-int AskUser(const QString& text, MessageKind type, DialogButtons buttons, int /*help_context*/) {
+Answer AskUser(const QString& text, MessageKind type, DialogButtons buttons) {
     MessageDialog dialog(text, type, buttons, QApplication::activeWindow());
-    return dialog.exec();
+    dialog.exec();
+    return dialog.AnswerGiven();
 }
 
 }  // namespace tarnex

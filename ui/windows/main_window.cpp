@@ -112,9 +112,7 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.now = &QDateTime::currentDateTime;
     }
     if (!services.ask_user) {
-        services.ask_user = [](const QString& text, MessageKind type, DialogButtons buttons) {
-            return AskUser(text, type, buttons, 0);
-        };
+        services.ask_user = &AskUser;
     }
     if (!services.show_error) {
         services.show_error = &ShowErrorBox;
@@ -424,7 +422,7 @@ void MainWindow::RunDeleteCommand() {
         const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
         const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
             ShowActivity(this, WindowActivity::kAsking);
-            const int answer = services_.ask_user(text, kind, buttons);
+            const Answer answer = services_.ask_user(text, kind, buttons);
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };

@@ -33,7 +33,7 @@ class MainWindow : public QWidget {
         std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
     using MessageFunction =
-        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
     // What the overwrite could not reach for the file: one sentence each,
     // most serious first.
     using StorageCheckFunction =
