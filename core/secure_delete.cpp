@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "core/unique_fd.h"
+
 namespace tarnex {
 namespace {
 
@@ -29,27 +31,6 @@ constexpr std::uint64_t kLongPass = kWriteSize;
 static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
 
-// Closes the descriptor it owns on every path out of a scope, unless released.
-class ScopedDescriptor {
-  public:
-    explicit ScopedDescriptor(FileServices& files, int fd = -1) : files_(files), fd_(fd) {}
-    ScopedDescriptor(const ScopedDescriptor&) = delete;
-    ScopedDescriptor& operator=(const ScopedDescriptor&) = delete;
-    ~ScopedDescriptor() {
-        if (fd_ >= 0) {
-            files_.Close(fd_);
-        }
-    }
-
-    int get() const { return fd_; }
-    int& out() { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    FileServices& files_;
-    int fd_;
-};
-
 void Check(int error, const char* operation) {
     if (error != 0) {
         throw FileErrorFromErrno(error, operation);
@@ -57,8 +38,8 @@ void Check(int error, const char* operation) {
 }
 
 // Closes explicitly so that a failing close is reported, not swallowed.
-void Close(FileServices& files, ScopedDescriptor& descriptor, const char* operation) {
-    Check(files.Close(descriptor.release()), operation);
+void Close(UniqueFd& descriptor, const char* operation) {
+    Check(descriptor.Close(), operation);
 }
 
 // Directory syncs make the renames and erases durable. A file system that
@@ -111,8 +92,7 @@ void CheckEntryIs(FileServices& files, int dir_fd, const char* name, const FileS
 // kept, and with the group bits an ACL's mask. File systems without modes
 // (vfat) refuse the change; the file then stays as it was and the open's own
 // failure is reported. Returns whether the mode was changed.
-bool OpenForWriting(FileServices& files, int entry_fd, const FileStatus& examined,
-                    ScopedDescriptor& file) {
+bool OpenForWriting(FileServices& files, int entry_fd, const FileStatus& examined, UniqueFd& file) {
     const int error = files.ReopenReadWrite(entry_fd, file.out());
     if (error == 0) {
         return false;
@@ -221,8 +201,8 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
                   const ProgressCallback& progress) {
     const Target target = SplitPath(path);
 
-    ScopedDescriptor dir(files);
-    ScopedDescriptor file(files);
+    UniqueFd dir(files);
+    UniqueFd file(files);
     FileState state = FileState::kUnchanged;
     FileStatus examined;
     bool mode_widened = false;
@@ -236,7 +216,7 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         // From the look on, the file is reached through its descriptor only:
         // the name may be swapped for a link to any other file meanwhile.
         {
-            ScopedDescriptor entry(files);
+            UniqueFd entry(files);
             Check(files.OpenEntryAt(dir.get(), target.name, entry.out()), "open(O_PATH)");
             Check(files.Status(entry.get(), examined), "fstat");
             if (!S_ISREG(examined.mode)) {
@@ -301,7 +281,7 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         state = FileState::kDestroyed;
         // Open until after the erase, the file keeps its inode number to
         // itself, so the check above cannot mistake another file for it.
-        Close(files, file, "close");
+        Close(file, "close");
 
         // The empty file under the last name replaces the directory entry's
         // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
@@ -309,9 +289,9 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         Check(files.CreateExclusiveAt(dir.get(), kLastName, file.out()), "open(O_CREAT)");
         FileStatus created;
         Check(files.Status(file.get(), created), "fstat");
-        Close(files, file, "close");
+        Close(file, "close");
         Check(files.OpenReadWriteAt(dir.get(), kLastName, file.out()), "open");
-        Close(files, file, "close");
+        Close(file, "close");
         CheckEntryIs(files, dir.get(), kLastName, created, state, FileState::kDestroyed);
         Check(files.UnlinkAt(dir.get(), kLastName), "unlinkat");
         SyncDirectory(files, dir.get());

@@ -21,33 +21,12 @@
 #include <utility>
 
 #include "core/posix_calls.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Closes the descriptor it owns on every path out of a scope.
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~UniqueFd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-  private:
-    int fd_ = -1;
-};
 
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
