@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/path.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
@@ -51,20 +52,15 @@ void SyncDirectory(FileServices& files, int dir_fd) {
     }
 }
 
-struct Target {
-    std::filesystem::path directory;
-    std::string name;
-};
-
 // No path is ever shortened: a shortened path could name another file.
-Target SplitPath(const std::filesystem::path& path) {
-    const std::string name = path.filename().native();
+PathParts TargetOf(const std::filesystem::path& path) {
+    PathParts target = SplitPath(path.native());
+    const std::string& name = target.name;
     if (path.native().empty() || path.native().size() >= PATH_MAX || name.empty() || name == "." ||
         name == ".." || name.size() > NAME_MAX) {
         throw FileErrorFromCode(error_code::kInvalidFilename, "path");
     }
-    std::filesystem::path directory = path.parent_path();
-    return {directory.empty() ? std::filesystem::path(".") : directory, name};
+    return target;
 }
 
 bool SameFile(const FileStatus& a, const FileStatus& b) {
@@ -199,7 +195,7 @@ constexpr int kGrowthRounds = 8;
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
                   const ProgressCallback& progress) {
-    const Target target = SplitPath(path);
+    const PathParts target = TargetOf(path);
 
     UniqueFd dir(files);
     UniqueFd file(files);
@@ -217,7 +213,13 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         // the name may be swapped for a link to any other file meanwhile.
         {
             UniqueFd entry(files);
-            Check(files.OpenEntryAt(dir.get(), target.name, entry.out()), "open(O_PATH)");
+            // With a slash after it the name must be a directory, as
+            // everywhere in the system: a file is then refused (ENOTDIR), and
+            // a directory is refused below like any other non-file.
+            Check(files.OpenEntryAt(dir.get(),
+                                    target.trailing_slash ? target.name + '/' : target.name,
+                                    entry.out()),
+                  "open(O_PATH)");
             Check(files.Status(entry.get(), examined), "fstat");
             if (!S_ISREG(examined.mode)) {
                 // Links, directories, devices, FIFOs and sockets are not the user's data to shred.

@@ -491,10 +491,28 @@ TEST_F(SecureDeleteTest, PathsAreNeverCutAndAnOverlongOneChangesNothing) {
 
     EXPECT_EQ(Run(dir_ / std::string(300, 'n')), "Invalid filename");
     EXPECT_EQ(Run(fs::path(std::string(5000, '/')) / "secret.txt"), "Invalid filename");
-    EXPECT_EQ(Run(dir_ / ""), "Invalid filename");
+    EXPECT_EQ(Run(dir_ / "."), "Invalid filename");
     EXPECT_EQ(ReadFile(target_), "old secret contents");
     EXPECT_EQ(files_.Count("RenameNoReplaceAt"), 2);  // only the deep file's renames
     fs::remove_all(dir_ / "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+}
+
+// A slash after a name asks for a directory, which is never deleted: the
+// system's ENOTDIR for a file, the refusal of any non-file for a directory.
+TEST_F(SecureDeleteTest, ATrailingSlashIsRefusedAsTheSystemRefusesIt) {
+    fs::create_directory(dir_ / "subdir");
+    fs::create_symlink(target_, dir_ / "link");
+    const std::pair<std::string, const char*> cases[] = {
+        {"secret.txt/", "Invalid filename"}, {"secret.txt//", "Invalid filename"},
+        {"link/", "Invalid filename"},       {"subdir/", "File access denied"},
+        {"", "File access denied"},  // the directory itself
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(Run(dir_.native() + "/" + name), message) << name;
+        EXPECT_EQ(state_, FileState::kUnchanged) << name;
+    }
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "subdir", "link"}));
 }
 
 TEST_F(SecureDeleteTest, AVanishedFileReportsNotFound) {
