@@ -515,6 +515,38 @@ TEST_F(SecureDeleteTest, ATrailingSlashIsRefusedAsTheSystemRefusesIt) {
     EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "subdir", "link"}));
 }
 
+TEST_F(SecureDeleteTest, AnEntryOfAnOpenDirectoryIsDeletedThereAndTheDirectoryStaysOpen) {
+    const int dir_fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dir_fd, 0);
+    // Moved away after it was opened: the delete follows the descriptor.
+    const fs::path moved = dir_.native() + "-moved";
+    fs::rename(dir_, moved);
+    fs::create_directory(dir_);
+    WriteFile(dir_ / "other", "neighbour");
+    WriteFile(dir_ / "secret.txt", "decoy");
+    WriteFile(moved / "sub", "");
+    const FillBlock block = NextBlock(generator_);
+
+    SecureDeleteAt(dir_fd, "secret.txt", generator_, files_);
+
+    EXPECT_EQ(files_.image, Pattern(19, block));
+    EXPECT_EQ(ReadFile(dir_ / "secret.txt"), "decoy");
+    EXPECT_FALSE(fs::exists(moved / "secret.txt"));
+    for (const char* name : {"", ".", "..", "sub/", "other/../sub", "/etc/passwd"}) {
+        try {
+            SecureDeleteAt(dir_fd, name, generator_, files_);
+            ADD_FAILURE() << name << " was deleted";
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), "Invalid filename") << name;
+        }
+    }
+    EXPECT_EQ(ReadFile(moved / "other"), "neighbour");
+    EXPECT_TRUE(fs::exists(moved / "sub"));
+    EXPECT_NE(::fcntl(dir_fd, F_GETFD), -1);
+    ::close(dir_fd);
+    fs::remove_all(moved);
+}
+
 TEST_F(SecureDeleteTest, AVanishedFileReportsNotFound) {
     EXPECT_EQ(Run(dir_ / "gone"), "File not found");
     EXPECT_EQ(Run(dir_ / "gone-dir" / "x"), "File not found");
