@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "ui/directory_reader.h"
 
@@ -32,15 +33,6 @@ std::string RealPath(const std::string& path) {
         throw FileErrorFromErrno(errno);
     }
     return real.get();
-}
-
-// The directory part of a path as given: "." when it has none.
-std::string ParentOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Files are taken as named, never through a symbolic link: the list shows
