@@ -14,9 +14,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 # AT-SPI needs a session bus of its own; without one that part is skipped.
+# The accessibility bus leaves its address under XDG_RUNTIME_DIR (or in the
+# home directory), where a run beside this one would replace or remove it:
+# each run gets a runtime directory of its own.
 if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null &&
     dbus-run-session -- true 2>/dev/null; then
     export TARNEX_E2E_SESSION=1
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR TARNEX_E2E_RUNTIME=$XDG_RUNTIME_DIR
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -38,11 +43,14 @@ cleanup() {
     [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
+    [[ -n "${TARNEX_E2E_RUNTIME:-}" ]] && rm -rf "$TARNEX_E2E_RUNTIME"
+    return 0
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [[ -s "$work/app.log" ]] && sed 's/^/  program: /' "$work/app.log" >&2
     exit 1
 }
 
