@@ -34,6 +34,18 @@ void DirectoryWatch::Watch(const std::string& directory) {
     watcher_->addPath(QString::fromLocal8Bit(directory.c_str()));
 }
 
+void DirectoryWatch::Forget() {
+    settle_.stop();
+    kept_back_ = false;
+    // A watch made anew no longer matches the reports still queued for the
+    // old one, and Qt drops them.
+    const QStringList watched = watcher_->directories();
+    if (!watched.isEmpty()) {
+        watcher_->removePaths(watched);
+        watcher_->addPaths(watched);
+    }
+}
+
 void DirectoryWatch::Hold(bool held) {
     held_ = held;
     if (!held_ && kept_back_) {

@@ -25,6 +25,9 @@ class DirectoryWatch : public QObject {
     void Watch(const std::string& directory);
     // While held, changes are kept back and told once it is let go.
     void Hold(bool held);
+    // Changes until now go untold, those the system has noticed but not yet
+    // reported included: the caller is about to read the directory itself.
+    void Forget();
 
   signals:
     void Changed();

@@ -319,8 +319,11 @@ void MainWindow::OpenDirectory(const std::string& directory) {
     // Opening the open directory again reads it anew: its files may have
     // changed since. Until this one returns, the new reading may share the
     // names of the one it replaces.
-    const std::shared_ptr<const NameList> previous =
-        directory == ui.fileList->Directory() ? ui.fileList->ListedNames() : nullptr;
+    const bool same = directory == ui.fileList->Directory();
+    if (same) {
+        watch_->Forget();
+    }
+    const std::shared_ptr<const NameList> previous = same ? ui.fileList->ListedNames() : nullptr;
     DirectoryEntries entries = ReadEntries(directory, previous.get());
     ShowEntries(directory, std::move(entries), Selection::kCleared);
 }
@@ -328,9 +331,7 @@ void MainWindow::OpenDirectory(const std::string& directory) {
 void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
                              Selection selection) {
     ChangeCurrentDirectory(directory);
-    if (directory != ui.fileList->Directory()) {
-        ++open_generation_;
-    }
+    ++shown_readings_;
     ui.directoryList->SetDirectory(directory, entries.directories);
     watch_->Watch(ui.directoryList->Directory());
     if (selection == Selection::kKept &&
@@ -342,6 +343,7 @@ void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entr
 }
 
 void MainWindow::RereadDirectory(Selection selection) {
+    watch_->Forget();
     const std::string directory = ui.fileList->Directory();
     const std::shared_ptr<const NameList> previous = ui.fileList->ListedNames();
     ShowEntries(directory,
@@ -361,7 +363,7 @@ void MainWindow::RereadInBackground() {
     ShowActivity(this, WindowActivity::kReading);
     QPointer<MainWindow> window(this);
     // Copies only: the window may be gone when the reading ends.
-    QThreadPool::globalInstance()->start([window, generation = open_generation_,
+    QThreadPool::globalInstance()->start([window, generation = shown_readings_,
                                           directory = ui.fileList->Directory(),
                                           previous = ui.fileList->ListedNames()] {
         auto entries = std::make_shared<DirectoryEntries>();
@@ -391,9 +393,9 @@ void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::stri
     if (!command_running_) {
         ShowActivity(this, WindowActivity::kIdle);
     }
-    // A command that started meanwhile reads the directory itself; another
-    // directory opened meanwhile makes this reading stale.
-    if (command_running_ || generation != open_generation_) {
+    // A command that started meanwhile reads the directory itself; a
+    // reading shown meanwhile (F5, another directory opened) is newer.
+    if (command_running_ || generation != shown_readings_) {
         return;
     }
     Guarded([&] {

@@ -133,9 +133,9 @@ class MainWindow : public QWidget {
     DirectoryWatch* watch_;
     bool reading_in_background_ = false;
     bool read_again_ = false;
-    // Counts the directories opened, so that a background reading of one
-    // that is no longer open is dropped.
-    std::uint64_t open_generation_ = 0;
+    // Counts the readings shown, so that a background reading overtaken by
+    // a newer one, or of a directory no longer open, is dropped.
+    std::uint64_t shown_readings_ = 0;
 };
 
 }  // namespace tarnex
