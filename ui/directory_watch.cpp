@@ -37,13 +37,6 @@ void DirectoryWatch::Watch(const std::string& directory) {
 void DirectoryWatch::Forget() {
     settle_.stop();
     kept_back_ = false;
-    // A watch made anew no longer matches the reports still queued for the
-    // old one, and Qt drops them.
-    const QStringList watched = watcher_->directories();
-    if (!watched.isEmpty()) {
-        watcher_->removePaths(watched);
-        watcher_->addPaths(watched);
-    }
 }
 
 void DirectoryWatch::Hold(bool held) {

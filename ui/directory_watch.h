@@ -25,8 +25,10 @@ class DirectoryWatch : public QObject {
     void Watch(const std::string& directory);
     // While held, changes are kept back and told once it is let go.
     void Hold(bool held);
-    // Changes until now go untold, those the system has noticed but not yet
-    // reported included: the caller is about to read the directory itself.
+    // Changes reported until now go untold: the caller is about to read the
+    // directory itself. (Reports the system has queued but Qt not yet read
+    // may still come; dropping those would mean watching anew, which waits
+    // for the kernel for tens of milliseconds.)
     void Forget();
 
   signals:

@@ -337,9 +337,15 @@ int Child(int argc, char** argv, const std::string& directory, int given, bool c
         files->setCurrentIndex(files->model()->index(round.listed / 2, 0));
     }
     answer_yes = true;
-    round.reread = Measure(meter, press_delete, [&] {
-        return idle() && files->model()->rowCount() == round.listed - 1;
-    });
+    // Timed until the command has listed what the delete left; the reading
+    // the directory's watch may start after it runs in the background and
+    // counts only for the stall.
+    round.reread = Measure(meter, press_delete,
+                           [&] { return files->model()->rowCount() == round.listed - 1; });
+    while (!idle()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    round.reread.stall_ms = std::max(round.reread.stall_ms, meter.Longest());
     if (!deleted.empty()) {
         CreateFile(deleted);
     }
