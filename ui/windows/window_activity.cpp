@@ -10,38 +10,34 @@
 #include "ui/widgets/accessible_role.h"
 
 namespace tarnex {
-namespace {
 
-// Swallows what the user types or clicks meanwhile: a click queued now must
-// not act once the work has ended, on what it has changed.
-class InputRefusal : public QObject {
-  public:
-    InputRefusal() { qApp->installEventFilter(this); }
-    ~InputRefusal() override { qApp->removeEventFilter(this); }
+InputRefusal::InputRefusal() {
+    qApp->installEventFilter(this);
+}
 
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                return true;
-            default:
-                return false;
-        }
+InputRefusal::~InputRefusal() {
+    qApp->removeEventFilter(this);
+}
+
+bool InputRefusal::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
     }
-};
-
-}  // namespace
+}
 
 void ShowActivity(QWidget* window, WindowActivity activity) {
     switch (activity) {

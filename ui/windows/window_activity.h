@@ -3,6 +3,7 @@
 // that is about to change, and nothing else would tell.
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -29,6 +30,18 @@ enum class WindowActivity {
 // for the command's end can watch. `window` needs its accessible role from
 // SetAccessibleRole.
 void ShowActivity(QWidget* window, WindowActivity activity);
+
+// While it lives, swallows what the user types or clicks anywhere in the
+// program: a click queued during work must not act once the work has ended,
+// on what the work has changed.
+class InputRefusal : public QObject {
+  public:
+    InputRefusal();
+    ~InputRefusal() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Runs `work` on a worker thread and returns when it has ended, rethrowing
 // its failure here. Meanwhile the window thread goes on painting and ticking
