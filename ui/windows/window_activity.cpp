@@ -43,13 +43,11 @@ void ShowActivity(QWidget* window, WindowActivity activity) {
     switch (activity) {
         case WindowActivity::kIdle:
         case WindowActivity::kAsking:
+        case WindowActivity::kReading:
             window->unsetCursor();
             break;
         case WindowActivity::kWorking:
             window->setCursor(Qt::WaitCursor);
-            break;
-        case WindowActivity::kReading:
-            window->setCursor(Qt::BusyCursor);
             break;
     }
     SetAccessibleBusy(window, activity != WindowActivity::kIdle);

@@ -20,8 +20,9 @@ enum class WindowActivity {
     kAsking,
     // The window refuses input until the work ends: the wait cursor.
     kWorking,
-    // The window takes input while its lists are read again: the cursor that
-    // says work goes on in the background.
+    // The window takes input while its lists are read again in the
+    // background: busy, but the cursor stays as it is, since a directory
+    // that keeps changing would make it flicker.
     kReading,
 };
 
