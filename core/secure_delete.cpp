@@ -218,7 +218,7 @@ constexpr int kGrowthRounds = 8;
 }  // namespace
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress) {
+                  const ProgressCallback& progress, PassObserver* observer) {
     const Target target = SplitPath(path);
 
     ScopedDescriptor dir(files);
@@ -281,6 +281,9 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         Check(files.Status(file.get(), opened), "fstat");
         std::uint64_t done = 0;
         std::uint64_t size = opened.size;
+        if (observer) {
+            observer->BeforePass(file.get());
+        }
         for (int round = 1;; ++round) {
             Overwrite(files, file.get(), done, size, block, progress, overwrite_started);
             state = FileState::kNamedLastOverwritten;
@@ -294,6 +297,10 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
             size = now.size;
         }
 
+        // Once cut, the old blocks are freed and out of the descriptor's reach.
+        if (observer) {
+            observer->AfterFlush(file.get(), block, size);
+        }
         Check(files.SeekToStart(file.get()), "lseek");
         Check(files.Truncate(file.get(), 0), "ftruncate");
         CheckEntryIs(files, dir.get(), kLastName, examined, state, FileState::kMovedOverwritten);
@@ -331,13 +338,14 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
     }
 }
 
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress) {
+void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                  PassObserver* observer) {
     // One generator for the whole process; the lock keeps its sequence
     // intact should two deletes ever run on different threads.
     static std::mutex mutex;
     static FillGenerator generator;
     const std::lock_guard lock(mutex);
-    SecureDelete(path, generator, PosixFileServices(), progress);
+    SecureDelete(path, generator, PosixFileServices(), progress, observer);
 }
 
 void SecureDelete(const std::filesystem::path& path) {

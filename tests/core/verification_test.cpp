@@ -1,0 +1,296 @@
+// The verification of an overwrite on real file systems, each on a loop image
+// (root only; skips elsewhere), and the faults it must catch: writes that went
+// to new blocks, writes that never happened.
+#include "core/verification.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/core/scratch_mounts.h"
+#include "tests/core/scripted_files.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::RunQuietly;
+using testing::ScratchMounts;
+using testing::ScriptedFiles;
+
+// More than two sample pieces, and a tail that ends inside a block.
+constexpr std::uint64_t kFileSize = (5 << 20) + 123;
+
+// Writes kFileSize bytes of text and puts them on the device.
+void WriteOldContents(const fs::path& path) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        std::string line = "TARNEX-OLD-CONTENT-MARKER-0123456789-abcdefghijklmnopqrstuvwxyz\n";
+        for (std::uint64_t left = kFileSize; left > 0;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, line.size()));
+            out.write(line.data(), static_cast<std::streamsize>(n));
+            left -= n;
+        }
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", path.string()}));
+}
+
+struct Outcome {
+    std::string failure;
+    Verification verification;
+};
+
+Outcome DeleteVerified(const fs::path& path, VerifyOptions options,
+                       FileServices& files = PosixFileServices()) {
+    FillGenerator generator;
+    OverwriteVerifier verifier(std::move(options));
+    Outcome outcome;
+    try {
+        SecureDelete(path, generator, files, {}, &verifier);
+    } catch (const FileError& e) {
+        outcome.failure = e.what();
+    }
+    outcome.verification = verifier.result();
+    return outcome;
+}
+
+// The device an unprivileged user gets.
+int RefuseDevice(const fs::path&, int&) {
+    return EACCES;
+}
+
+std::string Describe(const Verification& v) {
+    return std::string(VerdictName(v.verdict)) + " by " + std::string(VerifyMethodName(v.method)) +
+           " (" + std::string(VerifyReasonName(v.reason)) + ", error " + std::to_string(v.error) +
+           "), " + std::to_string(v.bytes_checked) + " checked, " +
+           std::to_string(v.bytes_not_overwritten) + " not overwritten";
+}
+
+// Old bytes match the pattern's by chance, one in 256.
+bool MostlyOld(const Verification& v) {
+    return v.bytes_checked > 0 && v.bytes_not_overwritten >= v.bytes_checked / 256 * 250;
+}
+
+struct Image {
+    const char* name;
+    std::vector<std::string> mkfs;
+    std::uintmax_t mib;
+};
+
+const Image kExt4{"ext4", {"mkfs.ext4", "-q", "-F"}, 64};
+const Image kExt2{"ext2", {"mkfs.ext2", "-q", "-F"}, 64};
+const Image kXfs{"xfs", {"mkfs.xfs", "-q", "-f"}, 320};
+const Image kBtrfs{"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128};
+
+fs::path Mount(ScratchMounts& mounts, const Image& image, std::string& why) {
+    return mounts.MountImage(image.name, image.mib, image.mkfs, "", why);
+}
+
+// Overwritten in place: what each way of reading back proves.
+TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBack) {
+    struct Way {
+        const char* name;
+        VerifyMode mode;
+        bool device_refused;
+        Verdict verdict;
+        VerifyMethod method;
+        std::uint64_t checked;  // 0: a sample, fewer than the file's bytes
+    };
+    const Way kWays[] = {
+        {"sample", VerifyMode::kSample, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+         0},
+        {"full", VerifyMode::kFull, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+         kFileSize},
+        {"no device", VerifyMode::kSample, true, Verdict::kReadBack, VerifyMethod::kFile, 0},
+        {"no device, full", VerifyMode::kFull, true, Verdict::kReadBack, VerifyMethod::kFile,
+         kFileSize},
+        {"none", VerifyMode::kNone, false, Verdict::kUnverifiable, VerifyMethod::kBlockMap, 0},
+    };
+    int tested = 0;
+    std::string why;
+    for (const Image& image : {kExt4, kExt2, kXfs}) {
+        SCOPED_TRACE(image.name);
+        ScratchMounts mounts;
+        const fs::path mounted = Mount(mounts, image, why);
+        if (mounted.empty())
+            continue;
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(way.name);
+            const fs::path secret = mounted / "secret";
+            WriteOldContents(secret);
+            VerifyOptions options{.mode = way.mode};
+            if (way.device_refused)
+                options.open_device = RefuseDevice;
+            const Outcome outcome = DeleteVerified(secret, options);
+            const Verification& v = outcome.verification;
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(v.verdict, way.verdict) << Describe(v);
+            EXPECT_EQ(v.method, way.method) << Describe(v);
+            EXPECT_EQ(v.bytes_not_overwritten, 0u) << Describe(v);
+            if (way.mode == VerifyMode::kNone) {
+                EXPECT_EQ(v.bytes_checked, 0u);
+            } else if (way.checked != 0) {
+                EXPECT_EQ(v.bytes_checked, way.checked);
+            } else {
+                // ext2's extents are short, and both ends of each are read.
+                EXPECT_GE(v.bytes_checked, 2u << 20) << Describe(v);
+                EXPECT_LE(v.bytes_checked, kFileSize) << Describe(v);
+            }
+            if (way.method == VerifyMethod::kDevice)
+                EXPECT_TRUE(v.device.string().starts_with("/dev/loop")) << v.device;
+        }
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << why;
+}
+
+// Where the pattern cannot have reached the old blocks, or nothing can be read.
+TEST(Verification, CopyOnWriteSharedBlocksAndMemoryAreNeverVerified) {
+    ScratchMounts mounts;
+    std::string why;
+
+    if (const fs::path btrfs = Mount(mounts, kBtrfs, why); !btrfs.empty()) {
+        WriteOldContents(btrfs / "secret");
+        const Verification v = DeleteVerified(btrfs / "secret", {}).verification;
+        EXPECT_EQ(v.verdict, Verdict::kMoved) << Describe(v);
+        EXPECT_EQ(v.reason, VerifyReason::kExtentsMoved) << Describe(v);
+    } else {
+        std::printf("[ SKIPPED  ] btrfs: %s\n", why.c_str());
+    }
+
+    if (const fs::path xfs = Mount(mounts, kXfs, why); !xfs.empty()) {
+        WriteOldContents(xfs / "secret");
+        ASSERT_TRUE(RunQuietly(
+            {"cp", "--reflink=always", (xfs / "secret").string(), (xfs / "copy").string()}));
+        const Verification v = DeleteVerified(xfs / "secret", {}).verification;
+        EXPECT_EQ(v.verdict, Verdict::kMoved) << Describe(v);
+        EXPECT_EQ(v.reason, VerifyReason::kSharedExtent) << Describe(v);
+        // The old blocks are the copy's now, and hold the old contents.
+        EXPECT_EQ(v.method, VerifyMethod::kDevice) << Describe(v);
+        EXPECT_TRUE(MostlyOld(v)) << Describe(v);
+    } else {
+        std::printf("[ SKIPPED  ] xfs: %s\n", why.c_str());
+    }
+
+    const fs::path tmpfs = mounts.MountTmpfs("tmpfs", why);
+    if (tmpfs.empty())
+        GTEST_SKIP() << why;
+    WriteOldContents(tmpfs / "secret");
+    const Verification v = DeleteVerified(tmpfs / "secret", {}).verification;
+    EXPECT_EQ(v.verdict, Verdict::kUnverifiable) << Describe(v);
+    EXPECT_EQ(v.reason, VerifyReason::kNoBlockMap) << Describe(v);
+    EXPECT_NE(v.error, 0);
+}
+
+// Faults of the writing the verification exists to catch, on ext4.
+TEST(Verification, WritesThatMissedTheOldBlocksAreCaught) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = Mount(mounts, kExt4, why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+
+    for (const bool device_refused : {false, true}) {
+        SCOPED_TRACE(device_refused ? "no device" : "device");
+        VerifyOptions options;
+        if (device_refused)
+            options.open_device = RefuseDevice;
+        {
+            // As an open with O_TRUNC would: the file is emptied before the
+            // first write, so the pattern goes to newly allocated blocks.
+            WriteOldContents(mounted / "secret");
+            ScriptedFiles files;
+            // Through the delete's own descriptor (the newest one open): a
+            // truncate by name would wait for the delete's lease.
+            files.BeforeCall("Write", 1, [&] {
+                ASSERT_EQ(::ftruncate(*files.open_descriptors.rbegin(), 0), 0);
+            });
+            const Outcome outcome = DeleteVerified(mounted / "secret", options, files);
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(outcome.verification.verdict, Verdict::kMoved)
+                << Describe(outcome.verification);
+            if (!device_refused) {
+                EXPECT_GT(outcome.verification.bytes_not_overwritten, 0u)
+                    << Describe(outcome.verification);
+            }
+        }
+        {
+            // Writes reported done that never reached the file.
+            WriteOldContents(mounted / "secret");
+            ScriptedFiles files;
+            files.pretend = true;
+            files.pretend_size = kFileSize;
+            const Outcome outcome = DeleteVerified(mounted / "secret", options, files);
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(outcome.verification.verdict, Verdict::kNotOverwritten)
+                << Describe(outcome.verification);
+            EXPECT_GT(outcome.verification.bytes_checked, 0u);
+            EXPECT_TRUE(MostlyOld(outcome.verification)) << Describe(outcome.verification);
+        }
+    }
+}
+
+// A delete that stops before its flush has nothing verified.
+TEST(Verification, ADeleteStoppedBeforeTheFlushIsNotVerified) {
+    char templ[] = "/tmp/tarnex-verify-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    const fs::path dir = templ;
+    std::ofstream(dir / "secret") << "contents";
+    ScriptedFiles files;
+    files.FailAt("DataSync", 1, EIO);
+    const Outcome outcome = DeleteVerified(dir / "secret", {}, files);
+    EXPECT_NE(outcome.failure, "");
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kUnverifiable);
+    fs::remove_all(dir);
+}
+
+TEST(Verification, ASampleReadsTheEndsOfEveryExtentAndSpreadPiecesWithinTheLimit) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    struct Case {
+        const char* name;
+        std::vector<Extent> extents;
+        VerifyMode mode;
+        std::uint64_t expected;  // bytes read
+    };
+    std::vector<Extent> many;
+    for (std::uint64_t i = 0; i < 200; ++i)
+        many.push_back({i * 8 * MiB, i * 16 * MiB, 8 * MiB, 0});
+    const Case kCases[] = {
+        {"small, whole", {{0, 0, MiB + 5, 0}}, VerifyMode::kSample, MiB + 5},
+        {"ends only", {{0, 0, 10 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
+        {"ends and a sixteenth", {{0, 0, 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
+        {"capped", {{0, 0, 100 * 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
+        {"many extents", many, VerifyMode::kSample, 64 * MiB},
+        {"full", {{0, 0, 3 * MiB, 0}, {3 * MiB, 9 * MiB, 5 * MiB, 0}}, VerifyMode::kFull, 8 * MiB},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto pieces = SamplePieces(c.extents, c.mode);
+        std::uint64_t total = 0;
+        for (const SamplePiece& p : pieces) {
+            const Extent& e = c.extents[p.extent];
+            EXPECT_GE(p.logical, e.logical);
+            EXPECT_LE(p.logical + p.length, e.logical_end());
+            total += p.length;
+        }
+        EXPECT_LE(total, c.expected);
+        EXPECT_GE(total, c.expected - c.expected / 32);
+        // Both ends of the first extent are always read.
+        EXPECT_EQ(pieces.front().logical, c.extents.front().logical);
+        if (c.mode == VerifyMode::kSample && c.name != std::string("many extents")) {
+            const SamplePiece& last = pieces.back();
+            EXPECT_EQ(last.logical + last.length, c.extents.back().logical_end());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnex
