@@ -1,0 +1,61 @@
+// The record of deletes and checks for other programs: one JSON object per
+// line and per file (JSON Lines), names shown as the window shows them and
+// also as their exact bytes.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/secure_delete.h"
+#include "core/storage_check.h"
+#include "core/storage_facts.h"
+#include "core/verification.h"
+
+namespace tarnex {
+
+struct DeleteRecord {
+    std::string path;  // the exact bytes
+    std::uint64_t size = 0;
+    // Taken before the delete: afterwards the file is gone.
+    StorageFacts storage;
+    std::vector<FindingKind> findings;
+    std::vector<std::string> steps;  // StepsDone()
+    Verification verification;
+    std::chrono::system_clock::time_point started;
+    std::chrono::system_clock::time_point ended;
+    bool deleted = false;
+    std::string error;  // the message, when the delete failed
+    FileState state = FileState::kUnknown;
+};
+
+// The steps of the delete that were done, from how it ended: "open",
+// "rename", "overwrite", "flush", "verify", "truncate", "erase".
+std::vector<std::string> StepsDone(bool deleted, FileState state, const Verification& verification);
+
+// "unchanged", "named-last-partly-overwritten", ...
+std::string_view FileStateName(FileState state);
+
+// One line, ending in a newline, with the keys path, path_base64, size,
+// device, filesystem, findings, steps, verification, version, started, ended
+// and outcome.
+std::string DeleteReportLine(const DeleteRecord& record);
+
+// One line of path, path_base64, device, filesystem and findings.
+std::string CheckReportLine(const std::string& path, const StorageFacts& storage,
+                            const std::vector<Finding>& findings);
+
+// --check --json: a line per path on `out` (a path that cannot be examined
+// gets path, path_base64 and error, and its reason also goes to `err`).
+// The exit code is RunStorageCheck's.
+int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,
+                        std::ostream& err);
+
+std::string Base64(std::string_view bytes);
+// UTC, to the millisecond: "2026-12-23T10:14:00.123Z".
+std::string IsoTime(std::chrono::system_clock::time_point time);
+
+}  // namespace tarnex
