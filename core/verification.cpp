@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/posix_calls.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
@@ -135,22 +136,6 @@ bool PlaceUnknown(VerifyReason reason) {
            reason == VerifyReason::kNotAligned || reason == VerifyReason::kUnknownPlace ||
            reason == VerifyReason::kDelayedAllocation;
 }
-
-class UniqueFd {
-  public:
-    explicit UniqueFd(int fd = -1) : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int& out() { return fd_; }
-
-  private:
-    int fd_;
-};
 
 int OpenDeviceDirect(const std::filesystem::path& device, int& fd) {
     fd = ::open(device.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC | O_NOCTTY);
