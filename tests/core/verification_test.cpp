@@ -152,6 +152,76 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
         GTEST_SKIP() << why;
 }
 
+// The output of a program run without a shell, or "" when it fails.
+std::string OutputOf(const std::vector<std::string>& args) {
+    std::string command;
+    for (const std::string& arg : args) {
+        command += " '";
+        for (char c : arg)
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += '\'';
+    }
+    std::string output;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    return ::pclose(pipe) == 0 ? output : "";
+}
+
+// A user made for the test, removed with it.
+class TestUser {
+  public:
+    TestUser() : name_("tarnexvf" + std::to_string(::getpid())) {
+        made_ = ::geteuid() == 0 &&
+                RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+    }
+    ~TestUser() {
+        if (made_)
+            RunQuietly({"userdel", name_});
+    }
+    bool made() const { return made_; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    bool made_ = false;
+};
+
+// A user who may write the file but not open the device gets the file read back.
+TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
+    TestUser user;
+    if (!user.made())
+        GTEST_SKIP() << "needs root and useradd";
+    ScratchMounts mounts;
+    // The helper where the user can run it: the build tree may be private.
+    const fs::path helper = mounts.dir() / "verify_as_user";
+    fs::copy_file(TARNEX_VERIFY_AS_USER, helper);
+    fs::permissions(mounts.dir(), fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+    int tested = 0;
+    std::string why;
+    for (const Image& image : {kExt4, kExt2, kXfs}) {
+        SCOPED_TRACE(image.name);
+        const fs::path mounted = Mount(mounts, image, why);
+        if (mounted.empty())
+            continue;
+        const fs::path secret = mounted / "secret";
+        WriteOldContents(secret);
+        ASSERT_TRUE(RunQuietly({"chown", user.name(), mounted.string(), secret.string()}));
+        const std::string output =
+            OutputOf({"runuser", "-u", user.name(), "--", helper.string(), secret.string()});
+        EXPECT_TRUE(output.starts_with("read-back file ")) << output;
+        EXPECT_FALSE(fs::exists(secret));
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << why;
+}
+
 // Where the pattern cannot have reached the old blocks, or nothing can be read.
 TEST(Verification, CopyOnWriteSharedBlocksAndMemoryAreNeverVerified) {
     ScratchMounts mounts;
