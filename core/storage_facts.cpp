@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/block_map.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
@@ -126,6 +127,12 @@ StorageFacts StorageFactsOf(int fd, const fs::path& sysfs_root, const fs::path& 
     if (major(device) != 0)
         facts.device = DeviceFactsOf(device, sysfs_root, dev_root);
     return facts;
+}
+
+StorageFacts StorageFactsOf(const fs::path& path, const fs::path& sysfs_root,
+                            const fs::path& dev_root) {
+    const UniqueFd file(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return file ? StorageFactsOf(file.get(), sysfs_root, dev_root) : StorageFacts{};
 }
 
 }  // namespace tarnex

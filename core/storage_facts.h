@@ -33,6 +33,11 @@ struct StorageFacts {
 StorageFacts StorageFactsOf(int fd, const std::filesystem::path& sysfs_root = "/sys",
                             const std::filesystem::path& dev_root = "/dev");
 
+// The same for the file at `path`, not followed if it is a link.
+StorageFacts StorageFactsOf(const std::filesystem::path& path,
+                            const std::filesystem::path& sysfs_root = "/sys",
+                            const std::filesystem::path& dev_root = "/dev");
+
 // The facts of the disk that holds the block device `device`: a partition's
 // model and serial are its disk's.
 DeviceFacts DeviceFactsOf(dev_t device, const std::filesystem::path& sysfs_root = "/sys",

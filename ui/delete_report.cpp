@@ -1,8 +1,5 @@
 #include "ui/delete_report.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -91,72 +88,6 @@ std::vector<FindingKind> KindsOf(const std::vector<Finding>& findings) {
 
 }  // namespace
 
-std::vector<std::string> StepsDone(bool deleted, FileState state,
-                                   const Verification& verification) {
-    std::vector<std::string> steps;
-    const auto upto = [&](int count) {
-        static const char* const kSteps[] = {"open",   "rename",   "overwrite", "flush",
-                                             "verify", "truncate", "erase"};
-        for (int i = 0; i < count; ++i) {
-            if (i == 4 && verification.reason == VerifyReason::kNotReached)
-                continue;
-            steps.emplace_back(kSteps[i]);
-        }
-    };
-    if (deleted) {
-        upto(7);
-        return steps;
-    }
-    switch (state) {
-        case FileState::kUnknown:
-        case FileState::kUnchanged:
-        case FileState::kModeWidened:
-            break;
-        case FileState::kNamedFirstNotOverwritten:
-        case FileState::kNamedLastNotOverwritten:
-        case FileState::kMovedNotOverwritten:
-            upto(2);
-            break;
-        case FileState::kNamedLastPartlyOverwritten:
-            upto(3);
-            break;
-        case FileState::kNamedLastOverwritten:
-        case FileState::kMovedOverwritten:
-            upto(5);
-            break;
-        case FileState::kDestroyed:
-            upto(7);
-            break;
-    }
-    return steps;
-}
-
-std::string_view FileStateName(FileState state) {
-    switch (state) {
-        case FileState::kUnknown:
-            return "unknown";
-        case FileState::kUnchanged:
-            return "unchanged";
-        case FileState::kModeWidened:
-            return "mode-widened";
-        case FileState::kNamedFirstNotOverwritten:
-            return "named-first-not-overwritten";
-        case FileState::kNamedLastNotOverwritten:
-            return "named-last-not-overwritten";
-        case FileState::kNamedLastPartlyOverwritten:
-            return "named-last-partly-overwritten";
-        case FileState::kNamedLastOverwritten:
-            return "named-last-overwritten";
-        case FileState::kMovedNotOverwritten:
-            return "moved-not-overwritten";
-        case FileState::kMovedOverwritten:
-            return "moved-overwritten";
-        case FileState::kDestroyed:
-            return "destroyed";
-    }
-    return "unknown";
-}
-
 std::string DeleteReportLine(const DeleteRecord& record) {
     std::string steps = "[";
     for (const std::string& step : record.steps)
@@ -194,13 +125,7 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
     for (const std::string& path : paths) {
         try {
             const std::vector<Finding> findings = CheckStorage(std::filesystem::path(path));
-            // The check has just looked at it the same way: no link is followed.
-            StorageFacts storage;
-            if (const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
-                storage = StorageFactsOf(fd);
-                ::close(fd);
-            }
-            out << CheckReportLine(path, storage, findings);
+            out << CheckReportLine(path, StorageFactsOf(std::filesystem::path(path)), findings);
             if (!findings.empty())
                 code = std::max(code, 1);
         } catch (const StorageCheckError& e) {

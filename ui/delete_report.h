@@ -4,40 +4,15 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/secure_delete.h"
+#include "core/delete_record.h"
 #include "core/storage_check.h"
-#include "core/storage_facts.h"
-#include "core/verification.h"
 
 namespace tarnex {
-
-struct DeleteRecord {
-    std::string path;  // the exact bytes
-    std::uint64_t size = 0;
-    // Taken before the delete: afterwards the file is gone.
-    StorageFacts storage;
-    std::vector<FindingKind> findings;
-    std::vector<std::string> steps;  // StepsDone()
-    Verification verification;
-    std::chrono::system_clock::time_point started;
-    std::chrono::system_clock::time_point ended;
-    bool deleted = false;
-    std::string error;  // the message, when the delete failed
-    FileState state = FileState::kUnknown;
-};
-
-// The steps of the delete that were done, from how it ended: "open",
-// "rename", "overwrite", "flush", "verify", "truncate", "erase".
-std::vector<std::string> StepsDone(bool deleted, FileState state, const Verification& verification);
-
-// "unchanged", "named-last-partly-overwritten", ...
-std::string_view FileStateName(FileState state);
 
 // One line, ending in a newline, with the keys path, path_base64, size,
 // device, filesystem, findings, steps, verification, version, started, ended
