@@ -32,6 +32,11 @@ bool ForetellsLeftovers(FindingKind kind) {
            kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork;
 }
 
+// The kinds that told the user before the delete why a check could not be made.
+bool ExplainsUnverifiable(FindingKind kind) {
+    return ForetellsLeftovers(kind) || kind == FindingKind::kMemory;
+}
+
 QString ReasonText(const Verification& v) {
     QString text;
     switch (v.reason) {
@@ -163,6 +168,14 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
         }
     }
     return Tr("Deleted %1 files: %2").arg(files.size()).arg(parts.join(QStringLiteral(", ")));
+}
+
+bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {
+    return std::any_of(files.begin(), files.end(), [](const FileVerdict& file) {
+        return file.verification.DataMayRemain() ||
+               (file.verification.verdict == Verdict::kUnverifiable &&
+                std::none_of(file.findings.begin(), file.findings.end(), ExplainsUnverifiable));
+    });
 }
 
 QString VerdictWarningText(const std::vector<FileVerdict>& files) {

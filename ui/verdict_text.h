@@ -23,6 +23,12 @@ struct FileVerdict {
 // many of them each verdict covers.
 QString VerdictStatusText(const std::vector<FileVerdict>& files);
 
+// Whether the window opens the warning box: a verdict says old contents may
+// remain, or a file went unverified without the storage check having told
+// the user before the delete of the storage that keeps it from being checked
+// (a copy-on-write, union, network or memory file system).
+bool VerdictNeedsWarning(const std::vector<FileVerdict>& files);
+
 // The warning box's text when any verdict is moved, not overwritten or
 // unverifiable; empty when every file was verified or read back.
 QString VerdictWarningText(const std::vector<FileVerdict>& files);

@@ -75,5 +75,29 @@ TEST(VerdictText, AWarningSaysWhatIsLeftAndWhereAndWhatTheCheckForesaw) {
     EXPECT_FALSE(several.contains("\na: "));
 }
 
+TEST(VerdictText, OnlyAnUnforeseenUnverifiedFileOrLeftoversOpenTheBox) {
+    struct Case {
+        FileVerdict file;
+        bool warns;
+    };
+    const Case kCases[] = {
+        {Make("/x/a", Verdict::kVerifiedOnDevice), false},
+        {Make("/x/a", Verdict::kReadBack, VerifyReason::kNone, {FindingKind::kSolidState}), false},
+        {Make("/x/a", Verdict::kMoved, VerifyReason::kExtentsMoved, {FindingKind::kCopyOnWrite}),
+         true},
+        {Make("/x/a", Verdict::kNotOverwritten), true},
+        // The confirmation already said the storage is in memory.
+        {Make("/x/a", Verdict::kUnverifiable, VerifyReason::kNoBlockMap, {FindingKind::kMemory}),
+         false},
+        {Make("/x/a", Verdict::kUnverifiable, VerifyReason::kNoDirectRead,
+              {FindingKind::kSolidState}),
+         true},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(VerdictNeedsWarning({c.file}), c.warns)
+            << VerdictStatusText({c.file}).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarnex
