@@ -6,9 +6,11 @@
 //
 //   tarnex_delete_bench [--size-mib N] [--rounds R] [--dir DIR]
 //   tarnex_delete_bench --small-files N [--rounds R] [--dir DIR]
+//   tarnex_delete_bench --verification 1 [--size-mib N] [--rounds R] [--dir DIR]
 //
 // The second form deletes N files of 4 KiB per method and round and prints
-// the per-file medians, against shred and, where installed, srm.
+// the per-file medians, against shred and, where installed, srm. The third
+// prints what verifying the overwrite adds to a delete of a large file.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "core/secure_delete.h"
+#include "core/verification.h"
 
 extern char** environ;
 
@@ -196,6 +199,7 @@ struct Options {
     std::uint64_t mib = 1024;
     int rounds = 5;
     int small_files = 0;
+    bool verification = false;
     fs::path dir = fs::temp_directory_path();
 };
 
@@ -255,6 +259,57 @@ int RunSmallFiles(const Options& options, const fs::path& work) {
     return 0;
 }
 
+// What the verification adds: the same delete unverified, with the default
+// sample, and reading everything back, alternating in each round. The read
+// goes to the device where the process may open it, else through the file.
+int RunVerificationCost(const Options& options, const fs::path& work) {
+    const fs::path file = work / "victim";
+    struct Method {
+        std::string name;
+        std::function<tarnex::Verification()> run;
+        std::vector<double> times;
+        tarnex::Verification last;
+    };
+    const auto verified = [&](tarnex::VerifyMode mode) {
+        return [&file, mode] { return tarnex::SecureDeleteVerified(file, {.mode = mode}); };
+    };
+    std::vector<Method> methods = {
+        {"tarnex unverified",
+         [&] {
+             tarnex::SecureDelete(file);
+             return tarnex::Verification{};
+         },
+         {},
+         {}},
+        {"tarnex verified (sample)", verified(tarnex::VerifyMode::kSample), {}, {}},
+        {"tarnex verified (full)", verified(tarnex::VerifyMode::kFull), {}, {}},
+    };
+    for (int round = 0; round < options.rounds; ++round) {
+        for (auto& m : methods) {
+            MakeFile(file, options.mib);
+            m.times.push_back(Seconds([&] { m.last = m.run(); }));
+        }
+    }
+    std::printf(
+        "verification: file size %llu MiB (not cached at the start), %d rounds, in %s (%s)\n",
+        static_cast<unsigned long long>(options.mib), options.rounds, options.dir.c_str(),
+        MountOptions(options.dir).c_str());
+    const double plain = Median(methods[0].times);
+    for (const auto& m : methods) {
+        const double median = Median(m.times);
+        std::printf("%-26s median %7.3f s  ratio it / unverified %.3f", m.name.c_str(), median,
+                    median / plain);
+        if (&m != &methods[0]) {
+            std::printf("  %s by %s, %llu MiB read", tarnex::VerdictName(m.last.verdict).data(),
+                        tarnex::VerifyMethodName(m.last.method).data(),
+                        static_cast<unsigned long long>(m.last.bytes_checked >> 20));
+        }
+        std::printf("\n");
+    }
+    std::printf("goal: verified (sample) / unverified <= 1.05\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,9 +324,12 @@ int main(int argc, char** argv) {
             options.dir = argv[i + 1];
         else if (flag == "--small-files")
             options.small_files = std::stoi(argv[i + 1]);
+        else if (flag == "--verification")
+            options.verification = std::stoi(argv[i + 1]) != 0;
         else {
             std::fprintf(stderr,
-                         "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N]\n",
+                         "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N] "
+                         "[--verification 1]\n",
                          argv[0]);
             return 2;
         }
@@ -283,9 +341,10 @@ int main(int argc, char** argv) {
     fs::create_directory(work);
     const fs::path file = work / "victim";
 
-    if (options.small_files > 0) {
+    if (options.small_files > 0 || options.verification) {
         try {
-            const int code = RunSmallFiles(options, work);
+            const int code = options.verification ? RunVerificationCost(options, work)
+                                                  : RunSmallFiles(options, work);
             fs::remove_all(work);
             return code;
         } catch (const std::exception& e) {
