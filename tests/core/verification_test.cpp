@@ -334,6 +334,32 @@ TEST(Verification, ARecordedDeleteKeepsWhereTheFileWasAndHowItEnded) {
     EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
 }
 
+// Holes were never overwritten and held nothing; the tail past the end of
+// the file in its last block was never the file's. Neither is counted.
+TEST(Verification, OnlyTheDataOfASparseFileIsRead) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = Mount(mounts, kExt4, why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path secret = mounted / "secret";
+    const std::string data((1 << 20) + 123, 'S');
+    {
+        const int fd = ::open(secret.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, data.data(), 1 << 20, 0), 1 << 20);
+        ASSERT_EQ(::pwrite(fd, data.data(), data.size(), 9 << 20),
+                  static_cast<ssize_t>(data.size()));
+        ASSERT_EQ(::fsync(fd), 0);
+        ASSERT_EQ(::close(fd), 0);
+    }
+    const Outcome outcome = DeleteVerified(secret, {.mode = VerifyMode::kFull});
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kVerifiedOnDevice)
+        << Describe(outcome.verification);
+    EXPECT_EQ(outcome.verification.bytes_checked, (2u << 20) + 123);
+}
+
 // A delete that stops before its flush has nothing verified.
 TEST(Verification, ADeleteStoppedBeforeTheFlushIsNotVerified) {
     char templ[] = "/tmp/tarnex-verify-XXXXXX";
