@@ -257,6 +257,26 @@ Verification Unverifiable(VerifyReason reason, int error = 0,
 
 }  // namespace
 
+std::string_view VerifyModeName(VerifyMode mode) {
+    switch (mode) {
+        case VerifyMode::kFull:
+            return "full";
+        case VerifyMode::kNone:
+            return "none";
+        case VerifyMode::kSample:
+            break;
+    }
+    return "sample";
+}
+
+std::optional<VerifyMode> ParseVerifyMode(std::string_view name) {
+    for (const VerifyMode mode : {VerifyMode::kSample, VerifyMode::kFull, VerifyMode::kNone}) {
+        if (VerifyModeName(mode) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
 std::string_view VerdictName(Verdict verdict) {
     switch (verdict) {
         case Verdict::kVerifiedOnDevice:

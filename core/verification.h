@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ enum class VerifyReason {
     kReadBackSkipped,    // VerifyMode::kNone
     kNoDirectRead,       // neither the device nor the file could be read past the cache (error)
 };
+
+// "sample", "full", "none", as the command line spells them.
+std::string_view VerifyModeName(VerifyMode mode);
+std::optional<VerifyMode> ParseVerifyMode(std::string_view name);
 
 // The names used in reports: "verified-on-device", "device", "extents-moved".
 std::string_view VerdictName(Verdict verdict);
@@ -103,7 +108,8 @@ struct SamplePiece {
 // up to a sixteenth of the data and kSampleLimit in all.
 std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, VerifyMode mode);
 
-// Watches one delete's pass; result() is its verdict once the delete returns.
+// Watches one delete's pass (one verifier per delete); result() is its
+// verdict once the delete has returned or thrown.
 // Never throws and never fails the delete: what it cannot do makes the
 // verdict unverifiable.
 class OverwriteVerifier : public PassObserver {
