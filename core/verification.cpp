@@ -169,19 +169,15 @@ class PatternReader {
             const std::uint64_t start = offset - offset % alignment_;
             const std::size_t lead = static_cast<std::size_t>(offset - start);
             const std::size_t span = (lead + count + alignment_ - 1) / alignment_ * alignment_;
-            std::size_t got = 0;
-            while (got < span) {
-                ssize_t n = -1;
-                const int error = posix::RetryOnInterrupt([&] {
-                    return n = ::pread(fd, buffer_.get() + got, span - got,
-                                       static_cast<off_t>(start + got));
-                });
-                if (error != 0)
-                    return error;
-                if (n == 0)
-                    break;
-                got += static_cast<std::size_t>(n);
+            // Direct reads come back short only at the end of the file or
+            // device; a second read from there would not be aligned.
+            ssize_t n = -1;
+            if (const int error = posix::RetryOnInterrupt([&] {
+                    return n = ::pread(fd, buffer_.get(), span, static_cast<off_t>(start));
+                })) {
+                return error;
             }
+            const auto got = static_cast<std::size_t>(n);
             const std::size_t usable = got > lead ? std::min(got - lead, count) : 0;
             mismatched_ += Differences(buffer_.get() + lead, logical, usable) + (count - usable);
             checked_ += count;
