@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -103,13 +104,40 @@ bool ReopenForWriting(FileServices& files, int entry_fd, const FileStatus& exami
     return true;
 }
 
-void WriteAll(FileServices& files, int fd, const std::vector<std::uint8_t>& pattern,
-              std::uint64_t& written, std::uint64_t end, bool& started) {
+// The block repeated to the length a pass needs, at most one write's worth.
+// Built by copying the block and then doubling what is there, so that a small
+// file pays for its own few kilobytes, not for a whole write's.
+class FillPattern {
+  public:
+    explicit FillPattern(const FillBlock& block) : bytes_(block.begin(), block.end()) {}
+
+    // Long enough for a pass over `size` bytes. Whole blocks only, so that
+    // doubling keeps byte k = block[k mod 1024] when the pattern grows again.
+    void Cover(std::uint64_t size) {
+        const std::uint64_t blocks = (size + kFillBlockSize - 1) / kFillBlockSize;
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(blocks * kFillBlockSize, kWriteSize));
+        while (bytes_.size() < wanted) {
+            const std::size_t had = bytes_.size();
+            const std::size_t copied = std::min(had, wanted - had);
+            bytes_.resize(had + copied);
+            std::memcpy(bytes_.data() + had, bytes_.data(), copied);
+        }
+    }
+    const std::uint8_t* data() const { return bytes_.data(); }
+    std::size_t size() const { return bytes_.size(); }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+void WriteAll(FileServices& files, int fd, const FillPattern& pattern, std::uint64_t& written,
+              std::uint64_t end, bool& started) {
     while (written < end) {
         // Resuming mid-block after a short write keeps byte k = block[k mod 1024].
         const std::size_t offset = written % kFillBlockSize;
-        const std::size_t count =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kWriteSize - offset, end - written));
+        const std::size_t count = static_cast<std::size_t>(
+            std::min<std::uint64_t>(pattern.size() - offset, end - written));
         std::size_t done = 0;
         Check(files.Write(fd, pattern.data() + offset, count, done), "write");
         if (done == 0) {
@@ -124,9 +152,12 @@ void WriteAll(FileServices& files, int fd, const std::vector<std::uint8_t>& patt
 // A step that is on the disk is of no more use in the page cache; dropped
 // there, it leaves the other programs' cached data in place, whatever the
 // size of the file. Only advice: where it is not taken the pages age out as
-// usual, so a refusal is no reason to stop.
-void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64_t end) {
-    if (end > start) {
+// usual, so a refusal is no reason to stop. A file smaller than one step
+// is left alone: the truncate frees its few pages anyway, and the advice
+// would only add a call to every small delete.
+void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64_t end,
+                   std::uint64_t size) {
+    if (end > start && size >= kFlushStep) {
         files.DropCachedRange(fd, start, end - start);
     }
 }
@@ -135,11 +166,7 @@ void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64
 // would allocate blocks that never held the file's data, and can run the
 // disk full before the file's real data has been reached.
 void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t size,
-               const FillBlock& block, const ProgressCallback& progress, bool& started) {
-    std::vector<std::uint8_t> pattern(kWriteSize);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        pattern[i] = block[i % kFillBlockSize];
-    }
+               const FillPattern& pattern, const ProgressCallback& progress, bool& started) {
     auto report = [&](std::uint64_t done) {
         if (progress) {
             progress(done, size);
@@ -165,7 +192,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             if (pending_end > pending_start) {
                 Check(files.WaitWriteback(fd, pending_start, pending_end - pending_start),
                       "sync_file_range");
-                DropFromCache(files, fd, pending_start, pending_end);
+                DropFromCache(files, fd, pending_start, pending_end, size);
                 report(step_start);
             }
             pending_start = step_start;
@@ -176,7 +203,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
     Check(files.DataSync(fd), "fdatasync");
-    DropFromCache(files, fd, pending_start, pending_end);
+    DropFromCache(files, fd, pending_start, pending_end, size);
     report(size);
 }
 
@@ -262,6 +289,7 @@ class Deletion {
     void OverwriteAll() {
         FillBlock block;
         generator_.Fill(block);
+        FillPattern pattern(block);
 
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
@@ -273,7 +301,8 @@ class Deletion {
         std::uint64_t done = 0;
         std::uint64_t size = opened.size;
         for (int round = 1;; ++round) {
-            Overwrite(files_, file_.get(), done, size, block, progress_, overwrite_started_);
+            pattern.Cover(size);
+            Overwrite(files_, file_.get(), done, size, pattern, progress_, overwrite_started_);
             state_ = FileState::kNamedLastOverwritten;
             FileStatus now;
             Check(files_.Status(file_.get(), now), "fstat");

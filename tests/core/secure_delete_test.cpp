@@ -111,6 +111,49 @@ TEST_F(SecureDeleteTest, OverwritesEveryByteWithTheBlockPatternThenLeavesNoName)
     }
 }
 
+// The pass as the seam records it, against the pattern made byte by byte,
+// at the edges of the block, of one write and of one flush step, and past
+// them; whole writes and short ones that cut blocks. The page cache is only
+// worth the advice from one flush step on: a smaller file leaves it at the
+// truncate anyway.
+TEST_F(SecureDeleteTest, EveryPassWritesTheBlockPatternWhateverTheSizeAndTheWrites) {
+    constexpr std::uint64_t kMiB = 1 << 20;
+    const std::uint64_t sizes[] = {0,
+                                   1,
+                                   1023,
+                                   1024,
+                                   4096,
+                                   65536,
+                                   kMiB - 1,
+                                   kMiB,
+                                   kMiB + 1,
+                                   3 * kMiB + 1000,
+                                   64 * kMiB - 1,
+                                   64 * kMiB,
+                                   64 * kMiB + 1,
+                                   70'000'000};
+    for (const std::size_t max_write : {SIZE_MAX, std::size_t{999'999}}) {
+        for (const std::uint64_t size : sizes) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, writes of at most " +
+                         std::to_string(max_write));
+            WriteFile(target_, "x");
+            files_ = ScriptedFiles();
+            files_.pretend = true;
+            files_.record_pretended = true;
+            files_.pretend_size = size;
+            files_.max_write = max_write;
+            const FillBlock block = NextBlock(generator_);
+
+            ASSERT_EQ(Run(target_), "");
+
+            ASSERT_EQ(files_.image.size(), size);
+            EXPECT_TRUE(files_.image == Pattern(size, block)) << "the bytes written differ";
+            EXPECT_EQ(files_.Count("DropCachedRange") > 0, size >= 64 * kMiB);
+        }
+    }
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
 TEST_F(SecureDeleteTest, ShortWritesResumeAtTheByteWhereTheyStopped) {
     WriteFile(target_, std::string(5000, 'x'));
     files_.max_write = 1000;  // not a multiple of the block
