@@ -68,12 +68,16 @@ void CheckEntryIs(FileServices& files, int dir_fd, const char* name, const FileS
                   FileState& state, FileState when_moved) {
     FileStatus entry;
     const int error = files.StatAt(dir_fd, name, entry);
-    if (error == ENOENT || (error == 0 && !SameFile(entry, file))) {
+    if (error == ENOENT) {
         state = when_moved;
+        FileError gone = FileErrorFromErrno(error, "fstatat");
+        gone.set_fact(FailureFact::kNameTakenOver);
+        throw gone;
     }
     Check(error, "fstatat");
     if (!SameFile(entry, file)) {
-        throw FileErrorFromCode(error_code::kAccessDenied, "fstatat");
+        state = when_moved;
+        throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied, "fstatat");
     }
 }
 
@@ -142,7 +146,7 @@ void WriteAll(FileServices& files, int fd, const FillPattern& pattern, std::uint
         Check(files.Write(fd, pattern.data() + offset, count, done), "write");
         if (done == 0) {
             // A write that moves nothing would loop for ever.
-            throw FileErrorFromCode(error_code::kDiskFull, "write");
+            throw FileErrorFromFact(FailureFact::kWroteNothing, error_code::kDiskFull, "write");
         }
         started = true;
         written += done;
@@ -245,6 +249,7 @@ class Deletion {
     // From the look on, the file is reached through its descriptor only:
     // the name may be swapped for a link to any other file meanwhile.
     void Look(const std::string& name, bool trailing_slash) {
+        step_ = DeleteStep::kLook;
         // With a slash after it the name must be a directory, as everywhere
         // in the system: a file is then refused (ENOTDIR), and a directory is
         // refused below like any other non-file.
@@ -253,13 +258,15 @@ class Deletion {
         Check(files_.Status(entry_.get(), examined_), "fstat");
         if (!S_ISREG(examined_.mode)) {
             // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
-            throw FileErrorFromCode(error_code::kAccessDenied, "fstat");
+            throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
+                                    "fstat", examined_.mode & S_IFMT);
         }
     }
 
     // A file that cannot be written (a running program, a lease that is not
     // let go) must fail here, before anything has changed.
     void OpenForWriting() {
+        step_ = DeleteStep::kOpenForWriting;
         mode_widened_ = ReopenForWriting(files_, entry_.get(), examined_, file_);
         entry_.reset();
     }
@@ -267,6 +274,7 @@ class Deletion {
     // A rename onto the name the file already has is skipped, so that what
     // a failed delete left behind is deleted like any other file.
     void RenameToThrowawayNames(std::string name) {
+        step_ = DeleteStep::kRename;
         for (const char* next : {kFirstName, kLastName}) {
             if (name != next) {
                 Check(files_.RenameNoReplaceAt(dir_fd_, name, next), "renameat2");
@@ -287,6 +295,7 @@ class Deletion {
     }
 
     void OverwriteAll() {
+        step_ = DeleteStep::kOverwrite;
         FillBlock block;
         generator_.Fill(block);
         FillPattern pattern(block);
@@ -316,8 +325,10 @@ class Deletion {
     }
 
     void TruncateAndErase() {
+        step_ = DeleteStep::kTruncate;
         Check(files_.SeekToStart(file_.get()), "lseek");
         Check(files_.Truncate(file_.get(), 0), "ftruncate");
+        step_ = DeleteStep::kErase;
         CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_, FileState::kMovedOverwritten);
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         state_ = FileState::kDestroyed;
@@ -330,6 +341,7 @@ class Deletion {
     // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
     // someone's file and must not be cut.
     void CleanUpLastName() {
+        step_ = DeleteStep::kCleanUp;
         UniqueFd& empty = file_;
         Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
         FileStatus created;
@@ -343,6 +355,7 @@ class Deletion {
     }
 
     void RecordState(FileError& error) {
+        error.set_step(step_);
         if (error.state() != FileState::kUnknown) {
             return;  // it knows better
         }
@@ -364,9 +377,17 @@ class Deletion {
     UniqueFd file_;
     FileStatus examined_;
     FileState state_ = FileState::kUnchanged;
+    DeleteStep step_ = DeleteStep::kNone;
     bool mode_widened_ = false;
     bool overwrite_started_ = false;
 };
+
+FileError InvalidName() {
+    FileError error =
+        FileErrorFromFact(FailureFact::kNotAName, error_code::kInvalidFilename, "path");
+    error.set_step(DeleteStep::kName);
+    return error;
+}
 
 // The names the delete takes: one entry, never a path of its own.
 bool IsEntryName(const std::string& name) {
@@ -378,7 +399,7 @@ bool IsEntryName(const std::string& name) {
 PathParts TargetOf(const std::filesystem::path& path) {
     PathParts target = SplitPath(path.native());
     if (path.native().size() >= PATH_MAX || !IsEntryName(target.name)) {
-        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
+        throw InvalidName();
     }
     return target;
 }
@@ -388,7 +409,7 @@ PathParts TargetOf(const std::filesystem::path& path) {
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                     FileServices& files, const ProgressCallback& progress) {
     if (!IsEntryName(name)) {
-        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
+        throw InvalidName();
     }
     Deletion(files, dir_fd, generator, progress).Run(name, false);
 }
@@ -403,6 +424,7 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         Check(files.OpenDirectory(target.directory, dir.out()), "open(directory)");
     } catch (FileError& error) {
         error.set_state(FileState::kUnchanged);
+        error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
     Deletion(files, dir.get(), generator, progress).Run(target.name, target.trailing_slash);
