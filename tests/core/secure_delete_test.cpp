@@ -669,8 +669,8 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten,
          kRename},
         {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kRename},
-        {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown, DeleteStep::kNone},  // open elsewhere: the
-                                                                             // delete goes on
+        // Open elsewhere: the delete goes on.
+        {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown, DeleteStep::kNone},
         {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
         {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
         {"Write", 1, ENOSPC, "Disk full", last, kNamedLastNotOverwritten, kOverwrite},
