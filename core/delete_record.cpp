@@ -4,42 +4,56 @@
 
 namespace tarnex {
 
-std::vector<std::string> StepsDone(bool deleted, FileState state,
+std::string_view DeleteStepName(DeleteStep step) {
+    switch (step) {
+        case DeleteStep::kNone:
+            return "";
+        case DeleteStep::kName:
+            return "name";
+        case DeleteStep::kOpenDirectory:
+            return "open-directory";
+        case DeleteStep::kLook:
+            return "look";
+        case DeleteStep::kOpenForWriting:
+            return "open";
+        case DeleteStep::kRename:
+            return "rename";
+        case DeleteStep::kOverwrite:
+            return "overwrite";
+        case DeleteStep::kTruncate:
+            return "truncate";
+        case DeleteStep::kErase:
+            return "erase";
+        case DeleteStep::kCleanUp:
+            return "clean-up";
+    }
+    return "";
+}
+
+std::vector<std::string> StepsDone(bool deleted, DeleteStep failed_in,
                                    const Verification& verification) {
-    std::vector<std::string> steps;
-    const auto upto = [&](int count) {
-        static const char* const kSteps[] = {"open",   "rename",   "overwrite", "flush",
-                                             "verify", "truncate", "erase"};
-        for (int i = 0; i < count; ++i) {
-            if (i == 4 && verification.reason == VerifyReason::kNotReached)
-                continue;
-            steps.emplace_back(kSteps[i]);
-        }
+    // The steps that touch the file, in the order the delete takes them; the
+    // verification ends the overwrite.
+    static constexpr DeleteStep kSteps[] = {
+        DeleteStep::kLook,      DeleteStep::kOpenForWriting, DeleteStep::kRename,
+        DeleteStep::kOverwrite, DeleteStep::kTruncate,       DeleteStep::kErase,
+        DeleteStep::kCleanUp,
     };
-    if (deleted) {
-        upto(7);
+    std::vector<std::string> steps;
+    const bool stopped_before_any = failed_in == DeleteStep::kNone ||
+                                    failed_in == DeleteStep::kName ||
+                                    failed_in == DeleteStep::kOpenDirectory;
+    if (!deleted && stopped_before_any) {
         return steps;
     }
-    switch (state) {
-        case FileState::kUnknown:
-        case FileState::kUnchanged:
-        case FileState::kModeWidened:
+    for (const DeleteStep step : kSteps) {
+        if (!deleted && step == failed_in) {
             break;
-        case FileState::kNamedFirstNotOverwritten:
-        case FileState::kNamedLastNotOverwritten:
-        case FileState::kMovedNotOverwritten:
-            upto(2);
-            break;
-        case FileState::kNamedLastPartlyOverwritten:
-            upto(3);
-            break;
-        case FileState::kNamedLastOverwritten:
-        case FileState::kMovedOverwritten:
-            upto(5);
-            break;
-        case FileState::kDestroyed:
-            upto(7);
-            break;
+        }
+        steps.emplace_back(DeleteStepName(step));
+        if (step == DeleteStep::kOverwrite && verification.reason != VerifyReason::kNotReached) {
+            steps.emplace_back("verify");
+        }
     }
     return steps;
 }
@@ -92,10 +106,11 @@ DeleteRecord RecordedDelete(const std::filesystem::path& path, const VerifyOptio
     } catch (const FileError& error) {
         record.error = error.what();
         record.state = error.state();
+        record.step = error.step();
     }
     record.ended = std::chrono::system_clock::now();
     record.verification = verifier.result();
-    record.steps = StepsDone(record.deleted, record.state, record.verification);
+    record.steps = StepsDone(record.deleted, record.step, record.verification);
     return record;
 }
 

@@ -29,11 +29,18 @@ struct DeleteRecord {
     bool deleted = false;
     std::string error;  // the failure's message
     FileState state = FileState::kUnknown;
+    DeleteStep step = DeleteStep::kNone;  // the step it failed in
 };
 
-// The steps of the delete that were done, from how it ended: "open",
-// "rename", "overwrite", "flush", "verify", "truncate", "erase".
-std::vector<std::string> StepsDone(bool deleted, FileState state, const Verification& verification);
+// The steps of the delete that were done: all of "look", "open", "rename",
+// "overwrite", "verify", "truncate", "erase", "clean-up" for a delete that
+// succeeded, those before the one it failed in otherwise. "verify" is there
+// when the verification was reached.
+std::vector<std::string> StepsDone(bool deleted, DeleteStep failed_in,
+                                   const Verification& verification);
+
+// "look", "open", "rename", ...; empty for kNone.
+std::string_view DeleteStepName(DeleteStep step);
 
 // "unchanged", "named-last-partly-overwritten", ...
 std::string_view FileStateName(FileState state);

@@ -97,6 +97,9 @@ std::string DeleteReportLine(const DeleteRecord& record) {
     if (!record.deleted) {
         outcome += ",\"error\":" + JsonShown(record.error) +
                    ",\"state\":" + Json(FileStateName(record.state));
+        if (record.step != DeleteStep::kNone) {
+            outcome += ",\"step\":" + Json(DeleteStepName(record.step));
+        }
     }
     outcome += "}";
     return "{" + PathJson(record.path) + ",\"size\":" + std::to_string(record.size) +

@@ -323,7 +323,7 @@ TEST(Verification, ARecordedDeleteKeepsWhereTheFileWasAndHowItEnded) {
     EXPECT_EQ(done.storage.filesystem.mount, mounted.string());
     EXPECT_TRUE(done.storage.device.node.starts_with("/dev/loop")) << done.storage.device.node;
     EXPECT_EQ(done.verification.verdict, Verdict::kVerifiedOnDevice);
-    EXPECT_EQ(done.steps.size(), 7u);
+    EXPECT_EQ(done.steps.size(), 8u);
     EXPECT_LE(done.started, done.ended);
 
     const DeleteRecord failed = RecordedDelete(mounted / "missing");

@@ -50,7 +50,8 @@ for line in sys.stdin:
                                             "not-overwritten", "unverifiable"), r
     assert r["outcome"]["status"] in ("deleted", "failed"), r
     if r["outcome"]["status"] == "failed":
-        assert {"error", "state"} <= set(r["outcome"]), r
+        assert {"error", "state", "step"} <= set(r["outcome"]), r
+        assert r["outcome"]["state"] == "named-last-overwritten", r
     for key in ("started", "ended"):
         assert r[key].endswith("Z") and r[key][10] == "T", r
     assert "\n" not in r["path"]
@@ -94,7 +95,8 @@ TEST(DeleteReport, LinesParseWithEveryKeyAndNamesRoundTrip) {
         record.deleted = deleted = !deleted;
         record.error = "Access denied";
         record.state = FileState::kNamedLastOverwritten;
-        record.steps = StepsDone(record.deleted, record.state, record.verification);
+        record.step = DeleteStep::kTruncate;
+        record.steps = StepsDone(record.deleted, DeleteStep::kTruncate, record.verification);
         record.started = std::chrono::system_clock::now();
         record.ended = record.started;
         const std::string line = DeleteReportLine(record);
@@ -132,13 +134,15 @@ TEST(DeleteReport, StepsFollowHowTheDeleteEnded) {
     verified.reason = VerifyReason::kNone;
     const Verification not_reached;
     using Steps = std::vector<std::string>;
-    EXPECT_EQ(StepsDone(true, FileState::kUnknown, verified),
-              (Steps{"open", "rename", "overwrite", "flush", "verify", "truncate", "erase"}));
-    EXPECT_EQ(StepsDone(false, FileState::kUnchanged, not_reached), Steps{});
-    EXPECT_EQ(StepsDone(false, FileState::kNamedLastPartlyOverwritten, not_reached),
-              (Steps{"open", "rename", "overwrite"}));
-    EXPECT_EQ(StepsDone(false, FileState::kMovedOverwritten, verified),
-              (Steps{"open", "rename", "overwrite", "flush", "verify"}));
+    EXPECT_EQ(
+        StepsDone(true, DeleteStep::kNone, verified),
+        (Steps{"look", "open", "rename", "overwrite", "verify", "truncate", "erase", "clean-up"}));
+    EXPECT_EQ(StepsDone(false, DeleteStep::kOpenDirectory, not_reached), Steps{});
+    EXPECT_EQ(StepsDone(false, DeleteStep::kLook, not_reached), Steps{});
+    EXPECT_EQ(StepsDone(false, DeleteStep::kOverwrite, not_reached),
+              (Steps{"look", "open", "rename"}));
+    EXPECT_EQ(StepsDone(false, DeleteStep::kTruncate, verified),
+              (Steps{"look", "open", "rename", "overwrite", "verify"}));
 }
 
 TEST(DeleteReport, TimesAreUtc) {
