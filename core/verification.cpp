@@ -28,7 +28,6 @@ constexpr unsigned long kDeviceOffsetFileSystems[] = {
     0xEF53,      // ext2, ext3, ext4
     0x58465342,  // xfs
     0x4d44,      // vfat
-    0x2011BAB0,  // exfat
     0x7366746e,  // ntfs3
     0x5346544e,  // ntfs
     0xF2F52010,  // f2fs
