@@ -46,12 +46,14 @@ done
 
 desktop_entry="$staging/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects the desktop entry"
-# File managers pass the selected files, "Open With" needs a type, and the
-# running window must match the entry.
+# File managers pass the selected files and the running window must match
+# the entry. A MIME type claimed by the entry can make Tarnex the default
+# program for it, and a double-click then opens a file in the shredder.
 key() { sed -n "s/^$2=//p" "$1" | head -n1; }
 [[ "$(key "$desktop_entry" Exec)" == "tarnex %F" ]] || fail "the desktop entry takes no files"
-[[ "$(key "$desktop_entry" MimeType)" == *application/octet-stream\;* ]] ||
-    fail "the desktop entry names no MimeType that covers every file"
+if claimed=$(grep -E '^[[:space:]]*MimeType[[:space:]]*(\[[^]]*\])?[[:space:]]*=' "$desktop_entry"); then
+    fail "the desktop entry claims MIME types, which can make Tarnex a default program: $claimed"
+fi
 [[ -n "$(key "$desktop_entry" StartupWMClass)" ]] || fail "the desktop entry has no StartupWMClass"
 
 # Dolphin's service menu is KDE's own kind of desktop file, which
