@@ -41,6 +41,8 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program said, such as a sanitizer's report, belongs with it.
+    [[ -s "$work/app.log" ]] && sed 's/^/program: /' "$work/app.log" >&2
     exit 1
 }
 
@@ -55,8 +57,11 @@ wait_until() {
     done
 }
 
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A free display number, chosen by the server itself. Without -noreset the
+# server resets when its last client leaves, and the program started next can
+# find no display while it does.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until 10 "the X server" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
