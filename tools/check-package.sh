@@ -43,7 +43,8 @@ for f in usr/bin/tarnex \
     usr/share/man/man1/tarnex.1.gz \
     usr/share/doc/tarnex/copyright \
     "usr/share/kio/servicemenus/$app_id.shred.desktop" \
-    "usr/share/nemo/actions/$app_id.nemo_action"; do
+    "usr/share/nemo/actions/$app_id.nemo_action" \
+    usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
 file -b "$staging/usr/bin/tarnex" | grep -q ', stripped' || fail "/usr/bin/tarnex is not stripped"
@@ -101,7 +102,7 @@ appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml
 # Every override says why: a comment right above it, or above the group of
 # overrides it belongs to.
 if bad=$(awk '/^#/ { why = 1; next } /^[[:space:]]*$/ { why = 0; next } !why { print FILENAME ":" FNR ": " $0 }' \
-    "$root/packaging/lintian-overrides") && [[ -n "$bad" ]]; then
+    "$staging/usr/share/lintian/overrides/tarnex") && [[ -n "$bad" ]]; then
     fail "lintian overrides without a comment that says why: $bad"
 fi
 # Errors and warnings fail the run, unless overridden above; notes are
