@@ -101,7 +101,7 @@ appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml
 
 # Every override says why: a comment right above it, or above the group of
 # overrides it belongs to.
-if bad=$(awk '/^#/ { why = 1; next } /^[[:space:]]*$/ { why = 0; next } !why { print FILENAME ":" FNR ": " $0 }' \
+if bad=$(awk '/^#/ { why = 1; next } /^[[:space:]]*$/ { why = 0; next } !why { print "line " FNR ": " $0 }' \
     "$staging/usr/share/lintian/overrides/tarnex") && [[ -n "$bad" ]]; then
     fail "lintian overrides without a comment that says why: $bad"
 fi
