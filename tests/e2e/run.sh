@@ -15,6 +15,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null &&
     dbus-run-session -- true 2>/dev/null; then
     export TARNEX_E2E_SESSION=1
+    # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else in the
+    # home directory, where runs side by side would take each other's.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR TARNEX_E2E_RUNTIME=$XDG_RUNTIME_DIR
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -35,7 +39,7 @@ app_pid=""
 cleanup() {
     [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
+    rm -rf "$work" "${TARNEX_E2E_RUNTIME:-}"
 }
 trap cleanup EXIT
 
