@@ -300,7 +300,11 @@ void RunVerificationCost(const Options& options, const fs::path& work) {
         tarnex::Verification last;
     };
     const auto verified = [&](tarnex::VerifyMode mode) {
-        return [&file, mode] { return tarnex::SecureDeleteVerified(file, {.mode = mode}); };
+        return [&file, mode] {
+            tarnex::VerifyOptions options;
+            options.mode = mode;
+            return tarnex::SecureDeleteVerified(file, options);
+        };
     };
     std::vector<Method> methods = {
         {"tarnex unverified",

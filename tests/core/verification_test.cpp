@@ -126,7 +126,8 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
             SCOPED_TRACE(way.name);
             const fs::path secret = mounted / "secret";
             WriteOldContents(secret);
-            VerifyOptions options{.mode = way.mode};
+            VerifyOptions options;
+            options.mode = way.mode;
             if (way.device_refused)
                 options.open_device = RefuseDevice;
             const Outcome outcome = DeleteVerified(secret, options);
@@ -144,8 +145,9 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
                 EXPECT_GE(v.bytes_checked, 2u << 20) << Describe(v);
                 EXPECT_LE(v.bytes_checked, kFileSize) << Describe(v);
             }
-            if (way.method == VerifyMethod::kDevice)
+            if (way.method == VerifyMethod::kDevice) {
                 EXPECT_TRUE(v.device.string().starts_with("/dev/loop")) << v.device;
+            }
         }
         ++tested;
     }
@@ -353,7 +355,9 @@ TEST(Verification, OnlyTheDataOfASparseFileIsRead) {
         ASSERT_EQ(::fsync(fd), 0);
         ASSERT_EQ(::close(fd), 0);
     }
-    const Outcome outcome = DeleteVerified(secret, {.mode = VerifyMode::kFull});
+    VerifyOptions full;
+    full.mode = VerifyMode::kFull;
+    const Outcome outcome = DeleteVerified(secret, full);
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(outcome.verification.verdict, Verdict::kVerifiedOnDevice)
         << Describe(outcome.verification);
