@@ -9,8 +9,8 @@
 #include <iostream>
 #include <memory>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/resources.h"

@@ -115,6 +115,7 @@ class FakeSysfs {
 
 TEST(StorageCheckText, KindNamesAreTheOnesScriptsMatch) {
     const std::pair<FindingKind, const char*> names[] = {
+        {FindingKind::kCannotDelete, "cannot-delete"},
         {FindingKind::kCopyOnWrite, "copy-on-write"},
         {FindingKind::kSharedExtents, "shared-extents"},
         {FindingKind::kNetwork, "network"},
@@ -130,20 +131,28 @@ TEST(StorageCheckText, KindNamesAreTheOnesScriptsMatch) {
         EXPECT_EQ(FindingKindName(kind), name);
 }
 
-TEST(StorageCheckText, LinesComeMostSeriousFirstAndTiesKeepTheirOrder) {
-    const std::vector<Finding> findings = {
+TEST(StorageCheckText, MostSeriousFirstAndTiesKeepTheirOrder) {
+    const std::pair<FindingKind, const char*> given[] = {
         {FindingKind::kAttributes, "attributes"}, {FindingKind::kHardLink, "link"},
         {FindingKind::kSolidState, "ssd 1"},      {FindingKind::kOpenElsewhere, "open"},
         {FindingKind::kSharedExtents, "shared"},  {FindingKind::kSolidState, "ssd 2"},
         {FindingKind::kMemory, "memory"},         {FindingKind::kJournal, "journal"},
         {FindingKind::kNetwork, "network"},       {FindingKind::kOverlay, "overlay"},
-        {FindingKind::kCopyOnWrite, "cow"},
+        {FindingKind::kCopyOnWrite, "cow"},       {FindingKind::kCannotDelete, "refused"},
     };
-    const std::vector<std::string> expected = {"cow",     "overlay", "shared",    "network",
-                                               "journal", "memory",  "ssd 1",     "ssd 2",
-                                               "link",    "open",    "attributes"};
-    EXPECT_EQ(FindingLines(findings), expected);
-    EXPECT_TRUE(FindingLines({}).empty());
+    std::vector<Finding> findings;
+    for (const auto& [kind, tag] : given) {
+        findings.emplace_back(kind);
+        findings.back().names = {tag};
+    }
+    SortMostSeriousFirst(findings);
+    std::vector<std::string> order;
+    for (const Finding& f : findings)
+        order.push_back(f.names.front());
+    const std::vector<std::string> expected = {"refused", "cow",     "overlay", "shared",
+                                               "network", "journal", "memory",  "ssd 1",
+                                               "ssd 2",   "link",    "open",    "attributes"};
+    EXPECT_EQ(order, expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -210,43 +219,28 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
     WriteFile(tmp.path() / "file", "x");
     fs::create_symlink(tmp.path() / "file", tmp.path() / "link");
     ::mkfifo((tmp.path() / "fifo").c_str(), 0600);
-    const std::pair<fs::path, std::string> cases[] = {
-        {tmp.path() / "missing", "No such file or directory"},
-        {tmp.path() / "missing-dir/file", "No such file or directory"},
-        {tmp.path() / "dir", "not a regular file but a directory"},
-        {tmp.path() / "dir/", "not a regular file but a directory"},
-        {tmp.path() / "link", "not a regular file but a symbolic link"},
-        {tmp.path() / "fifo", "not a regular file but a FIFO"},
-        {tmp.path() / "file/x", "Not a directory"},
+    struct Case {
+        fs::path path;
+        int error;
+        mode_t type;
+    } cases[] = {
+        {tmp.path() / "missing", ENOENT, 0}, {tmp.path() / "missing-dir/file", ENOENT, 0},
+        {tmp.path() / "dir", 0, S_IFDIR},    {tmp.path() / "dir/", 0, S_IFDIR},
+        {tmp.path() / "link", 0, S_IFLNK},   {tmp.path() / "fifo", 0, S_IFIFO},
+        {tmp.path() / "file/x", ENOTDIR, 0},
     };
-    for (const auto& [path, reason] : cases) {
+    for (const auto& c : cases) {
         try {
-            CheckStorage(path);
-            ADD_FAILURE() << path << " was examined";
+            CheckStorage(c.path);
+            ADD_FAILURE() << c.path << " was examined";
         } catch (const StorageCheckError& e) {
-            EXPECT_EQ(e.what(), reason) << path;
+            EXPECT_EQ(e.error(), c.error) << c.path;
+            EXPECT_EQ(e.file_type(), c.type) << c.path;
         }
     }
     // Looking changed nothing: the link still points at the file it did.
     EXPECT_EQ(fs::read_symlink(tmp.path() / "link"), tmp.path() / "file");
     EXPECT_EQ(ReadFile(tmp.path() / "file"), "x");
-}
-
-TEST(StorageCheckCommand, ExitsWithTwoOnAPathItCannotExamineAndGoesOn) {
-    TempDir tmp;
-    WriteFile(tmp.path() / "file", "x");
-    std::ostringstream out, err;
-    const std::string missing = (tmp.path() / "missing").string();
-    const std::string file = (tmp.path() / "file").string();
-    EXPECT_EQ(RunStorageCheck({missing, file}, out, err), 2);
-    EXPECT_EQ(err.str(), "tarnex: " + missing + ": No such file or directory\n");
-    // The file after the failure is still checked.
-    EXPECT_EQ(out.str().rfind(file + ": ", 0), 0u) << out.str();
-
-    std::ostringstream none_out, none_err;
-    EXPECT_EQ(RunStorageCheck({}, none_out, none_err), 2);
-    EXPECT_EQ(none_out.str(), "");
-    EXPECT_EQ(none_err.str(), "tarnex: --check needs at least one PATH\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -489,8 +483,6 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
 
         const auto findings = CheckStorage(file, prepared.options);
         EXPECT_EQ(Names(Kinds(findings)), Names(c.expected)) << file;
-        for (const auto& f : findings)
-            EXPECT_FALSE(f.sentence.empty());
 
         // Looking wrote nothing.
         struct stat after {};
@@ -512,37 +504,6 @@ INSTANTIATE_TEST_SUITE_P(Storage, StorageCheckOnDisk, ::testing::ValuesIn(kStora
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
-
-TEST(StorageCheckCommand, PrintsOkOrOneLinePerFindingWithTheExitCode) {
-    ScratchMounts mounts;
-    std::string why;
-    const fs::path root = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
-    if (root.empty())
-        GTEST_SKIP() << why;
-    WriteFile(root / "plain", "x");
-    WriteFile(root / "linked", "x");
-    fs::create_hard_link(root / "linked", root / "other-name");
-    ::setxattr((root / "linked").c_str(), "user.origin", "camera", 6, 0);
-    StorageCheckOptions no_sysfs;
-    no_sysfs.sysfs_root = mounts.dir() / "no-sysfs";
-    const std::string plain = (root / "plain").string();
-    const std::string linked = (root / "linked").string();
-
-    std::ostringstream out, err;
-    EXPECT_EQ(RunStorageCheck({plain}, out, err, no_sysfs), 0);
-    EXPECT_EQ(out.str(), plain + ": ok\n");
-    EXPECT_EQ(err.str(), "");
-
-    std::ostringstream out2, err2;
-    EXPECT_EQ(RunStorageCheck({plain, linked}, out2, err2, no_sysfs), 1);
-    EXPECT_EQ(out2.str(), plain + ": ok\n" + linked +
-                              ": hard-link: This file has 1 other name: its contents are "
-                              "destroyed there too, and that name is left as an empty file.\n" +
-                              linked +
-                              ": attributes: This file has extended attributes (user.origin): "
-                              "they are not overwritten.\n");
-    EXPECT_EQ(err2.str(), "");
-}
 
 }  // namespace
 }  // namespace tarnex
