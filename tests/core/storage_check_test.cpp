@@ -1,7 +1,9 @@
 #include "core/storage_check.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -498,6 +500,266 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, StorageCheckOnDisk, ::testing::ValuesIn(kStorageCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+// ---------------------------------------------------------------------------
+// Deletes that cannot succeed, known before anything changes.
+
+// Runs `look` in a child process as `uid` (with no capabilities left) and
+// returns what it wrote; tests run as root, where every mode lets them in.
+std::string RunAs(uid_t uid, const std::function<std::string()>& look) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe_fds[0]);
+        std::string text = "setuid failed";
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(uid, uid, uid) == 0 &&
+            ::setresuid(uid, uid, uid) == 0)
+            text = look();
+        [[maybe_unused]] const auto written = ::write(pipe_fds[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return text;
+}
+
+constexpr uid_t kUser = 65534;  // nobody's: any uid without rights will do
+
+// A program started from `path` with `args`, ended with the test.
+std::shared_ptr<void> Start(std::vector<std::string> args,
+                            const std::vector<std::string>& environment = {}) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_text(environment);
+    std::vector<char*> env;
+    for (auto& e : env_text)
+        env.push_back(e.data());
+    for (char** e = environ; *e != nullptr; ++e)
+        env.push_back(*e);
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0)
+        return nullptr;
+    // Until the program has mapped what it maps, the check cannot see it.
+    for (int i = 0; i < 500; ++i) {
+        const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
+        if (maps.find(args[0].substr(args[0].rfind('/') + 1)) != std::string::npos &&
+            maps.find("libc") != std::string::npos && maps.find("[stack]") != std::string::npos)
+            break;
+        ::usleep(2000);
+    }
+    return std::shared_ptr<void>(nullptr, [pid](void*) {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    });
+}
+
+std::string Describe(const std::vector<DeleteRefusal>& refusals) {
+    std::string text;
+    for (const auto& r : refusals) {
+        text += (text.empty() ? "" : " ") + std::to_string(int(r.obstacle));
+        if (!r.name.empty())
+            text += ":" + r.name;
+        for (const auto& program : r.programs)
+            text += ":" + program;
+    }
+    return text.empty() ? "(none)" : text;
+}
+
+std::string Describe(const std::vector<Finding>& findings) {
+    std::vector<DeleteRefusal> refusals;
+    for (const auto& f : findings)
+        if (f.kind == FindingKind::kCannotDelete)
+            refusals.push_back(f.refusal);
+    return Describe(refusals);
+}
+
+// Both ways the delete's refusals are asked for: as the delete asks, with
+// its descriptors, and through the check of the path.
+std::string RefusalsOf(const fs::path& file) {
+    const int dir = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const std::string by_descriptor = Describe(DeleteRefusals(dir, fd, file.filename().native()));
+    ::close(fd);
+    ::close(dir);
+    StorageCheckOptions options;
+    options.sysfs_root = "/nonexistent";
+    const std::string by_check = Describe(CheckStorage(file, options));
+    return by_descriptor == by_check ? by_descriptor
+                                     : by_descriptor + " but the check says " + by_check;
+}
+
+struct RefusalCase {
+    const char* name;
+    // Prepares `dir` (with `dir/secret` made) and returns the file to look at.
+    std::function<fs::path(const fs::path& dir, std::shared_ptr<void>& keep)> prepare;
+    std::vector<std::pair<DeleteObstacle, std::string>> expected;
+    bool as_user = false;  // looked at by an unprivileged user
+};
+
+std::string Describe(const std::vector<std::pair<DeleteObstacle, std::string>>& expected) {
+    std::vector<DeleteRefusal> refusals;
+    for (const auto& [obstacle, name] : expected) {
+        refusals.emplace_back(obstacle, 0, name);
+    }
+    return Describe(refusals);
+}
+
+fs::path Secret(const fs::path& dir) {
+    return dir / "secret";
+}
+
+fs::path WithAttribute(const fs::path& target, const char* attribute, const fs::path& file) {
+    RunQuietly({"chattr", attribute, target.string()});
+    return file;
+}
+
+const RefusalCase kRefusalCases[] = {
+    {"nothing in the way", [](const fs::path& d, auto&) { return Secret(d); }, {}},
+    {"immutable file",
+     [](const fs::path& d, auto&) { return WithAttribute(Secret(d), "+i", Secret(d)); },
+     {{DeleteObstacle::kFileImmutable, ""}}},
+    {"append-only file",
+     [](const fs::path& d, auto&) { return WithAttribute(Secret(d), "+a", Secret(d)); },
+     {{DeleteObstacle::kFileAppendOnly, ""}}},
+    {"immutable directory",
+     [](const fs::path& d, auto&) { return WithAttribute(d, "+i", Secret(d)); },
+     {{DeleteObstacle::kDirectoryImmutable, ""}}},
+    {"append-only directory",
+     [](const fs::path& d, auto&) { return WithAttribute(d, "+a", Secret(d)); },
+     {{DeleteObstacle::kDirectoryAppendOnly, ""}}},
+    {"read-only mount",
+     [](const fs::path& d, auto&) {
+         RunQuietly({"mount", "-o", "remount,ro", d.parent_path().string()});
+         return Secret(d);
+     },
+     {{DeleteObstacle::kReadOnlyMount, ""}}},
+    {"another file named ~",
+     [](const fs::path& d, auto&) {
+         WriteFile(d / "~", "someone's");
+         return Secret(d);
+     },
+     {{DeleteObstacle::kNameInTheWay, "~"}}},
+    {"another file named ~~~~~~~~.~~~ and a link named ~",
+     [](const fs::path& d, auto&) {
+         WriteFile(d / "~~~~~~~~.~~~", "someone's");
+         fs::create_symlink("secret", d / "~");
+         return Secret(d);
+     },
+     {{DeleteObstacle::kNameInTheWay, "~~~~~~~~.~~~"}, {DeleteObstacle::kNameInTheWay, "~"}}},
+    {"the file is itself named ~",
+     [](const fs::path& d, auto&) {
+         fs::rename(Secret(d), d / "~");
+         return d / "~";
+     },
+     {}},
+    {"the file is named ~ and ~~~~~~~~.~~~ is taken",
+     [](const fs::path& d, auto&) {
+         fs::rename(Secret(d), d / "~");
+         WriteFile(d / "~~~~~~~~.~~~", "someone's");
+         return d / "~";
+     },
+     {{DeleteObstacle::kNameInTheWay, "~~~~~~~~.~~~"}}},
+    {"a running program",
+     [](const fs::path& d, std::shared_ptr<void>& keep) {
+         fs::copy_file("/bin/sleep", Secret(d), fs::copy_options::overwrite_existing);
+         fs::permissions(Secret(d), fs::perms::owner_all);
+         keep = Start({Secret(d).string(), "60"});
+         return Secret(d);
+     },
+     {{DeleteObstacle::kRunningProgram, "secret"}}},
+    {"a library a running program has mapped",
+     [](const fs::path& d, std::shared_ptr<void>& keep) {
+         fs::copy_file("/lib/x86_64-linux-gnu/libz.so.1", Secret(d),
+                       fs::copy_options::overwrite_existing);
+         keep = Start({"/bin/sleep", "60"}, {"LD_PRELOAD=" + Secret(d).string()});
+         return Secret(d);
+     },
+     {{DeleteObstacle::kMappedExecutable, "sleep"}}},
+    {"a directory the user may not write",
+     [](const fs::path& d, auto&) {
+         ::chown(Secret(d).c_str(), kUser, kUser);
+         return Secret(d);
+     },
+     {{DeleteObstacle::kDirectoryNotWritable, ""}},
+     true},
+    {"another user's file in a sticky directory",
+     [](const fs::path& d, auto&) {
+         fs::permissions(d, fs::perms::all | fs::perms::sticky_bit);
+         fs::permissions(Secret(d), fs::perms::all);
+         return Secret(d);
+     },
+     {{DeleteObstacle::kOwnersOnlyDirectory, ""}},
+     true},
+    {"another user's file the user may not write",
+     [](const fs::path& d, auto&) {
+         fs::permissions(d, fs::perms::all);
+         return Secret(d);
+     },
+     {{DeleteObstacle::kFileNotWritable, ""}},
+     true},
+    {"the user's own read-only file, which the delete may widen",
+     [](const fs::path& d, auto&) {
+         fs::permissions(d, fs::perms::all);
+         ::chown(Secret(d).c_str(), kUser, kUser);
+         fs::permissions(Secret(d), fs::perms::none);
+         return Secret(d);
+     },
+     {},
+     true},
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeleteRefusalsOnDisk : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DeleteRefusalsOnDisk, SaysWhyTheDeleteCannotSucceed) {
+    const RefusalCase& c = GetParam();
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    fs::permissions(mounts.dir(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path dir = root / "d";
+    fs::create_directory(dir);
+    WriteFile(dir / "secret", "contents");
+    std::shared_ptr<void> keep;
+    const fs::path file = c.prepare(dir, keep);
+    const std::string contents = ReadFile(file);
+
+    const std::string found =
+        c.as_user ? RunAs(kUser, [&] { return RefusalsOf(file); }) : RefusalsOf(file);
+    EXPECT_EQ(found, Describe(c.expected));
+
+    // Looking changed nothing.
+    EXPECT_EQ(ReadFile(file), contents);
+    keep.reset();
+    RunQuietly({"chattr", "-i", "-a", dir.string()});
+    RunQuietly({"chattr", "-i", "-a", file.string()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, DeleteRefusalsOnDisk, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) {
                              std::string name;
                              for (char ch : std::string(info.param.name))
