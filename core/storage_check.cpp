@@ -595,17 +595,37 @@ struct DeviceFacts {
     std::string ext4_options;
 };
 
-DeviceFacts ReadDeviceFacts(dev_t device, const StorageCheckOptions& options) {
+// The kernel's name of the block device ("sda1", "dm-0"), from sysfs or
+// else from the device node the mount names.
+std::string KernelName(const fs::path& node, const Mount* mount) {
+    if (!node.empty()) {
+        return node.filename();
+    }
+    std::error_code error;
+    if (mount && mount->source.starts_with('/')) {
+        const fs::path source = fs::canonical(mount->source, error);
+        if (!error) {
+            return source.filename();
+        }
+    }
+    return {};
+}
+
+DeviceFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
     DeviceFacts facts;
     facts.solid_state = SolidStateDisks(device, options.sysfs_root);
     std::error_code error;
     fs::path node = fs::canonical(options.sysfs_root / "dev/block" / DeviceNumber(device), error);
     if (error) {
-        return facts;
+        node.clear();
     }
-    if (const auto text =
-            ReadSmallFile(options.proc_root / "fs/ext4" / node.filename() / "options")) {
-        facts.ext4_options = *text;
+    if (const std::string name = KernelName(node, mount); !name.empty()) {
+        if (const auto text = ReadSmallFile(options.proc_root / "fs/ext4" / name / "options")) {
+            facts.ext4_options = *text;
+        }
+    }
+    if (node.empty()) {
+        return facts;
     }
     if (fs::exists(node / "partition", error)) {
         node = node.parent_path();
@@ -781,7 +801,7 @@ class CheckRun {
 
     const StorageCheckOptions& options() const { return options_; }
     const Mount* MountOf(int fd, const Status& status);
-    const DeviceFacts& FactsOf(dev_t device);
+    const DeviceFacts& FactsOf(dev_t device, const Mount* mount);
     const ExecutableMappings& Mappings();
     bool OpenElsewhere(const Status& status);
     std::vector<std::string> OtherNamesInDirectory(int dir_fd, ino_t inode,
@@ -819,10 +839,10 @@ const Mount* CheckRun::MountOf(int fd, const Status& status) {
     return found == mounts_.end() ? nullptr : &found->second;
 }
 
-const DeviceFacts& CheckRun::FactsOf(dev_t device) {
+const DeviceFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
     auto found = devices_.find(device);
     if (found == devices_.end()) {
-        found = devices_.emplace(device, ReadDeviceFacts(device, options_)).first;
+        found = devices_.emplace(device, ReadDeviceFacts(device, mount, options_)).first;
     }
     return found->second;
 }
@@ -888,7 +908,7 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
         return;
     }
     const std::optional<dev_t> device = BlockDeviceOf(status.device, mount);
-    const DeviceFacts* facts = device ? &FactsOf(*device) : nullptr;
+    const DeviceFacts* facts = device ? &FactsOf(*device, mount) : nullptr;
     if (mount && (mount->type == "ext4" || mount->type == "ext3") &&
         (HasOption(mount->super_options, "data=journal") ||
          (facts && HasOption(facts->ext4_options, "data=journal", '\n')) ||

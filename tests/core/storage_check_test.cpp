@@ -248,13 +248,18 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
 // ---------------------------------------------------------------------------
 // Real storage: each case mounts what it needs on loop images.
 
-enum class Storage { kExt4, kExt4DataJournal, kXfs, kBtrfs, kTmpfs, kOverlay };
+enum class Storage { kExt4, kExt4DataJournal, kExt4DefaultJournal, kXfs, kBtrfs, kTmpfs, kOverlay };
 
 struct Prepared {
     std::vector<fs::path> files;       // each is checked, and must give the same kinds
     std::shared_ptr<void> keep;        // what must stay alive while checking
     StorageCheckOptions options = {};  // the fake sysfs, where the case needs one
     std::string skip;                  // why the case cannot be made here
+    // Read the machine's own device tree (loop devices' backing files are
+    // only there); its solid-state findings are then left out.
+    bool host_sysfs = false;
+    // How deep in images the file's storage findings lie.
+    std::size_t images = 0;
 };
 
 // A child process that holds `path` open until it is let go.
@@ -307,6 +312,24 @@ struct StorageCase {
 Prepared OneFile(const fs::path& root) {
     WriteFile(root / "secret", std::string(64 * 1024, 'S'));
     return {{root / "secret"}};
+}
+
+// A file in an ext4 image kept on `root`, `depth` images deep.
+Prepared InImages(ScratchMounts& mounts, fs::path root, int depth) {
+    Prepared p;
+    for (int i = 0; i < depth; ++i) {
+        std::string why;
+        root = mounts.MountImageIn(root, "inner" + std::to_string(i), 16, {"mkfs.ext4", "-q", "-F"},
+                                   "", why);
+        if (root.empty()) {
+            p.skip = why;
+            return p;
+        }
+    }
+    p = OneFile(root);
+    p.host_sysfs = true;
+    p.images = std::size_t(depth);
+    return p;
 }
 
 const StorageCase kStorageCases[] = {
@@ -424,6 +447,22 @@ const StorageCase kStorageCases[] = {
      },
      {FindingKind::kCopyOnWrite, FindingKind::kSharedExtents, FindingKind::kHardLink,
       FindingKind::kOpenElsewhere, FindingKind::kAttributes}},
+    {"ext4, data journalling set in the superblock",
+     Storage::kExt4DefaultJournal,
+     [](const fs::path& root, ScratchMounts&) { return OneFile(root); },
+     {FindingKind::kJournal}},
+    {"ext4 image on btrfs",
+     Storage::kBtrfs,
+     [](const fs::path& root, ScratchMounts& mounts) { return InImages(mounts, root, 1); },
+     {FindingKind::kCopyOnWrite}},
+    {"ext4 image on tmpfs",
+     Storage::kTmpfs,
+     [](const fs::path& root, ScratchMounts& mounts) { return InImages(mounts, root, 1); },
+     {FindingKind::kMemory}},
+    {"ext4 image in an ext4 image on tmpfs",
+     Storage::kTmpfs,
+     [](const fs::path& root, ScratchMounts& mounts) { return InImages(mounts, root, 2); },
+     {FindingKind::kMemory}},
 };
 
 void PrintTo(const StorageCase& c, std::ostream* os) {
@@ -438,6 +477,11 @@ fs::path MountFor(Storage storage, ScratchMounts& mounts, std::string& why) {
             return mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
         case Storage::kExt4DataJournal:
             return mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "data=journal", why);
+        case Storage::kExt4DefaultJournal:
+            // Set in the superblock, the mode is in no mount table.
+            return mounts.MountImage(
+                "ext4", 64,
+                {"sh", "-c", "mkfs.ext4 -q -F \"$0\" && tune2fs -o journal_data \"$0\""}, "", why);
         case Storage::kXfs:
             // mkfs.xfs makes nothing smaller than 300 MiB; the image is sparse.
             return mounts.MountImage("xfs", 320, {"mkfs.xfs", "-q", "-f", "-m", "reflink=1"}, "",
@@ -473,7 +517,7 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
     }
     if (!prepared.skip.empty())
         GTEST_SKIP() << prepared.skip;
-    if (prepared.options.sysfs_root == "/sys") {
+    if (prepared.options.sysfs_root == "/sys" && !prepared.host_sysfs) {
         // The host's disks would add a solid-state finding of their own.
         prepared.options.sysfs_root = mounts.dir() / "no-sysfs";
     }
@@ -483,8 +527,13 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
         ASSERT_EQ(::stat(file.c_str(), &before), 0) << file;
         const std::string contents = ReadFile(file);
 
-        const auto findings = CheckStorage(file, prepared.options);
+        auto findings = CheckStorage(file, prepared.options);
+        if (prepared.host_sysfs)
+            std::erase_if(findings,
+                          [](const Finding& f) { return f.kind == FindingKind::kSolidState; });
         EXPECT_EQ(Names(Kinds(findings)), Names(c.expected)) << file;
+        for (const Finding& f : findings)
+            EXPECT_EQ(f.images.size(), prepared.images) << FindingKindName(f.kind);
 
         // Looking wrote nothing.
         struct stat after {};
