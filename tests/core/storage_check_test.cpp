@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -815,6 +816,134 @@ INSTANTIATE_TEST_SUITE_P(Refusals, DeleteRefusalsOnDisk, ::testing::ValuesIn(kRe
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+// ---------------------------------------------------------------------------
+// Files the check may not read, and other programs' leases.
+
+// A child process, running as `uid`, that holds `path` open with `flags`
+// until it is let go.
+std::shared_ptr<void> HoldOpenAs(uid_t uid, const fs::path& path, int flags) {
+    int ready[2], release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0)
+        return nullptr;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        // Dumpable again after the change of user, as the user's own
+        // programs are: only then may the user look into its /proc entries.
+        const bool held = ::setgroups(0, nullptr) == 0 && ::setresgid(uid, uid, uid) == 0 &&
+                          ::setresuid(uid, uid, uid) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0 &&
+                          ::open(path.c_str(), flags) >= 0;
+        [[maybe_unused]] const auto written = ::write(ready[1], held ? "y" : "n", 1);
+        char byte;
+        while (::read(release[0], &byte, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char answer = 'n';
+    const bool held = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+    ::close(ready[0]);
+    // Not null, so that the caller can tell it from a failure.
+    auto holder = std::shared_ptr<void>(new int(0), [pid, release_end = release[1]](void* p) {
+        delete static_cast<int*>(p);
+        ::close(release_end);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    });
+    return held ? holder : nullptr;
+}
+
+TEST(StorageCheckAsOwner, SeesWhatAFileWithoutReadPermissionHolds) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("btrfs", 256, {"mkfs.btrfs", "-q", "-f"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    fs::permissions(mounts.dir(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path dir = root / "home";
+    fs::create_directory(dir);
+    ASSERT_EQ(::chown(dir.c_str(), kUser, kUser), 0);
+    struct Case {
+        fs::perms mode;
+        // Without read permission no descriptor gives the inode's flags, so
+        // the no-copy-on-write attribute is beyond reach at mode 000.
+        std::string expected;
+    } cases[] = {
+        {fs::perms::owner_write, "open-elsewhere attributes"},
+        {fs::perms::none, "copy-on-write open-elsewhere attributes"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / ("secret-" + std::to_string(int(c.mode)));
+        WriteFile(file, "");
+        ASSERT_TRUE(RunQuietly({"chattr", "+C", file.string()}));
+        std::ofstream(file, std::ios::app) << std::string(64 * 1024, 'S');
+        ASSERT_EQ(::setxattr(file.c_str(), "user.origin", "camera", 6, 0), 0);
+        ASSERT_EQ(::chown(file.c_str(), kUser, kUser), 0);
+        const auto writer = HoldOpenAs(kUser, file, O_WRONLY | O_APPEND);
+        ASSERT_TRUE(writer);
+        fs::permissions(file, c.mode);
+
+        const std::string found = RunAs(kUser, [&] {
+            StorageCheckOptions options;
+            options.sysfs_root = "/nonexistent";
+            return Names(Kinds(CheckStorage(file, options)));
+        });
+        EXPECT_EQ(found, c.expected) << "mode " << int(c.mode);
+    }
+}
+
+TEST(StorageCheckLease, SeesAnotherProgramsWriteLeaseWithoutBreakingIt) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    const fs::path file = root / "leased";
+    WriteFile(file, "contents");
+    int ready[2], release[2], result[2];
+    ASSERT_TRUE(::pipe(ready) == 0 && ::pipe(release) == 0 && ::pipe(result) == 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The holder: told of a break by SIGUSR1, as a file server would be.
+        for (int fd : {ready[0], release[1], result[0]})
+            ::close(fd);
+        static volatile sig_atomic_t broken = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { broken = 1; };
+        ::sigaction(SIGUSR1, &action, nullptr);
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        const bool leased =
+            fd >= 0 && ::fcntl(fd, F_SETSIG, SIGUSR1) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+        [[maybe_unused]] auto written = ::write(ready[1], leased ? "y" : "n", 1);
+        char byte;
+        while (::read(release[0], &byte, 1) != 0) {
+        }
+        written = ::write(result[1], broken || ::fcntl(fd, F_GETLEASE) != F_WRLCK ? "b" : "k", 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    ::close(result[1]);
+    char answer = 'n';
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y') << "the holder could not take its lease";
+
+    StorageCheckOptions options;
+    options.sysfs_root = mounts.dir() / "no-sysfs";
+    EXPECT_EQ(Names(Kinds(CheckStorage(file, options))), "open-elsewhere");
+
+    ::close(release[1]);
+    ASSERT_EQ(::read(result[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'k') << "the check broke the lease";
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    for (int fd : {ready[0], result[0]})
+        ::close(fd);
+}
 
 }  // namespace
 }  // namespace tarnex
