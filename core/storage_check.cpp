@@ -747,16 +747,37 @@ void AddFileRefusals(int dir_fd, int file_fd, const Status& file, std::string_vi
     }
 }
 
-std::vector<DeleteRefusal> Refusals(int dir_fd, int file_fd, const Status& file,
-                                    std::string_view name, const ExecutableMappings* mappings) {
+// Only programs and libraries are mapped as code: ELF files, and PE files
+// under Wine. Reading every process's mappings costs milliseconds, which a
+// file that is neither need not pay. A file whose start cannot be read
+// through `fd` may be either.
+bool MayRunAsCode(int fd) {
+    std::array<unsigned char, 4> magic{};
+    ssize_t got = -1;
+    if (fd < 0 || posix::RetryOnInterrupt(
+                      [&] { return got = ::pread(fd, magic.data(), magic.size(), 0); }) != 0) {
+        return true;
+    }
+    constexpr std::array<unsigned char, 4> kElf = {0x7f, 'E', 'L', 'F'};
+    const bool elf = got == 4 && magic == kElf;
+    const bool pe = got >= 2 && magic[0] == 'M' && magic[1] == 'Z';
+    return elf || pe;
+}
+
+// The refusals; the processes' mappings are asked for only where the file
+// may run as code, read through `content_fd`.
+template <typename MappingsFunction>
+std::vector<DeleteRefusal> Refusals(int dir_fd, int file_fd, int content_fd, const Status& file,
+                                    std::string_view name, MappingsFunction&& mappings) {
     std::vector<DeleteRefusal> refusals;
     if (!S_ISREG(file.mode)) {
         return refusals;
     }
     AddFileRefusals(dir_fd, file_fd, file, name, refusals);
-    const auto mapped = mappings ? mappings->Of(file.device, file.inode)
-                                 : ExecutableMappings::Read().Of(file.device, file.inode);
-    refusals.insert(refusals.end(), mapped.begin(), mapped.end());
+    if (MayRunAsCode(content_fd)) {
+        const auto mapped = mappings().Of(file.device, file.inode);
+        refusals.insert(refusals.end(), mapped.begin(), mapped.end());
+    }
     return refusals;
 }
 
@@ -1082,7 +1103,14 @@ std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_v
     if (StatusOf(file_fd, file) != 0) {
         return {};
     }
-    return Refusals(dir_fd, file_fd, file, name, mappings);
+    std::optional<ExecutableMappings> read_now;
+    return Refusals(dir_fd, file_fd, file_fd, file, name, [&]() -> const ExecutableMappings& {
+        if (mappings) {
+            return *mappings;
+        }
+        read_now = ExecutableMappings::Read();
+        return *read_now;
+    });
 }
 
 std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
@@ -1110,13 +1138,15 @@ std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view 
         return findings;
     }
     CheckRun& run = *cache_;
-    for (DeleteRefusal& refusal : Refusals(dir_fd, fd, status, name, &run.Mappings())) {
+    const Readable readable = OpenReadable(fd, status, run.options().proc_root);
+    const int readable_fd = readable.fd ? readable.fd.get() : -1;
+    for (DeleteRefusal& refusal :
+         Refusals(dir_fd, fd, readable_fd, status, name,
+                  [&]() -> const ExecutableMappings& { return run.Mappings(); })) {
         Finding finding(FindingKind::kCannotDelete);
         finding.refusal = std::move(refusal);
         findings.push_back(std::move(finding));
     }
-    const Readable readable = OpenReadable(fd, status, run.options().proc_root);
-    const int readable_fd = readable.fd ? readable.fd.get() : -1;
     run.AddStorageFindings(fd, readable_fd, status, {}, 0, findings);
     if (S_ISREG(status.mode) && status.links > 1) {
         findings.push_back(HardLinkFinding(run, fd, dir_fd, name, status));
