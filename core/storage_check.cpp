@@ -23,36 +23,17 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/path.h"
 #include "core/posix_calls.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The names the delete gives the file on its way out, in their order.
 constexpr const char* kThrowawayNames[] = {"~~~~~~~~.~~~", "~"};
-
-// Closes the descriptor it owns on every path out of a scope.
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~UniqueFd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-  private:
-    int fd_ = -1;
-};
 
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
@@ -1171,17 +1152,18 @@ std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view 
 }
 
 std::vector<Finding> StorageChecker::Check(const fs::path& path) {
-    const std::string name = path.filename().native();
+    const PathParts parts = SplitPath(path.native());
     if (path.empty()) {
         throw StorageCheckError(ENOENT, 0);
     }
-    if (name.empty() || name == "." || name == "..") {
+    if (parts.name.empty() || parts.name == "." || parts.name == "..") {
         throw StorageCheckError(0, S_IFDIR);
     }
-    const fs::path parent = path.parent_path();
+    // A slash after the name asks the system for a directory, so a file
+    // named so is refused as everywhere else (ENOTDIR).
+    const std::string name = parts.trailing_slash ? parts.name + '/' : parts.name;
     UniqueFd dir;
-    if (const int error =
-            OpenAt(AT_FDCWD, parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY, dir)) {
+    if (const int error = OpenAt(AT_FDCWD, parts.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
         throw StorageCheckError(error, 0);
     }
     UniqueFd file;
@@ -1195,7 +1177,7 @@ std::vector<Finding> StorageChecker::Check(const fs::path& path) {
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
     }
-    return Check(file.get(), dir.get(), name);
+    return Check(file.get(), dir.get(), parts.name);
 }
 
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {

@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
 #include <set>
 
-#include "ui/directory_reader.h"
+#include "core/path.h"
+#include "ui/failure_text.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -52,85 +53,79 @@ QString ProgramText(const DeleteRefusal& refusal) {
     return Tr("%1; %2 processes").arg(programs, processes);
 }
 
-QString RefusalSentence(const DeleteRefusal& refusal, bool several) {
+// What stands in the way; where the cause is one the system reports with an
+// errno, in the words the window uses for that errno.
+QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
     switch (refusal.obstacle) {
         case DeleteObstacle::kFileImmutable:
             return Tr(several,
-                      "The delete cannot succeed: this file is immutable (chattr +i), so it cannot "
-                      "be overwritten, renamed or removed.",
-                      "The delete cannot succeed: these files are immutable (chattr +i), so they "
-                      "cannot be overwritten, renamed or removed.");
+                      "This file is immutable (chattr +i), so it cannot be overwritten, renamed "
+                      "or removed.",
+                      "These files are immutable (chattr +i), so they cannot be overwritten, "
+                      "renamed or removed.");
         case DeleteObstacle::kFileAppendOnly:
             return Tr(several,
-                      "The delete cannot succeed: this file is append-only (chattr +a), so it "
-                      "cannot be overwritten, renamed or removed.",
-                      "The delete cannot succeed: these files are append-only (chattr +a), so they "
-                      "cannot be overwritten, renamed or removed.");
+                      "This file is append-only (chattr +a), so it cannot be overwritten, "
+                      "renamed or removed.",
+                      "These files are append-only (chattr +a), so they cannot be overwritten, "
+                      "renamed or removed.");
         case DeleteObstacle::kDirectoryImmutable:
             return Tr(several,
-                      "The delete cannot succeed: the directory of this file is immutable "
-                      "(chattr +i), so no name in it can be changed.",
-                      "The delete cannot succeed: the directory of these files is immutable "
-                      "(chattr +i), so no name in it can be changed.");
+                      "The directory of this file is immutable (chattr +i), so no name in it can "
+                      "be changed.",
+                      "The directory of these files is immutable (chattr +i), so no name in it "
+                      "can be changed.");
         case DeleteObstacle::kDirectoryAppendOnly:
             return Tr(several,
-                      "The delete cannot succeed: the directory of this file is append-only "
-                      "(chattr +a), so no name can be taken out of it.",
-                      "The delete cannot succeed: the directory of these files is append-only "
-                      "(chattr +a), so no name can be taken out of it.");
+                      "The directory of this file is append-only (chattr +a), so no name can be "
+                      "taken out of it.",
+                      "The directory of these files is append-only (chattr +a), so no name can "
+                      "be taken out of it.");
         case DeleteObstacle::kReadOnlyMount:
-            return Tr(several,
-                      "The delete cannot succeed: this file is on a file system that is mounted "
-                      "read-only.",
-                      "The delete cannot succeed: these files are on a file system that is "
-                      "mounted read-only.");
+            return SystemErrorReason(EROFS);
         case DeleteObstacle::kDirectoryNotWritable:
-            return Tr(several,
-                      "The delete cannot succeed: you may not rename or remove files in the "
-                      "directory of this file.",
-                      "The delete cannot succeed: you may not rename or remove files in the "
-                      "directory of these files.");
+            return Tr(several, "You may not rename or remove files in the directory of this file.",
+                      "You may not rename or remove files in the directory of these files.");
         case DeleteObstacle::kOwnersOnlyDirectory:
             return Tr(several,
-                      "The delete cannot succeed: in the directory of this file only a file's "
-                      "owner may rename or remove it, and this file is another user's.",
-                      "The delete cannot succeed: in the directory of these files only a file's "
-                      "owner may rename or remove it, and these files are other users'.");
+                      "In the directory of this file only a file's owner may rename or remove "
+                      "it, and this file is another user's.",
+                      "In the directory of these files only a file's owner may rename or remove "
+                      "it, and these files are other users'.");
         case DeleteObstacle::kFileNotWritable:
-            return Tr(several,
-                      "The delete cannot succeed: this file is another user's, and you may not "
-                      "write to it.",
-                      "The delete cannot succeed: these files are other users', and you may not "
-                      "write to them.");
+            return Tr(several, "This file is another user's, and you may not write to it.",
+                      "These files are other users', and you may not write to them.");
         case DeleteObstacle::kRunningProgram:
-            return Tr(several,
-                      "The delete cannot succeed: this file is a program that is running (%1).",
-                      "The delete cannot succeed: these files are programs that are running (%1).")
-                .arg(ProgramText(refusal));
+            return SystemErrorReason(ETXTBSY) + QLatin1Char(' ') +
+                   Tr("It runs as %1.").arg(ProgramText(refusal));
         case DeleteObstacle::kMappedExecutable:
             if (refusal.programs.size() > 1) {
                 return Tr(several,
-                          "The delete cannot succeed: running programs (%1) use this file as "
-                          "code, and would crash if it were overwritten.",
-                          "The delete cannot succeed: running programs (%1) use these files as "
-                          "code, and would crash if they were overwritten.")
+                          "Running programs (%1) use this file as code, and would crash if it "
+                          "were overwritten.",
+                          "Running programs (%1) use these files as code, and would crash if "
+                          "they were overwritten.")
                     .arg(ProgramText(refusal));
             }
             return Tr(several,
-                      "The delete cannot succeed: a running program (%1) uses this file as code, "
-                      "and would crash if it were overwritten.",
-                      "The delete cannot succeed: a running program (%1) uses these files as "
-                      "code, and would crash if they were overwritten.")
+                      "A running program (%1) uses this file as code, and would crash if it were "
+                      "overwritten.",
+                      "A running program (%1) uses these files as code, and would crash if they "
+                      "were overwritten.")
                 .arg(ProgramText(refusal));
         case DeleteObstacle::kNameInTheWay:
             return Tr(several,
-                      "The delete cannot succeed: another file named %1 is in the directory of "
-                      "this file, and the delete needs that name.",
-                      "The delete cannot succeed: another file named %1 is in the directory of "
-                      "these files, and the delete needs that name.")
+                      "Another file named %1 is in the directory of this file, and the delete "
+                      "needs that name.",
+                      "Another file named %1 is in the directory of these files, and the delete "
+                      "needs that name.")
                 .arg(Shown(refusal.name));
     }
     return {};
+}
+
+QString RefusalSentence(const DeleteRefusal& refusal, bool several) {
+    return Tr("The delete cannot succeed.") + QLatin1Char(' ') + RefusalDetail(refusal, several);
 }
 
 // The storage of the image file a file system is kept in.
@@ -340,8 +335,12 @@ QString FindingSentence(const Finding& finding, bool several) {
 
 QString CheckErrorText(const StorageCheckError& error) {
     switch (error.file_type()) {
-        case 0:
-            return QString::fromLocal8Bit(std::strerror(error.error()));
+        case 0: {
+            // The window's words for the same cause.
+            const QString reason = SystemErrorReason(error.error());
+            const QString message = SystemErrorMessage(error.error());
+            return reason.isEmpty() ? message : message + QStringLiteral(". ") + reason;
+        }
         case S_IFDIR:
             return Tr("not a regular file but a directory");
         case S_IFLNK:

@@ -230,7 +230,8 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
         {tmp.path() / "missing", ENOENT, 0}, {tmp.path() / "missing-dir/file", ENOENT, 0},
         {tmp.path() / "dir", 0, S_IFDIR},    {tmp.path() / "dir/", 0, S_IFDIR},
         {tmp.path() / "link", 0, S_IFLNK},   {tmp.path() / "fifo", 0, S_IFIFO},
-        {tmp.path() / "file/x", ENOTDIR, 0},
+        {tmp.path() / "file/x", ENOTDIR, 0}, {tmp.path() / "file/", ENOTDIR, 0},
+        {tmp.path() / "link/", ENOTDIR, 0},  {tmp.path() / ".", 0, S_IFDIR},
     };
     for (const auto& c : cases) {
         try {

@@ -40,7 +40,7 @@ fi
 
 run "$work/missing" "$work/linked"
 [[ $code -eq 2 ]] || fail "a missing file: exit $code"
-[[ "$(cat "$work/err")" == "tarnex: $work/missing: No such file or directory" ]] ||
+[[ "$(cat "$work/err")" == "tarnex: $work/missing: File not found. The file, or a directory on its path, does not exist." ]] ||
     fail "stderr: $(cat "$work/err")"
 grep -q "^$work/linked: hard-link: " "$work/out" || fail "the path after the missing one was not checked"
 

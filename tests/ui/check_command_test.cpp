@@ -72,8 +72,11 @@ TEST_F(CheckCommandTest, PrintsOkOrOneLinePerFindingWithTheExitCode) {
     const std::string missing = root_ / "missing";
     const std::string dir = root_ / "lost+found";
     EXPECT_EQ(Run({missing, dir, plain}), 2);
-    EXPECT_EQ(err_.str(), "tarnex: " + missing + ": No such file or directory\ntarnex: " + dir +
-                              ": not a regular file but a directory\n");
+    EXPECT_EQ(
+        err_.str(),
+        "tarnex: " + missing +
+            ": File not found. The file, or a directory on its path, does not exist.\ntarnex: " +
+            dir + ": not a regular file but a directory\n");
     EXPECT_EQ(out_.str(), plain + ": ok\n");
 
     EXPECT_EQ(Run({}), 2);
@@ -106,7 +109,9 @@ TEST_F(CheckCommandTest, NamesAreShownAsTheWindowShowsThem) {
 
         fs::remove(file);
         EXPECT_EQ(Run({file}), 2);
-        EXPECT_EQ(err_.str(), "tarnex: " + Shown(file) + ": No such file or directory\n");
+        EXPECT_EQ(err_.str(),
+                  "tarnex: " + Shown(file) +
+                      ": File not found. The file, or a directory on its path, does not exist.\n");
     }
     // Facts in a sentence are names too.
     const fs::path file = root_ / "tagged";

@@ -32,7 +32,7 @@ TEST(ConfirmationFindings, OneEntryPerFindingWordedForOneOrSeveralFiles) {
         "\u2022 Another program has these files open: it may keep the old contents or write them "
         "back.";
     const std::string immutable_one =
-        "\u2022 The delete cannot succeed: this file is immutable (chattr +i), so it cannot be "
+        "\u2022 The delete cannot succeed. This file is immutable (chattr +i), so it cannot be "
         "overwritten, renamed or removed.";
     const std::string link_one =
         "\u2022 This file has 1 other name: its contents are destroyed there too, and that name "
@@ -76,7 +76,7 @@ TEST(ConfirmationFindings, OneEntryPerFindingWordedForOneOrSeveralFiles) {
         {"a name in the way is shown escaped",
          {"/d/a"},
          {{Refused(DeleteObstacle::kNameInTheWay, "~\n")}},
-         "\u2022 The delete cannot succeed: another file named ~\\n is in the directory of this "
+         "\u2022 The delete cannot succeed. Another file named ~\\n is in the directory of this "
          "file, and the delete needs that name."},
     };
     for (const Case& c : cases) {
