@@ -671,60 +671,76 @@ bool HasAttribute(const Status& status, std::uint64_t attribute, int fd, unsigne
     return InodeFlagsOf(fd, flags) == 0 && (flags & flag) != 0;
 }
 
-// The refusals that concern the file itself and its directory, without the
-// processes' mappings.
-void AddFileRefusals(int dir_fd, int file_fd, const Status& file, std::string_view name,
-                     std::vector<DeleteRefusal>& refusals) {
-    const auto add = [&](DeleteObstacle obstacle, int error, std::string what = {}) {
-        refusals.emplace_back(obstacle, error, std::move(what));
-    };
+using RefusalList = std::vector<DeleteRefusal>;
+
+// Root may write and rename whatever the modes say.
+bool Privileged() {
+    return ::geteuid() == 0;
+}
+
+void AddFileRefusals(int file_fd, const Status& file, bool read_only, RefusalList& refusals) {
     if (HasAttribute(file, STATX_ATTR_IMMUTABLE, file_fd, FS_IMMUTABLE_FL)) {
-        add(DeleteObstacle::kFileImmutable, EPERM);
+        refusals.emplace_back(DeleteObstacle::kFileImmutable, EPERM);
     }
     if (HasAttribute(file, STATX_ATTR_APPEND, file_fd, FS_APPEND_FL)) {
-        add(DeleteObstacle::kFileAppendOnly, EPERM);
+        refusals.emplace_back(DeleteObstacle::kFileAppendOnly, EPERM);
     }
-    unsigned long mount_flags = 0;
-    const bool read_only = MountFlagsOf(file_fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
     if (read_only) {
-        add(DeleteObstacle::kReadOnlyMount, EROFS);
-    }
-    // Root may write and rename whatever the modes say.
-    const uid_t user = ::geteuid();
-    const bool privileged = user == 0;
-    if (dir_fd >= 0) {
-        Status dir;
-        if (StatusOf(dir_fd, dir) == 0) {
-            if (HasAttribute(dir, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL)) {
-                add(DeleteObstacle::kDirectoryImmutable, EPERM);
-            }
-            if (HasAttribute(dir, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL)) {
-                add(DeleteObstacle::kDirectoryAppendOnly, EPERM);
-            }
-            if (!read_only && AccessAt(dir_fd, ".", W_OK | X_OK) == EACCES) {
-                add(DeleteObstacle::kDirectoryNotWritable, EACCES);
-            } else if (!privileged && (dir.mode & S_ISVTX) && file.owner != user &&
-                       dir.owner != user) {
-                add(DeleteObstacle::kOwnersOnlyDirectory, EPERM);
-            }
-        }
-        for (const char* throwaway : kThrowawayNames) {
-            Status entry;
-            if (StatusAt(dir_fd, throwaway, entry) != 0) {
-                continue;
-            }
-            const bool selected = name.empty()
-                                      ? entry.device == file.device && entry.inode == file.inode
-                                      : name == throwaway;
-            if (!selected) {
-                add(DeleteObstacle::kNameInTheWay, EEXIST, throwaway);
-            }
-        }
+        refusals.emplace_back(DeleteObstacle::kReadOnlyMount, EROFS);
     }
     // The delete widens the mode of a file its user owns; another's stays.
-    if (!privileged && !read_only && file.owner != user &&
+    if (!Privileged() && !read_only && file.owner != ::geteuid() &&
         AccessAt(AT_FDCWD, posix::DescriptorPath(file_fd).c_str(), W_OK) == EACCES) {
-        add(DeleteObstacle::kFileNotWritable, EACCES);
+        refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
+    }
+}
+
+void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, RefusalList& refusals) {
+    Status dir;
+    if (StatusOf(dir_fd, dir) != 0) {
+        return;
+    }
+    if (HasAttribute(dir, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL)) {
+        refusals.emplace_back(DeleteObstacle::kDirectoryImmutable, EPERM);
+    }
+    if (HasAttribute(dir, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL)) {
+        refusals.emplace_back(DeleteObstacle::kDirectoryAppendOnly, EPERM);
+    }
+    const uid_t user = ::geteuid();
+    if (!read_only && AccessAt(dir_fd, ".", W_OK | X_OK) == EACCES) {
+        refusals.emplace_back(DeleteObstacle::kDirectoryNotWritable, EACCES);
+    } else if (!Privileged() && (dir.mode & S_ISVTX) && file.owner != user && dir.owner != user) {
+        refusals.emplace_back(DeleteObstacle::kOwnersOnlyDirectory, EPERM);
+    }
+}
+
+// A throwaway name is in the way unless it is the file's own: `name`, or
+// with no name given, the same file.
+void AddNamesInTheWay(int dir_fd, const Status& file, std::string_view name,
+                      RefusalList& refusals) {
+    for (const char* throwaway : kThrowawayNames) {
+        Status entry;
+        if (StatusAt(dir_fd, throwaway, entry) != 0) {
+            continue;
+        }
+        const bool own = name.empty() ? entry.device == file.device && entry.inode == file.inode
+                                      : name == throwaway;
+        if (!own) {
+            refusals.emplace_back(DeleteObstacle::kNameInTheWay, EEXIST, throwaway);
+        }
+    }
+}
+
+// The refusals that concern the file itself and its directory, without the
+// processes' mappings.
+void AddRefusalsOfNames(int dir_fd, int file_fd, const Status& file, std::string_view name,
+                        RefusalList& refusals) {
+    unsigned long mount_flags = 0;
+    const bool read_only = MountFlagsOf(file_fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
+    AddFileRefusals(file_fd, file, read_only, refusals);
+    if (dir_fd >= 0) {
+        AddDirectoryRefusals(dir_fd, file, read_only, refusals);
+        AddNamesInTheWay(dir_fd, file, name, refusals);
     }
 }
 
@@ -754,7 +770,7 @@ std::vector<DeleteRefusal> Refusals(int dir_fd, int file_fd, int content_fd, con
     if (!S_ISREG(file.mode)) {
         return refusals;
     }
-    AddFileRefusals(dir_fd, file_fd, file, name, refusals);
+    AddRefusalsOfNames(dir_fd, file_fd, file, name, refusals);
     if (MayRunAsCode(content_fd)) {
         const auto mapped = mappings().Of(file.device, file.inode);
         refusals.insert(refusals.end(), mapped.begin(), mapped.end());
@@ -877,67 +893,114 @@ std::vector<std::string> CheckRun::OtherNamesInDirectory(int dir_fd, ino_t inode
     return NamesOf(entries->second, inode, own_name);
 }
 
+// What the findings of a file's storage are judged from.
+struct StorageLook {
+    const Status& status;
+    int readable_fd;
+    const Mount* mount;
+    FileSystem file_system;
+    std::optional<unsigned> inode_flags;
+    // Null where the file system writes to no block device of this machine.
+    const DeviceFacts* device;
+};
+
+std::optional<Finding> FileSystemFinding(const StorageLook& look) {
+    const FileSystem& file_system = look.file_system;
+    const bool no_cow =
+        file_system.name == "btrfs" && look.inode_flags && (*look.inode_flags & FS_NOCOW_FL) != 0;
+    if (file_system.storage == Storage::kLocal ||
+        (file_system.storage == Storage::kCopyOnWrite && no_cow)) {
+        return std::nullopt;
+    }
+    Finding finding(KindOf(file_system.storage));
+    finding.file_system = file_system.name;
+    finding.user_space = file_system.storage == Storage::kUserSpace;
+    return finding;
+}
+
+std::optional<Finding> SharedExtentsFinding(const StorageLook& look) {
+    if (look.readable_fd < 0 || !HasSharedExtent(look.readable_fd)) {
+        return std::nullopt;
+    }
+    return Finding(FindingKind::kSharedExtents);
+}
+
+std::optional<Finding> JournalFinding(const StorageLook& look) {
+    const Mount* mount = look.mount;
+    if (!mount || (mount->type != "ext4" && mount->type != "ext3")) {
+        return std::nullopt;
+    }
+    // Mounted so, set so in the superblock (which only the driver's own
+    // options show), or set on the file.
+    const bool journalled =
+        HasOption(mount->super_options, "data=journal") ||
+        (look.device && HasOption(look.device->ext4_options, "data=journal", '\n')) ||
+        (look.inode_flags && (*look.inode_flags & FS_JOURNAL_DATA_FL) != 0);
+    if (!journalled) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kJournal);
+    finding.file_system = mount->type;
+    return finding;
+}
+
+std::optional<Finding> SolidStateFinding(const StorageLook& look) {
+    if (!look.device || look.device->solid_state.empty()) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kSolidState);
+    finding.names = look.device->solid_state;
+    return finding;
+}
+
 void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
                                   const std::vector<std::string>& images, int depth,
                                   std::vector<Finding>& findings) {
     struct statfs fs_status {};
     const bool fs_known = FileSystemOf(fd, fs_status) == 0;
     const Mount* mount = MountOf(fd, status);
-    const FileSystem file_system =
-        Identify(fs_known ? static_cast<unsigned long>(fs_status.f_type) : 0, mount);
-    const std::optional<unsigned> inode_flags = InodeFlags(readable_fd);
-    const auto add = [&](FindingKind kind, std::string file_system_name = {}) {
-        Finding finding(kind);
-        finding.file_system = std::move(file_system_name);
-        finding.images = images;
-        findings.push_back(std::move(finding));
-        return &findings.back();
-    };
-
-    const bool no_cow =
-        file_system.name == "btrfs" && inode_flags && (*inode_flags & FS_NOCOW_FL) != 0;
-    if (file_system.storage != Storage::kLocal &&
-        !(file_system.storage == Storage::kCopyOnWrite && no_cow)) {
-        add(KindOf(file_system.storage), file_system.name)->user_space =
-            file_system.storage == Storage::kUserSpace;
-    }
-    if (readable_fd >= 0 && HasSharedExtent(readable_fd)) {
-        add(FindingKind::kSharedExtents);
-    }
+    StorageLook look{status,
+                     readable_fd,
+                     mount,
+                     Identify(fs_known ? static_cast<unsigned long>(fs_status.f_type) : 0, mount),
+                     InodeFlags(readable_fd),
+                     nullptr};
     // Only where the file system itself writes to a block device of this
     // machine do that device's cells and its backing matter.
-    if (file_system.storage != Storage::kLocal && file_system.storage != Storage::kCopyOnWrite) {
-        return;
+    const Storage storage = look.file_system.storage;
+    if (storage == Storage::kLocal || storage == Storage::kCopyOnWrite) {
+        if (const std::optional<dev_t> device = BlockDeviceOf(status.device, mount)) {
+            look.device = &FactsOf(*device, mount);
+        }
     }
-    const std::optional<dev_t> device = BlockDeviceOf(status.device, mount);
-    const DeviceFacts* facts = device ? &FactsOf(*device, mount) : nullptr;
-    if (mount && (mount->type == "ext4" || mount->type == "ext3") &&
-        (HasOption(mount->super_options, "data=journal") ||
-         (facts && HasOption(facts->ext4_options, "data=journal", '\n')) ||
-         (inode_flags && (*inode_flags & FS_JOURNAL_DATA_FL) != 0))) {
-        add(FindingKind::kJournal, mount->type);
-    }
-    if (!facts) {
-        return;
-    }
+    std::vector<std::optional<Finding>> found = {FileSystemFinding(look),
+                                                 SharedExtentsFinding(look), JournalFinding(look)};
     // The device stack is followed through loop devices already.
-    if (depth == 0 && !facts->solid_state.empty()) {
-        add(FindingKind::kSolidState)->names = facts->solid_state;
+    if (depth == 0) {
+        found.push_back(SolidStateFinding(look));
+    }
+    for (auto& finding : found) {
+        if (finding) {
+            finding->images = images;
+            findings.push_back(std::move(*finding));
+        }
     }
     // An image's file system keeps its data in the image file, whose own
     // storage keeps what that storage keeps.
     constexpr int kMostImages = 8;
-    if (facts->backing_file && depth < kMostImages) {
-        UniqueFd image;
-        Status image_status;
-        if (OpenAt(AT_FDCWD, facts->backing_file->c_str(), O_PATH, image) == 0 &&
-            StatusOf(image.get(), image_status) == 0) {
-            const Readable readable = OpenReadable(image.get(), image_status, options_.proc_root);
-            std::vector<std::string> deeper = images;
-            deeper.push_back(*facts->backing_file);
-            AddStorageFindings(image.get(), readable.fd ? readable.fd.get() : -1, image_status,
-                               deeper, depth + 1, findings);
-        }
+    if (!look.device || !look.device->backing_file || depth >= kMostImages) {
+        return;
+    }
+    const std::string& backing = *look.device->backing_file;
+    UniqueFd image;
+    Status image_status;
+    if (OpenAt(AT_FDCWD, backing.c_str(), O_PATH, image) == 0 &&
+        StatusOf(image.get(), image_status) == 0) {
+        const Readable readable = OpenReadable(image.get(), image_status, options_.proc_root);
+        std::vector<std::string> deeper = images;
+        deeper.push_back(backing);
+        AddStorageFindings(image.get(), readable.fd ? readable.fd.get() : -1, image_status, deeper,
+                           depth + 1, findings);
     }
 }
 
@@ -952,6 +1015,32 @@ Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name
         }
         finding.names = run.OtherNamesInDirectory(dir_fd, status.inode, own_name);
     }
+    return finding;
+}
+
+// Without a descriptor to take a lease on, the processes' own tables tell
+// who has the file open.
+std::optional<Finding> OpenElsewhereFinding(CheckRun& run, const Readable& readable,
+                                            const Status& status) {
+    const bool open_elsewhere =
+        readable.leased || (readable.fd ? OtherHolders(readable.fd.get()) == Holders::kOthers
+                                        : S_ISREG(status.mode) && run.OpenElsewhere(status));
+    if (!open_elsewhere) {
+        return std::nullopt;
+    }
+    return Finding(FindingKind::kOpenElsewhere);
+}
+
+std::optional<Finding> AttributesFinding(int readable_fd, int fd, const Status& status) {
+    if (!S_ISREG(status.mode)) {
+        return std::nullopt;
+    }
+    auto names = AttributeNames(readable_fd, posix::DescriptorPath(fd));
+    if (names.empty()) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kAttributes);
+    finding.names = std::move(names);
     return finding;
 }
 
@@ -1132,19 +1221,10 @@ std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view 
     if (S_ISREG(status.mode) && status.links > 1) {
         findings.push_back(HardLinkFinding(run, fd, dir_fd, name, status));
     }
-    // Without a descriptor to take a lease on, the processes' own tables
-    // tell who has the file open.
-    const bool open_elsewhere =
-        readable.leased || (readable_fd >= 0 ? OtherHolders(readable_fd) == Holders::kOthers
-                                             : S_ISREG(status.mode) && run.OpenElsewhere(status));
-    if (open_elsewhere) {
-        findings.emplace_back(FindingKind::kOpenElsewhere);
-    }
-    if (S_ISREG(status.mode)) {
-        if (auto names = AttributeNames(readable_fd, posix::DescriptorPath(fd)); !names.empty()) {
-            Finding finding(FindingKind::kAttributes);
-            finding.names = std::move(names);
-            findings.push_back(std::move(finding));
+    for (auto& finding : {OpenElsewhereFinding(run, readable, status),
+                          AttributesFinding(readable_fd, fd, status)}) {
+        if (finding) {
+            findings.push_back(*finding);
         }
     }
     SortMostSeriousFirst(findings);
