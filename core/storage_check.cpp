@@ -673,9 +673,14 @@ bool HasAttribute(const Status& status, std::uint64_t attribute, int fd, unsigne
 
 using RefusalList = std::vector<DeleteRefusal>;
 
+// The user the delete's calls are judged as.
+uid_t User() {
+    return ::geteuid();
+}
+
 // Root may write and rename whatever the modes say.
 bool Privileged() {
-    return ::geteuid() == 0;
+    return User() == 0;
 }
 
 void AddFileRefusals(int file_fd, const Status& file, bool read_only, RefusalList& refusals) {
@@ -689,7 +694,7 @@ void AddFileRefusals(int file_fd, const Status& file, bool read_only, RefusalLis
         refusals.emplace_back(DeleteObstacle::kReadOnlyMount, EROFS);
     }
     // The delete widens the mode of a file its user owns; another's stays.
-    if (!Privileged() && !read_only && file.owner != ::geteuid() &&
+    if (!Privileged() && !read_only && file.owner != User() &&
         AccessAt(AT_FDCWD, posix::DescriptorPath(file_fd).c_str(), W_OK) == EACCES) {
         refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
     }
@@ -706,7 +711,7 @@ void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, Refusa
     if (HasAttribute(dir, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL)) {
         refusals.emplace_back(DeleteObstacle::kDirectoryAppendOnly, EPERM);
     }
-    const uid_t user = ::geteuid();
+    const uid_t user = User();
     if (!read_only && AccessAt(dir_fd, ".", W_OK | X_OK) == EACCES) {
         refusals.emplace_back(DeleteObstacle::kDirectoryNotWritable, EACCES);
     } else if (!Privileged() && (dir.mode & S_ISVTX) && file.owner != user && dir.owner != user) {
@@ -824,6 +829,8 @@ class CheckRun {
     bool OpenElsewhere(const Status& status);
     std::vector<std::string> OtherNamesInDirectory(int dir_fd, ino_t inode,
                                                    std::string_view own_name);
+    // Every finding of the file open on `fd`, whose status is `status`.
+    std::vector<Finding> Check(int fd, int dir_fd, std::string_view name, const Status& status);
     // The findings of the storage under the file: its file system, its
     // blocks, its device and, for an image's file system, the image's.
     void AddStorageFindings(int fd, int readable_fd, const Status& status,
@@ -1202,12 +1209,17 @@ StorageChecker::StorageChecker(StorageCheckOptions options)
 StorageChecker::~StorageChecker() = default;
 
 std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view name) {
-    std::vector<Finding> findings;
     Status status;
     if (StatusOf(fd, status) != 0) {
-        return findings;
+        return {};
     }
-    CheckRun& run = *cache_;
+    return cache_->Check(fd, dir_fd, name, status);
+}
+
+std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
+                                     const Status& status) {
+    std::vector<Finding> findings;
+    CheckRun& run = *this;
     const Readable readable = OpenReadable(fd, status, run.options().proc_root);
     const int readable_fd = readable.fd ? readable.fd.get() : -1;
     for (DeleteRefusal& refusal :
@@ -1257,7 +1269,7 @@ std::vector<Finding> StorageChecker::Check(const fs::path& path) {
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
     }
-    return Check(file.get(), dir.get(), parts.name);
+    return cache_->Check(file.get(), dir.get(), parts.name, status);
 }
 
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
