@@ -81,20 +81,34 @@ int ManyFiles(const fs::path& parent, long count, int rounds) {
     }
     rounds = std::max(1, std::min(rounds, 5));
     std::vector<double> check, command, call;
-    for (int r = 0; r < rounds; ++r) {
-        check.push_back(Milliseconds([&] {
-            tarnex::StorageChecker checker;
-            for (const fs::path& f : files) {
-                checker.Check(f);
-            }
-        }));
-        command.push_back(Milliseconds([&] { RunStat(files); }));
-        call.push_back(Milliseconds([&] {
-            for (const fs::path& f : files) {
-                struct stat st {};
-                ::stat(f.c_str(), &st);
-            }
-        }));
+    const auto cleanup = [&] { fs::remove_all(dir); };
+    try {
+        for (int r = 0; r < rounds; ++r) {
+            check.push_back(Milliseconds([&] {
+                tarnex::StorageChecker checker;
+                for (const fs::path& f : files) {
+                    checker.Check(f);
+                }
+            }));
+            // In batches, as xargs runs it: one command line holds only so much.
+            command.push_back(Milliseconds([&] {
+                constexpr std::size_t kBatch = 5000;
+                for (std::size_t at = 0; at < files.size(); at += kBatch) {
+                    RunStat({files.begin() + long(at),
+                             files.begin() + long(std::min(files.size(), at + kBatch))});
+                }
+            }));
+            call.push_back(Milliseconds([&] {
+                for (const fs::path& f : files) {
+                    struct stat st {};
+                    ::stat(f.c_str(), &st);
+                }
+            }));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        cleanup();
+        return 1;
     }
     const double n = double(count);
     const double c = Median(check) / n, s = Median(command) / n, b = Median(call) / n;
@@ -103,7 +117,7 @@ int ManyFiles(const fs::path& parent, long count, int rounds) {
         "stat() %.5f ms\n",
         count, rounds, c, s, b);
     std::printf("check / stat(1) = %.2f, check / stat() = %.0f\n", c / s, c / b);
-    fs::remove_all(dir);
+    cleanup();
     return 0;
 }
 
