@@ -254,9 +254,9 @@ enum class Storage { kExt4, kExt4DataJournal, kExt4DefaultJournal, kXfs, kBtrfs,
 
 struct Prepared {
     std::vector<fs::path> files;       // each is checked, and must give the same kinds
-    std::shared_ptr<void> keep;        // what must stay alive while checking
+    std::shared_ptr<void> keep = {};   // what must stay alive while checking
     StorageCheckOptions options = {};  // the fake sysfs, where the case needs one
-    std::string skip;                  // why the case cannot be made here
+    std::string skip = {};             // why the case cannot be made here
     // Read the machine's own device tree (loop devices' backing files are
     // only there); its solid-state findings are then left out.
     bool host_sysfs = false;
@@ -308,7 +308,7 @@ struct StorageCase {
     const char* name;
     Storage storage;
     std::function<Prepared(const fs::path& root, ScratchMounts& mounts)> prepare;
-    std::vector<FindingKind> expected;
+    std::vector<FindingKind> expected = {};
 };
 
 Prepared OneFile(const fs::path& root) {
@@ -438,7 +438,7 @@ const StorageCase kStorageCases[] = {
      {FindingKind::kCopyOnWrite, FindingKind::kSolidState}},
     {"everything on one file, most serious first",
      Storage::kBtrfs,
-     [](const fs::path& root, ScratchMounts& mounts) {
+     [](const fs::path& root, ScratchMounts&) {
          Prepared p = OneFile(root);
          fs::create_hard_link(root / "secret", root / "other-name");
          ::setxattr((root / "secret").c_str(), "user.origin", "camera", 6, 0);
@@ -746,7 +746,7 @@ const RefusalCase kRefusalCases[] = {
      {{DeleteObstacle::kMappedExecutable, "sleep"}}},
     {"a directory the user may not write",
      [](const fs::path& d, auto&) {
-         ::chown(Secret(d).c_str(), kUser, kUser);
+         EXPECT_EQ(::chown(Secret(d).c_str(), kUser, kUser), 0);
          return Secret(d);
      },
      {{DeleteObstacle::kDirectoryNotWritable, ""}},
@@ -769,7 +769,7 @@ const RefusalCase kRefusalCases[] = {
     {"the user's own read-only file, which the delete may widen",
      [](const fs::path& d, auto&) {
          fs::permissions(d, fs::perms::all);
-         ::chown(Secret(d).c_str(), kUser, kUser);
+         EXPECT_EQ(::chown(Secret(d).c_str(), kUser, kUser), 0);
          fs::permissions(Secret(d), fs::perms::none);
          return Secret(d);
      },

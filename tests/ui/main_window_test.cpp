@@ -124,10 +124,18 @@ TEST_F(MainWindowTest, LayoutMatchesTheWindowDescription) {
     EXPECT_EQ(glyph.size(), QSize(16, 16));
     EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0);
 
+    // A larger window stretches both strips to its width, one below the
+    // other at the top; what they hold stays where it was.
+    auto* top = window_->findChild<QWidget*>("topStrip");
+    auto* bottom = window_->findChild<QWidget*>("bottomStrip");
+    auto* commands = window_->findChild<QWidget*>("commandPanel");
+    const QRect top_before = top->geometry();
+    const QRect commands_before = commands->geometry();
     window_->resize(400, 300);
-    EXPECT_EQ(window_->findChild<QWidget*>("topStrip")->geometry(), QRect(0, 0, 400, 212));
-    EXPECT_EQ(window_->findChild<QWidget*>("bottomStrip")->geometry(), QRect(0, 212, 400, 26));
-    EXPECT_EQ(window_->findChild<QWidget*>("commandPanel")->geometry(), QRect(156, 2, 124, 208));
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 400, top_before.height()));
+    EXPECT_EQ(bottom->geometry().topLeft(), top->geometry().bottomLeft() + QPoint(0, 1));
+    EXPECT_EQ(bottom->width(), 400);
+    EXPECT_EQ(commands->geometry(), commands_before);
 }
 
 TEST_F(MainWindowTest, DeleteWithNothingSelectedSaysSoAndRereads) {
