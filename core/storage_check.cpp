@@ -673,17 +673,15 @@ bool HasAttribute(const Status& status, std::uint64_t attribute, int fd, unsigne
 
 using RefusalList = std::vector<DeleteRefusal>;
 
-// The user the delete's calls are judged as.
-uid_t User() {
-    return ::geteuid();
-}
+// The user the delete's calls are judged as. Root may write and rename
+// whatever the modes say.
+struct User {
+    uid_t id = ::geteuid();
+    bool privileged() const { return id == 0; }
+};
 
-// Root may write and rename whatever the modes say.
-bool Privileged() {
-    return User() == 0;
-}
-
-void AddFileRefusals(int file_fd, const Status& file, bool read_only, RefusalList& refusals) {
+void AddFileRefusals(int file_fd, const Status& file, bool read_only, const User& user,
+                     RefusalList& refusals) {
     if (HasAttribute(file, STATX_ATTR_IMMUTABLE, file_fd, FS_IMMUTABLE_FL)) {
         refusals.emplace_back(DeleteObstacle::kFileImmutable, EPERM);
     }
@@ -694,13 +692,14 @@ void AddFileRefusals(int file_fd, const Status& file, bool read_only, RefusalLis
         refusals.emplace_back(DeleteObstacle::kReadOnlyMount, EROFS);
     }
     // The delete widens the mode of a file its user owns; another's stays.
-    if (!Privileged() && !read_only && file.owner != User() &&
+    if (!user.privileged() && !read_only && file.owner != user.id &&
         AccessAt(AT_FDCWD, posix::DescriptorPath(file_fd).c_str(), W_OK) == EACCES) {
         refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
     }
 }
 
-void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, RefusalList& refusals) {
+void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, const User& user,
+                          RefusalList& refusals) {
     Status dir;
     if (StatusOf(dir_fd, dir) != 0) {
         return;
@@ -711,10 +710,10 @@ void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, Refusa
     if (HasAttribute(dir, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL)) {
         refusals.emplace_back(DeleteObstacle::kDirectoryAppendOnly, EPERM);
     }
-    const uid_t user = User();
     if (!read_only && AccessAt(dir_fd, ".", W_OK | X_OK) == EACCES) {
         refusals.emplace_back(DeleteObstacle::kDirectoryNotWritable, EACCES);
-    } else if (!Privileged() && (dir.mode & S_ISVTX) && file.owner != user && dir.owner != user) {
+    } else if (!user.privileged() && (dir.mode & S_ISVTX) && file.owner != user.id &&
+               dir.owner != user.id) {
         refusals.emplace_back(DeleteObstacle::kOwnersOnlyDirectory, EPERM);
     }
 }
@@ -742,9 +741,10 @@ void AddRefusalsOfNames(int dir_fd, int file_fd, const Status& file, std::string
                         RefusalList& refusals) {
     unsigned long mount_flags = 0;
     const bool read_only = MountFlagsOf(file_fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
-    AddFileRefusals(file_fd, file, read_only, refusals);
+    const User user;
+    AddFileRefusals(file_fd, file, read_only, user, refusals);
     if (dir_fd >= 0) {
-        AddDirectoryRefusals(dir_fd, file, read_only, refusals);
+        AddDirectoryRefusals(dir_fd, file, read_only, user, refusals);
         AddNamesInTheWay(dir_fd, file, name, refusals);
     }
 }
