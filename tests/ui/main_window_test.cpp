@@ -421,6 +421,21 @@ TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
     EXPECT_TRUE(checked_.empty());
 }
 
+TEST_F(MainWindowTest, ConfirmationSaysFirstWhenTheDeleteCannotSucceed) {
+    WriteFile(dir_ / "~", "someone's");
+    answer_ = kAnswerNo;
+    Open({}, /*real_dialog=*/false, /*real_check=*/true);
+    Select("a.txt");
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_TRUE(shown_[0].text.startsWith(QString::fromStdString(
+        "Delete.. " + (dir_ / "a.txt") +
+        "\n\n\u2022 The delete cannot succeed. Another file named ~ is in the directory of "
+        "this file, and the delete needs that name.")))
+        << shown_[0].text.toStdString();
+    EXPECT_TRUE(Exists(dir_ / "a.txt") && Exists(dir_ / "~"));
+}
+
 TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
     WriteFile(dir_ / "a.txt", "old contents");
     ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
