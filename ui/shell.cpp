@@ -17,6 +17,7 @@
 #include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/delete_report.h"
 #include "ui/resources.h"
 #include "ui/text.h"
 #include "ui/windows/about_window.h"
@@ -168,7 +169,8 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 int RunShell(int argc, char** argv) {
     const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (command_line.action == CommandLine::Action::kCheckStorage) {
-        return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+        return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
+                                 : RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;

@@ -41,6 +41,22 @@ grep -q "Unknown option 'no-such-option'" "$work/err" || fail "unknown option: $
 grep -q '^Usage: tarnex' "$work/err" || fail "unknown option: no usage on standard error"
 [[ ! -s "$work/out" ]] || fail "unknown option wrote to standard output"
 
+# --check --json: one JSON object per file, names exact in path_base64.
+printf 'old' >"$work/a name"
+run --check --json "$work/a name" "$work/missing"
+[[ $status -eq 2 ]] || fail "--check --json of a missing file: exit code $status, expected 2"
+python3 - "$work/out" "$work/a name" <<'PYTHON' || fail "--check --json printed: $(cat "$work/out")"
+import base64, json, sys
+lines = [json.loads(line) for line in open(sys.argv[1])]
+assert len(lines) == 2
+assert {"path", "path_base64", "device", "filesystem", "findings"} <= set(lines[0])
+assert base64.b64decode(lines[0]["path_base64"]) == sys.argv[2].encode()
+assert "error" in lines[1]
+PYTHON
+grep -q 'missing' "$work/err" || fail "--check --json: no reason on standard error"
+run --json "$work/a name"
+[[ $status -eq 2 ]] || fail "--json without --check: exit code $status, expected 2"
+
 # Asked for a window where there is no display: one line that says what to
 # do, exit code 1, no abort, and the file untouched.
 echo "keep" >"$work/file"

@@ -510,5 +510,46 @@ TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {
     EXPECT_FALSE(window_->isVisible());
 }
 
+// After the delete the status panel says what the verification proved, and
+// a verdict that leaves old contents opens a warning.
+TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
+    struct Case {
+        Verdict verdict;
+        QString status;
+        bool warns;
+    };
+    const Case kCases[] = {
+        {Verdict::kVerifiedOnDevice, "Deleted and verified on the device: a.txt", false},
+        {Verdict::kMoved, "Deleted, but the overwrite went elsewhere: a.txt", true},
+    };
+    for (const Case& c : kCases) {
+        WriteFile(dir_ / "a.txt");
+        MainWindow::Services services;
+        services.delete_verified = [&](const std::filesystem::path& path,
+                                       const ProgressCallback& progress) {
+            SecureDelete(path, progress);
+            FileVerdict verdict{path.native(), {}, {}};
+            verdict.verification.verdict = c.verdict;
+            verdict.verification.reason = VerifyReason::kExtentsMoved;
+            return verdict;
+        };
+        Open(std::move(services));
+        Select("a.txt");
+        shown_.clear();
+        QTest::mouseClick(delete_, Qt::LeftButton);
+
+        EXPECT_FALSE(Exists(dir_ / "a.txt"));
+        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip(), c.status);
+        ASSERT_EQ(shown_.size(), c.warns ? 2u : 1u);  // the confirmation first
+        if (c.warns) {
+            EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
+            EXPECT_TRUE(
+                shown_.back().text.startsWith("a.txt was deleted, but the old contents "
+                                              "may remain"))
+                << shown_.back().text.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnex
