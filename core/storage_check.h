@@ -144,12 +144,14 @@ class ExecutableMappings {
 // Why deleting the file open on `file_fd` (any descriptor, O_PATH included)
 // in the directory open on `dir_fd` cannot succeed; empty when nothing is
 // known to stand in the way. The delete calls this before it changes
-// anything; `mappings` may be given by a caller that checks many files at
-// once, or else the processes are read now. Never fails: a look that cannot
-// be made adds nothing.
-// `name` is the file's name in the directory: a throwaway name the delete
-// needs is in the way unless it is the file's own (with no name given: unless
-// it is the same file).
+// anything. `name` is the file's name in the directory: a throwaway name the
+// delete needs is in the way unless it is the file's own (with no name
+// given: unless it is the same file). The processes' mappings are looked at
+// only for a file that begins as a program (ELF or PE) or whose beginning
+// cannot be read through `file_fd` (O_PATH); `mappings` may be given by a
+// caller that asks about many files at once, or else they are read now,
+// which costs milliseconds. Never fails: a look that cannot be made adds
+// nothing.
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
                                           const ExecutableMappings* mappings = nullptr);
 // The same for the entry `name` of the directory open on `dir_fd`, without
@@ -183,7 +185,6 @@ class StorageChecker {
 
   private:
     struct Cache;
-    StorageCheckOptions options_;
     std::unique_ptr<Cache> cache_;
 };
 
