@@ -286,8 +286,8 @@ int Child(int argc, char** argv, const std::string& directory, int given, bool c
         return answer_yes ? tarnex::kAnswerYes : tarnex::kAnswerNo;
     };
     if (!check) {
-        services.check_storage = [](const std::filesystem::path&) {
-            return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            return std::vector<std::vector<tarnex::Finding>>(paths.size());
         };
     }
     services.show_error = [](const QString& message, const QString& state) {

@@ -193,9 +193,9 @@ TEST_F(AccessibilityTest, TheWindowIsBusyFromTheDeleteKeyUntilTheListIsCurrent) 
             bool(QAccessible::queryAccessibleInterface(window_.get())->state().busy)};
     };
     MainWindow::Services services = Recording();
-    services.check_storage = [&](const std::filesystem::path&) {
+    services.check_storage = [&](const std::vector<std::string>& paths) {
         look("checking");
-        return std::vector<std::string>{};
+        return std::vector<std::vector<Finding>>(paths.size());
     };
     services.ask_user = [&](const QString&, MessageKind, DialogButtons) {
         look("asking");
