@@ -1,11 +1,13 @@
 #include "core/free_space_fill.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,9 +126,10 @@ std::string MountType(int dir_fd) {
 }
 
 // ext4 keeps a few free clusters (2%, at most 4096) away from every writer,
-// root too, and leaves them out of the free count; they hold old contents
-// like any other free block. Root may lower the reserve for the fill's
-// duration; it is set back however the fill ends, and at the next mount.
+// root too; they hold old contents like any other free block. Root may
+// lower the reserve for the fill's duration. It is set back however the
+// fill ends: by this object, or, should the process be killed, by a guard
+// process that waits for the process to go.
 class Ext4Reserve {
   public:
     Ext4Reserve(int dir_fd, const std::string& type) {
@@ -152,28 +155,75 @@ class Ext4Reserve {
     Ext4Reserve& operator=(const Ext4Reserve&) = delete;
     ~Ext4Reserve() {
         if (lowered_) {
-            Write(original_);
+            Write(std::to_string(original_));
+        }
+        if (guard_ > 0) {
+            ::close(guard_pipe_);
+            ::waitpid(guard_, nullptr, 0);
         }
     }
 
-    std::uint64_t clusters() const { return lowered_ ? 0 : original_; }
     // True when the fill may take the reserve.
     bool Lower() {
-        lowered_ = original_ > 0 && Write(0);
+        if (original_ == 0 || ::access(knob_.c_str(), W_OK) != 0 || !StartGuard()) {
+            return false;
+        }
+        lowered_ = Write("0");
         return lowered_;
     }
 
   private:
-    bool Write(std::uint64_t value) const {
+    bool Write(const std::string& value) const {
         std::ofstream out(knob_);
         out << value << '\n';
         out.flush();
         return static_cast<bool>(out);
     }
 
+    bool StartGuard() {
+        int pipe_fds[2];
+        if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+            return false;
+        }
+        // Made before the fork: the guard may only make calls that are safe
+        // in the child of a process with threads.
+        const std::string knob = knob_.string();
+        const std::string value = std::to_string(original_) + "\n";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+                ::sigaction(signal, &ignore, nullptr);
+            }
+            // Holds nothing of the process's, so that no reader waits for it.
+            ::dup2(pipe_fds[0], 0);
+            ::close_range(1, ~0U, 0);
+            char byte;
+            while (::read(0, &byte, 1) != 0 && errno == EINTR) {
+            }
+            const int fd = ::open(knob.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                [[maybe_unused]] const ssize_t written = ::write(fd, value.data(), value.size());
+                ::close(fd);
+            }
+            ::_exit(0);
+        }
+        ::close(pipe_fds[0]);
+        if (pid < 0) {
+            ::close(pipe_fds[1]);
+            return false;
+        }
+        guard_ = pid;
+        guard_pipe_ = pipe_fds[1];
+        return true;
+    }
+
     std::filesystem::path knob_;
     std::uint64_t original_ = 0;
     bool lowered_ = false;
+    pid_t guard_ = -1;
+    int guard_pipe_ = -1;
 };
 
 struct SpaceNow {
@@ -211,10 +261,12 @@ FreeSpaceSurvey Survey(int dir_fd) {
             case FindingKind::kNetwork:
                 survey.network = true;
                 [[fallthrough]];
+            case FindingKind::kMemory:
+                survey.memory = true;
+                [[fallthrough]];
             case FindingKind::kCopyOnWrite:
             case FindingKind::kOverlay:
             case FindingKind::kJournal:
-            case FindingKind::kMemory:
             case FindingKind::kSolidState:
                 survey.out_of_reach.push_back(finding.kind);
                 break;
@@ -381,7 +433,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     const Descriptor dir = OpenDirectory(directory);
     FreeSpaceOutcome outcome;
     outcome.before = Survey(dir.get());
-    if (outcome.before.network) {
+    if (outcome.before.network || outcome.before.memory) {
         outcome.refused = true;
         return outcome;
     }

@@ -27,6 +27,7 @@ struct FreeSpaceSurvey {
     // too where it runs as root.
     std::uint64_t reachable_bytes = 0;
     bool network = false;  // refused: the blocks are on another machine
+    bool memory = false;   // refused: filling it takes the memory programs run in
     // Kept by the file system apart from the free blocks, out of the fill's
     // reach: a journal of metadata (or, with data journalling, of data).
     bool journal = false;
@@ -61,7 +62,7 @@ struct FreeSpaceFillOptions {
 
 struct FreeSpaceOutcome {
     FreeSpaceSurvey before;
-    bool refused = false;  // a network file system: nothing was written
+    bool refused = false;  // a network or memory file system: nothing was written
     bool stopped = false;  // the stop flag ended it, or the limit did
     bool reached_full = false;
     std::uint64_t bytes_overwritten = 0;  // written and flushed to the device

@@ -43,9 +43,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
         QString::fromLatin1(kStorageCheckDescription.data(),
                             qsizetype(kStorageCheckDescription.size())));
+    const QCommandLineOption wipe_free_space(
+        QStringLiteral("wipe-free-space"),
+        QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
+                       "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Go ahead without asking."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(wipe_free_space);
+    parser.addOption(yes);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -85,6 +92,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
+    }
+    if (parser.isSet(wipe_free_space)) {
+        if (result.paths.size() != 1) {
+            result = {};
+            result.action = CommandLine::Action::kFail;
+            result.exit_code = kUsageExitCode;
+            result.output = ArgumentBytes(
+                program + QStringLiteral(": --wipe-free-space needs one directory\n") +
+                HelpText(parser, program));
+            return result;
+        }
+        result.action = CommandLine::Action::kWipeFreeSpace;
+        result.yes = parser.isSet(yes);
     }
     return result;
 }

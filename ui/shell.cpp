@@ -13,6 +13,7 @@
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/free_space_command.h"
 #include "ui/resources.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -95,6 +96,9 @@ int RunShell(int argc, char** argv) {
     const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (command_line.action == CommandLine::Action::kCheckStorage) {
         return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+    }
+    if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
+        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
