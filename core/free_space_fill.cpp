@@ -529,7 +529,9 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                 writer = StepWriter(files.OpenNext(), step);
                 continue;
             }
-            if (error != ENOSPC && error != EDQUOT) {
+            if (error == EDQUOT) {
+                outcome.quota_reached = true;
+            } else if (error != ENOSPC) {
                 Check(error, "write");
             }
             note_full();
@@ -563,7 +565,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                 // write can reach. Best effort: the data is on the device.
                 ::syncfs(dir.get());
                 outcome.free_when_full = Space(dir.get()).free;
-                if (HasSuperuserReserve(outcome.before.file_system)) {
+                if (HasSuperuserReserve(outcome.before.file_system) && !outcome.quota_reached) {
                     outcome.reserved_not_reached =
                         std::min(outcome.free_when_full, outcome.before.reserved_bytes());
                 }

@@ -65,6 +65,7 @@ struct FreeSpaceOutcome {
     bool refused = false;  // a network or memory file system: nothing was written
     bool stopped = false;  // the stop flag ended it, or the limit did
     bool reached_full = false;
+    bool quota_reached = false;           // full for this user: the rest is beyond the quota
     std::uint64_t bytes_overwritten = 0;  // written and flushed to the device
     // The free blocks no write could take: the superuser's reserve, or what
     // the file system keeps for its own records (btrfs metadata).

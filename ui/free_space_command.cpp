@@ -174,7 +174,9 @@ void PrintOutcome(const std::string& directory, const FreeSpaceOutcome& outcome,
         lines << Tr("Not reached: %1 reserved for the superuser, which only root can overwrite.")
                      .arg(Size(outcome.reserved_not_reached));
     }
-    if (outcome.free_when_full > outcome.reserved_not_reached) {
+    if (outcome.quota_reached) {
+        lines << Tr("Not reached: %1 beyond your disk quota.").arg(Size(outcome.free_when_full));
+    } else if (outcome.free_when_full > outcome.reserved_not_reached) {
         lines << Tr("Not reached: %1 that the file system keeps for its own records.")
                      .arg(Size(outcome.free_when_full - outcome.reserved_not_reached));
     }
