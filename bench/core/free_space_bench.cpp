@@ -58,6 +58,36 @@ void MustRun(const std::vector<std::string>& args) {
         throw std::runtime_error(args[0] + " failed");
 }
 
+// The first line a command prints, without a shell between.
+std::string Output(const std::vector<std::string>& args) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0)
+        throw std::runtime_error("pipe");
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_fds[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed");
+    return text.substr(0, text.find('\n'));
+}
+
 std::uint64_t FreeBytes(const fs::path& dir) {
     MustRun({"sync", "-f", dir.string()});
     struct statvfs vfs {};
@@ -128,11 +158,23 @@ int main(int argc, char** argv) {
             throw std::runtime_error("mkdtemp in " + options.dir.string());
         const fs::path image = fs::path(work_name) / "fs.img";
         const fs::path mounted = fs::path(work_name) / "mnt";
-        std::ofstream(image).close();
-        fs::resize_file(image, options.mib << 20);
-        MustRun({"mkfs.ext4", "-q", "-F", image.string()});
+        // Allocated up front, so that no round pays for growing the image,
+        // and attached with direct I/O, so that the image's own page cache
+        // does not take writes that a disk would have to take: a flush then
+        // costs here what it costs on a disk.
+        {
+            const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(options.mib << 20)) != 0 ||
+                ::close(fd) != 0)
+                throw std::runtime_error("cannot allocate " + image.string());
+        }
+        const std::string device =
+            Output({"losetup", "--find", "--show", "--direct-io=on", image.string()});
+        if (device.rfind("/dev/loop", 0) != 0)
+            throw std::runtime_error("losetup gave no loop device");
+        MustRun({"mkfs.ext4", "-q", "-F", device});
         fs::create_directory(mounted);
-        MustRun({"mount", "-o", "loop", image.string(), mounted.string()});
+        MustRun({"mount", device, mounted.string()});
 
         const fs::path dd_file = mounted / "F";
         std::map<std::string, std::vector<std::vector<std::string>>> tools = {
@@ -169,11 +211,13 @@ int main(int argc, char** argv) {
             }
         }
         MustRun({"umount", mounted.string()});
+        MustRun({"losetup", "-d", device});
         fs::remove_all(work_name);
 
-        std::printf("free-space fill of a %llu MiB ext4 loop image in %s, %d rounds, medians\n",
-                    static_cast<unsigned long long>(options.mib), options.dir.c_str(),
-                    options.rounds);
+        std::printf(
+            "free-space fill of a %llu MiB ext4 image in %s on a direct-I/O loop device, "
+            "%d rounds, medians\n",
+            static_cast<unsigned long long>(options.mib), options.dir.c_str(), options.rounds);
         for (const auto& [name, values] : rates)
             std::printf("  %-8s %8.1f MiB/s\n", name.c_str(), Median(values) / (1 << 20));
         if (!rates["tarnex"].empty()) {
