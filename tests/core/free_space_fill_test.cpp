@@ -40,6 +40,9 @@ struct FileSystem {
     // Where the file system keeps its journal as a file, what dumps it to
     // the path appended last (the image's path is appended after that).
     std::vector<std::string> journal_dump;
+    // How far the free space after may differ from before, in percent: btrfs
+    // may keep a new chunk's metadata.
+    double free_space_slack;
 };
 
 const FileSystem kFileSystems[] = {
@@ -48,17 +51,19 @@ const FileSystem kFileSystems[] = {
      64,
      {"e2fsck", "-fn"},
      true,
-     {"debugfs", "-R", "dump <8> "}},
+     {"debugfs", "-R", "dump <8> "},
+     0},
     {"ext4 without unnamed files",
      {"mkfs.ext4", "-q", "-F"},
      64,
      {"e2fsck", "-fn"},
      false,
-     {"debugfs", "-R", "dump <8> "}},
-    {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}},
-    {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}},
+     {"debugfs", "-R", "dump <8> "},
+     0},
+    {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
+    {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
     // Has no unnamed files at all, and a 4 GiB file size limit.
-    {"vfat", {"mkfs.vfat"}, 64, {"fsck.vfat", "-n"}, true, {}},
+    {"vfat", {"mkfs.vfat"}, 64, {"fsck.vfat", "-n"}, true, {}, 0},
 };
 
 std::uint64_t FreeBytes(const fs::path& dir) {
@@ -132,8 +137,12 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         EXPECT_GT(outcome.time_full.count(), 0);
         EXPECT_EQ(Names(mounted), names_before);
         const std::uint64_t free_after = FreeBytes(mounted);
-        // btrfs may keep a new chunk's metadata: a block group or two.
-        EXPECT_NEAR(double(free_after), double(free_before), double(free_before) / 100);
+        EXPECT_NEAR(double(free_after), double(free_before),
+                    double(free_before) * fs_case.free_space_slack / 100);
+        if (free_after != free_before)
+            std::printf("[   NOTE   ] %s: free space %llu before, %llu after\n", fs_case.name,
+                        static_cast<unsigned long long>(free_before),
+                        static_cast<unsigned long long>(free_after));
         mounts.UnmountAll();
 
         std::vector<std::string> fsck = fs_case.fsck;
