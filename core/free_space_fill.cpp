@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core/posix_calls.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
@@ -61,41 +62,20 @@ bool HasSuperuserReserve(const std::string& type) {
     return type == "ext2" || type == "ext3" || type == "ext4";
 }
 
-// Descriptors are closed on every way out, fill files first: closing the
-// last descriptor of a file without a name is what frees its blocks.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 void Check(int error, const char* operation) {
     if (error != 0) {
         throw FileErrorFromErrno(error, operation);
     }
 }
 
-Descriptor OpenDirectory(const std::filesystem::path& directory) {
+UniqueFd OpenDirectory(const std::filesystem::path& directory) {
     int fd = -1;
     Check(posix::RetryOnInterrupt([&] {
               fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
               return fd;
           }),
           "open(directory)");
-    return Descriptor(fd);
+    return UniqueFd(fd);
 }
 
 // The mount's type as the kernel names it, which tells ext2 from ext4 where
@@ -348,7 +328,9 @@ class FillFiles {
     bool unnamed_;
     bool named_ = false;
     std::string name_;
-    std::vector<Descriptor> files_;
+    // Closed at the end, fill files first: closing the last descriptor of a
+    // file without a name is what frees its blocks.
+    std::vector<UniqueFd> files_;
 };
 
 // One fill file's writes, flushed in steps that overlap the writes.
@@ -424,13 +406,13 @@ std::chrono::nanoseconds Since(Clock::time_point start) {
 }  // namespace
 
 FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory) {
-    const Descriptor dir = OpenDirectory(directory);
+    const UniqueFd dir = OpenDirectory(directory);
     return Survey(dir.get());
 }
 
 FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                                const FreeSpaceFillOptions& options) {
-    const Descriptor dir = OpenDirectory(directory);
+    const UniqueFd dir = OpenDirectory(directory);
     FreeSpaceOutcome outcome;
     outcome.before = Survey(dir.get());
     if (outcome.before.network || outcome.before.memory) {

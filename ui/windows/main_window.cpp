@@ -441,8 +441,7 @@ void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
     } catch (const FileError& error) {
         RereadAfterFailedDelete();
         // Where the failed file stands goes below, as for a single file.
-        throw FileError(error.code(), SeveralFilesFailure(paths, deleted, error.what()),
-                        error.operation(), error.state());
+        throw error.WithMessage(SeveralFilesFailure(paths, deleted, error.what()));
     } catch (const std::exception& error) {
         RereadAfterFailedDelete();
         throw std::runtime_error(SeveralFilesFailure(paths, deleted, error.what()));
