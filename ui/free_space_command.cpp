@@ -94,7 +94,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     try {
         survey = SurveyFreeSpace(directory);
     } catch (const FileError& error) {
-        return fail(QString::fromStdString(error.what()), 1);
+        return fail(FreeSpaceFailureText(error), 1);
     }
     if (survey.network) {
         return fail(Tr("it is on a network file system, whose blocks are on another machine"), 1);
@@ -129,9 +129,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         if (streams.err_is_terminal) {
             streams.err << '\n';
         }
-        return fail(QString::fromStdString(error.what()) + QStringLiteral(" (") +
-                        QString::fromStdString(error.operation()) + QStringLiteral(")"),
-                    1);
+        return fail(FreeSpaceFailureText(error), 1);
     }
     if (streams.err_is_terminal) {
         streams.err << '\n';

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "ui/failure_text.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -111,7 +112,7 @@ FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceS
                     Tr("measured with a trial write of %1").arg(Size(outcome.bytes_overwritten))};
             }
         } catch (const FileError& error) {
-            reason = QString::fromStdString(error.what());
+            reason = FreeSpaceFailureText(error);
         }
     }
     return Has(survey, FindingKind::kSolidState)
@@ -159,6 +160,17 @@ QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceO
 QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double bytes_per_second) {
     return Tr("Overwritten %1 of %2 free (%3)")
         .arg(Size(done), Size(total), Rate(bytes_per_second));
+}
+
+QString FreeSpaceFailureText(const FileError& error) {
+    QString text = QString::fromStdString(error.what());
+    if (const QString reason = FailureReason(error); !reason.isEmpty()) {
+        text += QStringLiteral(". ") + reason;
+    }
+    if (!error.operation().empty()) {
+        text += QStringLiteral(" (") + QString::fromStdString(error.operation()) + QLatin1Char(')');
+    }
+    return text;
 }
 
 QString FreeSpaceSize(std::uint64_t bytes) {

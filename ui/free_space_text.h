@@ -33,6 +33,9 @@ QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceO
 // "Overwritten 12.0 MiB of 54.7 MiB free (230 MiB/s)".
 QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double bytes_per_second);
 
+// Why the fill failed: the message, what the system said, and the call.
+QString FreeSpaceFailureText(const FileError& error);
+
 // "12.0 MiB", "1.25 GiB".
 QString FreeSpaceSize(std::uint64_t bytes);
 

@@ -32,13 +32,17 @@ struct FileSystem {
     std::vector<std::string> mkfs;
     std::uintmax_t image_mib;
     std::vector<std::string> fsck;
+    // The space of a killed fill comes back the moment the program is gone;
+    // btrfs gives it back once its cleaner has dropped the last reference
+    // that writeback under way held, at the latest at the next mount.
+    bool frees_at_once;
 };
 
 // Large enough that the fill is still under way at its first progress line.
 const FileSystem kFileSystems[] = {
-    {"ext4", {"mkfs.ext4", "-q", "-F"}, 128, {"e2fsck", "-fn"}},
-    {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}},
-    {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 256, {"btrfs", "check"}},
+    {"ext4", {"mkfs.ext4", "-q", "-F"}, 128, {"e2fsck", "-fn"}, true},
+    {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true},
+    {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 256, {"btrfs", "check"}, false},
 };
 
 std::uint64_t FreeBytes(const fs::path& dir) {
@@ -71,36 +75,64 @@ std::string Ext4Reserve(const fs::path& dir) {
     return value;
 }
 
-// Starts the program on a terminal of its own and reads what it shows until
-// `wanted` appears; returns false if it ended first.
-bool RunUntilShown(const std::vector<std::string>& args, const std::string& wanted, pid_t& pid,
-                   std::string& shown) {
-    int master = -1;
-    pid = ::forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+// The program on a terminal of its own, as a user at a terminal runs it.
+class Terminal {
+  public:
+    explicit Terminal(const std::vector<std::string>& args) {
+        pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
+        if (pid_ == 0) {
+            std::vector<char*> argv;
+            for (const auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
     }
-    if (pid < 0)
-        return false;
-    char buffer[4096];
-    bool found = false;
-    while (!found) {
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        shown.append(buffer, static_cast<std::size_t>(n));
-        found = shown.find(wanted) != std::string::npos;
+    ~Terminal() {
+        if (master_ >= 0)
+            ::close(master_);
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
     }
-    ::close(master);
-    return found;
-}
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string& shown() const { return shown_; }
+
+    // Reads what the program shows until `wanted` appears (true) or it ends;
+    // an empty `wanted` reads to the end.
+    bool ReadUntil(const std::string& wanted) {
+        char buffer[4096];
+        while (wanted.empty() || shown_.find(wanted) == std::string::npos) {
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return wanted.empty();
+            shown_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void Type(const std::string& text) {
+        ASSERT_EQ(::write(master_, text.data(), text.size()), ssize_t(text.size()));
+    }
+    int Wait() {
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+        waited_ = true;
+        return status;
+    }
+
+  private:
+    int master_ = -1;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+    std::string shown_;
+};
 
 TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
     // The guard that sets ext4's reserve back outlives the killed program;
@@ -123,31 +155,92 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         const std::vector<std::string> names_before = Names(mounted);
         const std::string reserve_before = Ext4Reserve(mounted);
 
-        pid_t pid = -1;
-        std::string shown;
-        const bool midway =
-            RunUntilShown({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()},
-                          "Overwritten", pid, shown);
-        ASSERT_GT(pid, 0);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()});
+        ASSERT_GT(terminal.pid(), 0);
+        const bool midway = terminal.ReadUntil("Overwritten");
+        ::kill(terminal.pid(), SIGKILL);
+        const int status = terminal.Wait();
         while (::waitpid(-1, nullptr, 0) > 0) {
         }
-        EXPECT_TRUE(midway) << "no progress shown: " << shown;
-        EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << shown;
+        EXPECT_TRUE(midway) << "no progress shown: " << terminal.shown();
+        EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
 
         EXPECT_EQ(Names(mounted), names_before);
-        EXPECT_NEAR(double(FreeBytes(mounted)), double(free_before), double(free_before) / 100);
+        if (fs_case.frees_at_once)
+            EXPECT_EQ(FreeBytes(mounted), free_before);
         EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
         mounts.UnmountAll();
+        const fs::path image = mounts.dir() / "fs.img";
         std::vector<std::string> fsck = fs_case.fsck;
-        fsck.push_back((mounts.dir() / "fs.img").string());
+        fsck.push_back(image.string());
         EXPECT_TRUE(RunQuietly(fsck)) << "not clean by " << fsck[0];
+
+        const fs::path again = mounts.dir() / "again";
+        fs::create_directory(again);
+        ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", image.string(), again.string()}));
+        const std::uint64_t free_after_mount = FreeBytes(again);
+        const std::vector<std::string> names_after_mount = Names(again);
+        RunQuietly({"umount", again.string()});
+        EXPECT_EQ(free_after_mount, free_before);
+        EXPECT_EQ(names_after_mount, names_before);
         ++tested;
     }
     if (tested == 0)
         GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+}
+
+// Mounts a small ext4 image for a test of the program on a terminal.
+fs::path MountExt4(ScratchMounts& mounts, std::string& why) {
+    return mounts.MountImage("fs", 128, {"mkfs.ext4", "-q", "-F"}, "", why);
+}
+
+TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+
+    Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", mounted.string()});
+    ASSERT_GT(terminal.pid(), 0);
+    ASSERT_TRUE(terminal.ReadUntil("[y/N] ")) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("other programs writing to that file system may see "
+                                    "\"disk full\""),
+              std::string::npos);
+    EXPECT_NE(terminal.shown().find("(measured with a trial write of"), std::string::npos)
+        << terminal.shown();
+    EXPECT_NE(terminal.shown().find("that is expected to take about"), std::string::npos);
+    terminal.Type("n\n");
+    terminal.ReadUntil("");
+    const int status = terminal.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("Nothing was written."), std::string::npos);
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+}
+
+TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    const std::string reserve_before = Ext4Reserve(mounted);
+
+    Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()});
+    ASSERT_GT(terminal.pid(), 0);
+    ASSERT_TRUE(terminal.ReadUntil("Overwritten")) << terminal.shown();
+    ::kill(terminal.pid(), SIGINT);
+    terminal.ReadUntil("");
+    const int status = terminal.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("the fill files are gone"), std::string::npos)
+        << terminal.shown();
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+    EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
+    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
 }
 
 // Runs a command line through the shell's `runuser`, its standard output

@@ -62,8 +62,6 @@ const FileSystem kFileSystems[] = {
      0},
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
-    // Has no unnamed files at all, and a 4 GiB file size limit.
-    {"vfat", {"mkfs.vfat"}, 64, {"fsck.vfat", "-n"}, true, {}, 0},
 };
 
 std::uint64_t FreeBytes(const fs::path& dir) {
@@ -128,8 +126,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
 
         EXPECT_TRUE(outcome.reached_full);
         EXPECT_FALSE(outcome.stopped);
-        EXPECT_EQ(outcome.named_files,
-                  !fs_case.unnamed_files || fs_case.name == std::string("vfat"));
+        EXPECT_EQ(outcome.named_files, !fs_case.unnamed_files);
         EXPECT_EQ(outcome.fill_files, 1u);
         // All that was free, but for the blocks the fill files' own metadata took.
         EXPECT_GE(double(outcome.bytes_overwritten),

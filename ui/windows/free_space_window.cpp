@@ -62,7 +62,7 @@ void FreeSpaceWindow::Look() {
             const FillRateEstimate rate = services_.estimate_rate(directory_, survey);
             QMetaObject::invokeMethod(this, [this, survey, rate] { ShowQuestion(survey, rate); });
         } catch (const FileError& error) {
-            const QString reason = QString::fromStdString(error.what());
+            const QString reason = FreeSpaceFailureText(error);
             QMetaObject::invokeMethod(this, [this, reason] { ShowFailure(reason); });
         }
     });
@@ -113,7 +113,7 @@ void FreeSpaceWindow::StartFill() {
             const FreeSpaceOutcome outcome = services_.fill(directory_, options);
             QMetaObject::invokeMethod(this, [this, outcome] { ShowOutcome(outcome); });
         } catch (const FileError& error) {
-            const QString reason = QString::fromStdString(error.what());
+            const QString reason = FreeSpaceFailureText(error);
             QMetaObject::invokeMethod(this, [this, reason] { ShowFailure(reason); });
         }
     });
