@@ -437,7 +437,9 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> full_since;
     Ext4Reserve ext4_reserve(dir.get(), outcome.before.file_system);
-    ext4_reserve.Lower();
+    if (options.limit == 0) {
+        ext4_reserve.Lower();  // a trial never comes near the reserve
+    }
     FillFiles files(dir.get(), options.unnamed_files);
     auto rate = [&] {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
