@@ -79,21 +79,22 @@ UniqueFd OpenDirectory(const std::filesystem::path& directory) {
 }
 
 // The mount's type as the kernel names it, which tells ext2 from ext4 where
-// the magic number does not.
+// the magic number does not. The mount is found by its id; a btrfs
+// subvolume's device number is not the one its mount shows.
 std::string MountType(int dir_fd) {
-    struct stat st {};
-    if (::fstat(dir_fd, &st) != 0) {
-        return {};
-    }
-    std::ifstream mountinfo("/proc/self/mountinfo");
+    struct statx sx {};
+    const bool have_id = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0 &&
+                         (sx.stx_mask & STATX_MNT_ID) != 0;
+    const std::string mount_id = std::to_string(sx.stx_mnt_id);
     const std::string device =
-        std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+        std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor);
+    std::ifstream mountinfo("/proc/self/mountinfo");
     std::string line;
     while (std::getline(mountinfo, line)) {
         std::istringstream fields(line);
         std::string id, parent, dev, field;
         fields >> id >> parent >> dev;
-        if (dev != device) {
+        if (have_id ? id != mount_id : dev != device) {
             continue;
         }
         while (fields >> field && field != "-") {

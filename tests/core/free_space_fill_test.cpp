@@ -127,6 +127,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         EXPECT_TRUE(outcome.reached_full);
         EXPECT_FALSE(outcome.stopped);
         EXPECT_EQ(outcome.named_files, !fs_case.unnamed_files);
+        EXPECT_EQ(outcome.before.file_system, fs_case.mkfs[0].substr(5));  // after "mkfs."
         EXPECT_EQ(outcome.fill_files, 1u);
         // All that was free, but for the blocks the fill files' own metadata took.
         EXPECT_GE(double(outcome.bytes_overwritten),
