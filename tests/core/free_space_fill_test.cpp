@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,7 @@ struct FileSystem {
     // How far the free space after may differ from before, in percent: btrfs
     // may keep a new chunk's metadata.
     double free_space_slack;
+    const char* mount_options = "";
 };
 
 const FileSystem kFileSystems[] = {
@@ -60,6 +62,15 @@ const FileSystem kFileSystems[] = {
      false,
      {"debugfs", "-R", "dump <8> "},
      0},
+    // The journal then holds the data too; the outcome says so.
+    {"ext4 data=journal",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     true,
+     {"debugfs", "-R", "dump <8> "},
+     0,
+     "data=journal"},
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
 };
@@ -98,7 +109,7 @@ void WriteAndRemoveMarkers(const fs::path& dir) {
 fs::path Mount(ScratchMounts& mounts, const FileSystem& fs_case, fs::path& image,
                std::string& why) {
     image = mounts.dir() / "fs.img";
-    return mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, "", why);
+    return mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, fs_case.mount_options, why);
 }
 
 TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
@@ -128,6 +139,9 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         EXPECT_FALSE(outcome.stopped);
         EXPECT_EQ(outcome.named_files, !fs_case.unnamed_files);
         EXPECT_EQ(outcome.before.file_system, fs_case.mkfs[0].substr(5));  // after "mkfs."
+        const auto& kinds = outcome.before.out_of_reach;
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), FindingKind::kJournal),
+                  *fs_case.mount_options ? 1 : 0);
         EXPECT_EQ(outcome.fill_files, 1u);
         // All that was free, but for the blocks the fill files' own metadata took.
         EXPECT_GE(double(outcome.bytes_overwritten),
