@@ -53,6 +53,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(check);
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("With --check, print one JSON object per file."));
+    parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -92,14 +95,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
+        result.json = parser.isSet(json);
+    } else if (parser.isSet(json)) {
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.output = ArgumentBytes(program + QStringLiteral(": --json needs --check\n"));
     }
-    if (parser.isSet(wipe_free_space)) {
-        if (result.paths.size() != 1) {
+    if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
+        if (result.paths.size() != 1 || parser.isSet(check)) {
             result = {};
             result.action = CommandLine::Action::kFail;
             result.exit_code = kUsageExitCode;
             result.output = ArgumentBytes(
-                program + QStringLiteral(": --wipe-free-space needs one directory\n") +
+                program +
+                QStringLiteral(": --wipe-free-space needs one directory, and no --check\n") +
                 HelpText(parser, program));
             return result;
         }

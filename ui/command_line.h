@@ -23,6 +23,8 @@ struct CommandLine {
     int exit_code = 0;
     // Go ahead without asking.
     bool yes = false;
+    // --check prints JSON Lines instead of sentences.
+    bool json = false;
 };
 
 // The exit code of a command line that cannot be understood.

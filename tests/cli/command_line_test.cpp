@@ -104,6 +104,12 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "needs one directory"},
+        {"free-space wipe with a check",
+         {"tarnex", "--wipe-free-space", "--check", "a"},
+         Action::kFail,
+         2,
+         {},
+         "no --check"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

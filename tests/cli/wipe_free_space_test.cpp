@@ -166,8 +166,9 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
 
         EXPECT_EQ(Names(mounted), names_before);
-        if (fs_case.frees_at_once)
+        if (fs_case.frees_at_once) {
             EXPECT_EQ(FreeBytes(mounted), free_before);
+        }
         EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
         mounts.UnmountAll();
         const fs::path image = mounts.dir() / "fs.img";
