@@ -241,10 +241,12 @@ FreeSpaceSurvey Survey(int dir_fd) {
         switch (finding.kind) {
             case FindingKind::kNetwork:
                 survey.network = true;
-                [[fallthrough]];
+                survey.out_of_reach.push_back(finding.kind);
+                break;
             case FindingKind::kMemory:
                 survey.memory = true;
-                [[fallthrough]];
+                survey.out_of_reach.push_back(finding.kind);
+                break;
             case FindingKind::kCopyOnWrite:
             case FindingKind::kOverlay:
             case FindingKind::kJournal:

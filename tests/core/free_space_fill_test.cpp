@@ -265,5 +265,21 @@ TEST(FreeSpaceFill, ATrialWithALimitStopsThereAndMeasuresTheRate) {
     EXPECT_TRUE(outcome.before.journal);
 }
 
+// Filling a file system in memory would take the memory the programs run in.
+TEST(FreeSpaceFill, RefusesAFileSystemInMemoryWithoutWriting) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = mounts.MountTmpfs("memory", why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    const FreeSpaceOutcome outcome = FillFreeSpace(mounted);
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_TRUE(outcome.before.memory);
+    EXPECT_FALSE(outcome.before.network);
+    EXPECT_EQ(outcome.bytes_overwritten, 0u);
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+}
+
 }  // namespace
 }  // namespace tarnex
