@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 
 namespace tarnex {
 namespace {
@@ -41,8 +41,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
-        QString::fromLatin1(kStorageCheckDescription.data(),
-                            qsizetype(kStorageCheckDescription.size())));
+        StorageCheckDescription());
     const QCommandLineOption wipe_free_space(
         QStringLiteral("wipe-free-space"),
         QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"

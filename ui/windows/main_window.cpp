@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
@@ -128,13 +128,18 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.show_error = &ShowErrorBox;
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::filesystem::path& path) {
-            try {
-                return FindingLines(CheckStorage(path));
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-                return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            StorageChecker checker;
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths) {
+                try {
+                    findings.push_back(checker.Check(std::filesystem::path(path)));
+                } catch (const StorageCheckError&) {
+                    // The delete meets the same problem and reports it.
+                    findings.emplace_back();
+                }
             }
+            return findings;
         };
     }
     return services;
@@ -148,20 +153,12 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// "Delete.. PATH", and after a blank line one line for each finding.
-QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
-    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-        for (const std::string& finding : findings) {
-            text += QLatin1Char('\n') + DisplayText(finding);
-        }
+// The question, and after a blank line the storage check's findings.
+QString WithFindings(QString text, const QString& findings) {
+    if (!findings.isEmpty()) {
+        text += QStringLiteral("\n\n") + findings;
     }
     return text;
-}
-
-QString CountOfFiles(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
 }
 
 // Which file of the run failed, and what became of the others.
@@ -354,9 +351,10 @@ void MainWindow::RunDeleteCommand() {
             }
         } else {
             const std::string path = ui.fileList->FileName();
-            const int answer =
-                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
-                                   MessageKind::kWarning, kYesButton | kNoButton);
+            const int answer = services_.ask_user(
+                WithFindings(QStringLiteral("Delete.. ") + DisplayText(path),
+                             ConfirmationFindingsText({path}, services_.check_storage({path}))),
+                MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 DeleteSelectedFile(ui.fileList->FileName());
             }
@@ -419,40 +417,7 @@ QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& pat
     if (paths.size() > kListedPaths) {
         text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
     }
-    // Files of one directory mostly share their findings: each finding is
-    // told once, with the files it concerns when that is not all of them.
-    std::vector<std::string> findings;
-    std::map<std::string, std::vector<std::string>> concerned;
-    for (const std::string& path : paths) {
-        for (const std::string& finding : services_.check_storage(path)) {
-            auto& files = concerned[finding];
-            if (files.empty()) {
-                findings.push_back(finding);
-            }
-            files.push_back(BaseName(path));
-        }
-    }
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-    }
-    for (const std::string& finding : findings) {
-        const std::vector<std::string>& files = concerned[finding];
-        text += QLatin1Char('\n') + DisplayText(finding);
-        if (files.size() < paths.size()) {
-            QStringList names;
-            for (std::size_t i = 0; i < files.size() && i < kListedPaths; ++i) {
-                names.push_back(DisplayText(files[i]));
-            }
-            if (files.size() > kListedPaths) {
-                names.push_back(QStringLiteral("and %1 more").arg(files.size() - kListedPaths));
-            }
-            text += QStringLiteral(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()))
-                        .arg(paths.size())
-                        .arg(names.join(QStringLiteral(", ")));
-        }
-    }
-    return text;
+    return WithFindings(text, ConfirmationFindingsText(paths, services_.check_storage(paths)));
 }
 
 void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
