@@ -42,9 +42,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
         StorageCheckDescription());
+    const QCommandLineOption wipe_free_space(
+        QStringLiteral("wipe-free-space"),
+        QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
+                       "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Go ahead without asking."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(wipe_free_space);
+    parser.addOption(yes);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --check, print one JSON object per file."));
     parser.addOption(json);
@@ -92,6 +99,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kFail;
         result.exit_code = kUsageExitCode;
         result.output = ArgumentBytes(program + QStringLiteral(": --json needs --check\n"));
+    }
+    if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
+        if (result.paths.size() != 1 || parser.isSet(check)) {
+            result = {};
+            result.action = CommandLine::Action::kFail;
+            result.exit_code = kUsageExitCode;
+            result.output = ArgumentBytes(
+                program +
+                QStringLiteral(": --wipe-free-space needs one directory, and no --check\n") +
+                HelpText(parser, program));
+            return result;
+        }
+        result.action = CommandLine::Action::kWipeFreeSpace;
+        result.yes = parser.isSet(yes);
     }
     return result;
 }

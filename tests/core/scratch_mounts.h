@@ -13,6 +13,10 @@ namespace tarnex::testing {
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
 
+// How often `needle` occurs in the file at `path` (a raw image), read in
+// pieces so that an image of any size fits in memory.
+std::size_t CountOccurrences(const std::filesystem::path& path, const std::string& needle);
+
 class ScratchMounts {
   public:
     ScratchMounts();
