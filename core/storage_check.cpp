@@ -439,12 +439,13 @@ std::vector<std::string> AttributeNames(int fd, const std::string& path) {
 
 enum class Holders { kNone, kOthers, kUnknown };
 
-// A write lease is granted only while no one else has the file open. It is
-// given back at once.
-Holders OtherHolders(int fd) {
-    const int error = posix::SetLease(fd, F_WRLCK);
+// A write lease is granted only while no one else has the file open. The
+// descriptor is the last look at the file: closing it gives the lease back
+// at once, as F_UNLCK would, for one call less.
+Holders OtherHoldersThenClose(UniqueFd& fd) {
+    const int error = posix::SetLease(fd.get(), F_WRLCK);
+    fd = UniqueFd();
     if (error == 0) {
-        posix::SetLease(fd, F_UNLCK);
         return Holders::kNone;
     }
     return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
@@ -969,7 +970,8 @@ struct FileLook {
     // Where statx does not tell the file's attributes, the inode's flags are
     // asked through this descriptor (-1: not asked).
     int flags_fd;
-    const Readable& readable;
+    // Closed by the look.
+    Readable& readable;
     int dir_fd;
     const DirectoryLook* directory;
     std::string_view name;
@@ -1296,11 +1298,11 @@ Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name
 }
 
 // Without a descriptor to take a lease on, the processes' own tables tell
-// who has the file open.
-std::optional<Finding> OpenElsewhereFinding(CheckRun& run, const Readable& readable,
+// who has the file open. Closes the readable descriptor.
+std::optional<Finding> OpenElsewhereFinding(CheckRun& run, Readable& readable,
                                             const Status& status) {
     const bool open_elsewhere =
-        readable.leased || (readable.fd ? OtherHolders(readable.fd.get()) == Holders::kOthers
+        readable.leased || (readable.fd ? OtherHoldersThenClose(readable.fd) == Holders::kOthers
                                         : S_ISREG(status.mode) && run.OpenElsewhere(status));
     if (!open_elsewhere) {
         return std::nullopt;
@@ -1323,7 +1325,7 @@ std::optional<Finding> AttributesFinding(int readable_fd, int fd, const Status& 
 
 std::vector<Finding> CheckRun::Findings(const FileLook& file) {
     std::vector<Finding> findings;
-    const Readable& readable = file.readable;
+    Readable& readable = file.readable;
     const int readable_fd = readable.fd ? readable.fd.get() : -1;
     const RefusalLook refusal_look{
         file.status,
@@ -1345,8 +1347,8 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
     if (S_ISREG(file.status.mode) && file.status.links > 1) {
         findings.push_back(HardLinkFinding(*this, file.fd, file.dir_fd, file.name, file.status));
     }
-    for (auto& finding : {OpenElsewhereFinding(*this, readable, file.status),
-                          AttributesFinding(readable_fd, file.fd, file.status)}) {
+    for (auto& finding : {AttributesFinding(readable_fd, file.fd, file.status),
+                          OpenElsewhereFinding(*this, readable, file.status)}) {
         if (finding) {
             findings.push_back(*finding);
         }
@@ -1357,7 +1359,7 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
 
 std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
                                      const Status& status) {
-    const Readable readable = OpenReadable(fd, status, S_ISREG(status.mode) && LeaseHeld(status));
+    Readable readable = OpenReadable(fd, status, S_ISREG(status.mode) && LeaseHeld(status));
     std::optional<DirectoryLook> directory;
     if (dir_fd >= 0) {
         directory = Directory(dir_fd);
@@ -1375,7 +1377,7 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
     }
-    const Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
+    Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
     // Without a readable descriptor, the looks that need none still need a
     // descriptor that names the file.
     UniqueFd path_only;
