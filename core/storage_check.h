@@ -165,9 +165,11 @@ std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
                                             const ExecutableMappings* mappings = nullptr);
 
 // One run of the check over any number of files: what is the same for every
-// file of one device or one mount (the mount table, the device stack, the
-// file system's own options) and the processes' mappings are looked up once
-// per run, so a run should last as long as one plan, not longer.
+// file of one device, mount or directory (the mount table, the device stack,
+// the file system's own options, the directory's attributes and the names in
+// it the delete needs) and the processes' mappings are looked up once per
+// run, and the leases every few milliseconds, so a run should last as long
+// as one plan, not longer.
 class StorageChecker {
   public:
     explicit StorageChecker(StorageCheckOptions options = {});
