@@ -26,15 +26,13 @@
 #include "core/mount_table.h"
 #include "core/path.h"
 #include "core/posix_calls.h"
+#include "core/throwaway_names.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The names the delete gives the file on its way out, in their order.
-constexpr const char* kThrowawayNames[] = {"~~~~~~~~.~~~", "~"};
 
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
