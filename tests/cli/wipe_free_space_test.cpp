@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::FreeBytes;
+using testing::RunProgram;
 using testing::RunQuietly;
 using testing::ScratchMounts;
+using testing::SortedNames;
 
 struct FileSystem {
     const char* name;
@@ -44,21 +46,6 @@ const FileSystem kFileSystems[] = {
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 256, {"btrfs", "check"}, false},
 };
-
-std::uint64_t FreeBytes(const fs::path& dir) {
-    RunQuietly({"sync", "-f", dir.string()});
-    struct statvfs vfs {};
-    EXPECT_EQ(::statvfs(dir.c_str(), &vfs), 0);
-    return vfs.f_bfree * vfs.f_frsize;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // ext4's reserve of clusters, which the fill lowers as root; empty elsewhere.
 std::string Ext4Reserve(const fs::path& dir) {
@@ -152,7 +139,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
             continue;
         }
         const std::uint64_t free_before = FreeBytes(mounted);
-        const std::vector<std::string> names_before = Names(mounted);
+        const std::vector<std::string> names_before = SortedNames(mounted);
         const std::string reserve_before = Ext4Reserve(mounted);
 
         Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()});
@@ -165,7 +152,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         EXPECT_TRUE(midway) << "no progress shown: " << terminal.shown();
         EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
 
-        EXPECT_EQ(Names(mounted), names_before);
+        EXPECT_EQ(SortedNames(mounted), names_before);
         if (fs_case.frees_at_once) {
             EXPECT_EQ(FreeBytes(mounted), free_before);
         }
@@ -180,7 +167,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         fs::create_directory(again);
         ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", image.string(), again.string()}));
         const std::uint64_t free_after_mount = FreeBytes(again);
-        const std::vector<std::string> names_after_mount = Names(again);
+        const std::vector<std::string> names_after_mount = SortedNames(again);
         RunQuietly({"umount", again.string()});
         EXPECT_EQ(free_after_mount, free_before);
         EXPECT_EQ(names_after_mount, names_before);
@@ -218,7 +205,7 @@ TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
     EXPECT_NE(terminal.shown().find("Nothing was written."), std::string::npos);
     EXPECT_EQ(FreeBytes(mounted), free_before);
-    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
@@ -241,21 +228,7 @@ TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
         << terminal.shown();
     EXPECT_EQ(FreeBytes(mounted), free_before);
     EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
-    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
-}
-
-// Runs a command line through the shell's `runuser`, its standard output
-// kept; returns the exit status.
-int RunCapturing(const std::string& command, std::string& output) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
@@ -274,9 +247,9 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     fs::permissions(mounts.dir(), fs::perms::others_exec, fs::perm_options::add);
 
     std::string output;
-    const int code = RunCapturing("runuser -u " + user + " -- " + TARNEX_PROGRAM +
-                                      " --wipe-free-space --yes " + dir.string() + " 2>&1",
-                                  output);
+    const int code = RunProgram(
+        {"runuser", "-u", user, "--", TARNEX_PROGRAM, "--wipe-free-space", "--yes", dir.string()},
+        &output);
     RunQuietly({"userdel", user});
     EXPECT_EQ(code, 0) << output;
     // mkfs reserves 5% of 64 MiB for root (3.2 MiB); ext4 keeps 2% (1.3 MiB) on top.
@@ -284,7 +257,7 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
               std::string::npos)
         << output;
     EXPECT_NE(output.find("Not reached: 4.5 MiB reserved"), std::string::npos) << output;
-    EXPECT_EQ(Names(dir), std::vector<std::string>{});
+    EXPECT_EQ(SortedNames(dir), std::vector<std::string>{});
 }
 
 }  // namespace

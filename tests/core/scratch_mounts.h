@@ -10,8 +10,21 @@
 
 namespace tarnex::testing {
 
+// Runs a program without a shell and waits for it: its exit status, or -1
+// when it could not be run or did not exit. What it writes to its standard
+// output and error is kept in `output` when given, else discarded.
+int RunProgram(std::vector<std::string> args, std::string* output = nullptr);
+
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
+
+// The free blocks of the file system that holds `dir`, the superuser's
+// reserve included, once what was freed is committed (btrfs and xfs count
+// freed blocks only then). Throws std::runtime_error when it cannot be read.
+std::uint64_t FreeBytes(const std::filesystem::path& dir);
+
+// The names in `dir`, sorted.
+std::vector<std::string> SortedNames(const std::filesystem::path& dir);
 
 // How often `needle` occurs in the file at `path` (a raw image), read in
 // pieces so that an image of any size fits in memory.
