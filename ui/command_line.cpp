@@ -47,11 +47,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
                        "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Go ahead without asking."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("With --wipe-free-space, write a JSON line of its outcome to FILE "
+                       "(- for standard output)."),
+        QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
+    parser.addOption(report);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --check, print one JSON object per file."));
     parser.addOption(json);
@@ -111,8 +117,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 HelpText(parser, program));
             return result;
         }
+        if (parser.isSet(report) && parser.value(report).isEmpty()) {
+            result = {};
+            result.action = CommandLine::Action::kFail;
+            result.exit_code = kUsageExitCode;
+            result.output = ArgumentBytes(program + QStringLiteral(": --report needs a FILE\n"));
+            return result;
+        }
         result.action = CommandLine::Action::kWipeFreeSpace;
         result.yes = parser.isSet(yes);
+        result.report = ArgumentBytes(parser.value(report));
+    } else if (parser.isSet(report) && result.action != CommandLine::Action::kFail) {
+        result = {};
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.output =
+            ArgumentBytes(program + QStringLiteral(": --report needs --wipe-free-space\n"));
+        return result;
     }
     return result;
 }

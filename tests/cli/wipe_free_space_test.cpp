@@ -231,6 +231,72 @@ TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
     EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
+// Checks the report's line against the free space measured around the run
+// (argv: the report, the free space before and after).
+const char kReportChecker[] = R"(
+import json, sys
+lines = open(sys.argv[1]).read().splitlines()
+assert len(lines) == 1, lines
+r = json.loads(lines[0])
+before, after = int(sys.argv[2]), int(sys.argv[3])
+assert r["outcome"] == {"status": "done"}, r
+assert r["filesystem"]["type"] == "ext4", r
+assert r["device"]["node"].startswith("/dev/loop"), r
+assert r["free_before"] == before and r["free_after"] == after, r
+assert 0.9 * before < r["bytes_overwritten"] <= before, r
+assert r["seconds_full"] > 0 and r["started"] <= r["ended"], r
+)";
+
+TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path report = mounts.dir() / "report.json";
+    const std::uint64_t free_before = FreeBytes(mounted);
+    std::string output;
+    EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes",
+                          "--report=" + report.string(), mounted.string()},
+                         &output),
+              0)
+        << output;
+    std::string checked;
+    EXPECT_EQ(RunProgram({"python3", "-c", kReportChecker, report.string(),
+                          std::to_string(free_before), std::to_string(FreeBytes(mounted))},
+                         &checked),
+              0)
+        << checked;
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
+
+    // With --report=- standard output holds the line alone: the sentences
+    // go to standard error.
+    const auto report_on_stdout = [](const fs::path& dir, std::string& line) {
+        return RunProgram(
+            {"sh", "-c", "\"$0\" --wipe-free-space --yes --report=- \"$1\" 2>/dev/null",
+             TARNEX_PROGRAM, dir.string()},
+            &line);
+    };
+    std::string line;
+    EXPECT_EQ(report_on_stdout(mounted, line), 0);
+    EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
+    EXPECT_NE(line.find("\"outcome\":{\"status\":\"done\"}}"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+
+    line.clear();
+    const fs::path no_directory = mounts.dir() / "no such directory";
+    EXPECT_EQ(report_on_stdout(no_directory, line), 1);
+    EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
+    EXPECT_NE(line.find("\"status\":\"failed\",\"error\":"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+
+    EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes",
+                          "--report=" + (no_directory / "r.json").string(), mounted.string()},
+                         &output),
+              1);
+    EXPECT_NE(output.find("cannot write the report to"), std::string::npos) << output;
+}
+
 TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     ScratchMounts mounts;
     std::string why_not;
