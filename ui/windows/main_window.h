@@ -31,6 +31,7 @@
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
+#include "ui/windows/free_space_window.h"
 #include "ui_main_window.h"
 
 class QTimer;
@@ -67,6 +68,7 @@ class MainWindow : public QWidget {
         ErrorFunction show_error;            // default: ShowErrorBox
         StorageCheckFunction check_storage;  // default: CheckStorage
         RegionalSettings regional_settings;
+        FreeSpaceWindow::Services free_space;  // default: the real fill
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
@@ -115,6 +117,7 @@ class MainWindow : public QWidget {
     std::optional<FileVerdict> DeleteOneFile(const std::string& path,
                                              const ProgressCallback& progress);
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
+    void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void OpenDirectory(const std::string& directory);
