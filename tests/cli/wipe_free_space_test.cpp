@@ -273,9 +273,7 @@ TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) 
     // go to standard error.
     const auto report_on_stdout = [](const fs::path& dir, std::string& line) {
         return RunProgram(
-            {"sh", "-c", "\"$0\" --wipe-free-space --yes --report=- \"$1\" 2>/dev/null",
-             TARNEX_PROGRAM, dir.string()},
-            &line);
+            {TARNEX_PROGRAM, "--wipe-free-space", "--yes", "--report=-", dir.string()}, &line);
     };
     std::string line;
     EXPECT_EQ(report_on_stdout(mounted, line), 0);
@@ -292,7 +290,7 @@ TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) 
 
     EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes",
                           "--report=" + (no_directory / "r.json").string(), mounted.string()},
-                         &output),
+                         &output, true),
               1);
     EXPECT_NE(output.find("cannot write the report to"), std::string::npos) << output;
 }
@@ -315,7 +313,7 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     std::string output;
     const int code = RunProgram(
         {"runuser", "-u", user, "--", TARNEX_PROGRAM, "--wipe-free-space", "--yes", dir.string()},
-        &output);
+        &output, true);
     RunQuietly({"userdel", user});
     EXPECT_EQ(code, 0) << output;
     // mkfs reserves 5% of 64 MiB for root (3.2 MiB); ext4 keeps 2% (1.3 MiB) on top.

@@ -18,7 +18,7 @@ namespace tarnex::testing {
 
 namespace fs = std::filesystem;
 
-int RunProgram(std::vector<std::string> args, std::string* output) {
+int RunProgram(std::vector<std::string> args, std::string* output, bool errors_too) {
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -30,7 +30,8 @@ int RunProgram(std::vector<std::string> args, std::string* output) {
     posix_spawn_file_actions_init(&actions);
     if (output) {
         posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
+        if (errors_too)
+            posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

@@ -12,8 +12,11 @@ namespace tarnex::testing {
 
 // Runs a program without a shell and waits for it: its exit status, or -1
 // when it could not be run or did not exit. What it writes to its standard
-// output and error is kept in `output` when given, else discarded.
-int RunProgram(std::vector<std::string> args, std::string* output = nullptr);
+// output is kept in `output` when given, with its standard error too when
+// `errors_too`; else it is discarded. Standard error not kept goes where the
+// test's does.
+int RunProgram(std::vector<std::string> args, std::string* output = nullptr,
+               bool errors_too = false);
 
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
