@@ -260,31 +260,42 @@ TEST_F(SecureDeleteTest, ARefusedDeleteLeavesTheModeAndTheAclAsTheyWere) {
     const fs::path read_only = dir_ / "locked";
     WriteFile(read_only, "locked data");
     ASSERT_EQ(::chmod(read_only.c_str(), 0444), 0);
-    // The leftover of an earlier failure is in the way of the first rename.
+    // The leftover of an earlier failure is in the way of the first rename:
+    // refused before the mode is touched.
     WriteFile(dir_ / kFirstName, "leftover");
-
-    EXPECT_EQ(Run(target_), "File access denied");
-    EXPECT_EQ(state_, FileState::kUnchanged);
-    EXPECT_EQ(Run(with_acl), "File access denied");
-    // The owner's write permission had to be added, and is taken back.
-    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
+    files_.FailAt("ReopenReadWrite", 1, EACCES);
     EXPECT_EQ(Run(read_only), "File access denied");
+    EXPECT_EQ(system_error_, EEXIST);
     EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(files_.Count("ChangeMode"), 0);
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(Run(with_acl), "File access denied");
+    fs::remove(dir_ / kFirstName);
 
+    // The owner's write permission had to be added, and is taken back when
+    // the directory refuses the first rename, and when the second fails.
+    for (int rename : {1, 2}) {
+        SCOPED_TRACE(rename);
+        files_ = ScriptedFiles();
+        files_.FailAt("ReopenReadWrite", 1, EACCES);
+        files_.FailAt("RenameNoReplaceAt", rename, EACCES);
+        EXPECT_EQ(Run(read_only), "File access denied");
+        EXPECT_EQ(state_, FileState::kUnchanged);
+        EXPECT_EQ(Mode(read_only), 0444);
+        EXPECT_EQ(ReadFile(read_only), "locked data");
+    }
     EXPECT_EQ(Mode(target_), 0755);
     EXPECT_EQ(ReadAccessAcl(with_acl), acl_before);
-    EXPECT_EQ(Mode(read_only), 0444);
-    EXPECT_EQ(ReadFile(read_only), "locked data");
 
     // When the mode cannot be put back, the state says so.
-    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
-    files_.FailAt("ChangeMode", files_.Count("ChangeMode") + 2, EIO);
+    files_ = ScriptedFiles();
+    files_.FailAt("ReopenReadWrite", 1, EACCES);
+    files_.FailAt("RenameNoReplaceAt", 1, EACCES);
+    files_.FailAt("ChangeMode", 2, EIO);
     EXPECT_EQ(Run(read_only), "File access denied");
     EXPECT_EQ(state_, FileState::kModeWidened);
     EXPECT_EQ(Mode(read_only), 0644);
-    EXPECT_EQ(ReadFile(dir_ / kFirstName), "leftover");
-    EXPECT_EQ(Names(),
-              (std::set<std::string>{"other", "secret.txt", "shared", "locked", kFirstName}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "shared", "locked"}));
 }
 
 TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
@@ -304,12 +315,25 @@ TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
     fs::remove_all(elsewhere);
 }
 
-TEST_F(SecureDeleteTest, AnExistingTildeIsNeverReplaced) {
-    WriteFile(dir_ / kLastName, "keep me");
-    EXPECT_EQ(Run(target_), "File access denied");
-    EXPECT_EQ(ReadFile(dir_ / kLastName), "keep me");
-    EXPECT_EQ(ReadFile(dir_ / kFirstName), "old secret contents");
-    EXPECT_EQ(Names(), (std::set<std::string>{"other", kFirstName, kLastName}));
+// Found before anything changes, or, when it appears during the wait for
+// the file, undone: the file is left under its own name.
+TEST_F(SecureDeleteTest, AnExistingTildeIsNeverReplacedAndTheFileKeepsItsName) {
+    for (const char* moment : {"", "RenameNoReplaceAt"}) {
+        SCOPED_TRACE(moment);
+        files_ = ScriptedFiles();
+        if (*moment == '\0') {
+            WriteFile(dir_ / kLastName, "keep me");
+        } else {
+            files_.BeforeCall(moment, 2, [&] { WriteFile(dir_ / kLastName, "keep me"); });
+        }
+        EXPECT_EQ(Run(target_), "File access denied");
+        EXPECT_EQ(system_error_, EEXIST);
+        EXPECT_EQ(state_, FileState::kUnchanged);
+        EXPECT_EQ(ReadFile(dir_ / kLastName), "keep me");
+        EXPECT_EQ(ReadFile(target_), "old secret contents");
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", kLastName}));
+        fs::remove(dir_ / kLastName);
+    }
 }
 
 TEST_F(SecureDeleteTest, AnExistingFirstNameStopsAtTheFirstRenameWithoutAdvancingTheGenerator) {
@@ -366,42 +390,56 @@ TEST_F(SecureDeleteTest, ALinkSwappedInAfterTheLookChangesNothingOutsideTheDirec
         });
 
         EXPECT_EQ(Run(target_), "File access denied");
-        EXPECT_EQ(state_, FileState::kMovedNotOverwritten);
         EXPECT_EQ(Mode(outside), 0644);
         EXPECT_EQ(ReadFile(outside), "someone else's");
-        EXPECT_EQ(files_.Count("Write"), 0);
-        EXPECT_EQ(ReadFile(dir_ / "moved"), "old secret contents");
-        // The renames moved the link, not what it points to.
-        EXPECT_TRUE(fs::is_symlink(dir_ / kLastName));
-        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
-        fs::remove(dir_ / kLastName);
+        // The file chosen is overwritten wherever it went; the link is not
+        // renamed, and the mode is set back.
+        EXPECT_EQ(state_, FileState::kMovedEmptied);
+        EXPECT_EQ(ReadFile(dir_ / "moved"), "");
+        EXPECT_EQ(Mode(dir_ / "moved"), 0444);
+        EXPECT_TRUE(fs::is_symlink(target_));
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", "secret.txt"}));
+        fs::remove(target_);
         fs::remove(dir_ / "moved");
     }
     fs::remove_all(templ);
 }
 
-TEST_F(SecureDeleteTest, AnEntryThatIsNoLongerTheFileIsNeverErased) {
+// Another program swaps its own file in for "~" right before the look
+// that precedes each erase (then nothing is erased), or right after it (then
+// its file is, and the failure says so): never "ok".
+TEST_F(SecureDeleteTest, AnEntryThatIsNoLongerTheFileIsNeverErasedUnnoticed) {
     struct Case {
-        int stat_call;  // the look right before the erase of the file, then of the empty one
+        const char* operation;
+        int nth;
+        FailureFact fact;
         FileState state;
-        const char* moved_contents;
     };
-    for (const Case& c :
-         {Case{2, FileState::kMovedOverwritten, ""}, Case{3, FileState::kDestroyed, nullptr}}) {
-        SCOPED_TRACE(c.stat_call);
+    const Case cases[] = {
+        {"StatAt", 6, FailureFact::kNameTakenOver, FileState::kMovedEmptied},
+        {"UnlinkAt", 1, FailureFact::kOtherEntryErased, FileState::kMovedEmptied},
+        {"StatAt", 7, FailureFact::kNameTakenOver, FileState::kDestroyed},
+        {"UnlinkAt", 2, FailureFact::kOtherEntryErased, FileState::kDestroyed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth));
         WriteFile(target_, "old secret contents");
         files_ = ScriptedFiles();
-        files_.BeforeCall("StatAt", c.stat_call, [&] {
+        files_.BeforeCall(c.operation, c.nth, [&] {
             fs::rename(dir_ / kLastName, dir_ / "moved");
             WriteFile(dir_ / kLastName, "saved by another program");
         });
 
         EXPECT_EQ(Run(target_), "File access denied");
         EXPECT_EQ(state_, c.state);
-        EXPECT_EQ(fact_, FailureFact::kNameTakenOver);
-        EXPECT_EQ(ReadFile(dir_ / kLastName), "saved by another program");
+        EXPECT_EQ(fact_, c.fact);
         EXPECT_EQ(ReadFile(dir_ / "moved"), "");  // overwritten and cut, or the empty one
-        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
+        std::set<std::string> left{"other", "moved"};
+        if (c.fact == FailureFact::kNameTakenOver) {
+            EXPECT_EQ(ReadFile(dir_ / kLastName), "saved by another program");
+            left.insert(kLastName);
+        }
+        EXPECT_EQ(Names(), left);
         fs::remove(dir_ / kLastName);
         fs::remove(dir_ / "moved");
     }
@@ -636,7 +674,6 @@ TEST_F(SecureDeleteTest, GeneratorAdvancesByOneBlockOnlyWhenTheFillIsReached) {
     EXPECT_EQ(Run(target_), "File access denied");
     EXPECT_EQ(generator_.state(), 0u);
 
-    fs::rename(dir_ / kFirstName, target_);
     files_ = ScriptedFiles();
     files_.FailAt("Write", 1, EIO);
     EXPECT_EQ(Run(target_), "I/O error 5");
@@ -663,12 +700,15 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"OpenDirectory", 1, EMFILE, "Too many open files", kept, kUnchanged, kOpenDirectory},
         {"OpenEntryAt", 1, ENOENT, "File not found", kept, kUnchanged, kLook},
         {"Status", 1, EIO, "I/O error 5", kept, kUnchanged, kLook},
+        {"StatAt", 1, EIO, "I/O error 5", kept, kUnchanged, kLook},
         {"ReopenReadWrite", 1, ETXTBSY, "I/O error 32", kept, kUnchanged, kOpenForWriting},
         {"ReopenReadWrite", 1, EAGAIN, "I/O error 11", kept, kUnchanged, kOpenForWriting},
+        {"StatAt", 3, EIO, "I/O error 5", kept, kUnchanged, kRename},
         {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", kept, kUnchanged, kRename},
-        {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten,
-         kRename},
-        {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kRename},
+        // The first rename is undone.
+        {"RenameNoReplaceAt", 2, EACCES, "File access denied", kept, kUnchanged, kRename},
+        {"StatAt", 4, EIO, "I/O error 5", first, kNamedFirstNotOverwritten, kRename},
+        {"StatAt", 5, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kRename},
         // Open elsewhere: the delete goes on.
         {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown, DeleteStep::kNone},
         {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
@@ -678,16 +718,21 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"Status", 3, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
+        {"Status", 4, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
+        {"Status", 5, EIO, "I/O error 5", last, kNamedLastOverwritten, kTruncate},
         {"SeekToStart", 1, EINVAL, "Invalid filename", last, kNamedLastOverwritten, kTruncate},
         {"Truncate", 1, EPERM, "File access denied", last, kNamedLastOverwritten, kTruncate},
-        {"StatAt", 2, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
+        {"Status", 6, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
+        {"StatAt", 6, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
         {"UnlinkAt", 1, EBUSY, "I/O error 32", last, kNamedLastOverwritten, kErase},
+        {"Status", 7, EIO, "I/O error 5", {}, kDestroyed, kErase},
         {"Close", 2, EIO, "I/O error 5", {}, kDestroyed, kErase},
         {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}, kDestroyed, kCleanUp},
-        {"Status", 4, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"Status", 8, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
         {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed, kCleanUp},
-        {"StatAt", 3, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"StatAt", 7, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
         {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed, kCleanUp},
+        {"Status", 9, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
         {"Sync", 1, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
     };
     for (const auto& c : cases) {
