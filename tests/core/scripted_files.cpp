@@ -1,5 +1,6 @@
 #include "tests/core/scripted_files.h"
 
+#include <fcntl.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -85,6 +86,8 @@ int ScriptedFiles::OpenEntryAt(int dir_fd, const std::string& name, int& fd) {
     if (int e = Enter("OpenEntryAt"))
         return e;
     const int error = real_->OpenEntryAt(dir_fd, name, fd);
+    if (error == 0 && hold_examined && examined_fd < 0)
+        examined_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     return Opened(error, fd);
 }
 

@@ -47,6 +47,11 @@ class ScriptedFiles : public FileServices {
     void PauseAt(const std::string& operation, int nth, StepPause& pause) {
         BeforeCall(operation, nth, [&pause] { pause.Hold(); });
     }
+    // When set, the first entry the delete looks at is held open here
+    // (O_PATH, for fstat), so a test can see what became of the very file
+    // the delete chose. The test closes it.
+    bool hold_examined = false;
+    int examined_fd = -1;
     // Every rename is refused as file systems without RENAME_NOREPLACE refuse it.
     bool rename_unsupported = false;
     // No write hands over more than this many bytes.
