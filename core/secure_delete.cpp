@@ -321,7 +321,7 @@ class Deletion {
             name_ = next;
             where_ = name_ == kFirstName ? Where::kFirstName : Where::kLastName;
             if (!NameHoldsTheFile(next)) {
-                const bool undone = files_.RenameNoReplaceAt(dir_fd_, next, from) == 0;
+                const bool undone = RenameOnce(next, from) == 0;
                 TakenAway(undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
                 return;
             }
@@ -342,7 +342,7 @@ class Deletion {
     // name, where the user would not look for it; it is given its own name
     // back where that is still free.
     void RenameTo(const char* next) {
-        int error = RenameOnce(next);
+        int error = RenameOnce(name_, next);
         if (IsOutOfRoom(error) && written_ == Written::kNothing) {
             // The new name needs a directory block the disk has no room
             // for. Cut to zero first, the file gives its blocks back.
@@ -350,38 +350,37 @@ class Deletion {
             Cut();
             step_ = DeleteStep::kRename;
             Check(files_.Sync(file_.get()), "fsync");
-            error = RenameOnce(next);
+            error = RenameOnce(name_, next);
         }
-        if (error != 0 && where_ == Where::kFirstName &&
-            files_.RenameNoReplaceAt(dir_fd_, name_, own_name_) == 0) {
+        if (error != 0 && where_ == Where::kFirstName && RenameOnce(name_, own_name_) == 0) {
             name_ = own_name_;
             where_ = Where::kOwnName;
         }
         Check(error, "renameat2");
     }
 
-    int RenameOnce(const char* next) {
-        const int error = files_.RenameNoReplaceAt(dir_fd_, name_, next);
-        return IsNoReplaceRefused(error) ? RenameByLink(next, error) : error;
+    int RenameOnce(const std::string& from, const std::string& to) {
+        const int error = files_.RenameNoReplaceAt(dir_fd_, from, to);
+        return IsNoReplaceRefused(error) ? RenameByLink(from, to, error) : error;
     }
 
     // Where the file system cannot rename without replacing, a new name and
     // then the erase of the old one do the same: a link fails on an existing
     // name. Where links are refused too, the delete is, with nothing changed.
-    int RenameByLink(const char* next, int rename_error) {
+    int RenameByLink(const std::string& from, const std::string& to, int rename_error) {
         FileStatus before;
         Check(files_.Status(file_.get(), before), "fstat");
-        const int link_error = files_.LinkAt(file_.get(), dir_fd_, next);
+        const int link_error = files_.LinkAt(file_.get(), dir_fd_, to);
         if (link_error == EEXIST || IsOutOfRoom(link_error)) {
             return link_error;
         }
         if (link_error != 0) {
-            FileError refused = FileErrorFromFact(FailureFact::kNoSafeRename,
-                                                  error_code::kAccessDenied, "renameat2");
+            FileError refused =
+                FileErrorFromFact(FailureFact::kNoSafeRename, error_code::kAccessDenied, "linkat");
             refused.set_system_error(rename_error);
             throw refused;
         }
-        Check(files_.UnlinkAt(dir_fd_, name_), "unlinkat");
+        Check(files_.UnlinkAt(dir_fd_, from), "unlinkat");
         CheckOurNameWasErased(before.links + 1);
         return 0;
     }
@@ -462,6 +461,9 @@ class Deletion {
         step_ = DeleteStep::kTruncate;
         // A writer that got in after the pass (no lease could be had, or it
         // ended) changed the file since: what it wrote is overwritten too.
+        // The look at the times after the pass makes the kernel (from 6.13)
+        // give the next change a finer time, so even a change in the same
+        // tick shows.
         FileStatus now;
         Check(files_.Status(file_.get(), now), "fstat");
         if (now.change_ns != after_pass_.change_ns || now.size != after_pass_.size) {

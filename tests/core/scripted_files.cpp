@@ -198,6 +198,10 @@ int ScriptedFiles::TakeWriteLease(int fd) {
 int ScriptedFiles::HoldsWriteLease(int fd, bool& held) {
     if (int e = Enter("HoldsWriteLease"))
         return e;
+    if (lease_broken) {
+        held = false;
+        return 0;
+    }
     return real_->HoldsWriteLease(fd, held);
 }
 

@@ -52,6 +52,8 @@ class ScriptedFiles : public FileServices {
     // the delete chose. The test closes it.
     bool hold_examined = false;
     int examined_fd = -1;
+    // The lease is reported broken whenever it is asked after.
+    bool lease_broken = false;
     // Every rename is refused as file systems without RENAME_NOREPLACE refuse it.
     bool rename_unsupported = false;
     // No write hands over more than this many bytes.

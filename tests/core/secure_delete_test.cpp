@@ -1,6 +1,7 @@
 #include "core/secure_delete.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -567,6 +568,31 @@ TEST_F(SecureDeleteTest, AWriterThatHadTheFileOpenHasWhatItAddedOverwrittenToo) 
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
 }
 
+// The lease lasts only the kernel's lease-break time once another program
+// opens the file; after that, and without a lease, another writer may change
+// what the pass already did. A broken lease, or a change seen after the pass,
+// gets the whole file overwritten once more.
+TEST_F(SecureDeleteTest, AFileChangedUnderThePassIsOverwrittenAgain) {
+    WriteFile(target_, std::string(3000, 'x'));
+    files_.lease_broken = true;
+    const FillBlock block = NextBlock(generator_);
+    EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(files_.bytes_written, 6000u);
+    EXPECT_EQ(files_.image, Pattern(3000, block));
+
+    // Open elsewhere, so no lease: the writer changes a byte in place after the pass.
+    WriteFile(target_, std::string(3000, 'x'));
+    const int writer = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    files_ = ScriptedFiles();
+    files_.BeforeCall("Status", 5, [&] { EXPECT_EQ(::pwrite(writer, "old", 3, 100), 3); });
+    EXPECT_EQ(Run(target_), "");
+    ::close(writer);
+    EXPECT_EQ(files_.Count("DataSync"), 2);
+    EXPECT_EQ(files_.bytes_written, 6000u);
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
 TEST_F(SecureDeleteTest, DuringThePassTheLeaseKeepsOtherWritersOutWithoutEndingTheProgram) {
     int opened = 0;
     int error = 0;
@@ -828,6 +854,133 @@ TEST_F(SecureDeleteTest, RenamesAreSyncedBeforeTheOverwriteOnlyWhenThePassIsLong
     EXPECT_EQ(Names(), (std::set<std::string>{"other", kLastName}));
     EXPECT_EQ(files_.bytes_written, 0u);
     fs::remove(dir_ / kLastName);
+}
+
+// Where the file system cannot rename without replacing (FUSE with libfuse
+// 2, some network file systems), a link to the open file and the erase of
+// the old name stand in; a "~" that appears meanwhile is never replaced,
+// and where links are refused too, the file is left as it was.
+TEST_F(SecureDeleteTest, WithoutRenamesThatRefuseToReplaceLinksStandInAndNoTildeIsReplaced) {
+    files_.rename_unsupported = true;
+    WriteFile(target_, std::string(3000, 'x'));
+    const FillBlock block = NextBlock(generator_);
+    EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(files_.image, Pattern(3000, block));
+    EXPECT_EQ(files_.Count("LinkAt"), 2);
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+
+    WriteFile(target_, "old secret contents");
+    files_ = ScriptedFiles();
+    files_.rename_unsupported = true;
+    files_.BeforeCall("LinkAt", 2, [&] { WriteFile(dir_ / kLastName, "keep me"); });
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(system_error_, EEXIST);
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(ReadFile(dir_ / kLastName), "keep me");
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+    fs::remove(dir_ / kLastName);
+
+    files_ = ScriptedFiles();
+    files_.rename_unsupported = true;
+    files_.FailAt("LinkAt", 1, EPERM);
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(fact_, FailureFact::kNoSafeRename);
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt"}));
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `run` in a child as the unprivileged user nobody (whose groups do not
+// include root's) and returns its exit code, or -1 when the child could not
+// become that user.
+int AsNobody(const std::function<int()>& run) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(255);
+        ::_exit(run());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A directory nobody owns, inside the test's own.
+fs::path NobodysDirectory(const fs::path& dir) {
+    EXPECT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const fs::path own = dir / "nobody";
+    fs::create_directory(own);
+    EXPECT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+    return own;
+}
+
+// Without the owner's write bit in the umask, the empty file made at the end
+// must still be opened for writing and erased, or the "~" stays for good.
+TEST_F(SecureDeleteTest, AUmaskWithoutTheOwnersWriteBitLeavesNoTilde) {
+    const fs::path own = NobodysDirectory(dir_);
+    WriteFile(own / "notes", "old notes");
+    ASSERT_EQ(::chown((own / "notes").c_str(), kNobody, kNobody), 0);
+    const int result = AsNobody([&] {
+        ::umask(0222);
+        FillGenerator generator;
+        try {
+            SecureDelete(own / "notes", generator, PosixFileServices());
+            return 0;
+        } catch (const FileError& e) {
+            return 1;
+        }
+    });
+    if (result == -1)
+        GTEST_SKIP() << "cannot run as the user nobody here";
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_empty(own));
+    fs::remove_all(own);
+}
+
+// A user outside the file's group who must widen its mode to open it loses
+// its set-group-ID bit, which cannot be put back: a failure after that must
+// not say "Nothing was changed".
+TEST_F(SecureDeleteTest, ASetGroupIdBitTheSystemDroppedIsSaidAfterAFailure) {
+    const fs::path own = NobodysDirectory(dir_);
+    const fs::path file = own / "tool";
+    for (int failing_rename : {1, 2}) {
+        SCOPED_TRACE(failing_rename);
+        WriteFile(file, "old data");
+        ASSERT_EQ(::chown(file.c_str(), kNobody, 0), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 02444), 0);
+        int pipe_fds[2];
+        ASSERT_EQ(::pipe(pipe_fds), 0);
+        const int result = AsNobody([&] {
+            ScriptedFiles files;
+            files.FailAt("RenameNoReplaceAt", failing_rename, EIO);
+            FillGenerator generator;
+            try {
+                SecureDelete(file, generator, files);
+            } catch (const FileError& e) {
+                const unsigned facts[] = {static_cast<unsigned>(e.state()), e.mode_before(),
+                                          e.mode_after()};
+                return ::write(pipe_fds[1], facts, sizeof facts) == sizeof facts ? 1 : 2;
+            }
+            return 0;
+        });
+        if (result == -1)
+            GTEST_SKIP() << "cannot run as the user nobody here";
+        ASSERT_EQ(result, 1);
+        unsigned facts[3] = {};
+        ASSERT_EQ(::read(pipe_fds[0], facts, sizeof facts), static_cast<ssize_t>(sizeof facts));
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
+        EXPECT_EQ(static_cast<FileState>(facts[0]), FileState::kModeChanged);
+        EXPECT_EQ(facts[1], 02444u);
+        EXPECT_EQ(facts[2], 0444u);
+        EXPECT_EQ(Mode(file), 0444);
+        EXPECT_EQ(ReadFile(file), "old data");
+    }
+    fs::remove_all(own);
 }
 
 TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {
