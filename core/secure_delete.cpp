@@ -419,7 +419,12 @@ class Deletion {
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
         const bool leased = files_.TakeWriteLease(file_.get()) == 0;
-        PassFrom(0);
+        try {
+            PassFrom(0);
+        } catch (const FileError& error) {
+            GiveTheNameBackIfNothingWasWritten(error);
+            throw;
+        }
         // The kernel breaks a lease for anyone who opens the file and ends
         // it after the lease-break time; from then on the opener may have
         // written anywhere, so the whole file is overwritten once more.
@@ -428,6 +433,19 @@ class Deletion {
             PassFrom(0);
         }
         Check(files_.Status(file_.get(), after_pass_), "fstat");
+    }
+
+    // A copy-on-write file system that is full refuses the first write: the
+    // file is untouched, and under its own name the user finds it as it was.
+    void GiveTheNameBackIfNothingWasWritten(const FileError& error) {
+        if (wrote_any_ || !IsOutOfRoom(error.system_error()) ||
+            (where_ != Where::kFirstName && where_ != Where::kLastName)) {
+            return;
+        }
+        if (RenameOnce(name_, own_name_) == 0) {
+            name_ = own_name_;
+            where_ = Where::kOwnName;
+        }
     }
 
     // Overwrites from `done` to the end, and again what a writer that had

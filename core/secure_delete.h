@@ -18,22 +18,22 @@ enum class FileState {
     kUnknown,  // not a failure of the delete
     kUnchanged,
     kModeWidened,  // nothing else changed
-    kModeChanged,  // nothing else changed; FileError's modes say how
-    // A rename needed room the disk did not have, so the pass came first.
-    kOwnNamePartlyOverwritten,
-    kOwnNameOverwritten,
-    kOwnNameEmptied,  // overwritten and cut to zero
     kNamedFirstNotOverwritten,
-    kNamedFirstPartlyOverwritten,
-    kNamedFirstOverwritten,
     kNamedLastNotOverwritten,
     kNamedLastPartlyOverwritten,
     kNamedLastOverwritten,
     kMovedNotOverwritten,  // another program took the file from the name it had
     kMovedOverwritten,
+    kDestroyed,    // only the clean-up of the last name failed
+    kModeChanged,  // nothing else changed; FileError's modes say how
+    // A rename needed room the disk did not have, so the pass came first.
+    kOwnNamePartlyOverwritten,
+    kOwnNameOverwritten,
+    kOwnNameEmptied,  // overwritten and cut to zero
+    kNamedFirstPartlyOverwritten,
+    kNamedFirstOverwritten,
     kMovedEmptied,   // overwritten and cut, under a name another program gave it
     kLostDestroyed,  // overwritten and cut, with no name left: gone once closed
-    kDestroyed,      // only the clean-up of the last name failed
 };
 
 // The sentence that tells the user what a failure left; empty for kUnknown.

@@ -739,7 +739,9 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown, DeleteStep::kNone},
         {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
         {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
-        {"Write", 1, ENOSPC, "Disk full", last, kNamedLastNotOverwritten, kOverwrite},
+        // Nothing written: the file gets its own name back.
+        {"Write", 1, ENOSPC, "Disk full", kept, kUnchanged, kOverwrite},
+        {"Write", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
         {"Write", 2, ENOSPC, "Disk full", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
@@ -788,6 +790,58 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
             EXPECT_EQ(ReadFile(target_), std::string(3000, 'x'));
             EXPECT_EQ(Mode(target_), 0640);
         }
+    }
+}
+
+// A rename that finds no room in the directory: the file is overwritten and
+// cut under the name it has, which frees its blocks, and the rename tried
+// once more. Every way this can end says where the file is.
+TEST_F(SecureDeleteTest, ARenameWithoutRoomComesAfterThePassAndEveryOutcomeSaysWhereTheFileIs) {
+    using enum FileState;
+    struct Case {
+        std::vector<std::pair<const char*, int>> failing;  // calls that fail with ENOSPC
+        const char* message;
+        std::set<std::string> left;  // besides "other"
+        FileState state;
+    };
+    const Case cases[] = {
+        {{{"RenameNoReplaceAt", 1}}, "", {}, kUnknown},
+        {{{"RenameNoReplaceAt", 1}, {"RenameNoReplaceAt", 2}},
+         "Disk full",
+         {"secret.txt"},
+         kOwnNameEmptied},
+        {{{"RenameNoReplaceAt", 1}, {"Write", 2}},
+         "Disk full",
+         {"secret.txt"},
+         kOwnNamePartlyOverwritten},
+        {{{"RenameNoReplaceAt", 1}, {"Write", 1}}, "Disk full", {"secret.txt"}, kUnchanged},
+        {{{"RenameNoReplaceAt", 2}}, "", {}, kUnknown},
+        // The second rename fails again, and the first is undone.
+        {{{"RenameNoReplaceAt", 2}, {"RenameNoReplaceAt", 3}},
+         "Disk full",
+         {"secret.txt"},
+         kOwnNameEmptied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing.back().first) + " #" +
+                     std::to_string(c.failing.back().second));
+        WriteFile(target_, std::string(3000, 'x'));
+        files_ = ScriptedFiles();
+        files_.max_write = 1024;
+        for (const auto& [operation, nth] : c.failing)
+            files_.FailAt(operation, nth, ENOSPC);
+        const FillBlock block = NextBlock(generator_);
+
+        EXPECT_EQ(Run(target_), c.message);
+        EXPECT_EQ(state_, c.state);
+        std::set<std::string> expected = c.left;
+        expected.insert("other");
+        EXPECT_EQ(Names(), expected);
+        if (c.state == kUnknown || c.state == kOwnNameEmptied) {
+            EXPECT_EQ(files_.image, Pattern(3000, block));
+        }
+        for (const auto& name : c.left)
+            fs::remove(dir_ / name);
     }
 }
 
