@@ -292,14 +292,16 @@ class Deletion {
     // Whether the entry `name` is the file open for writing now. The open
     // can wait for a lease for the whole lease-break time, and an editor may
     // save over the file meanwhile: then the name holds its new file.
-    bool NameHoldsTheFile(const std::string& name) {
+    bool NameHoldsTheFile(const std::string& name) { return NameHolds(name, examined_); }
+
+    bool NameHolds(const std::string& name, const FileStatus& file) {
         FileStatus entry;
         const int error = files_.StatAt(dir_fd_, name, entry);
         if (error == ENOENT) {
             return false;
         }
         Check(error, "fstatat");
-        return SameFile(entry, examined_);
+        return SameFile(entry, file);
     }
 
     // A rename onto the name the file already has is skipped, so that what
@@ -318,6 +320,9 @@ class Deletion {
             }
             const std::string from = name_;
             RenameTo(next);
+            if (where_ == Where::kTakenAway) {
+                return;  // the erase of the old name took another program's file
+            }
             name_ = next;
             where_ = name_ == kFirstName ? Where::kFirstName : Where::kLastName;
             if (!NameHoldsTheFile(next)) {
@@ -381,20 +386,19 @@ class Deletion {
             throw refused;
         }
         Check(files_.UnlinkAt(dir_fd_, from), "unlinkat");
-        CheckOurNameWasErased(before.links + 1);
+        if (!OurNameWasErased(before.links + 1)) {
+            // Its data is still overwritten before the failure is told.
+            TakenAway(FailureFact::kOtherEntryErased, from);
+        }
         return 0;
     }
 
     // After an erase by name the file must have one name less: otherwise the
     // name held another program's file, which is gone now.
-    void CheckOurNameWasErased(std::uint64_t links_before) {
+    bool OurNameWasErased(std::uint64_t links_before) {
         FileStatus after;
         Check(files_.Status(file_.get(), after), "fstat");
-        if (after.links + 1 != links_before) {
-            where_ = Where::kTakenAway;
-            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
-                                    "unlinkat");
-        }
+        return after.links + 1 == links_before;
     }
 
     void SyncRenamesBeforeALongPass() {
@@ -511,7 +515,11 @@ class Deletion {
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         where_ = Where::kErased;
-        CheckOurNameWasErased(before.links);
+        if (!OurNameWasErased(before.links)) {
+            where_ = Where::kTakenAway;
+            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
+                                    "unlinkat");
+        }
         // Open until after the erase, the file keeps its inode number to
         // itself, so the checks above cannot mistake another file for it.
         Close(file_, "close");
@@ -530,13 +538,10 @@ class Deletion {
         UniqueFd again(files_);
         Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
         Close(again, "close");
-        FileStatus entry;
-        const int error = files_.StatAt(dir_fd_, kLastName, entry);
-        if (error == ENOENT || (error == 0 && !SameFile(entry, created))) {
+        if (!NameHolds(kLastName, created)) {
             throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
                                     "fstatat");
         }
-        Check(error, "fstatat");
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         FileStatus after;
         Check(files_.Status(empty.get(), after), "fstat");

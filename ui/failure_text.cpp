@@ -100,8 +100,10 @@ QString ModeSentence(const FileError& error) {
     }
     QStringList parts;
     const unsigned owner = S_IRUSR | S_IWUSR;
-    if ((error.mode_after() & ~error.mode_before() & owner) != 0 &&
-        error.state() != FileState::kModeWidened) {
+    const bool widened = (error.mode_after() & ~error.mode_before() & owner) != 0;
+    // The state's own sentence says that much already.
+    const bool said = widened && error.state() == FileState::kModeWidened;
+    if (widened && !said) {
         parts << Tr(
             "The file's owner may now read and write it: its permissions could not be set "
             "back.");
@@ -111,7 +113,7 @@ QString ModeSentence(const FileError& error) {
             "The file has lost its set-group-ID bit, which the system removes when a user "
             "outside the file's group changes its permissions.");
     }
-    if (parts.isEmpty()) {
+    if (parts.isEmpty() && !said) {
         parts << Tr("The file's permissions could not be set back as they were.");
     }
     return parts.join(QLatin1Char(' '));
