@@ -33,14 +33,14 @@ run "$work/linked"
 grep -qx "$work/linked: hard-link: This file has 1 other name: .*" "$work/out" ||
     fail "no hard-link line in: $(cat "$work/out")"
 # Every line names the path and a kind of the table.
-if grep -v -E "^$work/linked: (copy-on-write|shared-extents|network|overlay|journal|memory|solid-state|hard-link|open-elsewhere|attributes): " "$work/out"; then
+if grep -v -E "^$work/linked: (cannot-delete|copy-on-write|shared-extents|network|overlay|journal|memory|solid-state|hard-link|open-elsewhere|attributes): " "$work/out"; then
     fail "a line of another form"
 fi
 [[ ! -s "$work/err" ]] || fail "stderr: $(cat "$work/err")"
 
 run "$work/missing" "$work/linked"
 [[ $code -eq 2 ]] || fail "a missing file: exit $code"
-[[ "$(cat "$work/err")" == "tarnex: $work/missing: No such file or directory" ]] ||
+[[ "$(cat "$work/err")" == "tarnex: $work/missing: File not found. The file, or a directory on its path, does not exist." ]] ||
     fail "stderr: $(cat "$work/err")"
 grep -q "^$work/linked: hard-link: " "$work/out" || fail "the path after the missing one was not checked"
 
@@ -60,6 +60,13 @@ if [[ $(id -u) -eq 0 ]] && command -v useradd >/dev/null && command -v runuser >
     echo "secret" >"$work/private"
     chmod 600 "$work/private"
     ln "$work/private" "$work/private-2"
+    # The build tree may lie in a private (0700) directory such as a home
+    # directory, which the user cannot enter: run a copy from the work area.
+    cp "$program" "$work/tarnex"
+    chmod 755 "$work/tarnex"
+    program=$work/tarnex
+    runuser -u "$user" -- test -x "$program" ||
+        fail "$user cannot reach $program; is TMPDIR private?"
     as_user=(runuser -u "$user" --)
     run "$work/private"
     [[ $code -eq 1 ]] || fail "an unreadable file: exit $code, $(cat "$work/err")"

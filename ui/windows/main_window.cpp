@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -11,20 +12,22 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/verification.h"
 #include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/free_space_window.h"
 
 namespace tarnex {
 namespace {
@@ -96,12 +99,22 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
 // Paths a confirmation lists in full before it only counts the rest.
 constexpr std::size_t kListedPaths = 10;
 
+FileVerdict DeleteVerified(const std::filesystem::path& path, const ProgressCallback& progress) {
+    FileVerdict verdict{path.native(), {}, {}};
+    try {
+        for (const Finding& finding : CheckStorage(path)) {
+            verdict.findings.push_back(finding.kind);
+        }
+    } catch (const StorageCheckError&) {
+        // The delete meets the same problem and reports it.
+    }
+    verdict.verification = SecureDeleteVerified(path, {}, progress);
+    return verdict;
+}
+
 MainWindow::Services WithDefaults(MainWindow::Services services) {
-    if (!services.delete_file) {
-        services.delete_file = [](const std::filesystem::path& path,
-                                  const ProgressCallback& progress) {
-            SecureDelete(path, progress);
-        };
+    if (!services.delete_file && !services.delete_verified) {
+        services.delete_verified = &DeleteVerified;
     }
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
@@ -115,13 +128,18 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.show_error = &ShowErrorBox;
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::filesystem::path& path) {
-            try {
-                return FindingLines(CheckStorage(path));
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-                return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            StorageChecker checker;
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths) {
+                try {
+                    findings.push_back(checker.Check(std::filesystem::path(path)));
+                } catch (const StorageCheckError&) {
+                    // The delete meets the same problem and reports it.
+                    findings.emplace_back();
+                }
             }
+            return findings;
         };
     }
     return services;
@@ -135,20 +153,12 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// "Delete.. PATH", and after a blank line one line for each finding.
-QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
-    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-        for (const std::string& finding : findings) {
-            text += QLatin1Char('\n') + DisplayText(finding);
-        }
+// The question, and after a blank line the storage check's findings.
+QString WithFindings(QString text, const QString& findings) {
+    if (!findings.isEmpty()) {
+        text += QStringLiteral("\n\n") + findings;
     }
     return text;
-}
-
-QString CountOfFiles(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
 }
 
 // Which file of the run failed, and what became of the others.
@@ -245,6 +255,20 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
 
+    // The open directory's file system: from the directory list's menu, or
+    // Ctrl+Shift+W anywhere in the window.
+    auto* wipe_free_space = new QAction(tr("Wipe Free Space\u2026"), this);
+    wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
+    wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(wipe_free_space);
+    ui.directoryList->addAction(wipe_free_space);
+    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(wipe_free_space, &QAction::triggered, this, [this] {
+        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
+
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
     connect(clock_timer_, &QTimer::timeout, this, &MainWindow::UpdateClock);
@@ -327,9 +351,10 @@ void MainWindow::RunDeleteCommand() {
             }
         } else {
             const std::string path = ui.fileList->FileName();
-            const int answer =
-                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
-                                   MessageKind::kWarning, kYesButton | kNoButton);
+            const int answer = services_.ask_user(
+                WithFindings(QStringLiteral("Delete.. ") + DisplayText(path),
+                             ConfirmationFindingsText({path}, services_.check_storage({path}))),
+                MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 DeleteSelectedFile(ui.fileList->FileName());
             }
@@ -342,12 +367,35 @@ void MainWindow::DeleteSelectedFile(const std::string& path) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     try {
+        std::optional<FileVerdict> verdict;
         RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
-            services_.delete_file(std::filesystem::path(path), progress);
+            verdict = DeleteOneFile(path, progress);
         });
+        if (verdict) {
+            ShowVerdicts({*verdict});
+        }
     } catch (...) {
         RereadAfterFailedDelete();
         throw;
+    }
+}
+
+std::optional<FileVerdict> MainWindow::DeleteOneFile(const std::string& path,
+                                                     const ProgressCallback& progress) {
+    if (services_.delete_verified) {
+        return services_.delete_verified(std::filesystem::path(path), progress);
+    }
+    services_.delete_file(std::filesystem::path(path), progress);
+    return std::nullopt;
+}
+
+void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
+    const QString status = VerdictStatusText(verdicts);
+    ui.verdictLabel->setToolTip(status);
+    ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
+                                                                       ui.verdictLabel->width()));
+    if (VerdictNeedsWarning(verdicts)) {
+        services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
     }
 }
 
@@ -369,40 +417,7 @@ QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& pat
     if (paths.size() > kListedPaths) {
         text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
     }
-    // Files of one directory mostly share their findings: each finding is
-    // told once, with the files it concerns when that is not all of them.
-    std::vector<std::string> findings;
-    std::map<std::string, std::vector<std::string>> concerned;
-    for (const std::string& path : paths) {
-        for (const std::string& finding : services_.check_storage(path)) {
-            auto& files = concerned[finding];
-            if (files.empty()) {
-                findings.push_back(finding);
-            }
-            files.push_back(BaseName(path));
-        }
-    }
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-    }
-    for (const std::string& finding : findings) {
-        const std::vector<std::string>& files = concerned[finding];
-        text += QLatin1Char('\n') + DisplayText(finding);
-        if (files.size() < paths.size()) {
-            QStringList names;
-            for (std::size_t i = 0; i < files.size() && i < kListedPaths; ++i) {
-                names.push_back(DisplayText(files[i]));
-            }
-            if (files.size() > kListedPaths) {
-                names.push_back(QStringLiteral("and %1 more").arg(files.size() - kListedPaths));
-            }
-            text += QStringLiteral(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()))
-                        .arg(paths.size())
-                        .arg(names.join(QStringLiteral(", ")));
-        }
-    }
-    return text;
+    return WithFindings(text, ConfirmationFindingsText(paths, services_.check_storage(paths)));
 }
 
 void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
@@ -417,11 +432,17 @@ void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
     }
     // Written by the worker, read only after it has ended.
     std::size_t deleted = 0;
+    std::vector<FileVerdict> verdicts;
     try {
         RunStepsWithProgress(this, texts, [&](std::size_t index, const ProgressCallback& progress) {
-            services_.delete_file(std::filesystem::path(paths[index]), progress);
+            if (auto verdict = DeleteOneFile(paths[index], progress)) {
+                verdicts.push_back(std::move(*verdict));
+            }
             ++deleted;
         });
+        if (!verdicts.empty()) {
+            ShowVerdicts(verdicts);
+        }
     } catch (const FileError& error) {
         RereadAfterFailedDelete();
         // Where the failed file stands goes below, as for a single file.
