@@ -416,14 +416,16 @@ class Deletion {
             return;  // done before a rename that needed room
         }
         step_ = DeleteStep::kOverwrite;
-        FillBlock block;
-        generator_.Fill(block);
-        pattern_.emplace(block);
+        generator_.Fill(block_);
+        pattern_.emplace(block_);
 
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
         const bool leased = files_.TakeWriteLease(file_.get()) == 0;
+        if (observer_) {
+            observer_->BeforePass(file_.get());
+        }
         try {
             PassFrom(0);
         } catch (const FileError& error) {
@@ -462,9 +464,6 @@ class Deletion {
         FileStatus opened;
         Check(files_.Status(file_.get(), opened), "fstat");
         std::uint64_t size = opened.size;
-        if (observer_) {
-            observer_->BeforePass(file_.get());
-        }
         for (int round = 1;; ++round) {
             pattern_->Cover(size);
             Overwrite(files_, file_.get(), done, size, *pattern_, progress_, wrote_any_);
@@ -478,11 +477,7 @@ class Deletion {
             done = size;
             size = now.size;
         }
-        // Before the cut, which frees the old blocks and takes them out of
-        // the descriptor's reach.
-        if (observer_) {
-            observer_->AfterFlush(file_.get(), block, size);
-        }
+        passed_size_ = size;
     }
 
     void Cut() {
@@ -501,6 +496,11 @@ class Deletion {
             step_ = DeleteStep::kOverwrite;
             PassFrom(0);
             step_ = DeleteStep::kTruncate;
+        }
+        // Before the cut, which frees the old blocks and takes them out of
+        // the descriptor's reach.
+        if (observer_) {
+            observer_->AfterFlush(file_.get(), block_, passed_size_);
         }
         Check(files_.SeekToStart(file_.get()), "lseek");
         Check(files_.Truncate(file_.get(), 0), "ftruncate");
@@ -634,7 +634,9 @@ class Deletion {
     UniqueFd file_;
     FileStatus examined_;
     FileStatus after_pass_;
+    FillBlock block_{};
     std::optional<FillPattern> pattern_;
+    std::uint64_t passed_size_ = 0;  // how far the last pass reached
     std::string own_name_;
     std::string name_;  // the name the file has now, while where_ is a name
     Where where_ = Where::kOwnName;
