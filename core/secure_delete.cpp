@@ -221,6 +221,7 @@ class Deletion {
             Look(name, trailing_slash);
             RefuseWhatCannotSucceed();
             OpenForWriting();
+            RefuseWhatTheLookForesees();
             RenameToThrowawayNames();
             SyncRenamesBeforeALongPass();
             OverwriteAll();
@@ -288,6 +289,25 @@ class Deletion {
         step_ = DeleteStep::kOpenForWriting;
         ReopenForWriting(files_, entry_.get(), examined_, file_, mode_widened_);
         entry_.reset();
+    }
+
+    // What else makes the delete fail, or do harm (a library a running
+    // program has mapped as code would crash it), is found before the first
+    // rename, so that the file is refused under its own name. Asked of the
+    // open file: the open has waited out any lease, and a file that begins as
+    // a program is looked up among the processes' mappings through it.
+    void RefuseWhatTheLookForesees() {
+        step_ = DeleteStep::kLook;
+        const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), name_);
+        if (refusals.empty()) {
+            return;
+        }
+        const DeleteRefusal& first = refusals.front();
+        // Code in use is refused as a running program is.
+        FileError refused =
+            FileErrorFromErrno(first.error != 0 ? first.error : ETXTBSY, "delete refusal");
+        refused.set_refusal(first);
+        throw refused;
     }
 
     // Whether the entry `name` is the file open for writing now. The open

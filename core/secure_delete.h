@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/file_services.h"
+#include "core/storage_check.h"
 
 namespace tarnex {
 
@@ -64,6 +66,7 @@ enum class FailureFact {
     kStrayRename,       // as kSavedOver, and that new file was renamed by mistake and not back
     kOtherEntryErased,  // an erase removed another program's entry instead of the delete's own
     kNoSafeRename,      // the file system can neither rename without replacing nor link
+    kCannotDelete,      // refusal() says what the look before any change found in the way
 };
 
 // A failed file operation. what() is the message the user sees (without the
@@ -105,6 +108,12 @@ class FileError : public std::runtime_error {
         mode_before_ = before;
         mode_after_ = after;
     }
+    // With kCannotDelete: what stands in the way.
+    const std::optional<DeleteRefusal>& refusal() const noexcept { return refusal_; }
+    void set_refusal(DeleteRefusal refusal) {
+        fact_ = FailureFact::kCannotDelete;
+        refusal_ = std::move(refusal);
+    }
 
     // The same failure, facts and all, told with another message.
     FileError WithMessage(const std::string& message) const {
@@ -115,6 +124,7 @@ class FileError : public std::runtime_error {
         copy.step_ = step_;
         copy.mode_before_ = mode_before_;
         copy.mode_after_ = mode_after_;
+        copy.refusal_ = refusal_;
         return copy;
     }
 
@@ -128,6 +138,7 @@ class FileError : public std::runtime_error {
     DeleteStep step_ = DeleteStep::kNone;
     unsigned mode_before_ = 0;
     unsigned mode_after_ = 0;
+    std::optional<DeleteRefusal> refusal_;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/storage_findings.h"
+
 namespace tarnex {
 namespace {
 
@@ -58,6 +60,8 @@ QString FactReason(const FileError& error) {
             return Tr(
                 "Another program put a file of its own under the temporary name, and that file "
                 "was erased instead.");
+        case FailureFact::kCannotDelete:
+            return error.refusal() ? RefusalReason(*error.refusal()) : QString();
         case FailureFact::kNoSafeRename:
             return Tr(
                 "The file system can rename the file only by replacing whatever has the new "

@@ -173,12 +173,13 @@ TEST_F(DeleteRaceTest, RacedByAProgramSavingOverTheFileNoOutcomeIsWrong) {
             for (bool first = true;; first = false) {
                 const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 if (fd >= 0) {
-                    static_cast<void>(::write(fd, "new", 3));
+                    [[maybe_unused]] const auto written = ::write(fd, "new", 3);
                     ::close(fd);
                     ::rename(saving.c_str(), name.c_str());
                 }
-                if (first)
-                    static_cast<void>(::write(ready[1], "r", 1));
+                if (first) {
+                    [[maybe_unused]] const auto said = ::write(ready[1], "r", 1);
+                }
             }
         }
         char byte = 0;

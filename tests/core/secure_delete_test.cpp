@@ -469,6 +469,47 @@ TEST_F(SecureDeleteTest, ARunningProgramCannotBeOpenedForWritingAndIsLeftAsItWas
     EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "sleeper"}));
 }
 
+// A library a running program has mapped as code is refused as a running
+// program is, under its own name, before anything changes: overwritten, it
+// would crash the program.
+TEST_F(SecureDeleteTest, ALibraryARunningProgramUsesIsRefusedUnderItsOwnName) {
+    const fs::path library = dir_ / "libsecret.so";
+    std::error_code copy_error;
+    fs::copy_file("/lib/x86_64-linux-gnu/libz.so.1", library, copy_error);
+    if (copy_error)
+        GTEST_SKIP() << "no library to map here: " << copy_error.message();
+    int to_child[2], from_child[2];
+    ASSERT_EQ(::pipe2(to_child, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
+    const std::string preload = "LD_PRELOAD=" + library.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The loader maps the library before the shell says it is there.
+        ::dup2(to_child[0], 0);
+        ::dup2(from_child[1], 1);
+        char* const env[] = {const_cast<char*>(preload.c_str()), nullptr};
+        ::execle("/bin/sh", "sh", "-c", "echo ready; read line", nullptr, env);
+        ::_exit(127);
+    }
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    char ready[6] = {};
+    const bool started = ::read(from_child[0], ready, 5) == 5;
+    const std::string before = ReadFile(library);
+
+    const std::string message = Run(library);
+
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(message, "I/O error 32");
+    EXPECT_EQ(fact_, FailureFact::kCannotDelete);
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_TRUE(ReadFile(library) == before);
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "libsecret.so"}));
+}
+
 int lease_fd = -1;
 
 TEST_F(SecureDeleteTest, AProgramHoldingALeaseIsGivenTheTimeToLetGo) {

@@ -80,6 +80,20 @@ TEST(FailureText, SaysWhenTheFilesPermissionsAreNotAsTheyWere) {
     EXPECT_FALSE(FailureDetails(widened).contains("could not be set back"));
 }
 
+TEST(FailureText, ARefusalFoundBeforeAnyChangeSaysWhatStandsInTheWay) {
+    DeleteRefusal mapped(DeleteObstacle::kMappedExecutable);
+    mapped.programs = {"player"};
+    mapped.process = 4242;
+    mapped.processes = 1;
+    FileError refused = At(FileErrorFromErrno(ETXTBSY), DeleteStep::kLook);
+    refused.set_refusal(mapped);
+    refused.set_state(FileState::kUnchanged);
+    EXPECT_EQ(FailureDetails(refused),
+              "A running program (player, process 4242) uses this file as code, and would crash "
+              "if it were overwritten. It happened while the file was looked up.\n"
+              "Nothing was changed.");
+}
+
 TEST(FailureText, TheCommandLineAndTheWindowShareTheTablesWords) {
     EXPECT_EQ(SystemErrorMessage(ENOENT), "File not found");
     EXPECT_EQ(SystemErrorMessage(EIO), "I/O error 5");
