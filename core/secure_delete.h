@@ -206,7 +206,11 @@ class PassObserver {
 // device, cuts it to zero and erases it, then creates and erases one more
 // empty file under the last name. Throws FileError at the first failing step,
 // with the state the steps before it left; nothing changes before the file is
-// known to be open for writing.
+// known to be open for writing and nothing is known to stand in the way. Once
+// open, the file's data is overwritten and cut through its descriptor even
+// when another program takes or replaces its name meanwhile; the delete then
+// fails and says so. Success means the file has no name left and no other
+// entry was erased.
 // Uses one generator for the whole process, starting at state 0.
 void SecureDelete(const std::filesystem::path& path);
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
