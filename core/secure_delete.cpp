@@ -527,8 +527,10 @@ class Deletion {
         written_ = Written::kCut;
     }
 
+    // Found at the renames, told once the data is gone.
     void FailIfTheNamesWereTakenOver() {
         if (where_ == Where::kTakenAway) {
+            step_ = DeleteStep::kRename;
             throw FileErrorFromFact(taken_away_, error_code::kAccessDenied, "fstatat");
         }
     }

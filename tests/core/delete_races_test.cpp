@@ -48,6 +48,7 @@ struct Outcome {
     std::string message;  // "" for success
     FileState state = FileState::kUnknown;
     FailureFact fact = FailureFact::kSystemError;
+    DeleteStep step = DeleteStep::kNone;
 };
 
 Outcome Delete(const fs::path& p, FillGenerator& generator, ScriptedFiles& files) {
@@ -55,7 +56,7 @@ Outcome Delete(const fs::path& p, FillGenerator& generator, ScriptedFiles& files
         SecureDelete(p, generator, files);
         return {};
     } catch (const FileError& e) {
-        return {e.what(), e.state(), e.fact()};
+        return {e.what(), e.state(), e.fact(), e.step()};
     }
 }
 
@@ -104,6 +105,7 @@ TEST_F(DeleteRaceTest, AFileSavedOverDuringTheDeleteHasItsOldDataOverwrittenAndT
 
         EXPECT_EQ(outcome.message, "File access denied");
         EXPECT_EQ(outcome.fact, FailureFact::kSavedOver);
+        EXPECT_EQ(outcome.step, DeleteStep::kRename);
         EXPECT_EQ(outcome.state, FileState::kLostDestroyed);
         ASSERT_EQ(files.image.size(), old_data.size());
         for (std::size_t k = 0; k < old_data.size(); ++k)
