@@ -28,6 +28,15 @@ using testing::CountOccurrences;
 using testing::RunQuietly;
 using testing::ScratchMounts;
 
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& contents) {
+    std::ofstream(p, std::ios::binary) << contents;
+}
+
 struct FileSystem {
     const char* name;
     const char* image_name;
@@ -294,6 +303,54 @@ TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
 
     EXPECT_EQ(now, "the editor's new version");
     EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+}
+
+// An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
+// RENAME_NOREPLACE: the renames go by link and erase, the old contents are
+// gone from the image, and another program's "~" is never replaced.
+TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNothing) {
+    ScratchMounts mounts;
+    const fs::path image = mounts.dir() / "fuse.img";
+    const fs::path point = mounts.dir() / "fuse";
+    fs::create_directory(point);
+    std::ofstream(image).close();
+    fs::resize_file(image, 16 << 20);
+    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
+        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
+        GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
+    const fs::path secret = point / "secret";
+    {
+        std::ofstream out(secret, std::ios::binary);
+        for (int i = 0; i < 2000; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_GT(CountOccurrences(image, kMarker), 0u) << "the old contents never reached the image";
+
+    testing::ScriptedFiles files;
+    FillGenerator generator;
+    std::string failure;
+    try {
+        SecureDelete(secret, generator, files);
+    } catch (const FileError& e) {
+        failure = e.what();
+    }
+    const bool gone = !fs::exists(secret);
+    // Another program's "~" stays what it is.
+    WriteFile(point / "report", "report");
+    WriteFile(point / "~", "someone's");
+    const std::string refused = DeleteAndReport(point / "report");
+    const std::string tilde = ReadFile(point / "~");
+    const bool report_kept = fs::exists(point / "report");
+    ASSERT_TRUE(RunQuietly({"umount", point.string()}));
+
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(files.Count("LinkAt"), 2) << "the mount took RENAME_NOREPLACE after all";
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(refused, "File access denied");
+    EXPECT_EQ(tilde, "someone's");
+    EXPECT_TRUE(report_kept);
+    EXPECT_EQ(CountOccurrences(image, kMarker), 0u);
 }
 
 // What a crash right after the delete leaves: a copy of the device taken the
