@@ -219,9 +219,9 @@ class Deletion {
     void Run(const std::string& name, bool trailing_slash) {
         try {
             Look(name, trailing_slash);
-            RefuseWhatCannotSucceed();
+            RefuseThrowawayNamesInTheWay();
             OpenForWriting();
-            RefuseWhatTheLookForesees();
+            RefuseWhatElseStandsInTheWay();
             RenameToThrowawayNames();
             SyncRenamesBeforeALongPass();
             OverwriteAll();
@@ -259,7 +259,7 @@ class Deletion {
 
     // A delete that is bound to fail must fail before anything changes,
     // with the file under its own name, rather than after the first rename.
-    void RefuseWhatCannotSucceed() {
+    void RefuseThrowawayNamesInTheWay() {
         for (const char* throwaway : {kFirstName, kLastName}) {
             CheckNameIsFree(throwaway);
         }
@@ -296,7 +296,7 @@ class Deletion {
     // rename, so that the file is refused under its own name. Asked of the
     // open file: the open has waited out any lease, and a file that begins as
     // a program is looked up among the processes' mappings through it.
-    void RefuseWhatTheLookForesees() {
+    void RefuseWhatElseStandsInTheWay() {
         step_ = DeleteStep::kLook;
         const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), name_);
         if (refusals.empty()) {
