@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnex {
 
@@ -20,6 +21,13 @@ struct FileStatus {
     ino_t inode = 0;
     mode_t mode = 0;
     std::uint64_t size = 0;
+};
+
+// One name of a directory, with the kind the directory itself records
+// (DT_REG, DT_DIR, ...; DT_UNKNOWN where the file system does not say).
+struct DirectoryEntry {
+    std::string name;
+    unsigned char type = 0;
 };
 
 class FileServices {
@@ -72,6 +80,14 @@ class FileServices {
     // Releases the descriptor; never retried, since the descriptor is gone either way.
     virtual int Close(int fd) = 0;
     virtual int UnlinkAt(int dir_fd, const std::string& name) = 0;
+
+    // Opens the subdirectory `name` of an open directory, never through a
+    // symbolic link.
+    virtual int OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) = 0;
+    // Every entry of an open directory but "." and "..", from its start.
+    virtual int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) = 0;
+    // Removes the empty subdirectory `name`.
+    virtual int RemoveDirectoryAt(int dir_fd, const std::string& name) = 0;
 };
 
 // The real file services of this system.
