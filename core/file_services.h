@@ -88,6 +88,9 @@ class FileServices {
     virtual int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) = 0;
     // Removes the empty subdirectory `name`.
     virtual int RemoveDirectoryAt(int dir_fd, const std::string& name) = 0;
+    // Flushes the whole file system that holds the descriptor's file, journal
+    // and the blocks it logged included, to the device.
+    virtual int SyncFileSystem(int fd) = 0;
 };
 
 // The real file services of this system.

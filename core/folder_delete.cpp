@@ -53,9 +53,19 @@ class FolderDeletion {
             Check(0, files_.OpenDirectory(top.directory, parent.out()), "open(directory)");
             UniqueFd dir = OpenCounted(parent.get(), top.name, 0);
             DeleteContents(dir.get(), 0);
+            // A directory's blocks are freed with it, and a file system with a
+            // journal then never writes them back home: they would keep the
+            // names they held when they last got there. So each level of
+            // emptied directories reaches the disk before it is removed.
+            SyncFileSystem(dir.get(), 0);
+            for (std::size_t depth = Depth(0); depth > 0; --depth) {
+                RemoveDirectories(dir.get(), 0, depth);
+                SyncFileSystem(dir.get(), 0);
+            }
             dir.reset();
             if (!plan_.keep_top) {
                 RemoveDirectory(parent.get(), 0, top.name);
+                SyncDirectory(parent.get(), 0);
             }
             outcome_.completed = true;
         } catch (const Halt&) {
@@ -67,6 +77,7 @@ class FolderDeletion {
     }
 
   private:
+    // Every entry but the directories, deepest first.
     void DeleteContents(int dir_fd, std::size_t node) {
         std::vector<std::size_t> directories, others, files, reserved;
         for (std::size_t child : plan_.nodes[node].children) {
@@ -81,15 +92,13 @@ class FolderDeletion {
                 files.push_back(child);
             }
         }
-        // Deepest first, then whatever could stand in the way of the file
-        // procedure's names, so that when it runs only files are left here.
         for (std::size_t child : directories) {
             StopIfAsked();
             UniqueFd sub = OpenCounted(dir_fd, plan_.nodes[child].name, child);
             DeleteContents(sub.get(), child);
-            sub.reset();
-            RemoveDirectory(dir_fd, child, plan_.nodes[child].name);
         }
+        // What is not a file goes before the files: it could stand in the
+        // way of the file procedure's names.
         for (std::size_t child : others) {
             RemoveOther(dir_fd, child);
         }
@@ -112,6 +121,32 @@ class FolderDeletion {
         }
         for (std::size_t child : files) {
             DeleteFile(dir_fd, child, plan_.nodes[child].name);
+        }
+    }
+
+    // How many levels of directories lie below a node.
+    std::size_t Depth(std::size_t node) const {
+        std::size_t deepest = 0;
+        for (std::size_t child : plan_.nodes[node].children) {
+            if (plan_.nodes[child].kind == EntryKind::kDirectory) {
+                deepest = std::max(deepest, 1 + Depth(child));
+            }
+        }
+        return deepest;
+    }
+
+    // Removes the directories `depth` levels below the node, empty by now.
+    void RemoveDirectories(int dir_fd, std::size_t node, std::size_t depth) {
+        for (std::size_t child : plan_.nodes[node].children) {
+            if (plan_.nodes[child].kind != EntryKind::kDirectory) {
+                continue;
+            }
+            if (depth == 1) {
+                RemoveDirectory(dir_fd, child, plan_.nodes[child].name);
+            } else {
+                UniqueFd sub = OpenCounted(dir_fd, plan_.nodes[child].name, child);
+                RemoveDirectories(sub.get(), child, depth - 1);
+            }
         }
     }
 
@@ -143,7 +178,6 @@ class FolderDeletion {
         Check(node, files_.RemoveDirectoryAt(parent_fd, throwaway), "unlinkat(AT_REMOVEDIR)",
               FileState::kNamedFirstNotOverwritten, throwaway);
         ++outcome_.folders_removed;
-        SyncDirectory(parent_fd, node == 0 ? 0 : plan_.nodes[node].parent);
     }
 
     // Links, FIFOs, sockets and device nodes: renamed, then unlinked, never
@@ -234,6 +268,10 @@ class FolderDeletion {
         if (error != EINVAL && error != ENOTSUP) {
             Check(node, error, "fsync(directory)", FileState::kDestroyed);
         }
+    }
+
+    void SyncFileSystem(int dir_fd, std::size_t node) {
+        Check(node, files_.SyncFileSystem(dir_fd), "syncfs", FileState::kDestroyed);
     }
 
     void Check(std::size_t node, int error, const char* operation,

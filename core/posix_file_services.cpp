@@ -234,6 +234,8 @@ class PosixFiles final : public FileServices {
     int RemoveDirectoryAt(int dir_fd, const std::string& name) override {
         return ::unlinkat(dir_fd, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
     }
+
+    int SyncFileSystem(int fd) override { return ::syncfs(fd) == 0 ? 0 : errno; }
 };
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace tarnex::testing {
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
 
+// How often `needle` occurs in the `length` bytes of `image` from `offset`
+// (to the end by default), read in pieces: an xfs image is 300 MiB at least.
+std::size_t CountOccurrences(const std::filesystem::path& image, const std::string& needle,
+                             std::uint64_t offset = 0, std::uint64_t length = UINT64_MAX);
+
 class ScratchMounts {
   public:
     ScratchMounts();

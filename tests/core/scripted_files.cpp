@@ -216,4 +216,10 @@ int ScriptedFiles::RemoveDirectoryAt(int dir_fd, const std::string& name) {
     return real_->RemoveDirectoryAt(dir_fd, name);
 }
 
+int ScriptedFiles::SyncFileSystem(int fd) {
+    if (int e = Enter("SyncFileSystem"))
+        return e;
+    return real_->SyncFileSystem(fd);
+}
+
 }  // namespace tarnex::testing
