@@ -13,6 +13,7 @@
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/folder_delete_command.h"
 #include "ui/resources.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -92,7 +93,11 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 }
 
 int RunShell(int argc, char** argv) {
-    const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    const std::vector<std::string> arguments(argv, argv + argc);
+    if (IsFolderDeleteCommandLine(arguments)) {
+        return RunFolderDeleteCommandLine(arguments);
+    }
+    const CommandLine command_line = ParseCommandLine(arguments);
     if (command_line.action == CommandLine::Action::kCheckStorage) {
         return RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }

@@ -1,0 +1,398 @@
+#include "ui/folder_delete_command.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <iostream>
+#include <optional>
+
+#include "core/folder_delete.h"
+#include "core/folder_walk.h"
+#include "core/secure_delete.h"
+#include "core/trash.h"
+#include "ui/argument_text.h"
+#include "ui/text.h"
+
+namespace tarnex {
+namespace {
+
+constexpr int kDeleted = 0;
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("FolderDeleteCommand", text);
+}
+
+std::string Bytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// A name as the user can trust it: escaped so that it cannot forge a line
+// or pass for another name.
+std::string Shown(const std::string& path) {
+    return Bytes(DisplayText(path));
+}
+
+std::string Quoted(const std::string& path) {
+    return "'" + Shown(path) + "'";
+}
+
+std::string Size(std::uint64_t bytes) {
+    return Bytes(QLocale().formattedDataSize(static_cast<qint64>(bytes)));
+}
+
+std::string Files(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? Bytes(Tr(" file")) : Bytes(Tr(" files")));
+}
+
+std::string Folders(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? Bytes(Tr(" folder")) : Bytes(Tr(" folders")));
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path, std::uint64_t& size) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    size = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
+// One thing the command deletes: a folder's plan, or a single file given
+// with -r, as rm -r takes files too.
+struct Item {
+    std::string path;
+    FolderPlan plan;
+    bool single_file = false;
+    bool trash = false;
+};
+
+std::string RefusalText(const FolderPlan& plan) {
+    const std::string path = Quoted(plan.nodes[0].name);
+    switch (plan.refusal) {
+        case FolderRefusal::kNone:
+            return {};
+        case FolderRefusal::kNotADirectory:
+            return path + Bytes(Tr(": not a folder (a link is never followed)"));
+        case FolderRefusal::kRootDirectory:
+            return path + Bytes(Tr(": the root directory is never deleted"));
+        case FolderRefusal::kHomeDirectory:
+            return path +
+                   Bytes(Tr(": your home directory, and every folder that holds it, is never "
+                            "deleted"));
+        case FolderRefusal::kOtherFileSystems: {
+            std::string text =
+                path + Bytes(Tr(": other file systems are mounted in it, and a delete never "
+                                "crosses into them:"));
+            for (const std::string& point : plan.paths) {
+                text += "\n  " + Shown(point);
+            }
+            return text;
+        }
+        case FolderRefusal::kUnreadable:
+            return Quoted(plan.paths.empty() ? plan.nodes[0].name : plan.paths.front()) + ": " +
+                   (plan.read_error ? plan.read_error->what() : std::string());
+    }
+    return {};
+}
+
+bool Confirmed(const FolderDeleteRequest& request, Console& console) {
+    if (request.yes) {
+        return true;
+    }
+    if (!console.interactive) {
+        console.err << "tarnex: "
+                    << Bytes(Tr("nothing is deleted without a terminal to confirm on; add --yes "
+                                "to delete without asking"))
+                    << '\n';
+        return false;
+    }
+    console.err << Bytes(Tr("Delete? [y/N] ")) << std::flush;
+    std::string answer;
+    std::getline(console.in, answer);
+    return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
+}
+
+void ShowPrompt(const std::vector<Item>& items, Console& console) {
+    std::size_t trash_files = 0, trash_folders = 0;
+    std::uint64_t trash_bytes = 0;
+    bool any_trash = false;
+    for (const Item& item : items) {
+        if (item.trash) {
+            any_trash = true;
+            trash_files += item.plan.files;
+            trash_folders += item.plan.folders;
+            trash_bytes += item.plan.bytes;
+            continue;
+        }
+        console.err << Bytes(Tr("Delete.. ")) << Shown(item.path) << '\n';
+        if (!item.single_file) {
+            console.err << Bytes(Tr("and everything in it: ")) << Files(item.plan.files)
+                        << Bytes(Tr(" in ")) << Folders(item.plan.folders) << ", "
+                        << Size(item.plan.bytes) << '\n';
+        }
+    }
+    if (any_trash) {
+        console.err << Bytes(Tr("Empty the Trash securely: ")) << Files(trash_files)
+                    << Bytes(Tr(" in ")) << Folders(trash_folders) << ", " << Size(trash_bytes)
+                    << '\n';
+    }
+}
+
+// Says what a failed run destroyed, what it left, and where the failed entry is.
+void ShowFailure(const FolderOutcome& outcome, const FolderPlan& plan, Console& console) {
+    console.err << "tarnex: " << Quoted(outcome.failed_path) << ": "
+                << (outcome.failure ? outcome.failure->what() : std::string()) << ".\n";
+    if (outcome.failed_kind == EntryKind::kFile && outcome.failure) {
+        const std::string state = FileStateSentence(outcome.failure->state());
+        if (!state.empty()) {
+            console.err << state << '\n';
+        }
+    }
+    if (outcome.failed_now_at != outcome.failed_path) {
+        console.err << Bytes(Tr("It is now at ")) << Quoted(outcome.failed_now_at) << ".\n";
+    }
+    console.err << Bytes(Tr("Destroyed: ")) << outcome.files_destroyed << Bytes(Tr(" of "))
+                << Files(plan.files) << ", " << outcome.folders_removed << Bytes(Tr(" of "))
+                << Folders(plan.folders) << ". " << Bytes(Tr("Left: ")) << Files(outcome.files_left)
+                << Bytes(Tr(" in ")) << Folders(outcome.folders_left) << ".\n";
+}
+
+// The Trash's folders, as plans; folders that do not exist are skipped.
+bool PlanTrash(Console& console, std::vector<Item>& items) {
+    bool refused = false;
+    for (const std::string& trash :
+         TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
+        for (const TrashPart& part : TrashParts(trash, console.home)) {
+            Item item{part.path, PlanFolderDelete(part.path, part.options), false, true};
+            if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
+                item.plan.read_error->code() == error_code::kFileNotFound &&
+                item.plan.paths.front() == part.path) {
+                continue;
+            }
+            if (item.plan.refused()) {
+                console.err << "tarnex: " << RefusalText(item.plan) << '\n';
+                refused = true;
+            } else if (item.plan.files + item.plan.folders + item.plan.others > 0) {
+                items.push_back(std::move(item));
+            }
+        }
+    }
+    return !refused;
+}
+
+int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& console,
+               std::size_t& file, std::size_t files_total) {
+    if (item.single_file) {
+        ++file;
+        if (request.verbose) {
+            console.err << Shown(item.path) << ": " << Bytes(Tr("file ")) << file
+                        << Bytes(Tr(" of ")) << files_total << '\n';
+        }
+        try {
+            SecureDelete(item.path);
+            return kDeleted;
+        } catch (const FileError& error) {
+            console.err << "tarnex: " << Quoted(item.path) << ": " << error.what() << ".\n"
+                        << FileStateSentence(error.state()) << '\n';
+            return kFailed;
+        }
+    }
+    const std::size_t first = file;
+    auto progress = [&](const FolderProgress& step) {
+        if (request.verbose && first + step.file != file) {
+            file = first + step.file;
+            console.err << Shown(step.current) << ": " << Bytes(Tr("file ")) << file
+                        << Bytes(Tr(" of ")) << files_total << '\n';
+        }
+    };
+    const FolderOutcome outcome = DeleteFolder(item.plan, progress);
+    file = first + outcome.files_destroyed;
+    if (!outcome.completed) {
+        ShowFailure(outcome, item.plan, console);
+        return kFailed;
+    }
+    return kDeleted;
+}
+
+std::optional<FolderDeleteRequest> ParseFlags(const std::vector<std::string>& arguments,
+                                              std::string& error, bool& saw_delete) {
+    FolderDeleteRequest request;
+    saw_delete = false;
+    bool options_end = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
+            request.paths.push_back(arg);
+        } else if (arg == "--") {
+            options_end = true;
+        } else if (arg == "--delete") {
+            saw_delete = true;
+        } else if (arg == "--recursive") {
+            request.recursive = true;
+        } else if (arg == "--trash") {
+            request.trash = true;
+        } else if (arg == "--yes") {
+            request.yes = true;
+        } else if (arg == "--verbose") {
+            request.verbose = true;
+        } else if (arg.size() > 1 && arg[1] != '-') {
+            for (char flag : arg.substr(1)) {
+                if (flag == 'r' || flag == 'R') {
+                    request.recursive = true;
+                } else if (flag == 'y') {
+                    request.yes = true;
+                } else if (flag == 'v') {
+                    request.verbose = true;
+                } else {
+                    error = "unknown option: -" + std::string(1, flag);
+                    return std::nullopt;
+                }
+            }
+        } else {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+    }
+    return request;
+}
+
+}  // namespace
+
+bool IsFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
+    std::string error;
+    bool saw_delete = false;
+    const auto request = ParseFlags(arguments, error, saw_delete);
+    if (!saw_delete) {
+        return false;
+    }
+    if (!request) {
+        // Only an option of this module's own makes a usage error this
+        // module's to report.
+        for (const std::string& arg : arguments) {
+            if (arg == "--recursive" || arg == "--trash" || arg == "-r" || arg == "-R") {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (request->recursive || request->trash) {
+        return true;
+    }
+    for (const std::string& path : request->paths) {
+        if (IsDirectory(path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+FolderDeleteRequest ParseFolderDeleteCommandLine(const std::vector<std::string>& arguments,
+                                                 std::string& error) {
+    bool saw_delete = false;
+    std::optional<FolderDeleteRequest> request = ParseFlags(arguments, error, saw_delete);
+    if (!request) {
+        return {};
+    }
+    if (request->paths.empty() && !request->trash) {
+        error = "--delete needs a path, or --trash";
+    }
+    return *request;
+}
+
+int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
+    if (!request.recursive) {
+        bool refused = false;
+        for (const std::string& path : request.paths) {
+            if (IsDirectory(path)) {
+                console.err << "tarnex: " << Bytes(Tr("cannot delete ")) << Quoted(path)
+                            << Bytes(Tr(": it is a folder; add -r to delete it and everything "
+                                        "in it"))
+                            << '\n';
+                refused = true;
+            }
+        }
+        if (refused) {
+            return kRefused;
+        }
+    }
+    std::vector<Item> items;
+    bool refused = false;
+    for (const std::string& path : request.paths) {
+        PlanOptions options;
+        options.home = console.home;
+        Item item{path, PlanFolderDelete(path, options), false, false};
+        std::uint64_t size = 0;
+        if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
+            item.single_file = true;
+            item.plan = FolderPlan{};
+            item.plan.nodes.push_back(TreeNode{path, EntryKind::kFile, size, 0, 0, 0, {}});
+            item.plan.files = 1;
+            item.plan.bytes = size;
+        } else if (item.plan.refused()) {
+            console.err << "tarnex: " << RefusalText(item.plan) << '\n';
+            refused = true;
+            continue;
+        }
+        items.push_back(std::move(item));
+    }
+    if (request.trash && !PlanTrash(console, items)) {
+        refused = true;
+    }
+    if (refused) {
+        console.err << Bytes(Tr("Nothing was deleted.")) << '\n';
+        return kRefused;
+    }
+    if (items.empty()) {
+        console.err << Bytes(Tr("The Trash is empty.")) << '\n';
+        return kDeleted;
+    }
+    ShowPrompt(items, console);
+    if (!Confirmed(request, console)) {
+        console.err << Bytes(Tr("Nothing was deleted.")) << '\n';
+        return console.interactive || request.yes ? kFailed : kRefused;
+    }
+    std::size_t files_total = 0, folders_total = 0;
+    std::uint64_t bytes_total = 0;
+    for (const Item& item : items) {
+        files_total += item.plan.files;
+        folders_total += item.plan.folders;
+        bytes_total += item.plan.bytes;
+    }
+    std::size_t file = 0;
+    for (const Item& item : items) {
+        if (DeleteItem(item, request, console, file, files_total) != kDeleted) {
+            return kFailed;
+        }
+    }
+    if (request.verbose || console.interactive) {
+        console.err << Bytes(Tr("Deleted ")) << Files(files_total) << Bytes(Tr(" in "))
+                    << Folders(folders_total) << ", " << Size(bytes_total) << ".\n";
+    }
+    return kDeleted;
+}
+
+int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
+    std::string error;
+    const FolderDeleteRequest request = ParseFolderDeleteCommandLine(arguments, error);
+    if (!error.empty()) {
+        std::cerr << "tarnex: " << error << '\n';
+        return kRefused;
+    }
+    Console console{std::cin,     std::cout,       std::cerr,
+                    false,        HomeDirectory(), HomeTrashDirectory(),
+                    MountPoints()};
+    console.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
+    return RunFolderDelete(request, console);
+}
+
+}  // namespace tarnex
