@@ -46,6 +46,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("With --check, print one JSON object per file."));
+    parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -85,6 +88,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
+        result.json = parser.isSet(json);
+    } else if (parser.isSet(json)) {
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.output = ArgumentBytes(program + QStringLiteral(": --json needs --check\n"));
     }
     return result;
 }

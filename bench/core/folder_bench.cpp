@@ -117,18 +117,22 @@ int main(int argc, char** argv) {
         {"tarnex --delete -r -y",
          [&](const fs::path& top) {
              return std::vector<std::string>{tarnex, "--delete", "-r", "-y", top.string()};
-         }},
+         },
+         {}},
         {"find -exec shred -n1 -u + && rm -r",
          [](const fs::path& top) {
              return std::vector<std::string>{
                  "sh", "-c", "find \"$1\" -type f -exec shred -n1 -u {} + && rm -r \"$1\"", "sh",
                  top.string()};
-         }},
+         },
+         {}},
     };
     if (Installed("srm")) {
-        methods.push_back({"srm -r -ll", [](const fs::path& top) {
+        methods.push_back({"srm -r -ll",
+                           [](const fs::path& top) {
                                return std::vector<std::string>{"srm", "-r", "-ll", top.string()};
-                           }});
+                           },
+                           {}});
     } else {
         std::printf("srm is not installed (package secure-delete): left out\n");
     }

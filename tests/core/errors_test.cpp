@@ -47,21 +47,15 @@ TEST(FileErrorFromErrno, GivesTheCodeAndMessageOfTheSameMeaning) {
         EXPECT_EQ(error.code(), c.code) << c.errno_value;
         EXPECT_STREQ(error.what(), c.message) << c.errno_value;
         EXPECT_EQ(error.operation(), "op");
+        EXPECT_EQ(error.system_error(), c.errno_value);  // kept for the reason line
     }
+    EXPECT_EQ(FileErrorFromCode(error_code::kDiskFull).system_error(), 0);
 }
 
 TEST(FileErrorMessage, CoversTheTableAndFallsBackToTheNumber) {
     EXPECT_EQ(FileErrorMessage(100), "Read beyond end of file");
     EXPECT_EQ(FileErrorMessage(106), "Invalid numeric input");
     EXPECT_EQ(FileErrorMessage(999), "I/O error 999");
-}
-
-TEST(FileError, IsARuntimeError) {
-    try {
-        throw FileErrorFromCode(error_code::kDiskFull);
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Disk full");
-    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/verification.h"
 #include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
 #include "ui/placement.h"
@@ -96,12 +97,22 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
 // Paths a confirmation lists in full before it only counts the rest.
 constexpr std::size_t kListedPaths = 10;
 
+FileVerdict DeleteVerified(const std::filesystem::path& path, const ProgressCallback& progress) {
+    FileVerdict verdict{path.native(), {}, {}};
+    try {
+        for (const Finding& finding : CheckStorage(path)) {
+            verdict.findings.push_back(finding.kind);
+        }
+    } catch (const StorageCheckError&) {
+        // The delete meets the same problem and reports it.
+    }
+    verdict.verification = SecureDeleteVerified(path, {}, progress);
+    return verdict;
+}
+
 MainWindow::Services WithDefaults(MainWindow::Services services) {
-    if (!services.delete_file) {
-        services.delete_file = [](const std::filesystem::path& path,
-                                  const ProgressCallback& progress) {
-            SecureDelete(path, progress);
-        };
+    if (!services.delete_file && !services.delete_verified) {
+        services.delete_verified = &DeleteVerified;
     }
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
@@ -342,12 +353,35 @@ void MainWindow::DeleteSelectedFile(const std::string& path) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     try {
+        std::optional<FileVerdict> verdict;
         RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
-            services_.delete_file(std::filesystem::path(path), progress);
+            verdict = DeleteOneFile(path, progress);
         });
+        if (verdict) {
+            ShowVerdicts({*verdict});
+        }
     } catch (...) {
         RereadAfterFailedDelete();
         throw;
+    }
+}
+
+std::optional<FileVerdict> MainWindow::DeleteOneFile(const std::string& path,
+                                                     const ProgressCallback& progress) {
+    if (services_.delete_verified) {
+        return services_.delete_verified(std::filesystem::path(path), progress);
+    }
+    services_.delete_file(std::filesystem::path(path), progress);
+    return std::nullopt;
+}
+
+void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
+    const QString status = VerdictStatusText(verdicts);
+    ui.verdictLabel->setToolTip(status);
+    ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
+                                                                       ui.verdictLabel->width()));
+    if (VerdictNeedsWarning(verdicts)) {
+        services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
     }
 }
 
@@ -417,16 +451,21 @@ void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
     }
     // Written by the worker, read only after it has ended.
     std::size_t deleted = 0;
+    std::vector<FileVerdict> verdicts;
     try {
         RunStepsWithProgress(this, texts, [&](std::size_t index, const ProgressCallback& progress) {
-            services_.delete_file(std::filesystem::path(paths[index]), progress);
+            if (auto verdict = DeleteOneFile(paths[index], progress)) {
+                verdicts.push_back(std::move(*verdict));
+            }
             ++deleted;
         });
+        if (!verdicts.empty()) {
+            ShowVerdicts(verdicts);
+        }
     } catch (const FileError& error) {
         RereadAfterFailedDelete();
         // Where the failed file stands goes below, as for a single file.
-        throw FileError(error.code(), SeveralFilesFailure(paths, deleted, error.what()),
-                        error.operation(), error.state());
+        throw error.WithMessage(SeveralFilesFailure(paths, deleted, error.what()));
     } catch (const std::exception& error) {
         RereadAfterFailedDelete();
         throw std::runtime_error(SeveralFilesFailure(paths, deleted, error.what()));

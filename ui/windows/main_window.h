@@ -21,12 +21,14 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
+#include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui_main_window.h"
 
@@ -42,6 +44,9 @@ class MainWindow : public QWidget {
   public:
     using DeleteFunction =
         std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+    // A delete that also verifies its overwrite.
+    using VerifiedDeleteFunction = std::function<FileVerdict(const std::filesystem::path& path,
+                                                             const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
     using MessageFunction =
         std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
@@ -52,7 +57,10 @@ class MainWindow : public QWidget {
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
-        DeleteFunction delete_file;          // default: SecureDelete
+        DeleteFunction delete_file;  // default: SecureDelete
+        // Used instead of delete_file when set; the default when delete_file
+        // is not given: SecureDelete verified.
+        VerifiedDeleteFunction delete_verified;
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
@@ -102,6 +110,10 @@ class MainWindow : public QWidget {
     void RereadAfterFailedDelete();
     void DeleteSelectedFile(const std::string& path);
     void DeleteSelectedFiles(const std::vector<std::string>& paths);
+    // Runs the delete service on one file; its verdict when it verifies.
+    std::optional<FileVerdict> DeleteOneFile(const std::string& path,
+                                             const ProgressCallback& progress);
+    void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void OpenDirectory(const std::string& directory);
