@@ -7,11 +7,13 @@
 #include <QLocale>
 #include <QString>
 #include <iostream>
+#include <map>
 #include <optional>
 
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 #include "core/trash.h"
 #include "ui/argument_text.h"
 #include "ui/text.h"
@@ -122,6 +124,44 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
+// The storage findings over every file to delete, each kind once, with how
+// many of the files it concerns.
+void ShowFindings(const std::vector<Item>& items, Console& console) {
+    struct Seen {
+        std::string sentence;
+        std::size_t files = 0;
+    };
+    std::map<FindingKind, Seen> kinds;
+    std::size_t total = 0;
+    for (const Item& item : items) {
+        for (std::size_t node = 0; node < item.plan.nodes.size(); ++node) {
+            if (item.plan.nodes[node].kind != EntryKind::kFile) {
+                continue;
+            }
+            ++total;
+            try {
+                for (const Finding& finding : CheckStorage(item.plan.PathOf(node))) {
+                    Seen& seen = kinds[finding.kind];
+                    if (seen.files++ == 0) {
+                        seen.sentence = finding.sentence;
+                    }
+                }
+            } catch (const StorageCheckError&) {
+                // The delete itself says why such a file cannot be deleted.
+            }
+        }
+    }
+    if (kinds.empty()) {
+        return;
+    }
+    console.err << '\n';
+    // The map's order is the kinds' order, most serious first.
+    for (const auto& [kind, seen] : kinds) {
+        console.err << seen.sentence << " (" << seen.files << Bytes(Tr(" of ")) << Files(total)
+                    << ")\n";
+    }
+}
+
 void ShowPrompt(const std::vector<Item>& items, Console& console) {
     std::size_t trash_files = 0, trash_folders = 0;
     std::uint64_t trash_bytes = 0;
@@ -146,6 +186,7 @@ void ShowPrompt(const std::vector<Item>& items, Console& console) {
                     << Bytes(Tr(" in ")) << Folders(trash_folders) << ", " << Size(trash_bytes)
                     << '\n';
     }
+    ShowFindings(items, console);
 }
 
 // Says what a failed run destroyed, what it left, and where the failed entry is.
