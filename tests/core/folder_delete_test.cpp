@@ -300,6 +300,22 @@ TEST_F(FolderDeleteTest, ADirectorySwappedForALinkAfterTheCountStopsTheRunThere)
     EXPECT_EQ(outcome.failure->state(), FileState::kUnchanged);
 }
 
+// The same swap while the tree is counted, right before the walk opens the
+// directory: the count is refused, and a delete of what it saw goes nowhere.
+TEST_F(FolderDeleteTest, ADirectorySwappedForALinkWhileItIsCountedIsNeverEntered) {
+    fs::create_directories(tree_ / "victim");
+    WriteFile(tree_ / "victim" / "f", "in the tree");
+    files_.BeforeCall("OpenDirectoryAt", 2, [&] {
+        fs::rename(tree_ / "victim", dir_ / "held");
+        fs::create_directory_symlink(outside_, tree_ / "victim");
+    });
+    const FolderPlan plan = Plan(tree_);
+    EXPECT_EQ(plan.refusal, FolderRefusal::kUnreadable);
+    EXPECT_EQ(plan.paths, std::vector<std::string>{tree_ / "victim"});
+    if (!plan.refused())
+        Delete(plan);
+}
+
 // A racing process swaps a directory of the tree for a link to a directory
 // outside, and back, while the tree is counted and deleted. Whatever each
 // run does, nothing outside changes (the fixture checks at the end, the
