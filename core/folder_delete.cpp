@@ -33,18 +33,20 @@ constexpr int kThrowawayNames = 1000;
 // Unwinds the walk once the outcome holds why it ends.
 struct Halt {};
 
-using FileDeleter =
-    std::function<void(int dir_fd, const std::string& name, const ProgressCallback& progress)>;
+using FileDeleter = std::function<void(int dir_fd, const std::string& name,
+                                       const ProgressCallback& progress, PassObserver* observer)>;
 
 class FolderDeletion {
   public:
     FolderDeletion(const FolderPlan& plan, FileServices& files, FileDeleter delete_file,
-                   const FolderProgressCallback& progress, const StopRequested& stop)
+                   const FolderProgressCallback& progress, const StopRequested& stop,
+                   const FolderVerify* verify)
         : plan_(plan),
           files_(files),
           delete_file_(std::move(delete_file)),
           progress_(progress),
-          stop_(stop) {}
+          stop_(stop),
+          verify_(verify) {}
 
     FolderOutcome Run() {
         try {
@@ -232,9 +234,23 @@ class FolderDeletion {
                 progress_(step);
             }
         };
+        std::optional<OverwriteVerifier> verifier;
+        if (verify_ != nullptr) {
+            verifier.emplace(verify_->options);
+        }
+        auto tell_verdict = [&] {
+            if (verifier) {
+                outcome_.files_data_may_remain += verifier->result().DataMayRemain();
+                if (verify_->verified) {
+                    verify_->verified(step.current, verifier->result());
+                }
+            }
+        };
         try {
-            delete_file_(dir_fd, name, file_progress);
+            delete_file_(dir_fd, name, file_progress, verifier ? &*verifier : nullptr);
+            tell_verdict();
         } catch (FileError& error) {
+            tell_verdict();
             const FileState state = error.state();
             if (state == FileState::kDestroyed) {
                 Count(node);
@@ -302,25 +318,27 @@ class FolderDeletion {
     FileDeleter delete_file_;
     const FolderProgressCallback& progress_;
     const StopRequested& stop_;
+    const FolderVerify* verify_;
     FolderOutcome outcome_;
 };
 
 }  // namespace
 
 FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
-                           const FolderProgressCallback& progress, const StopRequested& stop) {
-    auto delete_file = [&](int dir_fd, const std::string& name, const ProgressCallback& step) {
-        SecureDeleteAt(dir_fd, name, generator, files, step);
+                           const FolderProgressCallback& progress, const StopRequested& stop,
+                           const FolderVerify* verify) {
+    auto delete_file = [&](int dir_fd, const std::string& name, const ProgressCallback& step,
+                           PassObserver* observer) {
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer);
     };
-    return FolderDeletion(plan, files, delete_file, progress, stop).Run();
+    return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
 
 FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
-                           const StopRequested& stop) {
-    auto delete_file = [](int dir_fd, const std::string& name, const ProgressCallback& step) {
-        SecureDeleteAt(dir_fd, name, step);
-    };
-    return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop).Run();
+                           const StopRequested& stop, const FolderVerify* verify) {
+    auto delete_file = [](int dir_fd, const std::string& name, const ProgressCallback& step,
+                          PassObserver* observer) { SecureDeleteAt(dir_fd, name, step, observer); };
+    return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
 }
 
 }  // namespace tarnex

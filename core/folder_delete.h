@@ -13,6 +13,7 @@
 #include "core/file_services.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
+#include "core/verification.h"
 
 namespace tarnex {
 
@@ -27,6 +28,14 @@ using FolderProgressCallback = std::function<void(const FolderProgress&)>;
 // Asked between entries; true stops the run after the file under way.
 using StopRequested = std::function<bool()>;
 
+// Each file's overwrite checked as a single file's is.
+struct FolderVerify {
+    VerifyOptions options;
+    // Told each file's verdict once its delete has returned or failed, with
+    // the file's path as it was counted.
+    std::function<void(const std::string& path, const Verification& verification)> verified;
+};
+
 struct FolderOutcome {
     bool completed = false;
     bool stopped = false;
@@ -34,6 +43,8 @@ struct FolderOutcome {
     std::size_t folders_removed = 0;
     std::size_t others_removed = 0;
     std::uint64_t bytes_destroyed = 0;
+    // Files whose verdict says old contents may remain (moved, not overwritten).
+    std::size_t files_data_may_remain = 0;
     std::size_t files_left = 0;  // the failed one included
     std::size_t folders_left = 0;
     std::size_t others_left = 0;
@@ -51,9 +62,9 @@ struct FolderOutcome {
 // anything in it is touched, and nothing is ever reached through a link.
 FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
                            const FolderProgressCallback& progress = {},
-                           const StopRequested& stop = {});
+                           const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
 // The same with the process's generator and the real file services.
 FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress = {},
-                           const StopRequested& stop = {});
+                           const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
 
 }  // namespace tarnex

@@ -15,6 +15,7 @@
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/trash.h"
+#include "core/verification.h"
 #include "ui/argument_text.h"
 #include "ui/text.h"
 
@@ -231,16 +232,28 @@ bool PlanTrash(Console& console, std::vector<Item>& items) {
     return !refused;
 }
 
+void ShowVerdict(const FolderDeleteRequest& request, Console& console, const std::string& path,
+                 const Verification& verification, std::size_t& data_may_remain) {
+    data_may_remain += verification.DataMayRemain();
+    if (request.verbose || verification.DataMayRemain()) {
+        console.err << Shown(path) << ": " << VerdictName(verification.verdict) << '\n';
+    }
+}
+
 int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& console,
-               std::size_t& file, std::size_t files_total) {
+               std::size_t& file, std::size_t files_total, std::size_t& data_may_remain) {
+    auto announce = [&](const std::string& path) {
+        if (request.verbose) {
+            console.err << Shown(path) << ": " << Bytes(Tr("file ")) << file << Bytes(Tr(" of "))
+                        << files_total << '\n';
+        }
+    };
     if (item.single_file) {
         ++file;
-        if (request.verbose) {
-            console.err << Shown(item.path) << ": " << Bytes(Tr("file ")) << file
-                        << Bytes(Tr(" of ")) << files_total << '\n';
-        }
+        announce(item.path);
         try {
-            SecureDelete(item.path);
+            ShowVerdict(request, console, item.path, SecureDeleteVerified(item.path),
+                        data_may_remain);
             return kDeleted;
         } catch (const FileError& error) {
             console.err << "tarnex: " << Quoted(item.path) << ": " << error.what() << ".\n"
@@ -250,13 +263,16 @@ int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& co
     }
     const std::size_t first = file;
     auto progress = [&](const FolderProgress& step) {
-        if (request.verbose && first + step.file != file) {
+        if (first + step.file != file) {
             file = first + step.file;
-            console.err << Shown(step.current) << ": " << Bytes(Tr("file ")) << file
-                        << Bytes(Tr(" of ")) << files_total << '\n';
+            announce(step.current);
         }
     };
-    const FolderOutcome outcome = DeleteFolder(item.plan, progress);
+    FolderVerify verify;
+    verify.verified = [&](const std::string& path, const Verification& verification) {
+        ShowVerdict(request, console, path, verification, data_may_remain);
+    };
+    const FolderOutcome outcome = DeleteFolder(item.plan, progress, {}, &verify);
     file = first + outcome.files_destroyed;
     if (!outcome.completed) {
         ShowFailure(outcome, item.plan, console);
@@ -409,11 +425,17 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         folders_total += item.plan.folders;
         bytes_total += item.plan.bytes;
     }
-    std::size_t file = 0;
+    std::size_t file = 0, data_may_remain = 0;
     for (const Item& item : items) {
-        if (DeleteItem(item, request, console, file, files_total) != kDeleted) {
+        if (DeleteItem(item, request, console, file, files_total, data_may_remain) != kDeleted) {
             return kFailed;
         }
+    }
+    if (data_may_remain > 0) {
+        console.err << "tarnex: " << Bytes(Tr("old contents may remain on the disk of "))
+                    << Files(data_may_remain)
+                    << Bytes(Tr(" (the overwrite went elsewhere or did not reach them)")) << ".\n";
+        return kFailed;
     }
     if (request.verbose || console.interactive) {
         console.err << Bytes(Tr("Deleted ")) << Files(files_total) << Bytes(Tr(" in "))

@@ -94,8 +94,8 @@ class FolderDeleteTest : public ::testing::Test {
     }
 
     FolderOutcome Delete(const FolderPlan& plan, const FolderProgressCallback& progress = {},
-                         const StopRequested& stop = {}) {
-        return DeleteFolder(plan, generator_, files_, progress, stop);
+                         const StopRequested& stop = {}, const FolderVerify* verify = nullptr) {
+        return DeleteFolder(plan, generator_, files_, progress, stop, verify);
     }
 
     fs::path dir_, tree_, outside_;
@@ -142,6 +142,11 @@ TEST_F(FolderDeleteTest, CountsTheTreeThenDestroysAllOfItAndNothingALinkPointsTo
     }
     EXPECT_EQ(announced, (std::set<std::size_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(steps.back().bytes_done, plan.bytes);
+    // Each file's overwrite is verified, and told under the name it was counted by.
+    EXPECT_EQ(verified,
+              (std::set<std::string>{tree_ / "top.txt", tree_ / "a" / "one",
+                                     tree_ / "a" / "b" / "two", tree_ / "a" / "b" / "c" / "three",
+                                     tree_ / "a" / "b" / "c" / "empty-file"}));
 }
 
 // The file procedure renames every file to "~~~~~~~~.~~~" and then "~": a
