@@ -116,8 +116,11 @@ TEST_F(FolderDeleteTest, CountsTheTreeThenDestroysAllOfItAndNothingALinkPointsTo
     EXPECT_EQ(Snapshot(tree_), before) << "counting changed the tree";
 
     std::vector<FolderProgress> steps;
-    const FolderOutcome outcome =
-        Delete(plan, [&](const FolderProgress& p) { steps.push_back(p); });
+    std::set<std::string> verified;
+    FolderVerify verify;
+    verify.verified = [&](const std::string& path, const Verification&) { verified.insert(path); };
+    const FolderOutcome outcome = Delete(
+        plan, [&](const FolderProgress& p) { steps.push_back(p); }, {}, &verify);
     EXPECT_TRUE(outcome.completed);
     EXPECT_FALSE(outcome.failure.has_value());
     EXPECT_EQ(outcome.files_destroyed, 5u);
