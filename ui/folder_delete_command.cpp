@@ -4,10 +4,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
 #include <iostream>
-#include <map>
 #include <optional>
 
 #include "core/folder_delete.h"
@@ -17,7 +15,7 @@
 #include "core/trash.h"
 #include "core/verification.h"
 #include "ui/argument_text.h"
-#include "ui/text.h"
+#include "ui/folder_text.h"
 
 namespace tarnex {
 namespace {
@@ -34,26 +32,8 @@ std::string Bytes(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// A name as the user can trust it: escaped so that it cannot forge a line
-// or pass for another name.
-std::string Shown(const std::string& path) {
-    return Bytes(DisplayText(path));
-}
-
 std::string Quoted(const std::string& path) {
-    return "'" + Shown(path) + "'";
-}
-
-std::string Size(std::uint64_t bytes) {
-    return Bytes(QLocale().formattedDataSize(static_cast<qint64>(bytes)));
-}
-
-std::string Files(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? Bytes(Tr(" file")) : Bytes(Tr(" files")));
-}
-
-std::string Folders(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? Bytes(Tr(" folder")) : Bytes(Tr(" folders")));
+    return "'" + ShownPath(path) + "'";
 }
 
 bool IsDirectory(const std::string& path) {
@@ -79,35 +59,6 @@ struct Item {
     bool trash = false;
 };
 
-std::string RefusalText(const FolderPlan& plan) {
-    const std::string path = Quoted(plan.nodes[0].name);
-    switch (plan.refusal) {
-        case FolderRefusal::kNone:
-            return {};
-        case FolderRefusal::kNotADirectory:
-            return path + Bytes(Tr(": not a folder (a link is never followed)"));
-        case FolderRefusal::kRootDirectory:
-            return path + Bytes(Tr(": the root directory is never deleted"));
-        case FolderRefusal::kHomeDirectory:
-            return path +
-                   Bytes(Tr(": your home directory, and every folder that holds it, is never "
-                            "deleted"));
-        case FolderRefusal::kOtherFileSystems: {
-            std::string text =
-                path + Bytes(Tr(": other file systems are mounted in it, and a delete never "
-                                "crosses into them:"));
-            for (const std::string& point : plan.paths) {
-                text += "\n  " + Shown(point);
-            }
-            return text;
-        }
-        case FolderRefusal::kUnreadable:
-            return Quoted(plan.paths.empty() ? plan.nodes[0].name : plan.paths.front()) + ": " +
-                   (plan.read_error ? plan.read_error->what() : std::string());
-    }
-    return {};
-}
-
 bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     if (request.yes) {
         return true;
@@ -125,44 +76,6 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
-// The storage findings over every file to delete, each kind once, with how
-// many of the files it concerns.
-void ShowFindings(const std::vector<Item>& items, Console& console) {
-    struct Seen {
-        std::string sentence;
-        std::size_t files = 0;
-    };
-    std::map<FindingKind, Seen> kinds;
-    std::size_t total = 0;
-    for (const Item& item : items) {
-        for (std::size_t node = 0; node < item.plan.nodes.size(); ++node) {
-            if (item.plan.nodes[node].kind != EntryKind::kFile) {
-                continue;
-            }
-            ++total;
-            try {
-                for (const Finding& finding : CheckStorage(item.plan.PathOf(node))) {
-                    Seen& seen = kinds[finding.kind];
-                    if (seen.files++ == 0) {
-                        seen.sentence = finding.sentence;
-                    }
-                }
-            } catch (const StorageCheckError&) {
-                // The delete itself says why such a file cannot be deleted.
-            }
-        }
-    }
-    if (kinds.empty()) {
-        return;
-    }
-    console.err << '\n';
-    // The map's order is the kinds' order, most serious first.
-    for (const auto& [kind, seen] : kinds) {
-        console.err << seen.sentence << " (" << seen.files << Bytes(Tr(" of ")) << Files(total)
-                    << ")\n";
-    }
-}
-
 void ShowPrompt(const std::vector<Item>& items, Console& console) {
     std::size_t trash_files = 0, trash_folders = 0;
     std::uint64_t trash_bytes = 0;
@@ -175,38 +88,23 @@ void ShowPrompt(const std::vector<Item>& items, Console& console) {
             trash_bytes += item.plan.bytes;
             continue;
         }
-        console.err << Bytes(Tr("Delete.. ")) << Shown(item.path) << '\n';
-        if (!item.single_file) {
-            console.err << Bytes(Tr("and everything in it: ")) << Files(item.plan.files)
-                        << Bytes(Tr(" in ")) << Folders(item.plan.folders) << ", "
-                        << Size(item.plan.bytes) << '\n';
-        }
+        console.err << FolderConfirmation(item.path, item.plan) << '\n';
     }
     if (any_trash) {
-        console.err << Bytes(Tr("Empty the Trash securely: ")) << Files(trash_files)
-                    << Bytes(Tr(" in ")) << Folders(trash_folders) << ", " << Size(trash_bytes)
-                    << '\n';
+        console.err << Bytes(Tr("Empty the Trash securely: "))
+                    << FolderTotals(trash_files, trash_folders, trash_bytes) << '\n';
     }
-    ShowFindings(items, console);
-}
-
-// Says what a failed run destroyed, what it left, and where the failed entry is.
-void ShowFailure(const FolderOutcome& outcome, const FolderPlan& plan, Console& console) {
-    console.err << "tarnex: " << Quoted(outcome.failed_path) << ": "
-                << (outcome.failure ? outcome.failure->what() : std::string()) << ".\n";
-    if (outcome.failed_kind == EntryKind::kFile && outcome.failure) {
-        const std::string state = FileStateSentence(outcome.failure->state());
-        if (!state.empty()) {
-            console.err << state << '\n';
+    std::vector<const FolderPlan*> plans;
+    for (const Item& item : items) {
+        plans.push_back(&item.plan);
+    }
+    const std::vector<std::string> findings = TreeFindingLines(CheckTreeStorage(plans));
+    if (!findings.empty()) {
+        console.err << '\n';
+        for (const std::string& line : findings) {
+            console.err << line << '\n';
         }
     }
-    if (outcome.failed_now_at != outcome.failed_path) {
-        console.err << Bytes(Tr("It is now at ")) << Quoted(outcome.failed_now_at) << ".\n";
-    }
-    console.err << Bytes(Tr("Destroyed: ")) << outcome.files_destroyed << Bytes(Tr(" of "))
-                << Files(plan.files) << ", " << outcome.folders_removed << Bytes(Tr(" of "))
-                << Folders(plan.folders) << ". " << Bytes(Tr("Left: ")) << Files(outcome.files_left)
-                << Bytes(Tr(" in ")) << Folders(outcome.folders_left) << ".\n";
 }
 
 // The Trash's folders, as plans; folders that do not exist are skipped.
@@ -222,7 +120,7 @@ bool PlanTrash(Console& console, std::vector<Item>& items) {
                 continue;
             }
             if (item.plan.refused()) {
-                console.err << "tarnex: " << RefusalText(item.plan) << '\n';
+                console.err << "tarnex: " << FolderRefusal(item.plan) << '\n';
                 refused = true;
             } else if (item.plan.files + item.plan.folders + item.plan.others > 0) {
                 items.push_back(std::move(item));
@@ -236,7 +134,7 @@ void ShowVerdict(const FolderDeleteRequest& request, Console& console, const std
                  const Verification& verification, std::size_t& data_may_remain) {
     data_may_remain += verification.DataMayRemain();
     if (request.verbose || verification.DataMayRemain()) {
-        console.err << Shown(path) << ": " << VerdictName(verification.verdict) << '\n';
+        console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
     }
 }
 
@@ -244,8 +142,8 @@ int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& co
                std::size_t& file, std::size_t files_total, std::size_t& data_may_remain) {
     auto announce = [&](const std::string& path) {
         if (request.verbose) {
-            console.err << Shown(path) << ": " << Bytes(Tr("file ")) << file << Bytes(Tr(" of "))
-                        << files_total << '\n';
+            console.err << ShownPath(path) << ": " << Bytes(Tr("file ")) << file
+                        << Bytes(Tr(" of ")) << files_total << '\n';
         }
     };
     if (item.single_file) {
@@ -275,7 +173,7 @@ int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& co
     const FolderOutcome outcome = DeleteFolder(item.plan, progress, {}, &verify);
     file = first + outcome.files_destroyed;
     if (!outcome.completed) {
-        ShowFailure(outcome, item.plan, console);
+        console.err << "tarnex: " << FolderFailure(outcome, item.plan) << '\n';
         return kFailed;
     }
     return kDeleted;
@@ -396,7 +294,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
             item.plan.files = 1;
             item.plan.bytes = size;
         } else if (item.plan.refused()) {
-            console.err << "tarnex: " << RefusalText(item.plan) << '\n';
+            console.err << "tarnex: " << FolderRefusal(item.plan) << '\n';
             refused = true;
             continue;
         }
@@ -433,13 +331,13 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     if (data_may_remain > 0) {
         console.err << "tarnex: " << Bytes(Tr("old contents may remain on the disk of "))
-                    << Files(data_may_remain)
+                    << FileCount(data_may_remain)
                     << Bytes(Tr(" (the overwrite went elsewhere or did not reach them)")) << ".\n";
         return kFailed;
     }
     if (request.verbose || console.interactive) {
-        console.err << Bytes(Tr("Deleted ")) << Files(files_total) << Bytes(Tr(" in "))
-                    << Folders(folders_total) << ", " << Size(bytes_total) << ".\n";
+        console.err << Bytes(Tr("Deleted "))
+                    << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
     }
     return kDeleted;
 }
