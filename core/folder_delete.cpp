@@ -84,9 +84,9 @@ class FolderDeletion {
         std::vector<std::size_t> directories, others, files, reserved;
         for (std::size_t child : plan_.nodes[node].children) {
             const TreeNode& entry = plan_.nodes[child];
-            if (entry.kind == EntryKind::kDirectory) {
+            if (entry.kind == NodeKind::kDirectory) {
                 directories.push_back(child);
-            } else if (entry.kind == EntryKind::kOther) {
+            } else if (entry.kind == NodeKind::kOther) {
                 others.push_back(child);
             } else if (entry.name == kFirstName || entry.name == kLastName) {
                 reserved.push_back(child);
@@ -130,7 +130,7 @@ class FolderDeletion {
     std::size_t Depth(std::size_t node) const {
         std::size_t deepest = 0;
         for (std::size_t child : plan_.nodes[node].children) {
-            if (plan_.nodes[child].kind == EntryKind::kDirectory) {
+            if (plan_.nodes[child].kind == NodeKind::kDirectory) {
                 deepest = std::max(deepest, 1 + Depth(child));
             }
         }
@@ -140,7 +140,7 @@ class FolderDeletion {
     // Removes the directories `depth` levels below the node, empty by now.
     void RemoveDirectories(int dir_fd, std::size_t node, std::size_t depth) {
         for (std::size_t child : plan_.nodes[node].children) {
-            if (plan_.nodes[child].kind != EntryKind::kDirectory) {
+            if (plan_.nodes[child].kind != NodeKind::kDirectory) {
                 continue;
             }
             if (depth == 1) {

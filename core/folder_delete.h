@@ -53,7 +53,7 @@ struct FolderOutcome {
     // the state it left a file in.
     std::optional<FileError> failure;
     std::string failed_path;
-    EntryKind failed_kind = EntryKind::kFile;
+    NodeKind failed_kind = NodeKind::kFile;
     std::string failed_now_at;
 };
 

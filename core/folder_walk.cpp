@@ -80,7 +80,7 @@ class Walker {
         const std::string& name = plan_.nodes[node].name;
         if (entry.type == DT_LNK) {
             // A link is removed, never followed, and a mount never sits on one.
-            return Count(node, EntryKind::kOther);
+            return Count(node, NodeKind::kOther);
         }
         if (entry.type != DT_DIR) {
             FileStatus status;
@@ -93,10 +93,10 @@ class Walker {
             if (S_ISREG(status.mode)) {
                 plan_.nodes[node].size = status.size;
                 plan_.bytes += status.size;
-                return Count(node, EntryKind::kFile);
+                return Count(node, NodeKind::kFile);
             }
             if (!S_ISDIR(status.mode)) {
-                return Count(node, EntryKind::kOther);
+                return Count(node, NodeKind::kOther);
             }
         }
         // The directory is looked at through the descriptor the walk goes on
@@ -114,27 +114,27 @@ class Walker {
         if (status.device != device) {
             return OnAnotherFileSystem(node);
         }
-        Count(node, EntryKind::kDirectory);
+        Count(node, NodeKind::kDirectory);
         return Walk(sub.get(), node);
     }
 
     std::size_t Add(std::size_t parent, std::string name) {
         const std::size_t node = plan_.nodes.size();
-        plan_.nodes.push_back(TreeNode{std::move(name), EntryKind::kOther, 0, 0, 0, parent, {}});
+        plan_.nodes.push_back(TreeNode{std::move(name), NodeKind::kOther, 0, 0, 0, parent, {}});
         plan_.nodes[parent].children.push_back(node);
         return node;
     }
 
-    bool Count(std::size_t node, EntryKind kind) {
+    bool Count(std::size_t node, NodeKind kind) {
         plan_.nodes[node].kind = kind;
         switch (kind) {
-            case EntryKind::kFile:
+            case NodeKind::kFile:
                 ++plan_.files;
                 break;
-            case EntryKind::kDirectory:
+            case NodeKind::kDirectory:
                 ++plan_.folders;
                 break;
-            case EntryKind::kOther:
+            case NodeKind::kOther:
                 ++plan_.others;
                 break;
         }
@@ -146,7 +146,7 @@ class Walker {
     bool OnAnotherFileSystem(std::size_t node) {
         plan_.refusal = FolderRefusal::kOtherFileSystems;
         plan_.paths.push_back(plan_.PathOf(node));
-        plan_.nodes[node].kind = EntryKind::kDirectory;
+        plan_.nodes[node].kind = NodeKind::kDirectory;
         return true;
     }
 
@@ -187,7 +187,7 @@ FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
                             FileServices& files) {
     FolderPlan plan;
     plan.keep_top = options.keep_top;
-    plan.nodes.push_back(TreeNode{path, EntryKind::kDirectory, 0, 0, 0, 0, {}});
+    plan.nodes.push_back(TreeNode{path, NodeKind::kDirectory, 0, 0, 0, 0, {}});
     const PathParts target = SplitPath(path);
     if (target.name.empty() && !path.empty()) {
         return Refused(std::move(plan), FolderRefusal::kRootDirectory);

@@ -18,7 +18,7 @@
 
 namespace tarnex {
 
-enum class EntryKind {
+enum class NodeKind {
     kFile,
     kDirectory,
     kOther,  // a symbolic link, FIFO, socket or device node: removed, never opened
@@ -26,7 +26,7 @@ enum class EntryKind {
 
 struct TreeNode {
     std::string name;  // the top node's is the path the walk was given
-    EntryKind kind = EntryKind::kOther;
+    NodeKind kind = NodeKind::kOther;
     std::uint64_t size = 0;  // files only
     dev_t device = 0;        // directories only: what the delete checks it still is
     ino_t inode = 0;

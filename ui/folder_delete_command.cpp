@@ -98,7 +98,8 @@ void ShowPrompt(const std::vector<Item>& items, Console& console) {
     for (const Item& item : items) {
         plans.push_back(&item.plan);
     }
-    const std::vector<std::string> findings = TreeFindingLines(CheckTreeStorage(plans));
+    const std::vector<std::string> findings =
+        TreeFindingLines(CheckTreeStorage(plans, CheckStorageSentences));
     if (!findings.empty()) {
         console.err << '\n';
         for (const std::string& line : findings) {
@@ -290,7 +291,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;
             item.plan = FolderPlan{};
-            item.plan.nodes.push_back(TreeNode{path, EntryKind::kFile, size, 0, 0, 0, {}});
+            item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, {}});
             item.plan.files = 1;
             item.plan.bytes = size;
         } else if (item.plan.refused()) {

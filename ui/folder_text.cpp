@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <map>
 
 #include "ui/text.h"
 
@@ -38,7 +39,7 @@ std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t b
 
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
     std::string text = Tr("Delete.. ") + ShownPath(path);
-    if (plan.nodes.empty() || plan.nodes[0].kind == EntryKind::kDirectory) {
+    if (plan.nodes.empty() || plan.nodes[0].kind == NodeKind::kDirectory) {
         text += "\n" + Tr("and everything in it: ") +
                 FolderTotals(plan.files, plan.folders, plan.bytes);
     }
@@ -75,7 +76,7 @@ std::string FolderRefusal(const FolderPlan& plan) {
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) {
     std::string text = Quoted(outcome.failed_path) + ": " +
                        (outcome.failure ? outcome.failure->what() : std::string()) + ".";
-    if (outcome.failed_kind == EntryKind::kFile && outcome.failure) {
+    if (outcome.failed_kind == NodeKind::kFile && outcome.failure) {
         const std::string state = FileStateSentence(outcome.failure->state());
         if (!state.empty()) {
             text += "\n" + state;
@@ -91,23 +92,31 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) 
     return text;
 }
 
-TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans) {
+std::vector<std::string> CheckStorageSentences(const std::filesystem::path& path) {
+    try {
+        return FindingLines(CheckStorage(path));
+    } catch (const StorageCheckError&) {
+        // The delete itself says why such a file cannot be deleted.
+        return {};
+    }
+}
+
+TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
+                              const StorageSentences& check) {
     TreeFindings found;
+    std::map<std::string, std::size_t> index;
     for (const FolderPlan* plan : plans) {
         for (std::size_t node = 0; node < plan->nodes.size(); ++node) {
-            if (plan->nodes[node].kind != EntryKind::kFile) {
+            if (plan->nodes[node].kind != NodeKind::kFile) {
                 continue;
             }
             ++found.files;
-            try {
-                for (const Finding& finding : CheckStorage(plan->PathOf(node))) {
-                    TreeFindings::Kind& kind = found.kinds[finding.kind];
-                    if (kind.files++ == 0) {
-                        kind.sentence = finding.sentence;
-                    }
+            for (const std::string& sentence : check(plan->PathOf(node))) {
+                auto [at, added] = index.emplace(sentence, found.sentences.size());
+                if (added) {
+                    found.sentences.emplace_back(sentence, 0);
                 }
-            } catch (const StorageCheckError&) {
-                // The delete itself says why such a file cannot be deleted.
+                ++found.sentences[at->second].second;
             }
         }
     }
@@ -116,8 +125,8 @@ TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans) {
 
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings) {
     std::vector<std::string> lines;
-    for (const auto& [kind, seen] : findings.kinds) {
-        lines.push_back(ShownPath(seen.sentence) + " (" + std::to_string(seen.files) + Tr(" of ") +
+    for (const auto& [sentence, files] : findings.sentences) {
+        lines.push_back(ShownPath(sentence) + " (" + std::to_string(files) + Tr(" of ") +
                         FileCount(findings.files) + ")");
     }
     return lines;

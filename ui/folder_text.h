@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folder_delete.h"
@@ -28,17 +30,21 @@ std::string FolderRefusal(const FolderPlan& plan);
 // The failed entry and why, where it is now, what was destroyed and what is left.
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan);
 
-// The storage findings over every file of the plans, each kind once.
+// What the storage check says of one file: one sentence per finding, most
+// serious first.
+using StorageSentences = std::function<std::vector<std::string>(const std::filesystem::path&)>;
+// The check's own, for the command line.
+std::vector<std::string> CheckStorageSentences(const std::filesystem::path& path);
+
+// The storage findings over every file of the plans, each sentence once,
+// in the order they first came, with how many files it concerns.
 struct TreeFindings {
-    struct Kind {
-        std::string sentence;  // the first file's
-        std::size_t files = 0;
-    };
-    std::map<FindingKind, Kind> kinds;  // most serious first
+    std::vector<std::pair<std::string, std::size_t>> sentences;
     std::size_t files = 0;
 };
-TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans);
-// One line per kind: "SENTENCE (k of N files)".
+TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
+                              const StorageSentences& check);
+// One line per sentence: "SENTENCE (k of N files)".
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings);
 
 }  // namespace tarnex

@@ -23,6 +23,8 @@ class DirectoryListBox : public QListView {
     // previous directory and entries.
     void SetDirectory(const std::string& directory);
     const std::string& Directory() const { return directory_; }
+    // Reads the open directory again, after a change made here; emits nothing.
+    void Reread();
 
     // The directory each row stands for, in order.
     std::vector<std::string> Paths() const;
@@ -33,9 +35,13 @@ class DirectoryListBox : public QListView {
     // SetDirectory inside its error handling.
     void OpenRequested(const QByteArray& path);
     void Changed();
+    // The Delete key, or Delete in the context menu, asks to delete the
+    // folder `path` with everything in it.
+    void DeleteRequested(const QByteArray& path);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void RequestOpen(const QModelIndex& index);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/verification.h"
@@ -26,6 +27,7 @@
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/folder_deletion.h"
 
 namespace tarnex {
 namespace {
@@ -250,6 +252,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
             });
     connect(ui.directoryList, &DirectoryListBox::Changed, this,
             &MainWindow::ShowFilesOfOpenDirectory);
+    connect(ui.directoryList, &DirectoryListBox::DeleteRequested, this,
+            [this](const QByteArray& path) { DeleteListedFolder(path.toStdString()); });
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
     connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
@@ -346,6 +350,29 @@ void MainWindow::RunDeleteCommand() {
             }
         }
         ui.fileList->ReadDirectory();
+    });
+}
+
+void MainWindow::DeleteListedFolder(const std::string& folder) {
+    Guarded([&] {
+        {
+            delete_running_ = true;
+            const auto running = qScopeGuard([this] { delete_running_ = false; });
+            if (!DeleteFolderAfterConfirmation(this, folder, services_.ask_user,
+                                               services_.check_storage)) {
+                return;
+            }
+        }
+        // With the open directory inside the folder gone, the window shows
+        // what is left above it; else the list drops the folder.
+        const std::string& open = ui.directoryList->Directory();
+        const bool inside = open.compare(0, folder.size(), folder) == 0 &&
+                            (open.size() == folder.size() || open[folder.size()] == '/');
+        if (inside) {
+            ui.directoryList->SetDirectory(ParentOf(folder));
+        } else {
+            ui.directoryList->Reread();
+        }
     });
 }
 

@@ -110,6 +110,8 @@ class MainWindow : public QWidget {
     void RereadAfterFailedDelete();
     void DeleteSelectedFile(const std::string& path);
     void DeleteSelectedFiles(const std::vector<std::string>& paths);
+    // A folder of the directory list, with everything in it.
+    void DeleteListedFolder(const std::string& folder);
     // Runs the delete service on one file; its verdict when it verifies.
     std::optional<FileVerdict> DeleteOneFile(const std::string& path,
                                              const ProgressCallback& progress);
