@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 
 namespace tarnex {
 namespace {
@@ -41,11 +41,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
-        QString::fromLatin1(kStorageCheckDescription.data(),
-                            qsizetype(kStorageCheckDescription.size())));
+        StorageCheckDescription());
+    const QCommandLineOption wipe_free_space(
+        QStringLiteral("wipe-free-space"),
+        QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
+                       "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Go ahead without asking."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(wipe_free_space);
+    parser.addOption(yes);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --check, print one JSON object per file."));
     parser.addOption(json);
@@ -93,6 +99,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kFail;
         result.exit_code = kUsageExitCode;
         result.output = ArgumentBytes(program + QStringLiteral(": --json needs --check\n"));
+    }
+    if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
+        if (result.paths.size() != 1 || parser.isSet(check)) {
+            result = {};
+            result.action = CommandLine::Action::kFail;
+            result.exit_code = kUsageExitCode;
+            result.output = ArgumentBytes(
+                program +
+                QStringLiteral(": --wipe-free-space needs one directory, and no --check\n") +
+                HelpText(parser, program));
+            return result;
+        }
+        result.action = CommandLine::Action::kWipeFreeSpace;
+        result.yes = parser.isSet(yes);
     }
     return result;
 }

@@ -13,12 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
 #include "ui/folder_delete_command.h"
+#include "ui/free_space_command.h"
 #include "ui/resources.h"
 #include "ui/text.h"
 #include "ui/windows/about_window.h"
@@ -176,6 +177,9 @@ int RunShell(int argc, char** argv) {
     if (command_line.action == CommandLine::Action::kCheckStorage) {
         return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
                                  : RunStorageCheck(command_line.paths, std::cout, std::cerr);
+    }
+    if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
+        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;

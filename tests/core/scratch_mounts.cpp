@@ -100,11 +100,17 @@ fs::path ScratchMounts::Mount(std::vector<std::string> args, const fs::path& poi
 fs::path ScratchMounts::MountImage(const std::string& name, std::uintmax_t size_mib,
                                    std::vector<std::string> mkfs, const std::string& options,
                                    std::string& why) {
+    return MountImageIn(dir_, name, size_mib, std::move(mkfs), options, why);
+}
+
+fs::path ScratchMounts::MountImageIn(const fs::path& image_dir, const std::string& name,
+                                     std::uintmax_t size_mib, std::vector<std::string> mkfs,
+                                     const std::string& options, std::string& why) {
     if (::geteuid() != 0) {
         why = "needs root to mount a loop device";
         return {};
     }
-    const fs::path image = dir_ / (name + ".img");
+    const fs::path image = image_dir / (name + ".img");
     std::ofstream(image).close();
     std::error_code error;
     fs::resize_file(image, size_mib << 20, error);  // sparse: costs no space

@@ -34,6 +34,11 @@ class ScratchMounts {
     std::filesystem::path MountImage(const std::string& name, std::uintmax_t size_mib,
                                      std::vector<std::string> mkfs, const std::string& options,
                                      std::string& why);
+    // The same with the image made in `image_dir` (on another mount, say).
+    std::filesystem::path MountImageIn(const std::filesystem::path& image_dir,
+                                       const std::string& name, std::uintmax_t size_mib,
+                                       std::vector<std::string> mkfs, const std::string& options,
+                                       std::string& why);
     // Mounts a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountTmpfs(const std::string& name, std::string& why);
     // An overlay of `lower` (a directory the test fills first) with an upper

@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -24,10 +24,12 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/folder_deletion.h"
+#include "ui/windows/free_space_window.h"
 
 namespace tarnex {
 namespace {
@@ -128,13 +130,18 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.show_error = &ShowErrorBox;
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::filesystem::path& path) {
-            try {
-                return FindingLines(CheckStorage(path));
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-                return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            StorageChecker checker;
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths) {
+                try {
+                    findings.push_back(checker.Check(std::filesystem::path(path)));
+                } catch (const StorageCheckError&) {
+                    // The delete meets the same problem and reports it.
+                    findings.emplace_back();
+                }
             }
+            return findings;
         };
     }
     return services;
@@ -148,20 +155,12 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// "Delete.. PATH", and after a blank line one line for each finding.
-QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
-    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-        for (const std::string& finding : findings) {
-            text += QLatin1Char('\n') + DisplayText(finding);
-        }
+// The question, and after a blank line the storage check's findings.
+QString WithFindings(QString text, const QString& findings) {
+    if (!findings.isEmpty()) {
+        text += QStringLiteral("\n\n") + findings;
     }
     return text;
-}
-
-QString CountOfFiles(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
 }
 
 // Which file of the run failed, and what became of the others.
@@ -260,6 +259,20 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
 
+    // The open directory's file system: from the directory list's menu, or
+    // Ctrl+Shift+W anywhere in the window.
+    auto* wipe_free_space = new QAction(tr("Wipe Free Space\u2026"), this);
+    wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
+    wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(wipe_free_space);
+    ui.directoryList->addAction(wipe_free_space);
+    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(wipe_free_space, &QAction::triggered, this, [this] {
+        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
+
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
     connect(clock_timer_, &QTimer::timeout, this, &MainWindow::UpdateClock);
@@ -342,9 +355,10 @@ void MainWindow::RunDeleteCommand() {
             }
         } else {
             const std::string path = ui.fileList->FileName();
-            const int answer =
-                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
-                                   MessageKind::kWarning, kYesButton | kNoButton);
+            const int answer = services_.ask_user(
+                WithFindings(QStringLiteral("Delete.. ") + DisplayText(path),
+                             ConfirmationFindingsText({path}, services_.check_storage({path}))),
+                MessageKind::kWarning, kYesButton | kNoButton);
             if (answer == kAnswerYes) {
                 DeleteSelectedFile(ui.fileList->FileName());
             }
@@ -430,40 +444,7 @@ QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& pat
     if (paths.size() > kListedPaths) {
         text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
     }
-    // Files of one directory mostly share their findings: each finding is
-    // told once, with the files it concerns when that is not all of them.
-    std::vector<std::string> findings;
-    std::map<std::string, std::vector<std::string>> concerned;
-    for (const std::string& path : paths) {
-        for (const std::string& finding : services_.check_storage(path)) {
-            auto& files = concerned[finding];
-            if (files.empty()) {
-                findings.push_back(finding);
-            }
-            files.push_back(BaseName(path));
-        }
-    }
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-    }
-    for (const std::string& finding : findings) {
-        const std::vector<std::string>& files = concerned[finding];
-        text += QLatin1Char('\n') + DisplayText(finding);
-        if (files.size() < paths.size()) {
-            QStringList names;
-            for (std::size_t i = 0; i < files.size() && i < kListedPaths; ++i) {
-                names.push_back(DisplayText(files[i]));
-            }
-            if (files.size() > kListedPaths) {
-                names.push_back(QStringLiteral("and %1 more").arg(files.size() - kListedPaths));
-            }
-            text += QStringLiteral(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()))
-                        .arg(paths.size())
-                        .arg(names.join(QStringLiteral(", ")));
-        }
-    }
-    return text;
+    return WithFindings(text, ConfirmationFindingsText(paths, services_.check_storage(paths)));
 }
 
 void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
