@@ -76,7 +76,7 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
-void ShowPrompt(const std::vector<Item>& items, Console& console) {
+void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings, Console& console) {
     std::size_t trash_files = 0, trash_folders = 0;
     std::uint64_t trash_bytes = 0;
     bool any_trash = false;
@@ -94,15 +94,10 @@ void ShowPrompt(const std::vector<Item>& items, Console& console) {
         console.err << Bytes(Tr("Empty the Trash securely: "))
                     << FolderTotals(trash_files, trash_folders, trash_bytes) << '\n';
     }
-    std::vector<const FolderPlan*> plans;
-    for (const Item& item : items) {
-        plans.push_back(&item.plan);
-    }
-    const std::vector<std::string> findings =
-        TreeFindingLines(CheckTreeStorage(plans, CheckStorageSentences));
-    if (!findings.empty()) {
+    const std::vector<std::string> lines = TreeFindingLines(findings);
+    if (!lines.empty()) {
         console.err << '\n';
-        for (const std::string& line : findings) {
+        for (const std::string& line : lines) {
             console.err << line << '\n';
         }
     }
@@ -312,7 +307,16 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         console.err << Bytes(Tr("The Trash is empty.")) << '\n';
         return kDeleted;
     }
-    ShowPrompt(items, console);
+    std::vector<const FolderPlan*> plans;
+    for (const Item& item : items) {
+        plans.push_back(&item.plan);
+    }
+    const TreeFindings findings = CheckTreeStorage(plans, CheckStorageOfFiles);
+    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
+        console.err << "tarnex: " << refusal << '\n' << Bytes(Tr("Nothing was deleted.")) << '\n';
+        return kRefused;
+    }
+    ShowPrompt(items, findings, console);
     if (!Confirmed(request, console)) {
         console.err << Bytes(Tr("Nothing was deleted.")) << '\n';
         return console.interactive || request.yes ? kFailed : kRefused;

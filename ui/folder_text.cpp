@@ -5,6 +5,7 @@
 #include <QString>
 #include <map>
 
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -92,31 +93,43 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) 
     return text;
 }
 
-std::vector<std::string> CheckStorageSentences(const std::filesystem::path& path) {
-    try {
-        return FindingLines(CheckStorage(path));
-    } catch (const StorageCheckError&) {
-        // The delete itself says why such a file cannot be deleted.
-        return {};
+std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {
+    StorageChecker checker;
+    std::vector<std::vector<Finding>> findings;
+    findings.reserve(paths.size());
+    for (const std::string& path : paths) {
+        try {
+            findings.push_back(checker.Check(std::filesystem::path(path)));
+        } catch (const StorageCheckError&) {
+            // The delete meets the same problem and reports it.
+            findings.emplace_back();
+        }
     }
+    return findings;
 }
 
 TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
-                              const StorageSentences& check) {
-    TreeFindings found;
-    std::map<std::string, std::size_t> index;
+                              const TreeStorageCheck& check) {
+    std::vector<std::string> paths;
     for (const FolderPlan* plan : plans) {
         for (std::size_t node = 0; node < plan->nodes.size(); ++node) {
-            if (plan->nodes[node].kind != NodeKind::kFile) {
+            if (plan->nodes[node].kind == NodeKind::kFile) {
+                paths.push_back(plan->PathOf(node));
+            }
+        }
+    }
+    TreeFindings found;
+    found.files = paths.size();
+    const std::vector<std::vector<Finding>> findings = check(paths);
+    for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
+        for (const Finding& finding : findings[i]) {
+            if (finding.kind == FindingKind::kCannotDelete) {
+                found.cannot_delete.emplace_back(paths[i], finding);
                 continue;
             }
-            ++found.files;
-            for (const std::string& sentence : check(plan->PathOf(node))) {
-                auto [at, added] = index.emplace(sentence, found.sentences.size());
-                if (added) {
-                    found.sentences.emplace_back(sentence, 0);
-                }
-                ++found.sentences[at->second].second;
+            TreeFindings::Kind& kind = found.kinds[finding.kind];
+            if (kind.files++ == 0) {
+                kind.first = finding;
             }
         }
     }
@@ -125,11 +138,29 @@ TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
 
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings) {
     std::vector<std::string> lines;
-    for (const auto& [sentence, files] : findings.sentences) {
-        lines.push_back(ShownPath(sentence) + " (" + std::to_string(files) + Tr(" of ") +
-                        FileCount(findings.files) + ")");
+    for (const auto& [kind, seen] : findings.kinds) {
+        lines.push_back(FindingSentence(seen.first, seen.files > 1).toUtf8().toStdString() + " (" +
+                        std::to_string(seen.files) + Tr(" of ") + FileCount(findings.files) + ")");
     }
     return lines;
+}
+
+std::string TreeRefusal(const TreeFindings& findings) {
+    constexpr std::size_t kListed = 5;
+    if (findings.cannot_delete.empty()) {
+        return {};
+    }
+    std::string text = FileCount(findings.cannot_delete.size()) +
+                       Tr(" of the folder cannot be deleted, so nothing is:");
+    for (std::size_t i = 0; i < findings.cannot_delete.size() && i < kListed; ++i) {
+        const auto& [path, finding] = findings.cannot_delete[i];
+        text += "\n" + ShownPath(path) + ": " + FindingSentence(finding).toUtf8().toStdString();
+    }
+    if (findings.cannot_delete.size() > kListed) {
+        text += "\n" + Tr("and ") + std::to_string(findings.cannot_delete.size() - kListed) +
+                Tr(" more");
+    }
+    return text;
 }
 
 }  // namespace tarnex

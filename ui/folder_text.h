@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,21 +31,29 @@ std::string FolderRefusal(const FolderPlan& plan);
 // The failed entry and why, where it is now, what was destroyed and what is left.
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan);
 
-// What the storage check says of one file: one sentence per finding, most
-// serious first.
-using StorageSentences = std::function<std::vector<std::string>(const std::filesystem::path&)>;
-// The check's own, for the command line.
-std::vector<std::string> CheckStorageSentences(const std::filesystem::path& path);
+// The storage check's findings for each of the files, in their order.
+using TreeStorageCheck =
+    std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
+// The check's own, one run for all the files.
+std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths);
 
-// The storage findings over every file of the plans, each sentence once,
-// in the order they first came, with how many files it concerns.
+// The storage findings over every file of the plans: each kind once with
+// how many files it concerns, and apart the files the delete would be
+// refused for, which refuse the whole delete.
 struct TreeFindings {
-    std::vector<std::pair<std::string, std::size_t>> sentences;
+    struct Kind {
+        Finding first;
+        std::size_t files = 0;
+    };
+    std::map<FindingKind, Kind> kinds;  // most serious first
+    std::vector<std::pair<std::string, Finding>> cannot_delete;
     std::size_t files = 0;
 };
 TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
-                              const StorageSentences& check);
-// One line per sentence: "SENTENCE (k of N files)".
+                              const TreeStorageCheck& check);
+// One line per kind: "SENTENCE (k of N files)".
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings);
+// Why the delete is refused, the first few files listed; empty when it is not.
+std::string TreeRefusal(const TreeFindings& findings);
 
 }  // namespace tarnex

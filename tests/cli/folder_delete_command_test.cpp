@@ -18,6 +18,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs a program without a shell, with `env` added to the environment.
+int Spawn(std::vector<std::string> args, const std::vector<std::string>& env) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_strings(env);
+    std::vector<char*> envp;
+    for (auto& e : env_strings)
+        envp.push_back(e.data());
+    for (char** e = environ; *e != nullptr; ++e)
+        envp.push_back(*e);
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class FolderDeleteCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -79,6 +100,21 @@ TEST_F(FolderDeleteCommandTest, RefusesWhatItMustNotTouchAndChangesNothing) {
     }
 }
 
+// A file the delete would be refused for (immutable here) refuses the
+// whole folder before anything of it changes, and is named.
+TEST_F(FolderDeleteCommandTest, AFileThatCannotBeDeletedRefusesTheWholeFolder) {
+    const fs::path locked = tree_ / "sub" / "b";
+    if (Spawn({"chattr", "+i", locked.string()}, {}) != 0)
+        GTEST_SKIP() << "cannot make a file immutable here (needs root and ext4 or the like)";
+    const int code = Run({"--delete", "-ry", tree_}, "", true);
+    Spawn({"chattr", "-i", locked.string()}, {});
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err_.str().find("1 file of the folder cannot be deleted"), std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find(locked.string()), std::string::npos) << err_.str();
+    EXPECT_TRUE(fs::exists(tree_ / "a"));
+}
+
 TEST_F(FolderDeleteCommandTest, OnlyItsOwnCommandLinesAreTakenFromTheMainParser) {
     struct Case {
         std::vector<std::string> arguments;
@@ -96,27 +132,6 @@ TEST_F(FolderDeleteCommandTest, OnlyItsOwnCommandLinesAreTakenFromTheMainParser)
         SCOPED_TRACE(c.arguments.back());
         EXPECT_EQ(IsFolderDeleteCommandLine(c.arguments), c.taken);
     }
-}
-
-// Runs a program without a shell, with `env` added to the environment.
-int Spawn(std::vector<std::string> args, const std::vector<std::string>& env) {
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_strings(env);
-    std::vector<char*> envp;
-    for (auto& e : env_strings)
-        envp.push_back(e.data());
-    for (char** e = environ; *e != nullptr; ++e)
-        envp.push_back(*e);
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {

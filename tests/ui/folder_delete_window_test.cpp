@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "tests/ui/opened_window.h"
 
@@ -92,8 +93,14 @@ TEST_F(FolderDeleteWindowTest, BothListsOfferDeleteInTheirContextMenus) {
         QTimer::singleShot(0, [&] {
             auto* menu = list->findChild<QMenu*>();
             ASSERT_NE(menu, nullptr);
-            ASSERT_EQ(menu->actions().size(), 1);
+            ASSERT_GE(menu->actions().size(), 1);
             EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("&Delete"));
+            if (list == directories_) {
+                const QList<QAction*> actions = menu->actions();
+                EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [](QAction* a) {
+                    return a->objectName() == "wipeFreeSpaceAction";
+                })) << "the list's own actions are gone from its menu";
+            }
             menu->actions()[0]->trigger();
             menu->close();
         });

@@ -210,6 +210,10 @@ void DirectoryListBox::contextMenuEvent(QContextMenuEvent* event) {
     menu.setObjectName(QStringLiteral("directoryMenu"));
     connect(menu.addAction(tr("&Delete")), &QAction::triggered, this,
             [this, path] { emit DeleteRequested(path); });
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     menu.exec(event->globalPos());
 }
 

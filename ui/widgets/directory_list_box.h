@@ -36,7 +36,8 @@ class DirectoryListBox : public QListView {
     void OpenRequested(const QByteArray& path);
     void Changed();
     // The Delete key, or Delete in the context menu, asks to delete the
-    // folder `path` with everything in it.
+    // folder `path` with everything in it. The menu offers the list's
+    // actions after it.
     void DeleteRequested(const QByteArray& path);
 
   protected:

@@ -13,9 +13,9 @@ namespace tarnex {
 
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
-                                   const StorageSentences& check_storage) {
+                                   const TreeStorageCheck& check_storage) {
     FolderPlan plan;
-    std::vector<std::string> findings;
+    TreeFindings findings;
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -24,7 +24,7 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
             options.home = HomeDirectory();
             plan = PlanFolderDelete(path, options);
             if (!plan.refused()) {
-                findings = TreeFindingLines(CheckTreeStorage({&plan}, check_storage));
+                findings = CheckTreeStorage({&plan}, check_storage);
             }
         });
     }
@@ -32,10 +32,15 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
         ask_user(QString::fromStdString(FolderRefusal(plan)), MessageKind::kError, kOkButton);
         return false;
     }
+    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
+        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
+        return false;
+    }
     std::string text = FolderConfirmation(path, plan);
-    if (!findings.empty()) {
+    const std::vector<std::string> lines = TreeFindingLines(findings);
+    if (!lines.empty()) {
         text += "\n";
-        for (const std::string& line : findings) {
+        for (const std::string& line : lines) {
             text += "\n" + line;
         }
     }

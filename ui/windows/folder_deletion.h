@@ -21,6 +21,6 @@ using AskFunction =
 // when anything of the folder changed.
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
-                                   const StorageSentences& check_storage);
+                                   const TreeStorageCheck& check_storage);
 
 }  // namespace tarnex

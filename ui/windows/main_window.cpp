@@ -265,8 +265,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
     wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(wipe_free_space);
+    // The list's own menu offers its actions after Delete.
     ui.directoryList->addAction(wipe_free_space);
-    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(wipe_free_space, &QAction::triggered, this, [this] {
         auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
