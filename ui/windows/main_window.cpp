@@ -1,5 +1,7 @@
 #include "ui/windows/main_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -587,6 +589,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
         problems.push_back(std::move(message));
     }
     activateWindow();
+    if (struct stat st{}; problems.empty() && paths.size() == 1 &&
+                          ::lstat(paths[0].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder dropped alone is chosen for deletion, not opened; asked
+        // once the drop has ended, so the source is not held meanwhile.
+        QTimer::singleShot(0, this, [this, folder = paths[0]] { DeleteListedFolder(folder); });
+        return;
+    }
     OpenPaths(paths, std::move(problems));
 }
 
