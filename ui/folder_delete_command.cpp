@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -345,6 +346,24 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
     }
     return kDeleted;
+}
+
+bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::string& folder) {
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--") {
+            return false;
+        }
+        if (arguments[i] == "--delete-folder") {
+            folder = std::filesystem::absolute(arguments[i + 1]).lexically_normal().string();
+            if (folder.size() > 1 && folder.back() == '/') {
+                folder.pop_back();
+            }
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                            arguments.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            return true;
+        }
+    }
+    return false;
 }
 
 int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments) {

@@ -41,6 +41,12 @@ struct Console {
 // user said no, 2 for a usage error or a refusal (nothing changed).
 int RunFolderDelete(const FolderDeleteRequest& request, Console& console);
 
+// The file managers' way in: "--delete-folder DIR" opens the window with DIR
+// chosen for deletion (asked about at once, not opened for browsing). Takes
+// the option and its folder, made absolute, out of `arguments`; false when
+// they hold no such option.
+bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::string& folder);
+
 // The whole command line, on this process's terminal and environment.
 int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments);
 

@@ -18,6 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(FolderChosenForDeletion, TheOptionAndItsFolderAreTakenOutAndTheFolderMadeAbsolute) {
+    std::vector<std::string> arguments{"tarnex", "--delete-folder", "some/dir/"};
+    std::string folder;
+    ASSERT_TRUE(TakeFolderChosenForDeletion(arguments, folder));
+    EXPECT_EQ(arguments, std::vector<std::string>{"tarnex"});
+    EXPECT_EQ(folder, (fs::current_path() / "some/dir").string());
+    std::vector<std::string> after_end{"tarnex", "--", "--delete-folder", "x"};
+    EXPECT_FALSE(TakeFolderChosenForDeletion(after_end, folder));
+    EXPECT_EQ(after_end.size(), 4u);
+}
+
 // Runs a program without a shell, with `env` added to the environment.
 int Spawn(std::vector<std::string> args, const std::vector<std::string>& env) {
     std::vector<char*> argv;

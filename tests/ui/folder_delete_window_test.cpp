@@ -66,6 +66,19 @@ TEST_F(FolderDeleteWindowTest, DeletingTheOpenDirectoryOrOneAboveItShowsWhatIsLe
     EXPECT_EQ(directories_->Directory(), dir_.path());
 }
 
+// The file managers' way in: the window opens on the parent and asks at once.
+TEST_F(FolderDeleteWindowTest, AFolderChosenForDeletionIsAskedAboutOnceTheWindowIsShown) {
+    Create();
+    window_->ChooseFolderForDeletion(dir_ / "doomed");
+    EXPECT_TRUE(questions_.empty()) << "asked before the window was shown";
+    answer_ = kAnswerYes;
+    Show();
+    QTRY_COMPARE(questions_.size(), std::size_t(1));
+    EXPECT_TRUE(questions_[0].startsWith(QString::fromStdString("Delete.. " + (dir_ / "doomed"))));
+    EXPECT_FALSE(Exists(dir_ / "doomed"));
+    EXPECT_EQ(directories_->Directory(), dir_.path());
+}
+
 TEST_F(FolderDeleteWindowTest, ARefusedFolderIsToldWhyAndNothingChanges) {
     Create();
     Show();

@@ -369,6 +369,14 @@ void MainWindow::RunDeleteCommand() {
     });
 }
 
+void MainWindow::ChooseFolderForDeletion(const std::string& folder) {
+    OpenPaths({ParentOf(folder)});
+    if (const int row = ui.directoryList->RowOf(folder); row >= 0) {
+        ui.directoryList->setCurrentIndex(ui.directoryList->model()->index(row, 0));
+    }
+    folder_to_delete_ = folder;
+}
+
 void MainWindow::DeleteListedFolder(const std::string& folder) {
     Guarded([&] {
         {
@@ -613,6 +621,11 @@ void MainWindow::showEvent(QShowEvent* event) {
             ui.fileList->setFocus(Qt::ActiveWindowFocusReason);
         } else {
             ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        if (!folder_to_delete_.empty()) {
+            QTimer::singleShot(0, this, [this] {
+                DeleteListedFolder(std::exchange(folder_to_delete_, std::string()));
+            });
         }
     }
     QWidget::showEvent(event);
