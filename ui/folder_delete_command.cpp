@@ -1,10 +1,13 @@
 #include "ui/folder_delete_command.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QString>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -157,18 +160,37 @@ int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& co
         }
     }
     const std::size_t first = file;
+    // On a terminal a line that is rewritten in place, a few times a second.
+    auto shown_at = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    const bool progress_line = console.interactive && !request.verbose;
     auto progress = [&](const FolderProgress& step) {
         if (first + step.file != file) {
             file = first + step.file;
             announce(step.current);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (progress_line && now - shown_at >= std::chrono::milliseconds(100)) {
+            shown_at = now;
+            FolderProgress whole = step;
+            whole.file = file;
+            whole.files_total = files_total;
+            console.err << "\r\033[K" << FolderProgressLine(whole) << std::flush;
         }
     };
     FolderVerify verify;
     verify.verified = [&](const std::string& path, const Verification& verification) {
         ShowVerdict(request, console, path, verification, data_may_remain);
     };
-    const FolderOutcome outcome = DeleteFolder(item.plan, progress, {}, &verify);
+    const FolderOutcome outcome =
+        DeleteFolder(item.plan, progress, console.stop_requested, &verify);
+    if (progress_line) {
+        console.err << "\r\033[K" << std::flush;
+    }
     file = first + outcome.files_destroyed;
+    if (outcome.stopped) {
+        console.err << "tarnex: " << FolderStopped(outcome, item.plan) << '\n';
+        return kFailed;
+    }
     if (!outcome.completed) {
         console.err << "tarnex: " << FolderFailure(outcome, item.plan) << '\n';
         return kFailed;
@@ -318,7 +340,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kRefused;
     }
     ShowPrompt(items, findings, console);
-    if (!Confirmed(request, console)) {
+    const bool stopped_before = console.stop_requested && console.stop_requested();
+    if (stopped_before || !Confirmed(request, console)) {
         console.err << Bytes(Tr("Nothing was deleted.")) << '\n';
         return console.interactive || request.yes ? kFailed : kRefused;
     }
@@ -373,10 +396,19 @@ int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
         std::cerr << "tarnex: " << error << '\n';
         return kRefused;
     }
-    Console console{std::cin,     std::cout,       std::cerr,
-                    false,        HomeDirectory(), HomeTrashDirectory(),
-                    MountPoints()};
+    Console console{
+        std::cin,      std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(),
+        MountPoints(), {}};
     console.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
+    // Ctrl+C and a polite kill stop the run after the file under way, so no
+    // file is left half overwritten; at the prompt they answer no.
+    static volatile std::sig_atomic_t stop = 0;
+    struct sigaction action {};
+    action.sa_handler = [](int) { stop = 1; };
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+    console.stop_requested = [] { return stop != 0; };
     return RunFolderDelete(request, console);
 }
 

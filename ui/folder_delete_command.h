@@ -3,6 +3,7 @@
 // folder goes with everything in it.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct Console {
     std::string home;        // never deleted, nor what holds it
     std::string home_trash;  // the trash of the home file system
     std::vector<std::string> mount_points;
+    // Asked between files; true stops the run after the file under way.
+    std::function<bool()> stop_requested;
 };
 
 // Exit codes: 0 when everything was deleted, 1 when something failed or the

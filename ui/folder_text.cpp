@@ -15,6 +15,10 @@ std::string Tr(const char* text) {
     return QCoreApplication::translate("FolderText", text).toUtf8().toStdString();
 }
 
+std::string Size(std::uint64_t bytes) {
+    return QLocale().formattedDataSize(static_cast<qint64>(bytes)).toUtf8().toStdString();
+}
+
 std::string Quoted(const std::string& path) {
     return "'" + ShownPath(path) + "'";
 }
@@ -34,8 +38,7 @@ std::string FolderCount(std::size_t n) {
 }
 
 std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t bytes) {
-    return FileCount(files) + Tr(" in ") + FolderCount(folders) + ", " +
-           QLocale().formattedDataSize(static_cast<qint64>(bytes)).toUtf8().toStdString();
+    return FileCount(files) + Tr(" in ") + FolderCount(folders) + ", " + Size(bytes);
 }
 
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
@@ -74,6 +77,27 @@ std::string FolderRefusal(const FolderPlan& plan) {
     return {};
 }
 
+namespace {
+
+std::string DestroyedAndLeft(const FolderOutcome& outcome, const FolderPlan& plan) {
+    return Tr("Destroyed: ") + std::to_string(outcome.files_destroyed) + Tr(" of ") +
+           FileCount(plan.files) + ", " + std::to_string(outcome.folders_removed) + Tr(" of ") +
+           FolderCount(plan.folders) + ". " + Tr("Left: ") + FileCount(outcome.files_left) +
+           Tr(" in ") + FolderCount(outcome.folders_left) + ".";
+}
+
+}  // namespace
+
+std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan) {
+    return Tr("Stopped after the file under way.") + "\n" + DestroyedAndLeft(outcome, plan);
+}
+
+std::string FolderProgressLine(const FolderProgress& progress) {
+    return Tr("file ") + std::to_string(progress.file) + Tr(" of ") +
+           std::to_string(progress.files_total) + ", " + Size(progress.bytes_done) + Tr(" of ") +
+           Size(progress.bytes_total);
+}
+
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) {
     std::string text = Quoted(outcome.failed_path) + ": " +
                        (outcome.failure ? outcome.failure->what() : std::string()) + ".";
@@ -86,11 +110,7 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) 
     if (outcome.failed_now_at != outcome.failed_path) {
         text += "\n" + Tr("It is now at ") + Quoted(outcome.failed_now_at) + ".";
     }
-    text += "\n" + Tr("Destroyed: ") + std::to_string(outcome.files_destroyed) + Tr(" of ") +
-            FileCount(plan.files) + ", " + std::to_string(outcome.folders_removed) + Tr(" of ") +
-            FolderCount(plan.folders) + ". " + Tr("Left: ") + FileCount(outcome.files_left) +
-            Tr(" in ") + FolderCount(outcome.folders_left) + ".";
-    return text;
+    return text + "\n" + DestroyedAndLeft(outcome, plan);
 }
 
 std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {

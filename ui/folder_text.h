@@ -31,6 +31,11 @@ std::string FolderRefusal(const FolderPlan& plan);
 // The failed entry and why, where it is now, what was destroyed and what is left.
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan);
 
+// What a run stopped by the user destroyed and what it left.
+std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan);
+// "file K of N, X of Y" for a progress line.
+std::string FolderProgressLine(const FolderProgress& progress);
+
 // The storage check's findings for each of the files, in their order.
 using TreeStorageCheck =
     std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
