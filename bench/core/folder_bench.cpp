@@ -6,7 +6,11 @@
 // Counting a large tree, as the confirmation needs, is timed against du.
 //
 //   tarnex_folder_bench [--files N] [--folders M] [--rounds R] [--dir DIR]
-//                       [--count-files N]
+//                       [--count-files N] [--large-mib S]
+//
+// Last, a tree of S MiB (1 GiB by default, 0 skips it) in 64 files is timed
+// against one file of S MiB in a folder: the goal is the device's rate, as
+// for one file.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,8 +64,8 @@ bool Installed(const std::string& program) {
 
 // `folders` folders of `files / folders` files of 4 KiB each, on the disk
 // and out of the page cache before the clock starts.
-void MakeTree(const fs::path& top, int files, int folders, std::size_t file_size) {
-    std::vector<char> data(file_size);
+void MakeTree(const fs::path& top, int files, int folders, std::uint64_t file_size) {
+    std::vector<char> data(static_cast<std::size_t>(std::min<std::uint64_t>(file_size, 1 << 20)));
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>('a' + i % 26);
     for (int f = 0; f < files; ++f) {
@@ -70,8 +74,13 @@ void MakeTree(const fs::path& top, int files, int folders, std::size_t file_size
             fs::create_directories(dir);
         const fs::path path = dir / ("file-" + std::to_string(f) + ".dat");
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0 || ::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size()) ||
-            ::close(fd) != 0)
+        bool written = fd >= 0;
+        for (std::uint64_t done = 0; written && done < file_size; done += data.size()) {
+            const auto count =
+                static_cast<std::size_t>(std::min<std::uint64_t>(data.size(), file_size - done));
+            written = ::write(fd, data.data(), count) == static_cast<ssize_t>(count);
+        }
+        if (!written || ::close(fd) != 0)
             throw std::runtime_error("cannot write " + path.string());
     }
     RunCommand({"sync"});
@@ -97,7 +106,7 @@ struct Method {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int files = 10000, folders = 100, rounds = 3, count_files = 100000;
+    int files = 10000, folders = 100, rounds = 3, count_files = 100000, large_mib = 1024;
     fs::path dir = fs::current_path();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -109,6 +118,8 @@ int main(int argc, char** argv) {
             rounds = std::atoi(argv[i + 1]);
         else if (flag == "--count-files")
             count_files = std::atoi(argv[i + 1]);
+        else if (flag == "--large-mib")
+            large_mib = std::atoi(argv[i + 1]);
         else if (flag == "--dir")
             dir = argv[i + 1];
     }
@@ -180,5 +191,23 @@ int main(int argc, char** argv) {
         "counting %d files on a warm cache: tarnex %.3f s, du -s %.3f s, ratio %.3f "
         "(goal: within 1 s)\n",
         count_files, Median(ours_count), Median(du_count), Median(ours_count) / Median(du_count));
+
+    if (large_mib > 0) {
+        const std::uint64_t bytes = static_cast<std::uint64_t>(large_mib) << 20;
+        const auto run = [&](int count) {
+            std::vector<double> times;
+            for (int round = 0; round < rounds; ++round) {
+                MakeTree(top, count, 1, bytes / static_cast<std::uint64_t>(count));
+                times.push_back(Seconds([&] { RunCommand(methods[0].command(top)); }));
+            }
+            return Median(times);
+        };
+        const double one = run(1);
+        const double many = run(64);
+        std::printf(
+            "%d MiB: in one file %.1f MiB/s, in 64 files %.1f MiB/s, ratio %.3f "
+            "(goal: about 1.0)\n",
+            large_mib, large_mib / one, large_mib / many, one / many);
+    }
     return 0;
 }
