@@ -58,7 +58,7 @@ TEST_F(FolderDeleteWindowTest, TheDeleteKeyOnAHighlightedFolderAsksWithItsTotals
 TEST_F(FolderDeleteWindowTest, DeletingTheOpenDirectoryOrOneAboveItShowsWhatIsLeftAbove) {
     Create();
     Show();
-    directories_->SetDirectory(dir_ / "doomed/inner");
+    window_->OpenPaths({dir_ / "doomed/inner"});
     Highlight(dir_ / "doomed");
     answer_ = kAnswerYes;
     QTest::keyClick(directories_, Qt::Key_Delete);
@@ -98,7 +98,7 @@ TEST_F(FolderDeleteWindowTest, BothListsOfferDeleteInTheirContextMenus) {
          {static_cast<QAbstractItemView*>(directories_), static_cast<QAbstractItemView*>(files_)}) {
         SCOPED_TRACE(list->objectName().toStdString());
         if (list == files_) {
-            directories_->SetDirectory(dir_ / "kept");
+            window_->OpenPaths({dir_ / "kept"});
         }
         const QRect rect = list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0));
         ASSERT_TRUE(rect.isValid());

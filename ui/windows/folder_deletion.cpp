@@ -1,7 +1,6 @@
 #include "ui/windows/folder_deletion.h"
 
-#include <QApplication>
-#include <QScopeGuard>
+#include <QCoreApplication>
 
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -16,18 +15,14 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const TreeStorageCheck& check_storage) {
     FolderPlan plan;
     TreeFindings findings;
-    {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
-            PlanOptions options;
-            options.home = HomeDirectory();
-            plan = PlanFolderDelete(path, options);
-            if (!plan.refused()) {
-                findings = CheckTreeStorage({&plan}, check_storage);
-            }
-        });
-    }
+    RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
+        PlanOptions options;
+        options.home = HomeDirectory();
+        plan = PlanFolderDelete(path, options);
+        if (!plan.refused()) {
+            findings = CheckTreeStorage({&plan}, check_storage);
+        }
+    });
     if (plan.refused()) {
         ask_user(QString::fromStdString(FolderRefusal(plan)), MessageKind::kError, kOkButton);
         return false;

@@ -1,6 +1,6 @@
 // The window's folder delete: the tree is counted off the window thread, the
 // user is asked once with its totals and findings, and the tree is destroyed
-// under the progress window.
+// under the progress window. The caller shows the window busy meanwhile.
 #pragma once
 
 #include <QString>
