@@ -29,9 +29,10 @@ std::uint64_t FreeBytes(const std::filesystem::path& dir);
 // The names in `dir`, sorted.
 std::vector<std::string> SortedNames(const std::filesystem::path& dir);
 
-// How often `needle` occurs in the file at `path` (a raw image), read in
-// pieces so that an image of any size fits in memory.
-std::size_t CountOccurrences(const std::filesystem::path& path, const std::string& needle);
+// How often `needle` occurs in the `length` bytes of `image` from `offset`
+// (to the end by default), read in pieces: an xfs image is 300 MiB at least.
+std::size_t CountOccurrences(const std::filesystem::path& image, const std::string& needle,
+                             std::uint64_t offset = 0, std::uint64_t length = UINT64_MAX);
 
 class ScratchMounts {
   public:
