@@ -46,14 +46,23 @@ std::optional<MountEntry> ParseMountInfoLine(const std::string& line) {
     return mount;
 }
 
-std::unordered_map<std::uint64_t, MountEntry> ReadMountTable(
-    const std::filesystem::path& proc_root) {
-    std::unordered_map<std::uint64_t, MountEntry> mounts;
+std::vector<MountEntry> ReadMountList(const std::filesystem::path& proc_root) {
+    std::vector<MountEntry> mounts;
     std::ifstream in(proc_root / "self/mountinfo");
     for (std::string line; std::getline(in, line);) {
         if (auto mount = ParseMountInfoLine(line)) {
-            mounts[mount->id] = std::move(*mount);
+            mounts.push_back(std::move(*mount));
         }
+    }
+    return mounts;
+}
+
+std::unordered_map<std::uint64_t, MountEntry> ReadMountTable(
+    const std::filesystem::path& proc_root) {
+    std::unordered_map<std::uint64_t, MountEntry> mounts;
+    for (MountEntry& mount : ReadMountList(proc_root)) {
+        const std::uint64_t id = mount.id;
+        mounts[id] = std::move(mount);
     }
     return mounts;
 }

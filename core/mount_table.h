@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tarnex {
 
@@ -23,8 +24,11 @@ struct MountEntry {
 // point and the source come with mountinfo's \ooo escapes undone.
 std::optional<MountEntry> ParseMountInfoLine(const std::string& line);
 
-// Every mount of this process's namespace under `proc_root`, by its ID;
-// empty when the table cannot be read.
+// Every mount of this process's namespace under `proc_root`, in the
+// kernel's order; empty when the table cannot be read.
+std::vector<MountEntry> ReadMountList(const std::filesystem::path& proc_root = "/proc");
+
+// The same by mount ID.
 std::unordered_map<std::uint64_t, MountEntry> ReadMountTable(
     const std::filesystem::path& proc_root = "/proc");
 
