@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::FreeBytes;
+using testing::MountedCases;
 using testing::RunProgram;
 using testing::RunQuietly;
 using testing::ScratchMounts;
@@ -125,8 +126,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
     // The guard that sets ext4's reserve back outlives the killed program;
     // as its subreaper this process can wait for it instead of sleeping.
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    int tested = 0;
-    std::string why_none;
+    MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
         SCOPED_TRACE(fs_case.name);
         ScratchMounts mounts;
@@ -134,8 +134,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         const fs::path mounted =
             mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, "", why_not);
         if (mounted.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
-            why_none = why_not;
+            mounted_cases.Skip(fs_case.name, why_not);
             continue;
         }
         const std::uint64_t free_before = FreeBytes(mounted);
@@ -171,10 +170,10 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         RunQuietly({"umount", again.string()});
         EXPECT_EQ(free_after_mount, free_before);
         EXPECT_EQ(names_after_mount, names_before);
-        ++tested;
+        mounted_cases.Tested();
     }
-    if (tested == 0)
-        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
 // Mounts a small ext4 image for a test of the program on a terminal.

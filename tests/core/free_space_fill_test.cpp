@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 
 using testing::CountOccurrences;
 using testing::FreeBytes;
+using testing::MountedCases;
 using testing::RunQuietly;
 using testing::ScratchMounts;
 using testing::SortedNames;
@@ -97,8 +98,7 @@ fs::path Mount(ScratchMounts& mounts, const FileSystem& fs_case, fs::path& image
 }
 
 TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
-    int tested = 0;
-    std::string why_none;
+    MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
         SCOPED_TRACE(fs_case.name);
         ScratchMounts mounts;
@@ -106,8 +106,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         fs::path image;
         const fs::path mounted = Mount(mounts, fs_case, image, why_not);
         if (mounted.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
-            why_none = why_not;
+            mounted_cases.Skip(fs_case.name, why_not);
             continue;
         }
         WriteAndRemoveMarkers(mounted);
@@ -159,10 +158,10 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         std::printf("[   NOTE   ] %s: %zu markers in the journal, %zu outside it\n", fs_case.name,
                     in_journal, left - in_journal);
         EXPECT_EQ(left - in_journal, 0u);
-        ++tested;
+        mounted_cases.Tested();
     }
-    if (tested == 0)
-        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
 TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {

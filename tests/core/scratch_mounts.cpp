@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -99,6 +100,15 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
         carry = data.substr(data.size() - std::min(data.size(), needle.size() - 1));
     }
     return count;
+}
+
+void MountedCases::Skip(const std::string& name, const std::string& why) {
+    std::printf("[ SKIPPED  ] %s: %s\n", name.c_str(), why.c_str());
+    why_last_ = why;
+}
+
+std::string MountedCases::WhyNone() const {
+    return "no file system could be loop-mounted here: " + why_last_;
 }
 
 ScratchMounts::ScratchMounts() {

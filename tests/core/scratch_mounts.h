@@ -34,6 +34,23 @@ std::vector<std::string> SortedNames(const std::filesystem::path& dir);
 std::size_t CountOccurrences(const std::filesystem::path& image, const std::string& needle,
                              std::uint64_t offset = 0, std::uint64_t length = UINT64_MAX);
 
+// The cases of a table of file systems, as far as they can be mounted here:
+// each that cannot is skipped with its reason printed, and the test skips as
+// a whole only when none could.
+class MountedCases {
+  public:
+    // Prints that the case `name` is skipped, and why.
+    void Skip(const std::string& name, const std::string& why);
+    void Tested() { ++tested_; }
+    bool None() const { return tested_ == 0; }
+    // Why none could be mounted, for the test's skip.
+    std::string WhyNone() const;
+
+  private:
+    int tested_ = 0;
+    std::string why_last_;
+};
+
 class ScratchMounts {
   public:
     ScratchMounts();
