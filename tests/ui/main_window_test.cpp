@@ -595,10 +595,14 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
         auto* wipe = window_->findChild<FreeSpaceWindow*>();
         EXPECT_EQ(wipe != nullptr, c.answer == kAnswerYes);
         if (wipe) {
-            QSignalSpy asking(wipe, &FreeSpaceWindow::Asking);
-            EXPECT_TRUE(asking.count() > 0 || asking.wait(5000));
+            // The window looks at the file system off the window's thread.
+            const auto surveyed = [&] {
+                const std::lock_guard lock(surveyed_mutex_);
+                return surveyed_;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !surveyed().empty(); }, 5000));
+            EXPECT_EQ(surveyed(), std::vector<std::string>{dir_.path()});
             const std::lock_guard lock(surveyed_mutex_);
-            EXPECT_EQ(surveyed_, std::vector<std::string>{dir_.path()});
             surveyed_.clear();
         }
         window_.reset();
