@@ -1,14 +1,19 @@
 #include "ui/shell.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "app/delete_command.h"
+#include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
@@ -48,6 +53,15 @@ class HintHider : public QObject {
         return QObject::eventFilter(watched, event);
     }
 };
+
+PauseHook& PauseHookSlot() {
+    static PauseHook hook;
+    return hook;
+}
+
+const PauseHook& WorkerPauseHook() {
+    return PauseHookSlot();
+}
 
 }  // namespace
 
@@ -93,8 +107,17 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 
 int RunShell(int argc, char** argv) {
     const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (command_line.action == CommandLine::Action::kWorker) {
+        return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
+    }
     if (command_line.action == CommandLine::Action::kCheckStorage) {
         return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+    }
+    if (command_line.action == CommandLine::Action::kDelete) {
+        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+        const std::string program =
+            argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+        return RunDeleteCommand(command, program, &StorageFindings, OnTerminal(), stdin, stderr);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
@@ -113,6 +136,19 @@ int RunShell(int argc, char** argv) {
     MainWindow::Services services;
     services.regional_settings = regional_settings;
     return RunWindows(std::move(services), command_line.paths);
+}
+
+std::vector<std::string> StorageFindings(const std::string& path) {
+    try {
+        return FindingLines(CheckStorage(path));
+    } catch (const StorageCheckError&) {
+        // The delete meets the same problem and reports it.
+        return {};
+    }
+}
+
+void SetWorkerPauseHook(PauseHook hook) {
+    PauseHookSlot() = std::move(hook);
 }
 
 int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths) {

@@ -28,7 +28,7 @@ for option in --help -h; do
     [[ ! -s "$work/err" ]] || fail "$option wrote to standard error: $(cat "$work/err")"
 done
 
-for option in --version -v; do
+for option in --version -V; do
     run "$option"
     [[ $status -eq 0 ]] || fail "$option: exit code $status; $(cat "$work/err")"
     [[ "$(cat "$work/out")" == "Tarnex "[0-9]* ]] || fail "$option printed: $(cat "$work/out")"
