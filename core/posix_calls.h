@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -23,6 +24,16 @@ int RetryOnInterrupt(Call call) {
             return errno;
         }
     }
+}
+
+// Releases a descriptor; returns 0 or the errno value. Never retried: Linux
+// releases the descriptor even when close() fails, and a retry could close a
+// descriptor another thread has just opened.
+inline int CloseDescriptor(int fd) {
+    if (::close(fd) == 0 || errno == EINTR) {
+        return 0;
+    }
+    return errno;
 }
 
 // The file behind a descriptor, as a name that resolves to it and nothing else.

@@ -189,14 +189,7 @@ class PosixFiles final : public FileServices {
         return RetryOnInterrupt([&] { return ::fsync(fd); });
     }
 
-    int Close(int fd) override {
-        // Never retried: Linux releases the descriptor even when close() fails,
-        // and a retry could close a descriptor another thread has just opened.
-        if (::close(fd) == 0 || errno == EINTR) {
-            return 0;
-        }
-        return errno;
-    }
+    int Close(int fd) override { return posix::CloseDescriptor(fd); }
 
     int UnlinkAt(int dir_fd, const std::string& name) override {
         return ::unlinkat(dir_fd, name.c_str(), 0) == 0 ? 0 : errno;

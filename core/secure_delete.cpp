@@ -8,6 +8,9 @@
 #include <mutex>
 #include <vector>
 
+#include "core/path.h"
+#include "core/unique_fd.h"
+
 namespace tarnex {
 namespace {
 
@@ -22,33 +25,16 @@ constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
 // while the next step is written, which keeps the device busy throughout.
 constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
 
-// A pass over more data than this takes long enough for the renames to be
-// worth making durable before it starts.
-constexpr std::uint64_t kLongPass = kWriteSize;
+// Whether the renames are made durable before the pass, a decision of its
+// own: a pass over more than this many bytes lasts long enough (several
+// milliseconds even on fast storage) for the machine to stop during it, and
+// then the old name would still be on the disk. Below it one directory sync
+// at the end makes everything durable at once, and an early sync would only
+// add a journal commit to the fixed cost of every small delete.
+constexpr std::uint64_t kLongPass = 1024 * 1024;
 
 static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
-
-// Closes the descriptor it owns on every path out of a scope, unless released.
-class ScopedDescriptor {
-  public:
-    explicit ScopedDescriptor(FileServices& files, int fd = -1) : files_(files), fd_(fd) {}
-    ScopedDescriptor(const ScopedDescriptor&) = delete;
-    ScopedDescriptor& operator=(const ScopedDescriptor&) = delete;
-    ~ScopedDescriptor() {
-        if (fd_ >= 0) {
-            files_.Close(fd_);
-        }
-    }
-
-    int get() const { return fd_; }
-    int& out() { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    FileServices& files_;
-    int fd_;
-};
 
 void Check(int error, const char* operation) {
     if (error != 0) {
@@ -57,8 +43,8 @@ void Check(int error, const char* operation) {
 }
 
 // Closes explicitly so that a failing close is reported, not swallowed.
-void Close(FileServices& files, ScopedDescriptor& descriptor, const char* operation) {
-    Check(files.Close(descriptor.release()), operation);
+void Close(UniqueFd& descriptor, const char* operation) {
+    Check(descriptor.Close(), operation);
 }
 
 // Directory syncs make the renames and erases durable. A file system that
@@ -68,22 +54,6 @@ void SyncDirectory(FileServices& files, int dir_fd) {
     if (error != EINVAL && error != ENOTSUP) {
         Check(error, "fsync(directory)");
     }
-}
-
-struct Target {
-    std::filesystem::path directory;
-    std::string name;
-};
-
-// No path is ever shortened: a shortened path could name another file.
-Target SplitPath(const std::filesystem::path& path) {
-    const std::string name = path.filename().native();
-    if (path.native().empty() || path.native().size() >= PATH_MAX || name.empty() || name == "." ||
-        name == ".." || name.size() > NAME_MAX) {
-        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
-    }
-    std::filesystem::path directory = path.parent_path();
-    return {directory.empty() ? std::filesystem::path(".") : directory, name};
 }
 
 bool SameFile(const FileStatus& a, const FileStatus& b) {
@@ -111,8 +81,8 @@ void CheckEntryIs(FileServices& files, int dir_fd, const char* name, const FileS
 // kept, and with the group bits an ACL's mask. File systems without modes
 // (vfat) refuse the change; the file then stays as it was and the open's own
 // failure is reported. Returns whether the mode was changed.
-bool OpenForWriting(FileServices& files, int entry_fd, const FileStatus& examined,
-                    ScopedDescriptor& file) {
+bool ReopenForWriting(FileServices& files, int entry_fd, const FileStatus& examined,
+                      UniqueFd& file) {
     const int error = files.ReopenReadWrite(entry_fd, file.out());
     if (error == 0) {
         return false;
@@ -215,133 +185,227 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
 // writer adds after the last round is cut off with the rest.
 constexpr int kGrowthRounds = 8;
 
-}  // namespace
+// One delete of one entry of an open directory, as the steps it takes. Each
+// step throws FileError at its first failing call; state_ always says what
+// the steps so far have left, for the failure to carry.
+class Deletion {
+  public:
+    Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
+             const ProgressCallback& progress)
+        : files_(files),
+          dir_fd_(dir_fd),
+          generator_(generator),
+          progress_(progress),
+          entry_(files),
+          file_(files) {}
 
-void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress) {
-    const Target target = SplitPath(path);
-
-    ScopedDescriptor dir(files);
-    ScopedDescriptor file(files);
-    FileState state = FileState::kUnchanged;
-    FileStatus examined;
-    bool mode_widened = false;
-    bool overwrite_started = false;
-    try {
-        // Every name is resolved against this one directory, never the
-        // process's current directory, so the throwaway names always sit
-        // beside the file.
-        Check(files.OpenDirectory(target.directory, dir.out()), "open(directory)");
-
-        // From the look on, the file is reached through its descriptor only:
-        // the name may be swapped for a link to any other file meanwhile.
-        {
-            ScopedDescriptor entry(files);
-            Check(files.OpenEntryAt(dir.get(), target.name, entry.out()), "open(O_PATH)");
-            Check(files.Status(entry.get(), examined), "fstat");
-            if (!S_ISREG(examined.mode)) {
-                // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
-                throw FileErrorFromCode(error_code::kAccessDenied, "fstat");
-            }
-            // A file that cannot be written (a running program, a lease that
-            // is not let go) must fail here, before anything has changed.
-            mode_widened = OpenForWriting(files, entry.get(), examined, file);
+    void Run(const std::string& name, bool trailing_slash) {
+        try {
+            Look(name, trailing_slash);
+            OpenForWriting();
+            RenameToThrowawayNames(name);
+            SyncRenamesBeforeALongPass();
+            OverwriteAll();
+            TruncateAndErase();
+            CleanUpLastName();
+        } catch (FileError& error) {
+            RecordState(error);
+            throw;
         }
+    }
 
-        // A rename onto the name the file already has is skipped, so that
-        // what a failed delete left behind is deleted like any other file.
-        std::string name = target.name;
+  private:
+    // From the look on, the file is reached through its descriptor only:
+    // the name may be swapped for a link to any other file meanwhile.
+    void Look(const std::string& name, bool trailing_slash) {
+        // With a slash after it the name must be a directory, as everywhere
+        // in the system: a file is then refused (ENOTDIR), and a directory is
+        // refused below like any other non-file.
+        Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
+              "open(O_PATH)");
+        Check(files_.Status(entry_.get(), examined_), "fstat");
+        if (!S_ISREG(examined_.mode)) {
+            // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
+            throw FileErrorFromCode(error_code::kAccessDenied, "fstat");
+        }
+    }
+
+    // A file that cannot be written (a running program, a lease that is not
+    // let go) must fail here, before anything has changed.
+    void OpenForWriting() {
+        mode_widened_ = ReopenForWriting(files_, entry_.get(), examined_, file_);
+        entry_.reset();
+    }
+
+    // A rename onto the name the file already has is skipped, so that what
+    // a failed delete left behind is deleted like any other file.
+    void RenameToThrowawayNames(std::string name) {
         for (const char* next : {kFirstName, kLastName}) {
             if (name != next) {
-                Check(files.RenameNoReplaceAt(dir.get(), name, next), "renameat2");
+                Check(files_.RenameNoReplaceAt(dir_fd_, name, next), "renameat2");
                 name = next;
-                state = name == kFirstName ? FileState::kNamedFirstNotOverwritten
-                                           : FileState::kNamedLastNotOverwritten;
+                state_ = name == kFirstName ? FileState::kNamedFirstNotOverwritten
+                                            : FileState::kNamedLastNotOverwritten;
             }
         }
         // A rename moves whatever the name holds, which need not be the file.
-        CheckEntryIs(files, dir.get(), kLastName, examined, state, FileState::kMovedNotOverwritten);
-        // Made durable now, the renames keep the old name off the disk should
-        // the machine stop during a long pass. A small file's pass is over in
-        // a moment, and the sync at the end makes everything durable at once;
-        // there this sync would only add to the fixed cost of every delete.
-        if (examined.size > kLongPass) {
-            SyncDirectory(files, dir.get());
-        }
+        CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_,
+                     FileState::kMovedNotOverwritten);
+    }
 
+    void SyncRenamesBeforeALongPass() {
+        if (examined_.size > kLongPass) {
+            SyncDirectory(files_, dir_fd_);
+        }
+    }
+
+    void OverwriteAll() {
         FillBlock block;
-        generator.Fill(block);
+        generator_.Fill(block);
 
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
-        files.TakeWriteLease(file.get());
+        files_.TakeWriteLease(file_.get());
 
         FileStatus opened;
-        Check(files.Status(file.get(), opened), "fstat");
+        Check(files_.Status(file_.get(), opened), "fstat");
         std::uint64_t done = 0;
         std::uint64_t size = opened.size;
         for (int round = 1;; ++round) {
-            Overwrite(files, file.get(), done, size, block, progress, overwrite_started);
-            state = FileState::kNamedLastOverwritten;
+            Overwrite(files_, file_.get(), done, size, block, progress_, overwrite_started_);
+            state_ = FileState::kNamedLastOverwritten;
             FileStatus now;
-            Check(files.Status(file.get(), now), "fstat");
+            Check(files_.Status(file_.get(), now), "fstat");
             if (now.size <= size || round == kGrowthRounds) {
                 break;
             }
-            state = FileState::kNamedLastPartlyOverwritten;
+            state_ = FileState::kNamedLastPartlyOverwritten;
             done = size;
             size = now.size;
         }
+    }
 
-        Check(files.SeekToStart(file.get()), "lseek");
-        Check(files.Truncate(file.get(), 0), "ftruncate");
-        CheckEntryIs(files, dir.get(), kLastName, examined, state, FileState::kMovedOverwritten);
-        Check(files.UnlinkAt(dir.get(), kLastName), "unlinkat");
-        state = FileState::kDestroyed;
+    void TruncateAndErase() {
+        Check(files_.SeekToStart(file_.get()), "lseek");
+        Check(files_.Truncate(file_.get(), 0), "ftruncate");
+        CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_, FileState::kMovedOverwritten);
+        Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
+        state_ = FileState::kDestroyed;
         // Open until after the erase, the file keeps its inode number to
         // itself, so the check above cannot mistake another file for it.
-        Close(files, file, "close");
-
-        // The empty file under the last name replaces the directory entry's
-        // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
-        // someone's file and must not be cut.
-        Check(files.CreateExclusiveAt(dir.get(), kLastName, file.out()), "open(O_CREAT)");
-        FileStatus created;
-        Check(files.Status(file.get(), created), "fstat");
-        Close(files, file, "close");
-        Check(files.OpenReadWriteAt(dir.get(), kLastName, file.out()), "open");
-        Close(files, file, "close");
-        CheckEntryIs(files, dir.get(), kLastName, created, state, FileState::kDestroyed);
-        Check(files.UnlinkAt(dir.get(), kLastName), "unlinkat");
-        SyncDirectory(files, dir.get());
-    } catch (FileError& error) {
-        if (error.state() != FileState::kUnknown) {
-            throw;  // it knows better
-        }
-        if (state == FileState::kUnchanged && mode_widened &&
-            files.ChangeMode(file.get(), examined.mode & 07777) != 0) {
-            state = FileState::kModeWidened;
-        }
-        if (state == FileState::kNamedLastNotOverwritten && overwrite_started) {
-            state = FileState::kNamedLastPartlyOverwritten;
-        }
-        error.set_state(state);
-        throw;
+        Close(file_, "close");
     }
+
+    // The empty file under the last name replaces the directory entry's
+    // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
+    // someone's file and must not be cut.
+    void CleanUpLastName() {
+        UniqueFd& empty = file_;
+        Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
+        FileStatus created;
+        Check(files_.Status(empty.get(), created), "fstat");
+        Close(empty, "close");
+        Check(files_.OpenReadWriteAt(dir_fd_, kLastName, empty.out()), "open");
+        Close(empty, "close");
+        CheckEntryIs(files_, dir_fd_, kLastName, created, state_, FileState::kDestroyed);
+        Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
+        SyncDirectory(files_, dir_fd_);
+    }
+
+    void RecordState(FileError& error) {
+        if (error.state() != FileState::kUnknown) {
+            return;  // it knows better
+        }
+        if (state_ == FileState::kUnchanged && mode_widened_ &&
+            files_.ChangeMode(file_.get(), examined_.mode & 07777) != 0) {
+            state_ = FileState::kModeWidened;
+        }
+        if (state_ == FileState::kNamedLastNotOverwritten && overwrite_started_) {
+            state_ = FileState::kNamedLastPartlyOverwritten;
+        }
+        error.set_state(state_);
+    }
+
+    FileServices& files_;
+    const int dir_fd_;
+    FillGenerator& generator_;
+    const ProgressCallback& progress_;
+    UniqueFd entry_;
+    UniqueFd file_;
+    FileStatus examined_;
+    FileState state_ = FileState::kUnchanged;
+    bool mode_widened_ = false;
+    bool overwrite_started_ = false;
+};
+
+// The names the delete takes: one entry, never a path of its own.
+bool IsEntryName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.size() <= NAME_MAX &&
+           name.find('/') == std::string::npos;
 }
 
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress) {
-    // One generator for the whole process; the lock keeps its sequence
-    // intact should two deletes ever run on different threads.
+// No path is ever shortened: a shortened path could name another file.
+PathParts TargetOf(const std::filesystem::path& path) {
+    PathParts target = SplitPath(path.native());
+    if (path.native().size() >= PATH_MAX || !IsEntryName(target.name)) {
+        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
+    }
+    return target;
+}
+
+}  // namespace
+
+void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
+                    FileServices& files, const ProgressCallback& progress) {
+    if (!IsEntryName(name)) {
+        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
+    }
+    Deletion(files, dir_fd, generator, progress).Run(name, false);
+}
+
+void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
+                  const ProgressCallback& progress) {
+    const PathParts target = TargetOf(path);
+    // Every name is resolved against this one directory, never the process's
+    // current directory, so the throwaway names always sit beside the file.
+    UniqueFd dir(files);
+    try {
+        Check(files.OpenDirectory(target.directory, dir.out()), "open(directory)");
+    } catch (FileError& error) {
+        error.set_state(FileState::kUnchanged);
+        throw;
+    }
+    Deletion(files, dir.get(), generator, progress).Run(target.name, target.trailing_slash);
+}
+
+namespace {
+
+// One generator for the whole process; the lock keeps its sequence intact
+// should two deletes ever run on different threads.
+void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
     static std::mutex mutex;
     static FillGenerator generator;
     const std::lock_guard lock(mutex);
-    SecureDelete(path, generator, PosixFileServices(), progress);
+    run(generator);
+}
+
+}  // namespace
+
+void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress) {
+    WithProcessGenerator([&](FillGenerator& generator) {
+        SecureDelete(path, generator, PosixFileServices(), progress);
+    });
 }
 
 void SecureDelete(const std::filesystem::path& path) {
     SecureDelete(path, ProgressCallback{});
+}
+
+void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress) {
+    WithProcessGenerator([&](FillGenerator& generator) {
+        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress);
+    });
 }
 
 }  // namespace tarnex

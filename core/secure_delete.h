@@ -113,4 +113,12 @@ void SecureDelete(const std::filesystem::path& path, const ProgressCallback& pro
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
                   const ProgressCallback& progress = {});
 
+// The same for the entry `name` of the directory open on `dir_fd`, which
+// stays open and is the directory the throwaway names are made in. `name` is
+// one entry: a name with a slash, "." or ".." is refused as an invalid
+// filename.
+void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {});
+void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
+                    FileServices& files, const ProgressCallback& progress = {});
+
 }  // namespace tarnex

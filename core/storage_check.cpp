@@ -20,34 +20,14 @@
 #include <sstream>
 #include <utility>
 
+#include "core/path.h"
 #include "core/posix_calls.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Closes the descriptor it owns on every path out of a scope.
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~UniqueFd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-  private:
-    int fd_ = -1;
-};
 
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
@@ -642,17 +622,18 @@ std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
 }
 
 std::vector<Finding> CheckStorage(const fs::path& path, const StorageCheckOptions& options) {
-    const std::string name = path.filename().native();
+    const PathParts parts = SplitPath(path.native());
     if (path.empty()) {
         throw StorageCheckError(std::strerror(ENOENT));
     }
-    if (name.empty() || name == "." || name == "..") {
+    if (parts.name.empty() || parts.name == "." || parts.name == "..") {
         throw StorageCheckError("not a regular file but a directory");
     }
-    const fs::path parent = path.parent_path();
+    // A slash after the name asks the system for a directory, so a file
+    // named so is refused as everywhere else (ENOTDIR).
+    const std::string name = parts.trailing_slash ? parts.name + '/' : parts.name;
     UniqueFd dir;
-    if (const int error =
-            OpenAt(AT_FDCWD, parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY, dir)) {
+    if (const int error = OpenAt(AT_FDCWD, parts.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
         throw StorageCheckError(std::strerror(error));
     }
     UniqueFd file;

@@ -288,13 +288,6 @@ void ChangeCurrentDirectory(const std::string& directory) {
     }
 }
 
-std::string JoinPath(const std::string& directory, const std::string& entry) {
-    if (!directory.empty() && directory.back() == '/') {
-        return directory + entry;
-    }
-    return directory + '/' + entry;
-}
-
 std::vector<std::string> PathChain(const std::string& directory) {
     std::vector<std::string> chain{"/"};
     std::string path;
@@ -312,16 +305,6 @@ std::vector<std::string> PathChain(const std::string& directory) {
         start = end + 1;
     }
     return chain;
-}
-
-std::string BaseName(const std::string& path) {
-    const std::size_t end = path.find_last_not_of('/');
-    if (end == std::string::npos) {
-        return "/";
-    }
-    const std::size_t slash = path.rfind('/', end);
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(start, end + 1 - start);
 }
 
 }  // namespace tarnex

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/path.h"
+
 namespace tarnex {
 
 enum class EntryKind {
@@ -92,12 +94,8 @@ std::string CurrentDirectory();
 // Makes `directory` the process's current directory; throws tarnex::FileError.
 void ChangeCurrentDirectory(const std::string& directory);
 
-// `directory`, one "/" unless it already ends with one, then `entry`.
-std::string JoinPath(const std::string& directory, const std::string& entry);
 // The root "/" and every directory down to `directory`, which must be absolute.
 std::vector<std::string> PathChain(const std::string& directory);
-// The last component of a path; "/" for the root.
-std::string BaseName(const std::string& path);
 
 // Orders names by their bytes with ASCII letters folded to lower case; names
 // equal under folding fall back to plain byte order so the order is total.

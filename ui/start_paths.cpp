@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "ui/directory_reader.h"
 
@@ -29,15 +30,6 @@ std::string RealPath(const std::string& path) {
         throw FileErrorFromErrno(errno);
     }
     return real.get();
-}
-
-// The directory part of a path as given: "." when it has none.
-std::string ParentOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Files are taken as named, never through a symbolic link: the list shows

@@ -491,10 +491,60 @@ TEST_F(SecureDeleteTest, PathsAreNeverCutAndAnOverlongOneChangesNothing) {
 
     EXPECT_EQ(Run(dir_ / std::string(300, 'n')), "Invalid filename");
     EXPECT_EQ(Run(fs::path(std::string(5000, '/')) / "secret.txt"), "Invalid filename");
-    EXPECT_EQ(Run(dir_ / ""), "Invalid filename");
+    EXPECT_EQ(Run(dir_ / "."), "Invalid filename");
     EXPECT_EQ(ReadFile(target_), "old secret contents");
     EXPECT_EQ(files_.Count("RenameNoReplaceAt"), 2);  // only the deep file's renames
     fs::remove_all(dir_ / "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+}
+
+// A slash after a name asks for a directory, which is never deleted: the
+// system's ENOTDIR for a file, the refusal of any non-file for a directory.
+TEST_F(SecureDeleteTest, ATrailingSlashIsRefusedAsTheSystemRefusesIt) {
+    fs::create_directory(dir_ / "subdir");
+    fs::create_symlink(target_, dir_ / "link");
+    const std::pair<std::string, const char*> cases[] = {
+        {"secret.txt/", "Invalid filename"}, {"secret.txt//", "Invalid filename"},
+        {"link/", "Invalid filename"},       {"subdir/", "File access denied"},
+        {"", "File access denied"},  // the directory itself
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(Run(dir_.native() + "/" + name), message) << name;
+        EXPECT_EQ(state_, FileState::kUnchanged) << name;
+    }
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "subdir", "link"}));
+}
+
+TEST_F(SecureDeleteTest, AnEntryOfAnOpenDirectoryIsDeletedThereAndTheDirectoryStaysOpen) {
+    const int dir_fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dir_fd, 0);
+    // Moved away after it was opened: the delete follows the descriptor.
+    const fs::path moved = dir_.native() + "-moved";
+    fs::rename(dir_, moved);
+    fs::create_directory(dir_);
+    WriteFile(dir_ / "other", "neighbour");
+    WriteFile(dir_ / "secret.txt", "decoy");
+    WriteFile(moved / "sub", "");
+    const FillBlock block = NextBlock(generator_);
+
+    SecureDeleteAt(dir_fd, "secret.txt", generator_, files_);
+
+    EXPECT_EQ(files_.image, Pattern(19, block));
+    EXPECT_EQ(ReadFile(dir_ / "secret.txt"), "decoy");
+    EXPECT_FALSE(fs::exists(moved / "secret.txt"));
+    for (const char* name : {"", ".", "..", "sub/", "other/../sub", "/etc/passwd"}) {
+        try {
+            SecureDeleteAt(dir_fd, name, generator_, files_);
+            ADD_FAILURE() << name << " was deleted";
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), "Invalid filename") << name;
+        }
+    }
+    EXPECT_EQ(ReadFile(moved / "other"), "neighbour");
+    EXPECT_TRUE(fs::exists(moved / "sub"));
+    EXPECT_NE(::fcntl(dir_fd, F_GETFD), -1);
+    ::close(dir_fd);
+    fs::remove_all(moved);
 }
 
 TEST_F(SecureDeleteTest, AVanishedFileReportsNotFound) {

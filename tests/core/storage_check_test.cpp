@@ -218,6 +218,9 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
         {tmp.path() / "link", "not a regular file but a symbolic link"},
         {tmp.path() / "fifo", "not a regular file but a FIFO"},
         {tmp.path() / "file/x", "Not a directory"},
+        {tmp.path() / "file/", "Not a directory"},
+        {tmp.path() / "link/", "Not a directory"},
+        {tmp.path() / ".", "not a regular file but a directory"},
     };
     for (const auto& [path, reason] : cases) {
         try {
