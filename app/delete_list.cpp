@@ -95,6 +95,9 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
         try {
             remove(std::filesystem::path(paths[entry]), progress);
         } catch (const StoppedNow& error) {
+            // The file stays as "~" with the bytes so far on the disk. The
+            // journal of deletes under way keeps its record from here, so
+            // that the pass can be finished from where it stopped.
             Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr);
             DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry + 1);
             stopped.reason = StopReason::kStoppedNow;

@@ -1,0 +1,277 @@
+// The run of confirmed deletes: its records survive any bytes a name holds,
+// stops and failures end it where they say, and the worker process behaves
+// as the run on a thread does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "app/delete_run.h"
+#include "app/delete_tally.h"
+#include "app/delete_texts.h"
+#include "app/worker_protocol.h"
+#include "tests/core/scripted_files.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = DeleteEvent::Kind;
+
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "tarnex-pipeline-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~ScratchDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    fs::path path_;
+};
+
+void Write(const std::string& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
+    std::string every_byte;
+    for (int b = 0; b < 256; ++b)
+        every_byte += char(b);
+    for (const std::string& bytes :
+         {std::string(), std::string("a"), std::string("ab"), std::string("abc"), every_byte,
+          std::string("name\nstarted 0 1 2 3"), std::string("\xff\xfe with spaces ")}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const std::string encoded = Base64Encode(bytes);
+        EXPECT_EQ(encoded.find_first_of(" \n"), std::string::npos);
+        EXPECT_EQ(Base64Decode(encoded), bytes);
+
+        DeleteEvent failed;
+        failed.kind = Kind::kFinished;
+        failed.entry = 7;
+        failed.outcome = EntryOutcome::kFailed;
+        failed.error_code = 5;
+        failed.message = bytes;
+        failed.step = bytes;
+        failed.state = FileState::kNamedLastPartlyOverwritten;
+        const std::string line = EncodeEvent(failed);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        const std::optional<DeleteEvent> back = DecodeEvent(line);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind, Kind::kFinished);
+        EXPECT_EQ(back->entry, 7u);
+        EXPECT_EQ(back->outcome, EntryOutcome::kFailed);
+        EXPECT_EQ(back->error_code, 5);
+        EXPECT_EQ(back->message, bytes);
+        EXPECT_EQ(back->step, bytes);
+        EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
+    }
+    DeleteEvent started;
+    started.kind = Kind::kStarted;
+    started.entry = 2;
+    started.entries = 3;
+    started.entry_bytes = 1ull << 40;
+    started.run_bytes = (1ull << 41) + 5;
+    const std::optional<DeleteEvent> back = DecodeEvent(EncodeEvent(started));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->entry_bytes, started.entry_bytes);
+    EXPECT_EQ(back->run_bytes, started.run_bytes);
+
+    for (const char* line :
+         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0", "finished 0 9 0 0 - -",
+          "finished 0 1 0 99 - -", "finished 0 1 0 0 abc -", "stopped 12", "ended now", "bogus"}) {
+        EXPECT_FALSE(DecodeEvent(line)) << line;
+    }
+    for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
+        EXPECT_FALSE(Base64Decode(text)) << text;
+    }
+}
+
+// Records a run's events and what each delete was asked for.
+struct Recorder {
+    std::mutex mutex;
+    std::vector<DeleteEvent> events;
+    DeleteTally tally{3};
+    EventSink Sink() {
+        return [this](const DeleteEvent& event) {
+            const std::lock_guard lock(mutex);
+            events.push_back(event);
+            tally.Apply(event);
+        };
+    }
+    std::vector<Kind> Kinds() {
+        std::vector<Kind> kinds;
+        for (const DeleteEvent& event : events) {
+            if (event.kind != Kind::kProgress)
+                kinds.push_back(event.kind);
+        }
+        return kinds;
+    }
+};
+
+TEST(DeleteListTest, StopsAndFailuresEndTheRunWhereTheySay) {
+    struct Case {
+        const char* what;
+        // Acts during the delete of file 1 (from 0), at its first progress
+        // past the start.
+        std::function<void(StopControl&)> during_second;
+        int fail_at_write;  // of the second file; 0 for none
+        std::vector<Kind> kinds;
+        std::vector<std::string> left;  // names in the directory after the run
+        FileState second_state;
+    };
+    const Case cases[] = {
+        {"stop after the file under way",
+         [](StopControl& stop) { stop.RequestStop(StopReason::kRequested); },
+         0,
+         {Kind::kStarted, Kind::kPhase, Kind::kFinished, Kind::kStarted, Kind::kPhase,
+          Kind::kFinished, Kind::kStopped, Kind::kEnded},
+         {"c"},
+         FileState::kUnknown},
+        {"stop at once",
+         [](StopControl& stop) { stop.RequestStopNow(); },
+         0,
+         {Kind::kStarted, Kind::kPhase, Kind::kFinished, Kind::kStarted, Kind::kFinished,
+          Kind::kStopped, Kind::kEnded},
+         {"c", "~"},
+         FileState::kNamedLastPartlyOverwritten},
+        {"a failure",
+         [](StopControl&) {},
+         3,
+         {Kind::kStarted, Kind::kPhase, Kind::kFinished, Kind::kStarted, Kind::kFinished,
+          Kind::kEnded},
+         {"c", "~"},
+         FileState::kNamedLastPartlyOverwritten},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "a", dir / "b", dir / "c"};
+        for (const std::string& path : paths)
+            Write(path, "contents");
+        Write(paths[2], "stays");
+        testing::ScriptedFiles files;
+        files.pretend = true;
+        files.pretend_size = 200ull << 20;  // three flush steps and more
+        if (c.fail_at_write) {
+            // The first file takes 200 writes; the second's third fails.
+            files.FailAt("Write", 200 + c.fail_at_write, EIO);
+        }
+        FillGenerator generator;
+        StopControl stop;
+        Recorder recorder;
+        std::size_t calls = 0;
+        RunDeleteList(
+            paths,
+            [&](const fs::path& path, const ProgressCallback& progress) {
+                ++calls;
+                SecureDelete(path, generator, files, [&](std::uint64_t done, std::uint64_t total) {
+                    if (calls == 2 && done > 0 && done < total)
+                        c.during_second(stop);
+                    progress(done, total);
+                });
+            },
+            stop, recorder.Sink());
+
+        EXPECT_EQ(recorder.Kinds(), c.kinds);
+        EXPECT_EQ(calls, 2u) << "the third file was started";
+        EXPECT_EQ(recorder.tally.Deleted(), c.second_state == FileState::kUnknown ? 2u : 1u);
+        const DeleteEvent* interrupted = recorder.tally.Interrupted();
+        EXPECT_EQ(interrupted ? interrupted->state : FileState::kUnknown, c.second_state);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(fs::path(paths[0]).parent_path())) {
+            left.push_back(entry.path().filename());
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(Read(paths[2]), "stays");
+        EXPECT_TRUE(files.open_descriptors.empty());
+    }
+}
+
+TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {
+    const std::vector<std::string> paths = {"/d/a", "/d/b", "/d/c"};
+    DeleteTally after_first(3);
+    DeleteEvent deleted;
+    deleted.kind = Kind::kFinished;
+    after_first.Apply(deleted);
+    DeleteEvent stopped;
+    stopped.kind = Kind::kStopped;
+    after_first.Apply(stopped);
+    std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, after_first);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->kind, DeleteOutcome::Kind::kStopped);
+    EXPECT_EQ(outcome->message.toStdString(),
+              "Stopped after 1 file of 3.\nDeleted: /d/a\nNot started, left as they were: /d/b, "
+              "/d/c");
+
+    DeleteTally midway = after_first;
+    DeleteEvent started;
+    started.kind = Kind::kStarted;
+    started.entry = 1;
+    started.entries = 3;
+    started.entry_bytes = 300ull << 20;
+    midway.Apply(started);
+    DeleteEvent progress;
+    progress.kind = Kind::kProgress;
+    progress.entry = 1;
+    progress.entry_bytes = 64ull << 20;
+    midway.Apply(progress);
+    DeleteEvent cut;
+    cut.kind = Kind::kFinished;
+    cut.entry = 1;
+    cut.outcome = EntryOutcome::kStopped;
+    cut.state = FileState::kNamedLastPartlyOverwritten;
+    midway.Apply(cut);
+    outcome = DescribeOutcome(paths, midway);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->message.toStdString(),
+              "Stopped during the overwrite of /d/b.\nIt is left in its directory as \"~\", "
+              "partly overwritten: 64.00 MiB of 300.00 MiB are on the disk. Delete \"~\" to "
+              "finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
+}
+
+// The real worker process, as the window and the command line start it.
+TEST(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
+    ScratchDir dir;
+    const std::vector<std::string> paths = {dir / "plain", dir / "odd\n\xff name", dir / "gone"};
+    Write(paths[0], std::string(5000, 'p'));
+    Write(paths[1], "odd");
+    Recorder recorder;
+    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths, recorder.Sink(), TARNEX_PROGRAM);
+    run->Wait();
+    EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kPhase, Kind::kFinished,
+                                                   Kind::kStarted, Kind::kPhase, Kind::kFinished,
+                                                   Kind::kStarted, Kind::kFinished, Kind::kEnded}));
+    EXPECT_EQ(recorder.tally.Deleted(), 2u);
+    EXPECT_EQ(recorder.tally.run_bytes, 5003u);
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
+    EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
+    EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
+}
+
+TEST(WorkerProcessTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
+    ScratchDir dir;
+    Write(dir / "a", "kept");
+    Recorder recorder;
+    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/bin/true");
+    run->Wait();
+    EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::kEnded});
+    EXPECT_EQ(recorder.tally.Deleted(), 0u);
+    EXPECT_EQ(Read(dir / "a"), "kept");
+    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/no/such/program"),
+                 std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tarnex
