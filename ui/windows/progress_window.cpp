@@ -12,7 +12,7 @@ namespace {
 
 // A pass this long is worth the question of stopping at once; a shorter one
 // ends before the answer would.
-constexpr std::uint64_t kLongPassBytes = 256ull * 1024 * 1024;
+constexpr std::uint64_t kLongPassBytes = 128ull * 1024 * 1024;
 // The rate is told once the run has gone this long, over this window.
 constexpr qint64 kSteadyAfterMs = 3000;
 constexpr qint64 kRateWindowMs = 5000;
@@ -43,6 +43,7 @@ ProgressWindow::ProgressWindow(std::vector<QString> file_texts, DeleteRun* run, 
     SetLabel(tr("Overwriting %1"));
     ui.progressBar->setFormat(QString());
     clock_.start();
+    elapsed_ = [this] { return clock_.elapsed(); };
 }
 
 void ProgressWindow::SetFileText(const QString& file_text) {
@@ -116,7 +117,7 @@ void ProgressWindow::Show(const DeleteTally& tally) {
 }
 
 void ProgressWindow::ShowRate(std::uint64_t run_done, std::uint64_t run_bytes) {
-    const qint64 now = clock_.elapsed();
+    const qint64 now = elapsed_();
     if (!samples_.empty() && run_done < samples_.back().second) {
         samples_.clear();
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/delete_run.h"
@@ -42,6 +43,9 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
     // Whether Stop has been pressed and taken.
     bool StopRequested() const { return stop_requested_; }
 
+    // Milliseconds since the window was made; tests give their own.
+    void SetElapsedClock(std::function<qint64()> elapsed) { elapsed_ = std::move(elapsed); }
+
     QWidget* Widget() override { return this; }
     void Show(const DeleteTally& tally) override;
 
@@ -68,6 +72,7 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
     int maximum_ = 0;
     // Bytes of the run on the disk over the last seconds, for the rate.
     QElapsedTimer clock_;
+    std::function<qint64()> elapsed_;
     std::deque<std::pair<qint64, std::uint64_t>> samples_;
 };
 
