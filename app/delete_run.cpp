@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -230,9 +231,24 @@ class WorkerRun : public DeleteRun {
 
 }  // namespace
 
+std::string WorkerProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const std::filesystem::path& candidate :
+             {self.parent_path() / "tarnex-worker", self.parent_path() / TARNEX_WORKER_FROM_BIN}) {
+            if (::access(candidate.c_str(), X_OK) == 0) {
+                return candidate.string();
+            }
+        }
+    }
+    return "/proc/self/exe";
+}
+
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const std::string& program) {
-    return std::make_unique<WorkerRun>(paths, std::move(sink), program);
+    return std::make_unique<WorkerRun>(paths, std::move(sink),
+                                       program.empty() ? WorkerProgram() : program);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::OnThread(std::vector<std::string> paths,

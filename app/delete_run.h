@@ -14,17 +14,20 @@ namespace tarnex {
 // The hidden option that starts the program as a worker.
 inline constexpr const char* kWorkerOption = "--worker";
 
+// The worker program beside this one (in the build tree, or where it is
+// installed), or else this program itself, which has a worker mode too.
+std::string WorkerProgram();
+
 class DeleteRun {
   public:
     virtual ~DeleteRun() = default;
 
-    // Starts the worker: `program` (this program by default) run with
+    // Starts the worker: `program` (WorkerProgram() by default) run with
     // kWorkerOption in a session of its own, so that it outlives this
     // process and its terminal or display. Throws std::runtime_error when it
     // cannot be started; nothing has changed then.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<std::string>& paths,
-                                               EventSink sink,
-                                               const std::string& program = "/proc/self/exe");
+                                               EventSink sink, const std::string& program = {});
     // Runs on a thread of this process with `remove` doing each delete; for
     // the tests that script the file services.
     static std::unique_ptr<DeleteRun> OnThread(std::vector<std::string> paths,

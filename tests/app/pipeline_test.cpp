@@ -240,14 +240,20 @@ TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {
               "finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
 }
 
-// The real worker process, as the window and the command line start it.
-TEST(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
+// The real worker process, as the window and the command line start it: the
+// worker program, and the program's own worker mode where there is none.
+class WorkerProcessTest : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Programs, WorkerProcessTest,
+                         ::testing::Values(TARNEX_WORKER, TARNEX_PROGRAM));
+
+TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     ScratchDir dir;
     const std::vector<std::string> paths = {dir / "plain", dir / "odd\n\xff name", dir / "gone"};
     Write(paths[0], std::string(5000, 'p'));
     Write(paths[1], "odd");
     Recorder recorder;
-    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths, recorder.Sink(), TARNEX_PROGRAM);
+    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths, recorder.Sink(), GetParam());
     run->Wait();
     EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kPhase, Kind::kFinished,
                                                    Kind::kStarted, Kind::kPhase, Kind::kFinished,
@@ -260,7 +266,7 @@ TEST(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
 }
 
-TEST(WorkerProcessTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
+TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     ScratchDir dir;
     Write(dir / "a", "kept");
     Recorder recorder;
