@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -309,8 +308,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
                                                 .arg(i + 1)
                                                 .arg(paths.size()));
     }
-    QElapsedTimer duration;
-    duration.start();
+    const QDateTime started = services_.now();
     const DeleteTally tally = FollowDeleteRun(
         paths.size(),
         [&](EventSink sink) {
@@ -322,7 +320,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
             return std::make_unique<ProgressWindow>(texts, &run, services_.ask_user, this);
         });
     const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
-    if (duration.elapsed() >= kNotifyAfterMs && !isActiveWindow()) {
+    if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
         services_.notify(outcome ? outcome->message
                          : paths.size() == 1
                              ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
