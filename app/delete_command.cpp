@@ -55,8 +55,8 @@ bool OnTerminal() {
 }
 
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
-                     const FindingsFunction& findings_of, bool on_terminal, std::FILE* in,
-                     std::FILE* err) {
+                     const FindingsFunction& findings_of, const DetailsFunction& details_of,
+                     bool on_terminal, std::FILE* in, std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     if (command.paths.empty()) {
         Print(err, name + Tr("--delete needs at least one file\n"));
@@ -121,8 +121,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     const std::lock_guard lock(mutex);
     if (const std::optional<DeleteOutcome> outcome = DescribeOutcome(command.paths, tally)) {
         QString text = name + outcome->message;
-        if (!outcome->state.isEmpty()) {
-            text += QLatin1Char('\n') + outcome->state;
+        const QString details = outcome->failure ? details_of(*outcome->failure) : QString();
+        if (!details.isEmpty()) {
+            text += QLatin1Char('\n') + details;
         }
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;

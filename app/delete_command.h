@@ -22,11 +22,15 @@ inline constexpr int kDeleteAllDone = 0;
 inline constexpr int kDeleteNotAll = 1;
 inline constexpr int kDeleteUsage = 2;
 
-// Reads the answer from `in` when `ask` is true; messages go to `err`.
-// `program` names the program in them.
+// The lines below a failure's message: why, during which step, and where
+// the file stands.
+using DetailsFunction = std::function<QString(const FileError& failure)>;
+
+// Asks on `in` and `err` when `on_terminal`; messages go to `err`, naming
+// the program as `program`.
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
-                     const FindingsFunction& findings_of, bool on_terminal, std::FILE* in,
-                     std::FILE* err);
+                     const FindingsFunction& findings_of, const DetailsFunction& details_of,
+                     bool on_terminal, std::FILE* in, std::FILE* err);
 
 // Both standard input and standard error are terminals.
 bool OnTerminal();

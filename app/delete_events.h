@@ -43,12 +43,18 @@ struct DeleteEvent {
 
     DeletePhase phase = DeletePhase::kErasing;
 
-    // kFinished. A failure carries the core's message, its error code, the
-    // call that failed and where the file stands.
+    // kFinished. A failure carries the core's message and every fact of its
+    // FileError: the error code, the call that failed, the step of the
+    // procedure, the system's errno or the procedure's own finding, and
+    // where the file stands.
     EntryOutcome outcome = EntryOutcome::kDeleted;
     int error_code = 0;
     std::string message;
-    std::string step;
+    std::string operation;
+    DeleteStep step = DeleteStep::kNone;
+    int system_error = 0;
+    FailureFact fact = FailureFact::kSystemError;
+    unsigned file_type = 0;
     FileState state = FileState::kUnknown;
     // Room for what a finished entry may come to carry (a verification's
     // verdict, a report record) travels in the same event.
@@ -56,5 +62,9 @@ struct DeleteEvent {
     // kStopped
     StopReason reason = StopReason::kRequested;
 };
+
+// The facts of a failure into a finished event, and back.
+void SetFailure(DeleteEvent& event, const FileError& error);
+FileError FailureOf(const DeleteEvent& event);
 
 }  // namespace tarnex

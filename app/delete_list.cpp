@@ -34,9 +34,7 @@ void Finished(const EventSink& sink, std::size_t entry, EntryOutcome outcome,
     DeleteEvent event = Event(DeleteEvent::Kind::kFinished, entry);
     event.outcome = outcome;
     if (error != nullptr) {
-        event.error_code = error->code();
-        event.step = error->operation();
-        event.state = error->state();
+        SetFailure(event, *error);
     }
     if (message != nullptr) {
         event.message = message;
@@ -45,6 +43,24 @@ void Finished(const EventSink& sink, std::size_t entry, EntryOutcome outcome,
 }
 
 }  // namespace
+
+void SetFailure(DeleteEvent& event, const FileError& error) {
+    event.error_code = error.code();
+    event.operation = error.operation();
+    event.step = error.step();
+    event.system_error = error.system_error();
+    event.fact = error.fact();
+    event.file_type = error.file_type();
+    event.state = error.state();
+}
+
+FileError FailureOf(const DeleteEvent& event) {
+    FileError error(event.error_code, event.message, event.operation, event.state);
+    error.set_system_error(event.system_error);
+    error.set_fact(event.fact, event.file_type);
+    error.set_step(event.step);
+    return error;
+}
 
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause) {

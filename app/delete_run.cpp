@@ -210,7 +210,7 @@ class WorkerRun : public DeleteRun {
                 failed.message = WIFSIGNALED(status) ? "The deleting process was ended by signal " +
                                                            std::to_string(WTERMSIG(status))
                                                      : "The deleting process ended unexpectedly";
-                failed.step = "worker";
+                failed.operation = "worker";
                 sink_(failed);
             }
             DeleteEvent last;

@@ -165,7 +165,8 @@ std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& pat
         outcome.message = paths.size() == 1 ? QString::fromLocal8Bit(interrupted->message.c_str())
                                             : SeveralFilesFailure(paths, interrupted->entry,
                                                                   interrupted->message);
-        outcome.state = QString::fromStdString(FileStateSentence(interrupted->state));
+        outcome.failure =
+            FailureOf(*interrupted).WithMessage(outcome.message.toLocal8Bit().toStdString());
         return outcome;
     }
     DeleteOutcome outcome;

@@ -31,8 +31,8 @@ struct DeleteOutcome {
     enum class Kind { kFailed, kStopped };
     Kind kind = Kind::kFailed;
     QString message;
-    // Where a failed file stands, to go below the message; may be empty.
-    QString state;
+    // The failure, told with `message`, for the lines that go below it.
+    std::optional<FileError> failure;
 };
 
 // How a run ended, unless every file was deleted.

@@ -155,7 +155,11 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.error_code);
             add(static_cast<int>(event.state));
             out += ' ' + Text(event.message);
-            out += ' ' + Text(event.step);
+            out += ' ' + Text(event.operation);
+            add(static_cast<int>(event.step));
+            add(event.system_error);
+            add(static_cast<int>(event.fact));
+            add(event.file_type);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -191,16 +195,24 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(6)) {
+    } else if (kind == "finished" && fields(10)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
+        int step = 0;
+        int fact = 0;
         if (ReadNumber(words[1], event.entry) && ReadNumber(words[2], number) && number >= 0 &&
             number <= static_cast<int>(EntryOutcome::kStopped) &&
             ReadNumber(words[3], event.error_code) && ReadNumber(words[4], state) && state >= 0 &&
             state <= static_cast<int>(FileState::kDestroyed) && ReadText(words[5], event.message) &&
-            ReadText(words[6], event.step)) {
+            ReadText(words[6], event.operation) && ReadNumber(words[7], step) && step >= 0 &&
+            step <= static_cast<int>(DeleteStep::kCleanUp) &&
+            ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
+            fact <= static_cast<int>(FailureFact::kNotAName) &&
+            ReadNumber(words[10], event.file_type)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
+            event.step = static_cast<DeleteStep>(step);
+            event.fact = static_cast<FailureFact>(fact);
             return event;
         }
     } else if (kind == "stopped" && fields(1)) {

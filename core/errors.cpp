@@ -48,11 +48,6 @@ std::string IoErrorMessage(int n) {
 
 }  // namespace
 
-int ErrorCodeFromErrno(int errno_value) {
-    const int code = MappedCode(errno_value);
-    return code != 0 ? code : errno_value;
-}
-
 std::string FileErrorMessage(int code) {
     switch (code) {
         case error_code::kFileNotFound:
@@ -80,13 +75,20 @@ FileError FileErrorFromCode(int code, std::string operation) {
     return FileError(code, FileErrorMessage(code), std::move(operation));
 }
 
+FileError FileErrorFromFact(FailureFact fact, int code, std::string operation, unsigned file_type) {
+    FileError error = FileErrorFromCode(code, std::move(operation));
+    error.set_fact(fact, file_type);
+    return error;
+}
+
 FileError FileErrorFromErrno(int errno_value, std::string operation) {
     const int code = MappedCode(errno_value);
     // Looked up by errno, not by code: EIO is 5 but must not read "File access denied".
-    if (code == 0) {
-        return FileError(errno_value, IoErrorMessage(errno_value), std::move(operation));
-    }
-    return FileErrorFromCode(code, std::move(operation));
+    FileError error =
+        code == 0 ? FileError(errno_value, IoErrorMessage(errno_value), std::move(operation))
+                  : FileErrorFromCode(code, std::move(operation));
+    error.set_system_error(errno_value);
+    return error;
 }
 
 std::string FileStateSentence(FileState state) {

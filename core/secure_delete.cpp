@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -67,12 +68,16 @@ void CheckEntryIs(FileServices& files, int dir_fd, const char* name, const FileS
                   FileState& state, FileState when_moved) {
     FileStatus entry;
     const int error = files.StatAt(dir_fd, name, entry);
-    if (error == ENOENT || (error == 0 && !SameFile(entry, file))) {
+    if (error == ENOENT) {
         state = when_moved;
+        FileError gone = FileErrorFromErrno(error, "fstatat");
+        gone.set_fact(FailureFact::kNameTakenOver);
+        throw gone;
     }
     Check(error, "fstatat");
     if (!SameFile(entry, file)) {
-        throw FileErrorFromCode(error_code::kAccessDenied, "fstatat");
+        state = when_moved;
+        throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied, "fstatat");
     }
 }
 
@@ -103,18 +108,45 @@ bool ReopenForWriting(FileServices& files, int entry_fd, const FileStatus& exami
     return true;
 }
 
-void WriteAll(FileServices& files, int fd, const std::vector<std::uint8_t>& pattern,
-              std::uint64_t& written, std::uint64_t end, bool& started) {
+// The block repeated to the length a pass needs, at most one write's worth.
+// Built by copying the block and then doubling what is there, so that a small
+// file pays for its own few kilobytes, not for a whole write's.
+class FillPattern {
+  public:
+    explicit FillPattern(const FillBlock& block) : bytes_(block.begin(), block.end()) {}
+
+    // Long enough for a pass over `size` bytes. Whole blocks only, so that
+    // doubling keeps byte k = block[k mod 1024] when the pattern grows again.
+    void Cover(std::uint64_t size) {
+        const std::uint64_t blocks = (size + kFillBlockSize - 1) / kFillBlockSize;
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(blocks * kFillBlockSize, kWriteSize));
+        while (bytes_.size() < wanted) {
+            const std::size_t had = bytes_.size();
+            const std::size_t copied = std::min(had, wanted - had);
+            bytes_.resize(had + copied);
+            std::memcpy(bytes_.data() + had, bytes_.data(), copied);
+        }
+    }
+    const std::uint8_t* data() const { return bytes_.data(); }
+    std::size_t size() const { return bytes_.size(); }
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+void WriteAll(FileServices& files, int fd, const FillPattern& pattern, std::uint64_t& written,
+              std::uint64_t end, bool& started) {
     while (written < end) {
         // Resuming mid-block after a short write keeps byte k = block[k mod 1024].
         const std::size_t offset = written % kFillBlockSize;
-        const std::size_t count =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kWriteSize - offset, end - written));
+        const std::size_t count = static_cast<std::size_t>(
+            std::min<std::uint64_t>(pattern.size() - offset, end - written));
         std::size_t done = 0;
         Check(files.Write(fd, pattern.data() + offset, count, done), "write");
         if (done == 0) {
             // A write that moves nothing would loop for ever.
-            throw FileErrorFromCode(error_code::kDiskFull, "write");
+            throw FileErrorFromFact(FailureFact::kWroteNothing, error_code::kDiskFull, "write");
         }
         started = true;
         written += done;
@@ -124,9 +156,12 @@ void WriteAll(FileServices& files, int fd, const std::vector<std::uint8_t>& patt
 // A step that is on the disk is of no more use in the page cache; dropped
 // there, it leaves the other programs' cached data in place, whatever the
 // size of the file. Only advice: where it is not taken the pages age out as
-// usual, so a refusal is no reason to stop.
-void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64_t end) {
-    if (end > start) {
+// usual, so a refusal is no reason to stop. A file smaller than one step
+// is left alone: the truncate frees its few pages anyway, and the advice
+// would only add a call to every small delete.
+void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64_t end,
+                   std::uint64_t size) {
+    if (end > start && size >= kFlushStep) {
         files.DropCachedRange(fd, start, end - start);
     }
 }
@@ -135,11 +170,7 @@ void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64
 // would allocate blocks that never held the file's data, and can run the
 // disk full before the file's real data has been reached.
 void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t size,
-               const FillBlock& block, const ProgressCallback& progress, bool& started) {
-    std::vector<std::uint8_t> pattern(kWriteSize);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        pattern[i] = block[i % kFillBlockSize];
-    }
+               const FillPattern& pattern, const ProgressCallback& progress, bool& started) {
     auto report = [&](std::uint64_t done) {
         if (progress) {
             progress(done, size);
@@ -165,7 +196,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             if (pending_end > pending_start) {
                 Check(files.WaitWriteback(fd, pending_start, pending_end - pending_start),
                       "sync_file_range");
-                DropFromCache(files, fd, pending_start, pending_end);
+                DropFromCache(files, fd, pending_start, pending_end, size);
                 report(step_start);
             }
             pending_start = step_start;
@@ -176,7 +207,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
     Check(files.DataSync(fd), "fdatasync");
-    DropFromCache(files, fd, pending_start, pending_end);
+    DropFromCache(files, fd, pending_start, pending_end, size);
     report(size);
 }
 
@@ -218,6 +249,7 @@ class Deletion {
     // From the look on, the file is reached through its descriptor only:
     // the name may be swapped for a link to any other file meanwhile.
     void Look(const std::string& name, bool trailing_slash) {
+        step_ = DeleteStep::kLook;
         // With a slash after it the name must be a directory, as everywhere
         // in the system: a file is then refused (ENOTDIR), and a directory is
         // refused below like any other non-file.
@@ -226,13 +258,15 @@ class Deletion {
         Check(files_.Status(entry_.get(), examined_), "fstat");
         if (!S_ISREG(examined_.mode)) {
             // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
-            throw FileErrorFromCode(error_code::kAccessDenied, "fstat");
+            throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
+                                    "fstat", examined_.mode & S_IFMT);
         }
     }
 
     // A file that cannot be written (a running program, a lease that is not
     // let go) must fail here, before anything has changed.
     void OpenForWriting() {
+        step_ = DeleteStep::kOpenForWriting;
         mode_widened_ = ReopenForWriting(files_, entry_.get(), examined_, file_);
         entry_.reset();
     }
@@ -240,6 +274,7 @@ class Deletion {
     // A rename onto the name the file already has is skipped, so that what
     // a failed delete left behind is deleted like any other file.
     void RenameToThrowawayNames(std::string name) {
+        step_ = DeleteStep::kRename;
         for (const char* next : {kFirstName, kLastName}) {
             if (name != next) {
                 Check(files_.RenameNoReplaceAt(dir_fd_, name, next), "renameat2");
@@ -260,8 +295,10 @@ class Deletion {
     }
 
     void OverwriteAll() {
+        step_ = DeleteStep::kOverwrite;
         FillBlock block;
         generator_.Fill(block);
+        FillPattern pattern(block);
 
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
@@ -273,7 +310,8 @@ class Deletion {
         std::uint64_t done = 0;
         std::uint64_t size = opened.size;
         for (int round = 1;; ++round) {
-            Overwrite(files_, file_.get(), done, size, block, progress_, overwrite_started_);
+            pattern.Cover(size);
+            Overwrite(files_, file_.get(), done, size, pattern, progress_, overwrite_started_);
             state_ = FileState::kNamedLastOverwritten;
             FileStatus now;
             Check(files_.Status(file_.get(), now), "fstat");
@@ -287,8 +325,10 @@ class Deletion {
     }
 
     void TruncateAndErase() {
+        step_ = DeleteStep::kTruncate;
         Check(files_.SeekToStart(file_.get()), "lseek");
         Check(files_.Truncate(file_.get(), 0), "ftruncate");
+        step_ = DeleteStep::kErase;
         CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_, FileState::kMovedOverwritten);
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         state_ = FileState::kDestroyed;
@@ -301,6 +341,7 @@ class Deletion {
     // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
     // someone's file and must not be cut.
     void CleanUpLastName() {
+        step_ = DeleteStep::kCleanUp;
         UniqueFd& empty = file_;
         Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
         FileStatus created;
@@ -314,6 +355,7 @@ class Deletion {
     }
 
     void RecordState(FileError& error) {
+        error.set_step(step_);
         if (error.state() != FileState::kUnknown) {
             return;  // it knows better
         }
@@ -335,9 +377,17 @@ class Deletion {
     UniqueFd file_;
     FileStatus examined_;
     FileState state_ = FileState::kUnchanged;
+    DeleteStep step_ = DeleteStep::kNone;
     bool mode_widened_ = false;
     bool overwrite_started_ = false;
 };
+
+FileError InvalidName() {
+    FileError error =
+        FileErrorFromFact(FailureFact::kNotAName, error_code::kInvalidFilename, "path");
+    error.set_step(DeleteStep::kName);
+    return error;
+}
 
 // The names the delete takes: one entry, never a path of its own.
 bool IsEntryName(const std::string& name) {
@@ -349,7 +399,7 @@ bool IsEntryName(const std::string& name) {
 PathParts TargetOf(const std::filesystem::path& path) {
     PathParts target = SplitPath(path.native());
     if (path.native().size() >= PATH_MAX || !IsEntryName(target.name)) {
-        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
+        throw InvalidName();
     }
     return target;
 }
@@ -359,7 +409,7 @@ PathParts TargetOf(const std::filesystem::path& path) {
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                     FileServices& files, const ProgressCallback& progress) {
     if (!IsEntryName(name)) {
-        throw FileErrorFromCode(error_code::kInvalidFilename, "path");
+        throw InvalidName();
     }
     Deletion(files, dir_fd, generator, progress).Run(name, false);
 }
@@ -374,6 +424,7 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         Check(files.OpenDirectory(target.directory, dir.out()), "open(directory)");
     } catch (FileError& error) {
         error.set_state(FileState::kUnchanged);
+        error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
     Deletion(files, dir.get(), generator, progress).Run(target.name, target.trailing_slash);

@@ -30,10 +30,35 @@ enum class FileState {
 // The sentence that tells the user what a failure left; empty for kUnknown.
 std::string FileStateSentence(FileState state);
 
+// The step of a delete a failure stopped it in.
+enum class DeleteStep {
+    kNone,  // not a delete's failure
+    kName,  // the path given names no file (too long, or no last name)
+    kOpenDirectory,
+    kLook,  // the file examined under its name
+    kOpenForWriting,
+    kRename,     // to the throwaway names, and making that durable
+    kOverwrite,  // the pass, its flush and the look at the size after it
+    kTruncate,
+    kErase,
+    kCleanUp,  // the empty file under the last name, and the final directory sync
+};
+
+// What the procedure found itself, where no call failed with an errno.
+enum class FailureFact {
+    kSystemError,     // system_error() says what the system said
+    kNotRegularFile,  // file_type() says what the name holds
+    kNameTakenOver,   // the name no longer holds the file: another program moved or replaced it
+    kWroteNothing,    // a write moved no byte
+    kNotAName,        // the path is too long, or ends in no name ("", ".", "..", the root)
+};
+
 // A failed file operation. what() is the message the user sees (without the
-// full stop the error box adds); code() is the error code that chose it, and
-// operation() names the call that failed, for diagnostics. state() says where
-// the file stands after a failed delete.
+// full stop the error box adds); code() is the error code that chose it.
+// The facts under it are for the line that says why: the errno the system
+// gave (0 when the procedure found the fault itself, as fact() then says),
+// the step, and operation() the call that failed, for diagnostics. state()
+// says where the file stands after a failed delete.
 class FileError : public std::runtime_error {
   public:
     FileError(int code, const std::string& message, std::string operation = {},
@@ -46,11 +71,36 @@ class FileError : public std::runtime_error {
     const std::string& operation() const noexcept { return operation_; }
     FileState state() const noexcept { return state_; }
     void set_state(FileState state) noexcept { state_ = state; }
+    int system_error() const noexcept { return system_error_; }
+    void set_system_error(int errno_value) noexcept { system_error_ = errno_value; }
+    FailureFact fact() const noexcept { return fact_; }
+    // The S_IFMT bits of what the name holds, with kNotRegularFile.
+    unsigned file_type() const noexcept { return file_type_; }
+    void set_fact(FailureFact fact, unsigned file_type = 0) noexcept {
+        fact_ = fact;
+        file_type_ = file_type;
+    }
+    DeleteStep step() const noexcept { return step_; }
+    void set_step(DeleteStep step) noexcept { step_ = step; }
+
+    // The same failure, facts and all, told with another message.
+    FileError WithMessage(const std::string& message) const {
+        FileError copy(code_, message, operation_, state_);
+        copy.system_error_ = system_error_;
+        copy.fact_ = fact_;
+        copy.file_type_ = file_type_;
+        copy.step_ = step_;
+        return copy;
+    }
 
   private:
     int code_;
     std::string operation_;
     FileState state_;
+    int system_error_ = 0;
+    FailureFact fact_ = FailureFact::kSystemError;
+    unsigned file_type_ = 0;
+    DeleteStep step_ = DeleteStep::kNone;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".
@@ -67,8 +117,6 @@ inline constexpr int kDiskFull = 101;
 inline constexpr int kInvalidNumericInput = 106;
 }  // namespace error_code
 
-// Maps a POSIX errno value to the error code of the same meaning.
-int ErrorCodeFromErrno(int errno_value);
 // The message shown for an error code.
 std::string FileErrorMessage(int code);
 // The FileError for a failed call that reported errno_value. An errno without
@@ -76,6 +124,9 @@ std::string FileErrorMessage(int code);
 FileError FileErrorFromErrno(int errno_value, std::string operation = {});
 // The FileError for an error code of the table.
 FileError FileErrorFromCode(int code, std::string operation = {});
+// The FileError for what the procedure found itself, with the code of the table it reads as.
+FileError FileErrorFromFact(FailureFact fact, int code, std::string operation = {},
+                            unsigned file_type = 0);
 
 inline constexpr std::size_t kFillBlockSize = 1024;
 using FillBlock = std::array<std::uint8_t, kFillBlockSize>;

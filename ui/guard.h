@@ -8,21 +8,21 @@
 #include <utility>
 
 #include "core/secure_delete.h"
+#include "ui/failure_text.h"
 
 namespace tarnex {
 
 // Shows a failure's message to the user; the error box adds the full stop.
-// `state` is the sentence that says where a failed delete left the file, or
-// empty when the failure is not a delete's.
-using ErrorFunction = std::function<void(const QString& message, const QString& state)>;
+// `details` are the lines below it: why it failed, and during which step,
+// then where a failed delete left the file; empty when nothing more is known.
+using ErrorFunction = std::function<void(const QString& message, const QString& details)>;
 
 template <typename Handler>
 void RunGuarded(const ErrorFunction& show_error, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const FileError& error) {
-        show_error(QString::fromLocal8Bit(error.what()),
-                   QString::fromStdString(FileStateSentence(error.state())));
+        show_error(QString::fromLocal8Bit(error.what()), FailureDetails(error));
     } catch (const std::exception& error) {
         show_error(QString::fromLocal8Bit(error.what()), QString());
     } catch (...) {

@@ -18,6 +18,7 @@
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/failure_text.h"
 #include "ui/resources.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -117,7 +118,8 @@ int RunShell(int argc, char** argv) {
         DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
         const std::string program =
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
-        return RunDeleteCommand(command, program, &StorageFindings, OnTerminal(), stdin, stderr);
+        return RunDeleteCommand(command, program, &StorageFindings, &FailureDetails, OnTerminal(),
+                                stdin, stderr);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;

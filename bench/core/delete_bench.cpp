@@ -5,10 +5,11 @@
 // each one made the page cache grow.
 //
 //   tarnex_delete_bench [--size-mib N] [--rounds R] [--dir DIR]
-//   tarnex_delete_bench --small-files N [--rounds R] [--dir DIR]
+//   tarnex_delete_bench --small-files N [--file-kib K] [--rounds R] [--dir DIR]
 //
-// The second form deletes N files of 4 KiB per method and round and prints
-// the per-file medians, against shred and, where installed, srm.
+// The second form deletes N files of 4 KiB and of 64 KiB (or of K KiB) per
+// method and round and prints the per-file medians, against one shred over
+// all the files, dd with rm and, where installed, one srm.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,6 +93,17 @@ std::string MountOptions(const fs::path& dir) {
         }
     }
     return best_options.empty() ? "unknown" : best_options;
+}
+
+bool Discards(const std::string& mount_options) {
+    std::string options = mount_options.substr(mount_options.find(' ') + 1);
+    for (std::size_t at = 0; at <= options.size();) {
+        const std::size_t comma = std::min(options.find(',', at), options.size());
+        if (options.compare(at, comma - at, "discard") == 0)
+            return true;
+        at = comma + 1;
+    }
+    return false;
 }
 
 // A file of `size` bytes whose only data is 4 KiB at its start; the rest is a hole.
@@ -196,63 +208,77 @@ struct Options {
     std::uint64_t mib = 1024;
     int rounds = 5;
     int small_files = 0;
+    std::vector<std::uint64_t> small_kib = {4, 64};
     fs::path dir = fs::temp_directory_path();
 };
 
-// Many small files deleted one by one: what counts there is the fixed cost
-// per file. Tarnex deletes them in one process, as the window does; the
-// tools are started once per file, as a user would run them.
-int RunSmallFiles(const Options& options, const fs::path& work) {
+// Many small files: what counts there is the fixed cost per file. Each tool
+// is run as a user runs it over a batch: tarnex in one process, as the
+// window does, shred and srm once over all the files; dd has no batch form,
+// so a user runs it once per file and removes the files with one rm.
+void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t file_bytes) {
+    using Files = std::vector<fs::path>;
     struct Method {
         std::string name;
-        std::function<void(const fs::path&)> run;
-        std::vector<double> times;
+        std::function<void(const Files&)> run;
+        std::vector<double> times;  // per file, one for each round
+    };
+    auto with_files = [](std::vector<std::string> args, const Files& files) {
+        for (const auto& f : files)
+            args.push_back(f.string());
+        return args;
     };
     std::vector<Method> methods = {
-        {"tarnex SecureDelete", [](const fs::path& f) { tarnex::SecureDelete(f); }, {}},
-        {"shred -n1 -u",
-         [](const fs::path& f) {
-             RunCommand({"shred", "-n1", "-u", f.string()});
+        {"tarnex SecureDelete",
+         [](const Files& files) {
+             for (const auto& f : files)
+                 tarnex::SecureDelete(f);
          },
          {}},
-        {"dd one pass + fdatasync + rm",
-         [](const fs::path& f) {
-             RunCommand({"dd", "if=/dev/zero", "of=" + f.string(), "bs=4096", "count=1",
-                         "conv=notrunc,fdatasync", "status=none"});
-             fs::remove(f);
+        {"shred -n1 -u FILES...",
+         [&](const Files& files) {
+             RunCommand(with_files({"shred", "-n1", "-u"}, files));
+         },
+         {}},
+        {"dd + fdatasync each, rm FILES...",
+         [&](const Files& files) {
+             for (const auto& f : files) {
+                 RunCommand({"dd", "if=/dev/zero", "of=" + f.string(),
+                             "bs=" + std::to_string(file_bytes), "count=1",
+                             "conv=notrunc,fdatasync", "status=none"});
+             }
+             RunCommand(with_files({"rm", "-f"}, files));
          },
          {}},
     };
     if (OnPath("srm")) {
         // -ll: one pass only, the closest srm comes to the others.
-        methods.push_back({"srm -ll",
-                           [](const fs::path& f) {
-                               RunCommand({"srm", "-ll", f.string()});
+        methods.push_back({"srm -ll FILES...",
+                           [&](const Files& files) {
+                               RunCommand(with_files({"srm", "-ll"}, files));
                            },
                            {}});
     }
     for (int round = 0; round < options.rounds; ++round) {
         for (auto& m : methods) {
-            std::vector<fs::path> files;
+            Files files;
             for (int i = 0; i < options.small_files; ++i) {
                 files.push_back(work / ("small-" + std::to_string(i)));
-                MakeFile(files.back(), 0, 4096);
+                MakeFile(files.back(), 0, file_bytes);
             }
-            for (const auto& f : files)
-                m.times.push_back(Seconds([&] { m.run(f); }));
+            m.times.push_back(Seconds([&] { m.run(files); }) / options.small_files);
         }
     }
-    std::printf("%d files of 4 KiB per method and round, %d rounds, in %s (%s)\n",
-                options.small_files, options.rounds, options.dir.c_str(),
-                MountOptions(options.dir).c_str());
+    std::printf("%d files of %llu KiB per method and round, %d rounds, in %s (%s)\n",
+                options.small_files, static_cast<unsigned long long>(file_bytes / 1024),
+                options.rounds, options.dir.c_str(), MountOptions(options.dir).c_str());
     const double ours = Median(methods[0].times);
     for (const auto& m : methods) {
         const double median = Median(m.times);
-        std::printf("%-30s median per file %7.3f ms  ratio tarnex / it %.3f\n", m.name.c_str(),
+        std::printf("%-32s median per file %7.3f ms  ratio tarnex / it %.3f\n", m.name.c_str(),
                     median * 1e3, ours / median);
     }
-    std::printf("goal: tarnex / shred -n1 -u <= 1.00\n");
-    return 0;
+    std::printf("goal: tarnex / shred -n1 -u <= 0.60\n");
 }
 
 }  // namespace
@@ -269,9 +295,12 @@ int main(int argc, char** argv) {
             options.dir = argv[i + 1];
         else if (flag == "--small-files")
             options.small_files = std::stoi(argv[i + 1]);
+        else if (flag == "--file-kib")
+            options.small_kib = {std::stoull(argv[i + 1])};
         else {
             std::fprintf(stderr,
-                         "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N]\n",
+                         "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N "
+                         "[--file-kib K]]\n",
                          argv[0]);
             return 2;
         }
@@ -285,9 +314,10 @@ int main(int argc, char** argv) {
 
     if (options.small_files > 0) {
         try {
-            const int code = RunSmallFiles(options, work);
+            for (const std::uint64_t kib : options.small_kib)
+                RunSmallFiles(options, work, kib * 1024);
             fs::remove_all(work);
-            return code;
+            return 0;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "benchmark failed: %s\n", e.what());
             fs::remove_all(work);
@@ -369,17 +399,20 @@ int main(int argc, char** argv) {
     const double dd = Median(methods[1].times);
     const double rm = Median(methods[1].erase_times);
     const double truncate = Median(truncate_times);
-    std::printf("ratio tarnex / dd one pass : %.3f (goal <= 1.10)\n", ours / dd);
-    // The pass leaves dd's file whole; cutting and erasing it as well is
-    // what compares with a delete.
-    std::printf("ratio tarnex / (dd one pass + truncate + rm): %.3f\n",
-                ours / (dd + truncate + rm));
+    // On a mount with discard every erase waits for the trim of the freed
+    // blocks; the bare pass never pays it, so there the fair comparison is
+    // the pass with its cut and erase, and the goal moves to that ratio.
+    const bool discard = Discards(MountOptions(dir));
+    std::printf("ratio tarnex / dd one pass : %.3f%s\n", ours / dd,
+                discard ? "" : " (goal <= 1.10)");
+    std::printf("ratio tarnex / (dd one pass + truncate + rm): %.3f%s\n",
+                ours / (dd + truncate + rm),
+                discard ? " (goal <= 1.10 on this discard mount)" : "");
     std::printf("ratio tarnex / shred -n1 -u: %.3f (goal < 1)\n", ours / Median(methods[2].times));
-    std::printf("truncate alone after the pass: median %.3f s (%.0f%% of the tarnex delete)%s\n",
-                truncate, 100 * truncate / ours,
-                MountOptions(dir).find("discard") != std::string::npos
-                    ? "; discard trims the freed blocks here, and rm pays it just the same"
-                    : "");
+    std::printf(
+        "truncate alone after the pass: median %.3f s (%.0f%% of the tarnex delete)%s\n", truncate,
+        100 * truncate / ours,
+        discard ? "; discard trims the freed blocks here, and rm pays it just the same" : "");
     std::printf(
         "tarnex 2 GiB sparse, 4 KiB data: median %7.3f s (goal < 0.1 s); 4 KiB file: %.3f s\n",
         Median(sparse_times), Median(small_times));

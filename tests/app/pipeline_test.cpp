@@ -61,7 +61,11 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         failed.outcome = EntryOutcome::kFailed;
         failed.error_code = 5;
         failed.message = bytes;
-        failed.step = bytes;
+        failed.operation = bytes;
+        failed.step = DeleteStep::kCleanUp;
+        failed.system_error = 28;
+        failed.fact = FailureFact::kNotAName;
+        failed.file_type = 0140000;
         failed.state = FileState::kNamedLastPartlyOverwritten;
         const std::string line = EncodeEvent(failed);
         EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -72,7 +76,11 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_EQ(back->outcome, EntryOutcome::kFailed);
         EXPECT_EQ(back->error_code, 5);
         EXPECT_EQ(back->message, bytes);
-        EXPECT_EQ(back->step, bytes);
+        EXPECT_EQ(back->operation, bytes);
+        EXPECT_EQ(back->step, DeleteStep::kCleanUp);
+        EXPECT_EQ(back->system_error, 28);
+        EXPECT_EQ(back->fact, FailureFact::kNotAName);
+        EXPECT_EQ(back->file_type, 0140000u);
         EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
     }
     DeleteEvent started;
@@ -86,9 +94,11 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->entry_bytes, started.entry_bytes);
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
-    for (const char* line :
-         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0", "finished 0 9 0 0 - -",
-          "finished 0 1 0 99 - -", "finished 0 1 0 0 abc -", "stopped 12", "ended now", "bogus"}) {
+    for (const char* line : {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
+                             "finished 0 9 0 0 - - 0 0 0 0", "finished 0 1 0 99 - - 0 0 0 0",
+                             "finished 0 1 0 0 abc - 0 0 0 0", "finished 0 1 0 0 - - 99 0 0 0",
+                             "finished 0 1 0 0 - - 0 0 9 0", "finished 0 1 0 0 - -", "stopped 12",
+                             "ended now", "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {

@@ -47,7 +47,9 @@ TEST(FileErrorFromErrno, GivesTheCodeAndMessageOfTheSameMeaning) {
         EXPECT_EQ(error.code(), c.code) << c.errno_value;
         EXPECT_STREQ(error.what(), c.message) << c.errno_value;
         EXPECT_EQ(error.operation(), "op");
+        EXPECT_EQ(error.system_error(), c.errno_value);  // kept for the reason line
     }
+    EXPECT_EQ(FileErrorFromCode(error_code::kDiskFull).system_error(), 0);
 }
 
 TEST(FileErrorMessage, CoversTheTableAndFallsBackToTheNumber) {

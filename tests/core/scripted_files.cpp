@@ -105,7 +105,7 @@ int ScriptedFiles::Write(int fd, const void* data, std::size_t count, std::size_
     } else if (int e = real_->Write(fd, data, count, written)) {
         return e;
     }
-    if (!pretend) {
+    if (!pretend || record_pretended) {
         const std::uint64_t at = positions[fd];
         if (image.size() < at + written)
             image.resize(at + written);

@@ -30,8 +30,10 @@ class ScriptedFiles : public FileServices {
     // writes are counted, not performed.
     std::uint64_t pretend_size = 0;
     bool pretend = false;
+    // Pretended writes go to `image` too, for passes too large to write.
+    bool record_pretended = false;
 
-    // Every byte written, at its offset (only when not pretending).
+    // Every byte written, at its offset (when pretending, only if recorded).
     std::string image;
     std::uint64_t bytes_written = 0;
     std::vector<std::string> calls;

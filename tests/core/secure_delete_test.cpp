@@ -79,11 +79,19 @@ class SecureDeleteTest : public ::testing::Test {
     // The failure's state goes to state_.
     std::string Run(const fs::path& path) {
         state_ = FileState::kUnknown;
+        step_ = DeleteStep::kNone;
+        system_error_ = 0;
+        fact_ = FailureFact::kSystemError;
+        file_type_ = 0;
         try {
             SecureDelete(path, generator_, files_);
             return "";
         } catch (const FileError& e) {
             state_ = e.state();
+            step_ = e.step();
+            system_error_ = e.system_error();
+            fact_ = e.fact();
+            file_type_ = e.file_type();
             return e.what();
         }
     }
@@ -93,6 +101,10 @@ class SecureDeleteTest : public ::testing::Test {
     FillGenerator generator_;
     ScriptedFiles files_;
     FileState state_ = FileState::kUnknown;
+    DeleteStep step_ = DeleteStep::kNone;
+    int system_error_ = 0;
+    FailureFact fact_ = FailureFact::kSystemError;
+    unsigned file_type_ = 0;
 };
 
 TEST_F(SecureDeleteTest, OverwritesEveryByteWithTheBlockPatternThenLeavesNoName) {
@@ -109,6 +121,49 @@ TEST_F(SecureDeleteTest, OverwritesEveryByteWithTheBlockPatternThenLeavesNoName)
         EXPECT_EQ(files_.image, Pattern(size, block));
         EXPECT_EQ(Names(), std::set<std::string>{"other"});
     }
+}
+
+// The pass as the seam records it, against the pattern made byte by byte,
+// at the edges of the block, of one write and of one flush step, and past
+// them; whole writes and short ones that cut blocks. The page cache is only
+// worth the advice from one flush step on: a smaller file leaves it at the
+// truncate anyway.
+TEST_F(SecureDeleteTest, EveryPassWritesTheBlockPatternWhateverTheSizeAndTheWrites) {
+    constexpr std::uint64_t kMiB = 1 << 20;
+    const std::uint64_t sizes[] = {0,
+                                   1,
+                                   1023,
+                                   1024,
+                                   4096,
+                                   65536,
+                                   kMiB - 1,
+                                   kMiB,
+                                   kMiB + 1,
+                                   3 * kMiB + 1000,
+                                   64 * kMiB - 1,
+                                   64 * kMiB,
+                                   64 * kMiB + 1,
+                                   70'000'000};
+    for (const std::size_t max_write : {SIZE_MAX, std::size_t{999'999}}) {
+        for (const std::uint64_t size : sizes) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, writes of at most " +
+                         std::to_string(max_write));
+            WriteFile(target_, "x");
+            files_ = ScriptedFiles();
+            files_.pretend = true;
+            files_.record_pretended = true;
+            files_.pretend_size = size;
+            files_.max_write = max_write;
+            const FillBlock block = NextBlock(generator_);
+
+            ASSERT_EQ(Run(target_), "");
+
+            ASSERT_EQ(files_.image.size(), size);
+            EXPECT_TRUE(files_.image == Pattern(size, block)) << "the bytes written differ";
+            EXPECT_EQ(files_.Count("DropCachedRange") > 0, size >= 64 * kMiB);
+        }
+    }
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
 }
 
 TEST_F(SecureDeleteTest, ShortWritesResumeAtTheByteWhereTheyStopped) {
@@ -273,12 +328,18 @@ TEST_F(SecureDeleteTest, RefusesWhatIsNotARegularFileBeforeChangingAnything) {
     const fs::path subdir = dir_ / "subdir";
     fs::create_directory(subdir);
 
-    for (const fs::path& p : {link, fifo, subdir}) {
+    const std::pair<fs::path, unsigned> cases[] = {
+        {link, S_IFLNK}, {fifo, S_IFIFO}, {subdir, S_IFDIR}};
+    for (const auto& [p, type] : cases) {
         SCOPED_TRACE(p);
         // A FIFO opened for writing would block for ever; run it where a hang shows.
         auto result = std::async(std::launch::async, [&] { return Run(p); });
         ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         EXPECT_EQ(result.get(), "File access denied");
+        // The reason line says what the name holds.
+        EXPECT_EQ(fact_, FailureFact::kNotRegularFile);
+        EXPECT_EQ(file_type_, type);
+        EXPECT_EQ(step_, DeleteStep::kLook);
     }
     EXPECT_EQ(ReadFile(target_), "old secret contents");
     EXPECT_TRUE(fs::is_symlink(link));
@@ -337,6 +398,7 @@ TEST_F(SecureDeleteTest, AnEntryThatIsNoLongerTheFileIsNeverErased) {
 
         EXPECT_EQ(Run(target_), "File access denied");
         EXPECT_EQ(state_, c.state);
+        EXPECT_EQ(fact_, FailureFact::kNameTakenOver);
         EXPECT_EQ(ReadFile(dir_ / kLastName), "saved by another program");
         EXPECT_EQ(ReadFile(dir_ / "moved"), "");  // overwritten and cut, or the empty one
         EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
@@ -361,6 +423,8 @@ TEST_F(SecureDeleteTest, ARunningProgramCannotBeOpenedForWritingAndIsLeftAsItWas
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     EXPECT_EQ(message, "I/O error 32");
+    EXPECT_EQ(system_error_, ETXTBSY);
+    EXPECT_EQ(step_, DeleteStep::kOpenForWriting);
     EXPECT_EQ(state_, FileState::kUnchanged);
     EXPECT_EQ(Mode(program), 0755);
     EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "sleeper"}));
@@ -490,6 +554,8 @@ TEST_F(SecureDeleteTest, PathsAreNeverCutAndAnOverlongOneChangesNothing) {
     EXPECT_FALSE(fs::exists(deep / "file"));
 
     EXPECT_EQ(Run(dir_ / std::string(300, 'n')), "Invalid filename");
+    EXPECT_EQ(fact_, FailureFact::kNotAName);
+    EXPECT_EQ(step_, DeleteStep::kName);
     EXPECT_EQ(Run(fs::path(std::string(5000, '/')) / "secret.txt"), "Invalid filename");
     EXPECT_EQ(Run(dir_ / "."), "Invalid filename");
     EXPECT_EQ(ReadFile(target_), "old secret contents");
@@ -556,6 +622,8 @@ TEST_F(SecureDeleteTest, AWriteOfNothingEndsWithDiskFull) {
     WriteFile(target_, std::string(10000, 'x'));
     files_.zero_writes_after = 4096;
     EXPECT_EQ(Run(target_), "Disk full");
+    EXPECT_EQ(fact_, FailureFact::kWroteNothing);
+    EXPECT_EQ(step_, DeleteStep::kOverwrite);
     EXPECT_EQ(Names(), (std::set<std::string>{"other", kLastName}));
 }
 
@@ -582,41 +650,45 @@ struct FailureCase {
     const char* message;
     std::set<std::string> left;  // besides "other"
     FileState state;
+    DeleteStep step;
 };
 
 TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheStepsBeforeLeft) {
     using enum FileState;
+    using enum DeleteStep;
     const std::set<std::string> kept{"secret.txt"};
     const std::set<std::string> first{kFirstName};
     const std::set<std::string> last{kLastName};
     const FailureCase cases[] = {
-        {"OpenDirectory", 1, EMFILE, "Too many open files", kept, kUnchanged},
-        {"OpenEntryAt", 1, ENOENT, "File not found", kept, kUnchanged},
-        {"Status", 1, EIO, "I/O error 5", kept, kUnchanged},
-        {"ReopenReadWrite", 1, ETXTBSY, "I/O error 32", kept, kUnchanged},
-        {"ReopenReadWrite", 1, EAGAIN, "I/O error 11", kept, kUnchanged},
-        {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", kept, kUnchanged},
-        {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten},
-        {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
-        {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown},  // open elsewhere: the delete goes on
-        {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
-        {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten},
-        {"Write", 1, ENOSPC, "Disk full", last, kNamedLastNotOverwritten},
-        {"Write", 2, ENOSPC, "Disk full", last, kNamedLastPartlyOverwritten},
-        {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten},
-        {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten},
-        {"Status", 3, EIO, "I/O error 5", last, kNamedLastOverwritten},
-        {"SeekToStart", 1, EINVAL, "Invalid filename", last, kNamedLastOverwritten},
-        {"Truncate", 1, EPERM, "File access denied", last, kNamedLastOverwritten},
-        {"StatAt", 2, EIO, "I/O error 5", last, kNamedLastOverwritten},
-        {"UnlinkAt", 1, EBUSY, "I/O error 32", last, kNamedLastOverwritten},
-        {"Close", 2, EIO, "I/O error 5", {}, kDestroyed},
-        {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}, kDestroyed},
-        {"Status", 4, EIO, "I/O error 5", last, kDestroyed},
-        {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed},
-        {"StatAt", 3, EIO, "I/O error 5", last, kDestroyed},
-        {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed},
-        {"Sync", 1, EIO, "I/O error 5", {}, kDestroyed},
+        {"OpenDirectory", 1, EMFILE, "Too many open files", kept, kUnchanged, kOpenDirectory},
+        {"OpenEntryAt", 1, ENOENT, "File not found", kept, kUnchanged, kLook},
+        {"Status", 1, EIO, "I/O error 5", kept, kUnchanged, kLook},
+        {"ReopenReadWrite", 1, ETXTBSY, "I/O error 32", kept, kUnchanged, kOpenForWriting},
+        {"ReopenReadWrite", 1, EAGAIN, "I/O error 11", kept, kUnchanged, kOpenForWriting},
+        {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", kept, kUnchanged, kRename},
+        {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten,
+         kRename},
+        {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kRename},
+        // Open elsewhere: the delete goes on.
+        {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown, DeleteStep::kNone},
+        {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
+        {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
+        {"Write", 1, ENOSPC, "Disk full", last, kNamedLastNotOverwritten, kOverwrite},
+        {"Write", 2, ENOSPC, "Disk full", last, kNamedLastPartlyOverwritten, kOverwrite},
+        {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
+        {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
+        {"Status", 3, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
+        {"SeekToStart", 1, EINVAL, "Invalid filename", last, kNamedLastOverwritten, kTruncate},
+        {"Truncate", 1, EPERM, "File access denied", last, kNamedLastOverwritten, kTruncate},
+        {"StatAt", 2, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
+        {"UnlinkAt", 1, EBUSY, "I/O error 32", last, kNamedLastOverwritten, kErase},
+        {"Close", 2, EIO, "I/O error 5", {}, kDestroyed, kErase},
+        {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}, kDestroyed, kCleanUp},
+        {"Status", 4, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed, kCleanUp},
+        {"StatAt", 3, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed, kCleanUp},
+        {"Sync", 1, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth));
@@ -632,6 +704,10 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
 
         EXPECT_EQ(Run(target_), c.message);
         EXPECT_EQ(state_, c.state);
+        EXPECT_EQ(step_, c.step);
+        if (c.state != kUnknown) {
+            EXPECT_EQ(system_error_, c.error);  // what the system said, for the reason line
+        }
 
         std::set<std::string> expected = c.left;
         expected.insert("other");

@@ -313,7 +313,11 @@ TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
     QTest::mouseClick(delete_, Qt::LeftButton);
 
     EXPECT_EQ(errors_, std::vector<QString>{"File access denied"});
+    // Below the message: what the system said and during which step, then
+    // where the file is.
     EXPECT_EQ(states_, std::vector<QString>{
+                           "Another file already has one of the temporary names (~~~~~~~~.~~~ or "
+                           "~). It happened while the file was renamed to a temporary name.\n"
                            "The file is now named ~~~~~~~~.~~~ and has not been overwritten."});
     EXPECT_FALSE(Listed("a.txt"));
     EXPECT_TRUE(Listed("~~~~~~~~.~~~"));

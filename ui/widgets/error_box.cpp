@@ -11,13 +11,13 @@ QString ErrorBoxCaption() {
     return QCoreApplication::applicationName().left(63);
 }
 
-void ShowErrorBox(const QString& message, const QString& state) {
+void ShowErrorBox(const QString& message, const QString& details) {
     QPointer<QWidget> active = QApplication::activeWindow();
     // The question boxes' own dialog, so an error naming a long path wraps
     // the same way the confirmation does.
-    // Where the failure left the file goes on a line of its own.
+    // Why, and where the failure left the file, go on lines of their own.
     const QString text =
-        message + QLatin1Char('.') + (state.isEmpty() ? QString() : QLatin1Char('\n') + state);
+        message + QLatin1Char('.') + (details.isEmpty() ? QString() : QLatin1Char('\n') + details);
     MessageDialog box(text, MessageKind::kError, kOkButton);
     box.setObjectName("ErrorBox");
     box.setWindowTitle(ErrorBoxCaption());

@@ -21,6 +21,7 @@
 #include "ui/delete_runner.h"
 #include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
+#include "ui/failure_text.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
@@ -337,7 +338,8 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
         // The delete's outcome is what the user must see.
     }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
-        services_.show_error(outcome->message, outcome->state);
+        services_.show_error(outcome->message,
+                             outcome->failure ? FailureDetails(*outcome->failure) : QString());
     } else {
         services_.ask_user(outcome->message, MessageKind::kInformation, kOkButton);
     }

@@ -1,0 +1,26 @@
+// The words the user reads for why a file operation failed, the same in the
+// window and on the command line: the message of the error table, and below
+// it what the system said and during which step.
+#pragma once
+
+#include <QString>
+
+#include "core/secure_delete.h"
+
+namespace tarnex {
+
+// The message of the error table for a call that failed with `errno_value`
+// ("File not found"), without the full stop the error box adds.
+QString SystemErrorMessage(int errno_value);
+// What the system said, as one plain sentence: "The file is a program that
+// is running."
+QString SystemErrorReason(int errno_value);
+
+// The line below a failure's message: its reason and, for a delete, the step
+// it stopped in. Empty when nothing more is known.
+QString FailureReason(const FileError& error);
+// All that goes below a failure's message: the reason line, then the line
+// that says where a failed delete left the file.
+QString FailureDetails(const FileError& error);
+
+}  // namespace tarnex
