@@ -140,6 +140,7 @@ class WorkerRun : public DeleteRun {
     }
 
     void StopAfterFile() override { Send(std::string(worker_request::kStop) + '\n'); }
+    int ProcessId() const override { return pid_; }
     void StopNow() override { Send(std::string(worker_request::kStopNow) + '\n'); }
     void Wait() override {
         if (reader_.joinable()) {

@@ -39,6 +39,8 @@ class DeleteRun {
     virtual void StopNow() = 0;
     // Returns once kEnded has been delivered.
     virtual void Wait() = 0;
+    // The worker's process id, for tests that signal it; -1 on a thread.
+    virtual int ProcessId() const { return -1; }
 };
 
 }  // namespace tarnex

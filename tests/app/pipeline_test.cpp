@@ -2,12 +2,14 @@
 // stops and failures end it where they say, and the worker process behaves
 // as the run on a thread does.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
@@ -287,6 +289,74 @@ TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     EXPECT_EQ(Read(dir / "a"), "kept");
     EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/no/such/program"),
                  std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tarnex
+
+namespace tarnex {
+namespace {
+
+// SIGTERM to the worker at any moment of a run: the file under way is
+// finished, those after it are left untouched, and the events say exactly
+// which is which. Counted over many runs, each signalled at another event.
+TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOther) {
+    constexpr int kTries = 150;
+    constexpr std::size_t kFiles = 3;
+    int stopped_runs = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        ScratchDir dir;
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < kFiles; ++i) {
+            paths.push_back(dir / ("f" + std::to_string(i)));
+            Write(paths.back(), std::string(4096 + i, char('a' + i)));
+        }
+        // Signalled at the nth event the run reports (from 1), so every
+        // moment from the first start to the last end gets its turn.
+        const int signal_at = 1 + attempt % 8;
+        std::mutex mutex;
+        DeleteTally tally(kFiles);
+        int events = 0;
+        std::atomic<int> pid{-1};
+        std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(
+            paths,
+            [&](const DeleteEvent& event) {
+                // The id is known once the start returns, which can be
+                // after the first event.
+                while (pid.load() < 0) {
+                    std::this_thread::yield();
+                }
+                const std::lock_guard lock(mutex);
+                tally.Apply(event);
+                if (++events == signal_at) {
+                    ::kill(pid.load(), SIGTERM);
+                }
+            },
+            TARNEX_WORKER);
+        pid = run->ProcessId();
+        run->Wait();
+
+        ASSERT_TRUE(tally.ended);
+        stopped_runs += tally.stopped.has_value();
+        for (std::size_t i = 0; i < kFiles; ++i) {
+            const bool deleted =
+                tally.finished[i] && tally.finished[i]->outcome == EntryOutcome::kDeleted;
+            if (deleted) {
+                EXPECT_FALSE(fs::exists(paths[i])) << paths[i];
+            } else {
+                EXPECT_FALSE(tally.finished[i]) << "file " << i << " ended without being deleted";
+                EXPECT_EQ(Read(paths[i]), std::string(4096 + i, char('a' + i))) << paths[i];
+            }
+        }
+        EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
+        // Files are run in order: nothing is deleted after one left alone.
+        for (std::size_t i = 1; i < kFiles; ++i) {
+            EXPECT_FALSE(tally.finished[i] && !tally.finished[i - 1]);
+        }
+    }
+    // Most signals come while files are left: the stop must have happened.
+    EXPECT_GT(stopped_runs, kTries / 2);
 }
 
 }  // namespace
