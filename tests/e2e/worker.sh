@@ -75,21 +75,27 @@ scenario() {
     mkfifo "$pause/paused" "$pause/resume"
     exec 5<>"$pause/paused" # open both ways, so neither side blocks on it
 
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_until 10 "the X server" test -s "$work/display"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    : >"$work/display"
+    if [[ $name == cli-sigint ]]; then
+        TARNEX_TEST_PAUSE_DIR="$pause" "$program" --delete --yes "$dir/diary.db" "$dir/later.txt" \
+            </dev/null >"$work/app.log" 2>"$work/cli.err" &
+        app_pid=$!
+    else
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        wait_until 10 "the X server" test -s "$work/display"
+        export DISPLAY=":$(head -n1 "$work/display")"
+        : >"$work/display"
 
-    TARNEX_TEST_PAUSE_DIR="$pause" QT_QPA_PLATFORM=xcb \
-        "$program" "$dir/diary.db" "$dir/later.txt" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
-    xdotool windowfocus --sync "$(find_window "Tarnex Ver 1.0")"
-    xdotool key Delete
-    wait_until 10 "the confirmation" window_shown "Warning"
-    xdotool windowfocus --sync "$(find_window "Warning")"
-    xdotool key Return
+        TARNEX_TEST_PAUSE_DIR="$pause" QT_QPA_PLATFORM=xcb \
+            "$program" "$dir/diary.db" "$dir/later.txt" >"$work/app.log" 2>&1 &
+        app_pid=$!
+        wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
+        xdotool windowfocus --sync "$(find_window "Tarnex Ver 1.0")"
+        xdotool key Delete
+        wait_until 10 "the confirmation" window_shown "Warning"
+        xdotool windowfocus --sync "$(find_window "Warning")"
+        xdotool key Return
+    fi
 
     local worker_pid=""
     read -r -t 60 worker_pid <&5 || fail "$name: the worker never reached its pass"
@@ -104,6 +110,9 @@ scenario() {
             ;;
         worker-sigterm)
             kill -TERM "$worker_pid"
+            ;;
+        cli-sigint)
+            kill -INT "$app_pid"
             ;;
         x-server-end)
             kill "$xvfb_pid"
@@ -126,6 +135,15 @@ scenario() {
         fail "$name: the directory holds: $(ls -A "$dir" | tr '\n' ' ')"
     [[ "$(cat "$dir/later.txt")" == "later" ]] || fail "$name: the file after it was touched"
 
+    if [[ $name == cli-sigint ]]; then
+        local status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [[ $status -eq 1 ]] || fail "$name: exit code $status, expected 1; $(cat "$work/cli.err")"
+        grep -q "stopping after the file under way" "$work/cli.err" &&
+            grep -q "Stopped after 1 file of 2" "$work/cli.err" ||
+            fail "$name: the command line says: $(cat "$work/cli.err")"
+    fi
     if [[ $name == worker-sigterm ]]; then
         # The window stays and says what became of the two files.
         wait_until 20 "the outcome" window_shown "Information"
@@ -148,4 +166,5 @@ scenario() {
 scenario window-sigterm
 scenario worker-sigterm
 scenario x-server-end
+scenario cli-sigint
 echo "PASS"
