@@ -208,9 +208,15 @@ class WorkerRun : public DeleteRun {
                 failed.kind = DeleteEvent::Kind::kFinished;
                 failed.entry = *open_entry;
                 failed.outcome = EntryOutcome::kFailed;
-                failed.message = WIFSIGNALED(status) ? "The deleting process was ended by signal " +
-                                                           std::to_string(WTERMSIG(status))
-                                                     : "The deleting process ended unexpectedly";
+                // Only SIGKILL or a crash ends the worker mid-file; the file
+                // may then lie under a throwaway name, partly overwritten.
+                failed.message =
+                    (WIFSIGNALED(status) ? "The deleting process was ended by signal " +
+                                               std::to_string(WTERMSIG(status)) + " (" +
+                                               ::strsignal(WTERMSIG(status)) + ")"
+                                         : std::string("The deleting process ended unexpectedly")) +
+                    "; the file may be left in its directory as \"~~~~~~~~.~~~\" or \"~\", "
+                    "partly overwritten";
                 failed.operation = "worker";
                 sink_(failed);
             }

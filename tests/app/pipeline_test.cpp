@@ -278,6 +278,26 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
 }
 
+TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
+    ScratchDir dir;
+    Write(dir / "a", "kept");
+    Recorder recorder;
+    // Reads the list, says the first file has started, and dies as SIGKILL
+    // would leave it.
+    const std::string script = dir / "dies.sh";
+    Write(script,
+          "#!/bin/sh\nwhile read -r line && [ \"$line\" != run ]; do :; done\n"
+          "echo 'started 0 1 4 4'\nkill -KILL $$\n");
+    fs::permissions(script, fs::perms::owner_all);
+    DeleteRun::InWorker({dir / "a"}, recorder.Sink(), script)->Wait();
+    EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kFinished, Kind::kEnded}));
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    EXPECT_EQ(recorder.tally.Interrupted()->outcome, EntryOutcome::kFailed);
+    EXPECT_EQ(recorder.tally.Interrupted()->message,
+              "The deleting process was ended by signal 9 (Killed); the file may be left in its "
+              "directory as \"~~~~~~~~.~~~\" or \"~\", partly overwritten");
+}
+
 TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     ScratchDir dir;
     Write(dir / "a", "kept");
