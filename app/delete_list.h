@@ -31,8 +31,12 @@ class StopControl {
         int none = kNone;
         reason_.compare_exchange_strong(none, static_cast<int>(reason));
     }
-    // Stops the pass under way at its next flush, leaving the file as "~".
-    void RequestStopNow() noexcept { now_.store(true); }
+    // Stops the pass under way at its next flush, leaving the file as "~";
+    // a file past its pass is finished, and none is started after it.
+    void RequestStopNow() noexcept {
+        now_.store(true);
+        RequestStop(StopReason::kStoppedNow);
+    }
     bool StopRequested() const noexcept { return reason_.load() != kNone; }
     StopReason Reason() const noexcept { return static_cast<StopReason>(reason_.load()); }
     bool StopNowRequested() const noexcept { return now_.load(); }

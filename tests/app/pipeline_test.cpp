@@ -210,6 +210,32 @@ TEST(DeleteListTest, StopsAndFailuresEndTheRunWhereTheySay) {
     }
 }
 
+TEST(DeleteListTest, AStopAtOnceAfterThePassFinishesTheFileAndStartsNoOther) {
+    ScratchDir dir;
+    const std::vector<std::string> paths = {dir / "a", dir / "b"};
+    Write(paths[0], "first");
+    Write(paths[1], "second");
+    StopControl stop;
+    Recorder recorder;
+    std::vector<std::string> removed;
+    RunDeleteList(
+        paths,
+        [&](const fs::path& path, const ProgressCallback& progress) {
+            removed.push_back(path.string());
+            progress(0, 5);
+            // Pressed while the file is being erased: its pass is over.
+            stop.RequestStopNow();
+            progress(5, 5);
+            fs::remove(path);
+        },
+        stop, recorder.Sink());
+    EXPECT_EQ(removed, std::vector<std::string>{paths[0]});
+    EXPECT_EQ(recorder.tally.Deleted(), 1u);
+    EXPECT_EQ(recorder.tally.stopped, StopReason::kStoppedNow);
+    EXPECT_EQ(Read(paths[1]), "second");
+    EXPECT_FALSE(fs::exists(dir / "~"));
+}
+
 TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {
     const std::vector<std::string> paths = {"/d/a", "/d/b", "/d/c"};
     DeleteTally after_first(3);
