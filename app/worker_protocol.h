@@ -5,7 +5,9 @@
 // To the worker: "path B64" for each confirmed file, then "run"; later
 // "stop" (after the file under way) or "stop-now" (during a pass). The end
 // of the pipe means the caller is gone.
-// From the worker: one record per DeleteEvent.
+// From the worker: one record per DeleteEvent. A fact added to an event
+// (a verification's verdict, say) goes at the end of its record, written
+// and read by the same build.
 #pragma once
 
 #include <optional>

@@ -22,9 +22,9 @@ QString ApplicationTitle(const QString& program);
 // and hints that appear after 800 ms on a light-yellow background.
 void ConfigureApplication(QApplication& app, const QString& title);
 
-// Reads the command line first: help, version and mistakes are printed
-// without a display. Otherwise runs the program until the main window
-// closes; returns the exit code.
+// Reads the command line first: help, version, mistakes, --check, --delete
+// and the worker mode run without a display. Otherwise runs the program
+// until the main window closes; returns the exit code.
 int RunShell(int argc, char** argv);
 
 // The storage check's findings for a file, one sentence each; none when the

@@ -293,8 +293,9 @@ void MainWindow::RunDeleteCommand() {
             MessageKind::kWarning, kYesButton | kNoButton);
         if (answer == kAnswerYes) {
             RunConfirmedDelete(paths);
+        } else {
+            ui.fileList->ReadDirectory();
         }
-        ui.fileList->ReadDirectory();
     });
 }
 
@@ -327,15 +328,19 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
                              ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
                              : QStringLiteral("Deleted %1 files").arg(paths.size()));
     }
-    if (!outcome) {
-        return;
-    }
-    // A delete cut short may have left the file under a throwaway name; the
-    // list shows it as it now is, so the leftover can be deleted in turn.
+    // Read once, before any message: a delete cut short may have left the
+    // file under a throwaway name, and the list shows it so, to be deleted
+    // in turn.
     try {
         ui.fileList->ReadDirectory();
     } catch (const std::exception&) {
+        if (!outcome) {
+            throw;
+        }
         // The delete's outcome is what the user must see.
+    }
+    if (!outcome) {
+        return;
     }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
         services_.show_error(outcome->message,
