@@ -87,12 +87,27 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     std::mutex mutex;
     DeleteTally tally(command.paths.size());
     std::atomic<bool> ended{false};
+    // A verdict of moved or not overwritten: old contents may be on the disk.
+    bool data_may_remain = false;
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(mutex);
         tally.Apply(event);
-        if (event.kind == DeleteEvent::Kind::kFinished && command.verbose &&
-            event.outcome == EntryOutcome::kDeleted) {
-            Print(err, name + DisplayText(command.paths[event.entry]) + Tr(": deleted\n"));
+        if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
+            const bool may_remain = event.verification && event.verification->DataMayRemain();
+            data_may_remain = data_may_remain || may_remain;
+            if (command.verbose || may_remain) {
+                QString line = name + DisplayText(command.paths[event.entry]) + Tr(": deleted");
+                if (event.verification) {
+                    const std::string_view verdict = VerdictName(event.verification->verdict);
+                    line += QStringLiteral(", ") +
+                            QString::fromLatin1(verdict.data(), qsizetype(verdict.size()));
+                    if (event.verification->bytes_not_overwritten > 0) {
+                        line += Tr(" (%1 bytes of the old blocks do not hold the pattern)")
+                                    .arg(event.verification->bytes_not_overwritten);
+                    }
+                }
+                Print(err, line + QLatin1Char('\n'));
+            }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
             ended.store(true);
@@ -128,7 +143,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;
     }
-    return kDeleteAllDone;
+    return data_may_remain ? kDeleteNotAll : kDeleteAllDone;
 }
 
 }  // namespace tarnex

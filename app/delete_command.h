@@ -16,8 +16,10 @@ struct DeleteCommand {
     bool verbose = false;
 };
 
-// Exit codes: every file deleted; any not deleted (failed, stopped or
-// declined); a usage error, which includes asking without a terminal.
+// Exit codes: every file deleted and none found moved or not overwritten;
+// any not deleted (failed, stopped or declined), or a verdict that says old
+// contents may remain; a usage error, which includes asking without a
+// terminal.
 inline constexpr int kDeleteAllDone = 0;
 inline constexpr int kDeleteNotAll = 1;
 inline constexpr int kDeleteUsage = 2;

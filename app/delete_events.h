@@ -5,9 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
+#include "core/verification.h"
 
 namespace tarnex {
 
@@ -56,11 +60,19 @@ struct DeleteEvent {
     FailureFact fact = FailureFact::kSystemError;
     unsigned file_type = 0;
     FileState state = FileState::kUnknown;
-    // Room for what a finished entry may come to carry (a verification's
-    // verdict, a report record) travels in the same event.
+    // A deleted file's verification and what the storage check found for
+    // it just before; what else a report records of it goes here too.
+    std::optional<Verification> verification;
+    std::vector<FindingKind> findings;
 
     // kStopped
     StopReason reason = StopReason::kRequested;
+};
+
+// What one delete tells besides whether it succeeded.
+struct EntryFacts {
+    std::optional<Verification> verification;
+    std::vector<FindingKind> findings;
 };
 
 // The facts of a failure into a finished event, and back.

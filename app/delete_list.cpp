@@ -108,8 +108,9 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
                 throw StoppedNow();
             }
         };
+        EntryFacts facts;
         try {
-            remove(std::filesystem::path(paths[entry]), progress);
+            facts = remove(std::filesystem::path(paths[entry]), progress);
         } catch (const StoppedNow& error) {
             // The file stays as "~" with the bytes so far on the disk. The
             // journal of deletes under way keeps its record from here, so
@@ -131,7 +132,10 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
             break;
         }
         run_done += sizes[entry];
-        Finished(sink, entry, EntryOutcome::kDeleted, nullptr, nullptr);
+        DeleteEvent deleted = Event(DeleteEvent::Kind::kFinished, entry);
+        deleted.verification = std::move(facts.verification);
+        deleted.findings = std::move(facts.findings);
+        sink(deleted);
     }
     sink(Event(DeleteEvent::Kind::kEnded, paths.size()));
 }

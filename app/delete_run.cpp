@@ -87,7 +87,8 @@ class Pipe {
 
 class WorkerRun : public DeleteRun {
   public:
-    WorkerRun(const std::vector<std::string>& paths, EventSink sink, const std::string& program)
+    WorkerRun(const std::vector<std::string>& paths, EventSink sink, const std::string& program,
+              VerifyMode verify)
         : sink_(std::move(sink)), entries_(paths.size()) {
         Pipe requests(true);
         Pipe events(false);
@@ -124,7 +125,8 @@ class WorkerRun : public DeleteRun {
         requests_ = requests.Release(1);
         events_ = events.Release(0);
 
-        std::string list;
+        std::string list =
+            std::string(worker_request::kVerify) + ' ' + std::string(VerifyModeName(verify)) + '\n';
         for (const std::string& path : paths) {
             list += std::string(worker_request::kPath) + ' ' + Base64Encode(path) + '\n';
         }
@@ -253,9 +255,10 @@ std::string WorkerProgram() {
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
-                                               EventSink sink, const std::string& program) {
+                                               EventSink sink, const std::string& program,
+                                               VerifyMode verify) {
     return std::make_unique<WorkerRun>(paths, std::move(sink),
-                                       program.empty() ? WorkerProgram() : program);
+                                       program.empty() ? WorkerProgram() : program, verify);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::OnThread(std::vector<std::string> paths,

@@ -27,7 +27,8 @@ class DeleteRun {
     // process and its terminal or display. Throws std::runtime_error when it
     // cannot be started; nothing has changed then.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<std::string>& paths,
-                                               EventSink sink, const std::string& program = {});
+                                               EventSink sink, const std::string& program = {},
+                                               VerifyMode verify = VerifyMode::kSample);
     // Runs on a thread of this process with `remove` doing each delete; for
     // the tests that script the file services.
     static std::unique_ptr<DeleteRun> OnThread(std::vector<std::string> paths,

@@ -10,6 +10,8 @@
 
 #include "app/worker_protocol.h"
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
+#include "core/verification.h"
 
 namespace tarnex {
 namespace {
@@ -93,7 +95,9 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     // Never freed: the reader below may still be in a read when the process ends.
     LineReader& requests = *new LineReader(in_fd);
     std::vector<std::string> paths;
+    VerifyOptions verify;
     const std::string path_prefix = std::string(worker_request::kPath) + ' ';
+    const std::string verify_prefix = std::string(worker_request::kVerify) + ' ';
     while (true) {
         std::optional<std::string> line = requests.Next();
         if (!line) {
@@ -101,6 +105,15 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         }
         if (*line == worker_request::kRun) {
             break;
+        }
+        if (line->rfind(verify_prefix, 0) == 0) {
+            const std::optional<VerifyMode> mode =
+                ParseVerifyMode(std::string_view(*line).substr(verify_prefix.size()));
+            if (!mode) {
+                return 2;
+            }
+            verify.mode = *mode;
+            continue;
         }
         if (line->rfind(path_prefix, 0) != 0) {
             return 2;
@@ -129,8 +142,17 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     EventWriter writer(out_fd);
     RunDeleteList(
         paths,
-        [](const std::filesystem::path& path, const ProgressCallback& progress) {
-            SecureDelete(path, progress);
+        [&verify](const std::filesystem::path& path, const ProgressCallback& progress) {
+            EntryFacts facts;
+            try {
+                for (const Finding& finding : CheckStorage(path)) {
+                    facts.findings.push_back(finding.kind);
+                }
+            } catch (const StorageCheckError&) {
+                // The delete meets the same problem and reports it.
+            }
+            facts.verification = SecureDeleteVerified(path, verify, progress);
+            return facts;
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;

@@ -58,6 +58,78 @@ bool ReadText(std::string_view word, std::string& text) {
     return true;
 }
 
+// In range, as the decoder trusts nothing it reads.
+template <typename Enum>
+bool ReadEnum(std::string_view word, Enum last, Enum& value) {
+    int number = 0;
+    if (!ReadNumber(word, number) || number < 0 || number > static_cast<int>(last)) {
+        return false;
+    }
+    value = static_cast<Enum>(number);
+    return true;
+}
+
+// Eight words: whether there is one, then its fields.
+constexpr std::size_t kVerificationWords = 8;
+
+void AddVerification(std::string& out, const std::optional<Verification>& verification) {
+    const Verification none;
+    const Verification& v = verification ? *verification : none;
+    out += verification ? " 1" : " 0";
+    for (const long long value :
+         {static_cast<long long>(v.verdict), static_cast<long long>(v.method),
+          static_cast<long long>(v.bytes_checked), static_cast<long long>(v.bytes_not_overwritten),
+          static_cast<long long>(v.reason), static_cast<long long>(v.error)}) {
+        out += ' ' + std::to_string(value);
+    }
+    out += ' ' + Text(v.device.native());
+}
+
+bool ReadVerification(const std::string_view* words, std::optional<Verification>& verification) {
+    int present = 0;
+    Verification v;
+    std::string device;
+    if (!ReadNumber(words[0], present) || present < 0 || present > 1 ||
+        !ReadEnum(words[1], Verdict::kUnverifiable, v.verdict) ||
+        !ReadEnum(words[2], VerifyMethod::kFile, v.method) ||
+        !ReadNumber(words[3], v.bytes_checked) || !ReadNumber(words[4], v.bytes_not_overwritten) ||
+        !ReadEnum(words[5], VerifyReason::kNoDirectRead, v.reason) ||
+        !ReadNumber(words[6], v.error) || !ReadText(words[kVerificationWords - 1], device)) {
+        return false;
+    }
+    v.device = device;
+    if (present == 1) {
+        verification = std::move(v);
+    }
+    return true;
+}
+
+void AddFindings(std::string& out, const std::vector<FindingKind>& findings) {
+    std::string list;
+    for (const FindingKind kind : findings) {
+        list += (list.empty() ? "" : ",") + std::to_string(static_cast<int>(kind));
+    }
+    out += ' ' + (list.empty() ? std::string(kEmpty) : list);
+}
+
+bool ReadFindings(std::string_view word, std::vector<FindingKind>& findings) {
+    if (word == kEmpty) {
+        return true;
+    }
+    while (true) {
+        const std::size_t comma = word.find(',');
+        FindingKind kind;
+        if (!ReadEnum(word.substr(0, comma), FindingKind::kAttributes, kind)) {
+            return false;
+        }
+        findings.push_back(kind);
+        if (comma == std::string_view::npos) {
+            return true;
+        }
+        word.remove_prefix(comma + 1);
+    }
+}
+
 const char* KindName(DeleteEvent::Kind kind) {
     switch (kind) {
         case DeleteEvent::Kind::kStarted:
@@ -160,6 +232,8 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.system_error);
             add(static_cast<int>(event.fact));
             add(event.file_type);
+            AddVerification(out, event.verification);
+            AddFindings(out, event.findings);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -195,7 +269,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(10)) {
+    } else if (kind == "finished" && fields(19)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -208,7 +282,9 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             step <= static_cast<int>(DeleteStep::kCleanUp) &&
             ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
             fact <= static_cast<int>(FailureFact::kNotAName) &&
-            ReadNumber(words[10], event.file_type)) {
+            ReadNumber(words[10], event.file_type) &&
+            ReadVerification(words.data() + 11, event.verification) &&
+            ReadFindings(words[19], event.findings)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

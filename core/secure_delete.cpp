@@ -222,11 +222,12 @@ constexpr int kGrowthRounds = 8;
 class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
-             const ProgressCallback& progress)
+             const ProgressCallback& progress, PassObserver* observer)
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
           progress_(progress),
+          observer_(observer),
           entry_(files),
           file_(files) {}
 
@@ -309,6 +310,9 @@ class Deletion {
         Check(files_.Status(file_.get(), opened), "fstat");
         std::uint64_t done = 0;
         std::uint64_t size = opened.size;
+        if (observer_) {
+            observer_->BeforePass(file_.get());
+        }
         for (int round = 1;; ++round) {
             pattern.Cover(size);
             Overwrite(files_, file_.get(), done, size, pattern, progress_, overwrite_started_);
@@ -321,6 +325,11 @@ class Deletion {
             state_ = FileState::kNamedLastPartlyOverwritten;
             done = size;
             size = now.size;
+        }
+        // Before the cut, which frees the old blocks and takes them out of
+        // the descriptor's reach.
+        if (observer_) {
+            observer_->AfterFlush(file_.get(), block, size);
         }
     }
 
@@ -373,6 +382,7 @@ class Deletion {
     const int dir_fd_;
     FillGenerator& generator_;
     const ProgressCallback& progress_;
+    PassObserver* observer_;
     UniqueFd entry_;
     UniqueFd file_;
     FileStatus examined_;
@@ -407,15 +417,15 @@ PathParts TargetOf(const std::filesystem::path& path) {
 }  // namespace
 
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress) {
+                    FileServices& files, const ProgressCallback& progress, PassObserver* observer) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress).Run(name, false);
+    Deletion(files, dir_fd, generator, progress, observer).Run(name, false);
 }
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress) {
+                  const ProgressCallback& progress, PassObserver* observer) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -427,7 +437,8 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    Deletion(files, dir.get(), generator, progress).Run(target.name, target.trailing_slash);
+    Deletion(files, dir.get(), generator, progress, observer)
+        .Run(target.name, target.trailing_slash);
 }
 
 namespace {
@@ -443,9 +454,10 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
 
 }  // namespace
 
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress) {
+void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                  PassObserver* observer) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDelete(path, generator, PosixFileServices(), progress);
+        SecureDelete(path, generator, PosixFileServices(), progress, observer);
     });
 }
 
@@ -453,9 +465,10 @@ void SecureDelete(const std::filesystem::path& path) {
     SecureDelete(path, ProgressCallback{});
 }
 
-void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress) {
+void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
+                    PassObserver* observer) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress);
+        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer);
     });
 }
 

@@ -151,6 +151,18 @@ class FillGenerator {
 // bytes_done of bytes_total are overwritten and flushed.
 using ProgressCallback = std::function<void(std::uint64_t bytes_done, std::uint64_t bytes_total)>;
 
+// Watches the overwrite pass of one delete, for its verification. Called on
+// the descriptor the pass writes through; must not throw.
+class PassObserver {
+  public:
+    virtual ~PassObserver() = default;
+    // The file is open for writing and nothing of it is overwritten yet.
+    virtual void BeforePass(int fd) = 0;
+    // Its first `size` bytes hold the pattern, byte k being block[k mod
+    // kFillBlockSize], and are flushed to the device; nothing is cut yet.
+    virtual void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) = 0;
+};
+
 // Opens the file at `path` for writing, renames it twice to throwaway names in
 // its own directory, overwrites every byte of its data, flushes it to the
 // device, cuts it to zero and erases it, then creates and erases one more
@@ -159,17 +171,20 @@ using ProgressCallback = std::function<void(std::uint64_t bytes_done, std::uint6
 // known to be open for writing.
 // Uses one generator for the whole process, starting at state 0.
 void SecureDelete(const std::filesystem::path& path);
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress);
+void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                  PassObserver* observer = nullptr);
 // The same with the generator and the file services given, for tests.
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress = {});
+                  const ProgressCallback& progress = {}, PassObserver* observer = nullptr);
 
 // The same for the entry `name` of the directory open on `dir_fd`, which
 // stays open and is the directory the throwaway names are made in. `name` is
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
-void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {});
+void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {},
+                    PassObserver* observer = nullptr);
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress = {});
+                    FileServices& files, const ProgressCallback& progress = {},
+                    PassObserver* observer = nullptr);
 
 }  // namespace tarnex

@@ -18,7 +18,15 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 [[ -n "$version" ]] || fail "no CPACK_PACKAGE_VERSION in $build/CPackConfig.cmake"
 deb="$build/tarnex_${version}_$(dpkg --print-architecture).deb"
 rm -f "$deb"
-(cd "$build" && cpack -G DEB) || fail "cpack could not build the package"
+cpack_log=$(mktemp)
+(cd "$build" && cpack -G DEB) >"$cpack_log" 2>&1 || { cat "$cpack_log"; fail "cpack could not build the package"; }
+cat "$cpack_log"
+# A warning from CPack has so far always meant a package text gone astray.
+if grep -q 'Warning' "$cpack_log"; then
+    rm -f "$cpack_log"
+    fail "cpack warns"
+fi
+rm -f "$cpack_log"
 [[ -f "$deb" ]] || fail "cpack did not write $deb"
 
 # Check what is shipped, not the sources, so an install rule that goes astray
@@ -35,10 +43,13 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     usr/share/man/man1/tarnex.1.gz \
     usr/share/doc/tarnex/copyright \
     "usr/share/kio/servicemenus/$app_id.shred.desktop" \
-    "usr/share/nemo/actions/$app_id.nemo_action"; do
+    "usr/share/nemo/actions/$app_id.nemo_action" \
+    usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
 file -b "$staging/usr/bin/tarnex" | grep -q ', stripped' || fail "/usr/bin/tarnex is not stripped"
+dpkg-deb -f "$deb" Description | grep -qF '(a "Shred with Tarnex" entry' ||
+    fail "the package description lost its quotes: $(dpkg-deb -f "$deb" Description)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in fonts-liberation libqt6widgets6; do
     [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
@@ -46,12 +57,14 @@ done
 
 desktop_entry="$staging/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects the desktop entry"
-# File managers pass the selected files, "Open With" needs a type, and the
-# running window must match the entry.
+# File managers pass the selected files and the running window must match
+# the entry. A MIME type claimed by the entry can make Tarnex the default
+# program for it, and a double-click then opens a file in the shredder.
 key() { sed -n "s/^$2=//p" "$1" | head -n1; }
 [[ "$(key "$desktop_entry" Exec)" == "tarnex %F" ]] || fail "the desktop entry takes no files"
-[[ "$(key "$desktop_entry" MimeType)" == *application/octet-stream\;* ]] ||
-    fail "the desktop entry names no MimeType that covers every file"
+if claimed=$(grep -E '^[[:space:]]*MimeType[[:space:]]*(\[[^]]*\])?[[:space:]]*=' "$desktop_entry"); then
+    fail "the desktop entry claims MIME types, which can make Tarnex a default program: $claimed"
+fi
 [[ -n "$(key "$desktop_entry" StartupWMClass)" ]] || fail "the desktop entry has no StartupWMClass"
 
 # Dolphin's service menu is KDE's own kind of desktop file, which
@@ -86,8 +99,16 @@ fi
 appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
 
-# Errors fail the run; warnings and notes are printed for the record.
-lintian --fail-on error --display-info "$deb" || fail "lintian reports errors on $deb"
+# Every override says why: a comment right above it, or above the group of
+# overrides it belongs to.
+if bad=$(awk '/^#/ { why = 1; next } /^[[:space:]]*$/ { why = 0; next } !why { print "line " FNR ": " $0 }' \
+    "$staging/usr/share/lintian/overrides/tarnex") && [[ -n "$bad" ]]; then
+    fail "lintian overrides without a comment that says why: $bad"
+fi
+# Errors and warnings fail the run, unless overridden above; notes are
+# printed for the record.
+lintian --fail-on error,warning --display-info "$deb" ||
+    fail "lintian reports errors or warnings on $deb"
 
 echo "check-package: $(basename "$deb") is fine"
 

@@ -67,6 +67,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(yes);
     parser.addOption(verbose);
     parser.addOption(worker);
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("With --check, print one JSON object per file."));
+    parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -123,6 +126,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
+        result.json = parser.isSet(json);
+    } else if (parser.isSet(json)) {
+        return fail(QStringLiteral("--json needs --check"));
     }
     if (parser.isSet(remove)) {
         if (result.paths.empty()) {

@@ -24,6 +24,8 @@ struct CommandLine {
     bool verbose = false;
     std::string output;
     int exit_code = 0;
+    // --check prints JSON Lines instead of sentences.
+    bool json = false;
 };
 
 // The exit code of a command line that cannot be understood.

@@ -8,9 +8,13 @@
 #include <QProxyStyle>
 #include <QToolTip>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/delete_command.h"
 #include "app/worker_main.h"
@@ -18,8 +22,10 @@
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/delete_report.h"
 #include "ui/failure_text.h"
 #include "ui/resources.h"
+#include "ui/text.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
 
@@ -28,6 +34,7 @@ namespace {
 
 constexpr int kHintDelay = 800;
 const QColor kHintColor(255, 255, 128);
+constexpr int kNoDisplayExitCode = 1;
 
 // Qt's hint delay is a style hint, so the whole style is wrapped to change it.
 class HintStyle : public QProxyStyle {
@@ -63,6 +70,73 @@ PauseHook& PauseHookSlot() {
 const PauseHook& WorkerPauseHook() {
     return PauseHookSlot();
 }
+// Qt ends the program with abort() and a page about reinstalling plugins
+// when it cannot reach a display. While the application object is made,
+// Qt's platform messages are held back; a fatal one becomes one line that
+// says what to do, and on success the held messages go out as they would
+// have.
+class DisplayGuard {
+  public:
+    DisplayGuard() { previous_ = qInstallMessageHandler(&DisplayGuard::Handle); }
+    ~DisplayGuard() {
+        qInstallMessageHandler(previous_);
+        for (const Held& held : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, held.category);
+            previous_(held.type, context, held.message);
+        }
+        held_.clear();
+    }
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+  private:
+    struct Held {
+        QtMsgType type;
+        const char* category;  // Qt's category names are static
+        QString message;
+    };
+
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtFatalMsg) {
+            const std::string line = "tarnex: no display: " + NoDisplayReason() +
+                                     "; run it in a desktop session or set DISPLAY or "
+                                     "WAYLAND_DISPLAY to one, or use --check to check files "
+                                     "without a window\n";
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fflush(stderr);
+            std::_Exit(kNoDisplayExitCode);
+        }
+        if (context.category != nullptr &&
+            std::string_view(context.category).starts_with("qt.qpa")) {
+            held_.push_back({type, context.category, message});
+            return;
+        }
+        previous_(type, context, message);
+    }
+
+    static std::string NoDisplayReason() {
+        std::string named;
+        for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+            const char* value = std::getenv(variable);
+            if (value != nullptr && *value != '\0') {
+                named += (named.empty() ? "" : ", ") + std::string(variable) + "=" +
+                         DisplayText(value).toStdString();
+            }
+        }
+        if (named.empty()) {
+            return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        }
+        std::string reason = "cannot open a window with " + named;
+        if (!held_.empty()) {
+            // Qt's first word on it, made one line.
+            reason += " (" + held_.front().message.simplified().toStdString() + ")";
+        }
+        return reason;
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+};
 
 }  // namespace
 
@@ -112,7 +186,8 @@ int RunShell(int argc, char** argv) {
         return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
     }
     if (command_line.action == CommandLine::Action::kCheckStorage) {
-        return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+        return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
+                                 : RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }
     if (command_line.action == CommandLine::Action::kDelete) {
         DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
@@ -132,7 +207,9 @@ int RunShell(int argc, char** argv) {
     // Every argument is the program's own and already read: Qt gets only the
     // program's name, so that no path is ever taken for one of its options.
     int qt_argc = argc > 0 ? 1 : 0;
+    auto display_guard = std::make_unique<DisplayGuard>();
     QApplication app(qt_argc, argv);
+    display_guard.reset();
     ConfigureApplication(app, ApplicationTitle(argc > 0 ? ArgumentText(argv[0]) : QString()));
 
     MainWindow::Services services;

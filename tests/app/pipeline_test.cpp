@@ -85,6 +85,32 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_EQ(back->file_type, 0140000u);
         EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
     }
+    DeleteEvent deleted;
+    deleted.kind = Kind::kFinished;
+    deleted.verification = Verification{};
+    deleted.verification->verdict = Verdict::kNotOverwritten;
+    deleted.verification->method = VerifyMethod::kDevice;
+    deleted.verification->bytes_checked = 1ull << 36;
+    deleted.verification->bytes_not_overwritten = 4096;
+    deleted.verification->reason = VerifyReason::kNone;
+    deleted.verification->device = "/dev/odd name\n";
+    deleted.findings = {FindingKind::kJournal, FindingKind::kAttributes};
+    const std::optional<DeleteEvent> verified = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(verified && verified->verification);
+    EXPECT_EQ(verified->verification->verdict, Verdict::kNotOverwritten);
+    EXPECT_EQ(verified->verification->method, VerifyMethod::kDevice);
+    EXPECT_EQ(verified->verification->bytes_checked, 1ull << 36);
+    EXPECT_EQ(verified->verification->bytes_not_overwritten, 4096u);
+    EXPECT_EQ(verified->verification->reason, VerifyReason::kNone);
+    EXPECT_EQ(verified->verification->device, "/dev/odd name\n");
+    EXPECT_EQ(verified->findings, deleted.findings);
+    deleted.verification.reset();
+    deleted.findings.clear();
+    const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(unverified);
+    EXPECT_FALSE(unverified->verification);
+    EXPECT_TRUE(unverified->findings.empty());
+
     DeleteEvent started;
     started.kind = Kind::kStarted;
     started.entry = 2;
@@ -96,11 +122,17 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->entry_bytes, started.entry_bytes);
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
+    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - -"));
     for (const char* line : {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
-                             "finished 0 9 0 0 - - 0 0 0 0", "finished 0 1 0 99 - - 0 0 0 0",
-                             "finished 0 1 0 0 abc - 0 0 0 0", "finished 0 1 0 0 - - 99 0 0 0",
-                             "finished 0 1 0 0 - - 0 0 9 0", "finished 0 1 0 0 - -", "stopped 12",
-                             "ended now", "bogus"}) {
+                             "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - -",
+                             "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - -",
+                             "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - -",
+                             "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - -",
+                             "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - -",
+                             "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - -",
+                             "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - -",
+                             "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99",
+                             "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
@@ -191,6 +223,7 @@ TEST(DeleteListTest, StopsAndFailuresEndTheRunWhereTheySay) {
                         c.during_second(stop);
                     progress(done, total);
                 });
+                return EntryFacts{};
             },
             stop, recorder.Sink());
 
@@ -227,6 +260,7 @@ TEST(DeleteListTest, AStopAtOnceAfterThePassFinishesTheFileAndStartsNoOther) {
             stop.RequestStopNow();
             progress(5, 5);
             fs::remove(path);
+            return EntryFacts{};
         },
         stop, recorder.Sink());
     EXPECT_EQ(removed, std::vector<std::string>{paths[0]});
@@ -298,6 +332,9 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
                                                    Kind::kStarted, Kind::kFinished, Kind::kEnded}));
     EXPECT_EQ(recorder.tally.Deleted(), 2u);
     EXPECT_EQ(recorder.tally.run_bytes, 5003u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(recorder.tally.finished[i]->verification) << "file " << i << " unverified";
+    }
     ASSERT_TRUE(recorder.tally.Interrupted());
     EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
     EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);

@@ -15,65 +15,32 @@ QDateTime At(int year, int month, int day, int hour, int minute, int second) {
 TEST(ClockFormat, DefaultsGiveTheDocumentedExample) {
     const RegionalSettings defaults;
     const QDateTime when = At(1997, 12, 21, 15, 7, 9);
-    EXPECT_EQ(LongTimeFormat(defaults), "h:mm:ss AMPM");
     EXPECT_EQ(ShortDateText(when, defaults), "12/21/97");
     EXPECT_EQ(LongTimeText(when, defaults), "3:07:09 pm");
 }
 
-TEST(ClockFormat, LongTimeFormatFollowsHourKeys) {
-    RegionalSettings s;
-    s.hour_leading_zero = 1;
-    s.clock_24h = 1;
-    EXPECT_EQ(LongTimeFormat(s), "hh:mm:ss");
-    EXPECT_EQ(LongTimeText(At(2024, 3, 5, 7, 5, 3), s), "07:05:03");
-}
-
-TEST(ClockFormat, FormatLanguage) {
-    RegionalSettings dashes;
-    dashes.date_separator = "-";
-    dashes.time_separator = ".";
-    const RegionalSettings defaults;
-    const QDateTime afternoon = At(1997, 12, 21, 15, 7, 9);
-    const QDateTime early = At(2024, 3, 5, 9, 5, 3);
-
+TEST(ClockFormat, TimeOnATwelveAndATwentyFourHourClock) {
+    const RegionalSettings twelve;
+    RegionalSettings padded_twelve;
+    padded_twelve.hour_leading_zero = true;
+    RegionalSettings dotted_24h;
+    dotted_24h.hour_leading_zero = true;
+    dotted_24h.clock_24h = true;
+    dotted_24h.time_separator = ".";
     struct Case {
-        const char* format;
-        QDateTime when;
         const RegionalSettings& settings;
+        QTime time;
         const char* expected;
     };
     const Case cases[] = {
-        // "m" is the month unless the previous token was an hour.
-        {"m mm", early, defaults, "3 03"},
-        {"h m", afternoon, defaults, "15 7"},
-        {"h:mm", early, defaults, "9:05"},
-        {"hh 'h' mm", early, defaults, "09 h 05"},
-        {"h:mm d/m", early, defaults, "9:05 5/3"},
-        // 12-hour clock only when AMPM follows the hour.
-        {"h AMPM", At(2024, 3, 5, 0, 5, 3), defaults, "12 am"},
-        {"h AMPM", At(2024, 3, 5, 11, 59, 0), defaults, "11 am"},
-        {"h AMPM", At(2024, 3, 5, 12, 0, 0), defaults, "12 pm"},
-        {"hh AMPM", At(2024, 3, 5, 13, 0, 0), defaults, "01 pm"},
-        {"h:mm:ss AMPM", At(2024, 3, 5, 23, 59, 59), defaults, "11:59:59 pm"},
-        {"AMPM h", afternoon, defaults, "pm 15"},
-        {"h 'AMPM'", afternoon, defaults, "15 AMPM"},
-        // Padding and years.
-        {"d/m/yy", early, defaults, "5/3/24"},
-        {"dd/mm/yyyy", early, defaults, "05/03/2024"},
-        {"yy", At(2005, 1, 1, 0, 0, 0), defaults, "05"},
-        {"ss s", early, defaults, "03 3"},
-        // Separators and literals.
-        {"d/m/yy h:mm:ss", afternoon, dashes, "21-12-97 15.07.09"},
-        {"'m/d' \"h:\" yyyy", afternoon, defaults, "m/d h: 1997"},
-        {"\"it's\" d", afternoon, defaults, "it's 21"},
-        {"d 'unterminated", afternoon, defaults, "21 unterminated"},
-        {"d.m.yy x", afternoon, defaults, "21.12.97 x"},
-        // Hand-written settings often use capitals ("M/d/yy").
-        {"M/D/YY H:MM ampm", afternoon, defaults, "12/21/97 3:07 pm"},
+        {twelve, QTime(0, 5, 3), "12:05:03 am"},         {twelve, QTime(11, 59, 0), "11:59:00 am"},
+        {twelve, QTime(12, 0, 0), "12:00:00 pm"},        {twelve, QTime(23, 59, 59), "11:59:59 pm"},
+        {padded_twelve, QTime(13, 0, 0), "01:00:00 pm"}, {dotted_24h, QTime(7, 5, 3), "07.05.03"},
+        {dotted_24h, QTime(0, 0, 0), "00.00.00"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
-        EXPECT_EQ(FormatDateTime(c.format, c.when, c.settings), c.expected);
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(LongTimeText(QDateTime(QDate(2024, 3, 5), c.time), c.settings), c.expected);
     }
 }
 
@@ -118,21 +85,8 @@ TEST(ClockFormat, LocaleTable) {
     }
 }
 
-TEST(ClockFormat, LocaleKeys) {
+TEST(ClockFormat, TheCLocaleGivesTheDefaults) {
     EXPECT_EQ(RegionalSettingsFromLocale(QLocale::c()), RegionalSettings{});
-
-    RegionalSettings de;
-    de.short_date = "dd/mm/yy";
-    de.date_separator = ".";
-    de.hour_leading_zero = 1;
-    de.clock_24h = 1;
-    de.am = "AM";
-    de.pm = "PM";
-    EXPECT_EQ(RegionalSettingsFromLocale(QLocale("de_DE")), de);
-
-    const RegionalSettings bg = RegionalSettingsFromLocale(QLocale("bg_BG"));
-    EXPECT_EQ(bg.short_date, QString::fromUtf8("d/mm/yy' г.'"));
-    EXPECT_EQ(bg.am, QString::fromUtf8("пр.об."));
 }
 
 // The system locale is read once per process, so each environment runs in a

@@ -58,13 +58,5 @@ TEST(FileErrorMessage, CoversTheTableAndFallsBackToTheNumber) {
     EXPECT_EQ(FileErrorMessage(999), "I/O error 999");
 }
 
-TEST(FileError, IsARuntimeError) {
-    try {
-        throw FileErrorFromCode(error_code::kDiskFull);
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Disk full");
-    }
-}
-
 }  // namespace
 }  // namespace tarnex

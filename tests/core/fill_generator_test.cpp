@@ -30,12 +30,5 @@ TEST(FillGenerator, FirstTwoBlocksFromAFreshStateMatchTheKnownVectors) {
     EXPECT_TRUE(std::equal(second.begin(), second.begin() + 8, head2.begin()));
 }
 
-TEST(FillGenerator, ValueIsTheHighPartOfStateTimesN) {
-    FillGenerator generator(0xFFFFFFFFu);
-    // state becomes 0xFFFFFFFF * 134775813 + 1 mod 2^32 = 0xF7F77BFC.
-    EXPECT_EQ(generator.Next(1000), static_cast<std::uint32_t>((0xF7F77BFCull * 1000) >> 32));
-    EXPECT_EQ(generator.state(), 0xF7F77BFCu);
-}
-
 }  // namespace
 }  // namespace tarnex

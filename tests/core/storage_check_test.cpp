@@ -259,9 +259,9 @@ enum class Storage { kExt4, kExt4DataJournal, kXfs, kBtrfs, kTmpfs, kOverlay };
 
 struct Prepared {
     std::vector<fs::path> files;       // each is checked, and must give the same kinds
-    std::shared_ptr<void> keep;        // what must stay alive while checking
+    std::shared_ptr<void> keep = {};   // what must stay alive while checking
     StorageCheckOptions options = {};  // the fake sysfs, where the case needs one
-    std::string skip;                  // why the case cannot be made here
+    std::string skip = {};             // why the case cannot be made here
 };
 
 // A child process that holds `path` open until it is let go.
@@ -308,7 +308,7 @@ struct StorageCase {
     const char* name;
     Storage storage;
     std::function<Prepared(const fs::path& root, ScratchMounts& mounts)> prepare;
-    std::vector<FindingKind> expected;
+    std::vector<FindingKind> expected = {};
 };
 
 Prepared OneFile(const fs::path& root) {
@@ -420,7 +420,7 @@ const StorageCase kStorageCases[] = {
      {FindingKind::kCopyOnWrite, FindingKind::kSolidState}},
     {"everything on one file, most serious first",
      Storage::kBtrfs,
-     [](const fs::path& root, ScratchMounts& mounts) {
+     [](const fs::path& root, ScratchMounts&) {
          Prepared p = OneFile(root);
          fs::create_hard_link(root / "secret", root / "other-name");
          ::setxattr((root / "secret").c_str(), "user.origin", "camera", 6, 0);

@@ -60,6 +60,13 @@ if [[ $(id -u) -eq 0 ]] && command -v useradd >/dev/null && command -v runuser >
     echo "secret" >"$work/private"
     chmod 600 "$work/private"
     ln "$work/private" "$work/private-2"
+    # The build tree may lie in a private (0700) directory such as a home
+    # directory, which the user cannot enter: run a copy from the work area.
+    cp "$program" "$work/tarnex"
+    chmod 755 "$work/tarnex"
+    program=$work/tarnex
+    runuser -u "$user" -- test -x "$program" ||
+        fail "$user cannot reach $program; is TMPDIR private?"
     as_user=(runuser -u "$user" --)
     run "$work/private"
     [[ $code -eq 1 ]] || fail "an unreadable file: exit $code, $(cat "$work/err")"

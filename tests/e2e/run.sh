@@ -15,6 +15,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null &&
     dbus-run-session -- true 2>/dev/null; then
     export TARNEX_E2E_SESSION=1
+    # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else in the
+    # home directory, where runs side by side would take each other's.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR TARNEX_E2E_RUNTIME=$XDG_RUNTIME_DIR
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
@@ -35,12 +39,14 @@ app_pid=""
 cleanup() {
     [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
+    rm -rf "$work" "${TARNEX_E2E_RUNTIME:-}"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program said, such as a sanitizer's report, belongs with it.
+    [[ -s "$work/app.log" ]] && sed 's/^/program: /' "$work/app.log" >&2
     exit 1
 }
 
@@ -55,8 +61,11 @@ wait_until() {
     done
 }
 
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A free display number, chosen by the server itself. Without -noreset the
+# server resets when its last client leaves, and the program started next can
+# find no display while it does.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until 10 "the X server" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"

@@ -58,9 +58,12 @@ TEST_F(AboutWindowTest, LayoutAndNoControlTakesTheFocus) {
     }
     ClickAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about_));
+    // Resized, the background follows the window; the rest keeps its place.
+    auto* panel = about_.findChild<QWidget*>("emptyPanel");
+    const QRect panel_before = panel->geometry();
     about_.resize(500, 320);
-    EXPECT_EQ(about_.findChild<QWidget*>("background")->geometry(), QRect(0, 0, 500, 320));
-    EXPECT_EQ(about_.findChild<QWidget*>("emptyPanel")->geometry(), QRect(248, 140, 169, 85));
+    EXPECT_EQ(about_.findChild<QWidget*>("background")->geometry(), about_.rect());
+    EXPECT_EQ(panel->geometry(), panel_before);
 }
 
 TEST_F(AboutWindowTest, MinimisingTheMainWindowTakesTheAboutWindowAlongAndBack) {

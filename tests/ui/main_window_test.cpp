@@ -124,10 +124,18 @@ TEST_F(MainWindowTest, LayoutMatchesTheWindowDescription) {
     EXPECT_EQ(glyph.size(), QSize(16, 16));
     EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0);
 
+    // A larger window stretches both strips to its width, one below the
+    // other at the top; what they hold stays where it was.
+    auto* top = window_->findChild<QWidget*>("topStrip");
+    auto* bottom = window_->findChild<QWidget*>("bottomStrip");
+    auto* commands = window_->findChild<QWidget*>("commandPanel");
+    const QRect top_before = top->geometry();
+    const QRect commands_before = commands->geometry();
     window_->resize(400, 300);
-    EXPECT_EQ(window_->findChild<QWidget*>("topStrip")->geometry(), QRect(0, 0, 400, 212));
-    EXPECT_EQ(window_->findChild<QWidget*>("bottomStrip")->geometry(), QRect(0, 212, 400, 26));
-    EXPECT_EQ(window_->findChild<QWidget*>("commandPanel")->geometry(), QRect(156, 2, 124, 208));
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 400, top_before.height()));
+    EXPECT_EQ(bottom->geometry().topLeft(), top->geometry().bottomLeft() + QPoint(0, 1));
+    EXPECT_EQ(bottom->width(), 400);
+    EXPECT_EQ(commands->geometry(), commands_before);
 }
 
 TEST_F(MainWindowTest, DeleteWithNothingSelectedSaysSoAndRereads) {
@@ -473,6 +481,47 @@ TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {
     QTest::mouseClick(window_->findChild<SpeedButton*>("closeButton"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window_->isVisible());
+}
+
+// After the delete the status panel says what the verification proved, and
+// a verdict that leaves old contents opens a warning.
+TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
+    struct Case {
+        Verdict verdict;
+        QString status;
+        bool warns;
+    };
+    const Case kCases[] = {
+        {Verdict::kVerifiedOnDevice, "Deleted and verified on the device: a.txt", false},
+        {Verdict::kMoved, "Deleted, but the overwrite went elsewhere: a.txt", true},
+    };
+    for (const Case& c : kCases) {
+        WriteFile(dir_ / "a.txt");
+        MainWindow::Services services;
+        services.delete_verified = [&](const std::filesystem::path& path,
+                                       const ProgressCallback& progress) {
+            SecureDelete(path, progress);
+            FileVerdict verdict{path.native(), {}, {}};
+            verdict.verification.verdict = c.verdict;
+            verdict.verification.reason = VerifyReason::kExtentsMoved;
+            return verdict;
+        };
+        Open(std::move(services));
+        Select("a.txt");
+        shown_.clear();
+        QTest::mouseClick(delete_, Qt::LeftButton);
+
+        EXPECT_FALSE(Exists(dir_ / "a.txt"));
+        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip(), c.status);
+        ASSERT_EQ(shown_.size(), c.warns ? 2u : 1u);  // the confirmation first
+        if (c.warns) {
+            EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
+            EXPECT_TRUE(
+                shown_.back().text.startsWith("a.txt was deleted, but the old contents "
+                                              "may remain"))
+                << shown_.back().text.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -219,14 +219,14 @@ TEST_F(WindowLookTest, DateAndTimeAreShownWholeInEveryLocale) {
         auto* panel = Find<QWidget>("commandPanel");
         const auto [date, time] =
             WidestClockTexts(settings, Find<QLineEdit>("dateEdit")->fontMetrics());
-        for (const auto& [edit_name, text, centre] :
-             {std::tuple{"dateEdit", date, 61}, std::tuple{"timeEdit", time, 62}}) {
+        for (const auto& [edit_name, text] :
+             {std::pair{"dateEdit", date}, std::pair{"timeEdit", time}}) {
             SCOPED_TRACE(text.toStdString());
             auto* edit = Find<QLineEdit>(edit_name);
             edit->setText(text);
             const int shown = TextPixels(edit);
             const QRect designed = edit->geometry();
-            EXPECT_NEAR(designed.center().x(), centre, 1);
+            EXPECT_NEAR(designed.center().x(), panel->rect().center().x(), 1);
             EXPECT_GE(designed.left(), 1);
             EXPECT_LE(designed.right(), panel->width() - 2);
             edit->setGeometry(designed.adjusted(0, 0, 80, 0));

@@ -1,3 +1,5 @@
+// The date and time the main window's clock shows, in the user's conventions
+// as far as a numeric date and an hour:minutes:seconds time can follow them.
 #pragma once
 
 #include <QDateTime>
@@ -6,47 +8,31 @@
 
 namespace tarnex {
 
-// The clock's date and time conventions, named after the keys the clock was
-// first configured with. Each default is what the clock uses when the desktop
-// gives nothing better.
+// How the clock writes the date and the time. The defaults, used where the
+// locale says nothing better, give "12/21/97" and "3:07:09 pm".
 struct RegionalSettings {
-    QString short_date = "m/d/yy";  // sShortDate
-    QString date_separator = "/";   // sDate
-    QString time_separator = ":";   // sTime
-    int hour_leading_zero = 0;      // iTLZero
-    int clock_24h = 0;              // iTime
-    QString am = "am";              // s1159
-    QString pm = "pm";              // s2359
+    // A QDateTime date format made only of d, dd, M, MM, yy or yyyy and
+    // literal text, so that the date always fits the clock's field.
+    QString date_format = "M/d/yy";
+    QString time_separator = ":";
+    bool hour_leading_zero = false;
+    bool clock_24h = false;
+    QString am = "am";
+    QString pm = "pm";
 
     friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;
 };
 
-// Reads the conventions off the locale object's own answers (its formats and
-// am/pm texts), so a system locale whose LC_TIME differs from its name is
-// honoured. A part that only repeats the C locale's data, or cannot be
-// expressed in the clock's format language, keeps its defaults.
+// Reads the conventions off the locale object's own answers (its short date
+// and time formats and am/pm texts), so that a system locale whose LC_TIME
+// differs from its name is honoured. A part that only repeats the C locale's
+// data, or that names months or days in words, keeps its default.
 RegionalSettings RegionalSettingsFromLocale(const QLocale& locale);
 
 // The desktop's conventions: those of QLocale::system() as it answers now.
 RegionalSettings SystemRegionalSettings();
 
-// "h" or "hh", then ":mm:ss", then " AMPM" on a 12-hour clock.
-QString LongTimeFormat(const RegionalSettings& settings);
-
-// Formats `when` with the clock's own format language:
-//   d dd        day, at least one / exactly two digits
-//   m mm        month; minutes when the previous token was an hour
-//   yy yyyy     year, last two digits / four digits
-//   h hh        hour; on a 12-hour clock when AMPM comes later in the format
-//   s ss        seconds
-//   AMPM        the am or pm text
-//   / :         the date / time separator
-//   "x" 'x'     literal text
-// Token letters are matched without regard to case; everything else is
-// copied as it stands.
-QString FormatDateTime(const QString& format, const QDateTime& when,
-                       const RegionalSettings& settings);
-
+// Digits are always ASCII, whatever the locale writes them with.
 QString ShortDateText(const QDateTime& when, const RegionalSettings& settings);
 QString LongTimeText(const QDateTime& when, const RegionalSettings& settings);
 

@@ -18,6 +18,7 @@
 #include "app/delete_texts.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/verification.h"
 #include "ui/delete_runner.h"
 #include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
@@ -312,12 +313,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
     }
     const QDateTime started = services_.now();
     const DeleteTally tally = FollowDeleteRun(
-        paths.size(),
-        [&](EventSink sink) {
-            return services_.delete_file
-                       ? DeleteRun::OnThread(paths, services_.delete_file, std::move(sink))
-                       : DeleteRun::InWorker(paths, std::move(sink));
-        },
+        paths.size(), [&](EventSink sink) { return StartRun(paths, std::move(sink)); },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, services_.ask_user, this);
         });
@@ -340,6 +336,16 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
         // The delete's outcome is what the user must see.
     }
     if (!outcome) {
+        std::vector<FileVerdict> verdicts;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const auto& end = tally.finished[i];
+            if (end && end->verification) {
+                verdicts.push_back({paths[i], *end->verification, end->findings});
+            }
+        }
+        if (!verdicts.empty()) {
+            ShowVerdicts(verdicts);
+        }
         return;
     }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
@@ -347,6 +353,39 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
                              outcome->failure ? FailureDetails(*outcome->failure) : QString());
     } else {
         services_.ask_user(outcome->message, MessageKind::kInformation, kOkButton);
+    }
+}
+
+std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
+                                                EventSink sink) {
+    if (services_.delete_verified) {
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress) {
+                FileVerdict verdict = services_.delete_verified(path, progress);
+                return EntryFacts{verdict.verification, verdict.findings};
+            },
+            std::move(sink));
+    }
+    if (services_.delete_file) {
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress) {
+                services_.delete_file(path, progress);
+                return EntryFacts{};
+            },
+            std::move(sink));
+    }
+    return DeleteRun::InWorker(paths, std::move(sink));
+}
+
+void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
+    const QString status = VerdictStatusText(verdicts);
+    ui.verdictLabel->setToolTip(status);
+    ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
+                                                                       ui.verdictLabel->width()));
+    if (VerdictNeedsWarning(verdicts)) {
+        services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
     }
 }
 

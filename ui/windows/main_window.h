@@ -21,12 +21,15 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/delete_run.h"
 #include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
+#include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui_main_window.h"
 
@@ -42,6 +45,9 @@ class MainWindow : public QWidget {
   public:
     using DeleteFunction =
         std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+    // A delete that also verifies its overwrite.
+    using VerifiedDeleteFunction = std::function<FileVerdict(const std::filesystem::path& path,
+                                                             const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
     using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
@@ -56,6 +62,9 @@ class MainWindow : public QWidget {
         // Runs each delete on a thread of this process, for tests; by
         // default the run goes to the worker process.
         DeleteFunction delete_file;
+        // Used instead of delete_file when set, on a thread of this
+        // process too: a delete that also verifies its overwrite.
+        VerifiedDeleteFunction delete_verified;
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
@@ -105,6 +114,11 @@ class MainWindow : public QWidget {
     // Runs the confirmed files through the delete pipeline, showing its
     // progress and then its outcome.
     void RunConfirmedDelete(const std::vector<std::string>& paths);
+    // On a thread of this process where the services say how to delete,
+    // else in the worker process.
+    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
+    // The status panel's line and, where old contents may remain, a warning.
+    void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void OpenDirectory(const std::string& directory);
