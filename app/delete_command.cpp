@@ -93,17 +93,18 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         const std::lock_guard lock(mutex);
         tally.Apply(event);
         if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
-            const bool may_remain = event.verification && event.verification->DataMayRemain();
+            const std::optional<Verification>& verification = event.facts.verification;
+            const bool may_remain = verification && verification->DataMayRemain();
             data_may_remain = data_may_remain || may_remain;
             if (command.verbose || may_remain) {
                 QString line = name + DisplayText(command.paths[event.entry]) + Tr(": deleted");
-                if (event.verification) {
-                    const std::string_view verdict = VerdictName(event.verification->verdict);
+                if (verification) {
+                    const std::string_view verdict = VerdictName(verification->verdict);
                     line += QStringLiteral(", ") +
                             QString::fromLatin1(verdict.data(), qsizetype(verdict.size()));
-                    if (event.verification->bytes_not_overwritten > 0) {
+                    if (verification->bytes_not_overwritten > 0) {
                         line += Tr(" (%1 bytes of the old blocks do not hold the pattern)")
-                                    .arg(event.verification->bytes_not_overwritten);
+                                    .arg(verification->bytes_not_overwritten);
                     }
                 }
                 Print(err, line + QLatin1Char('\n'));

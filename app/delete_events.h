@@ -11,6 +11,7 @@
 
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/storage_facts.h"
 #include "core/verification.h"
 
 namespace tarnex {
@@ -31,6 +32,17 @@ enum class StopReason {
     kSignal,      // SIGTERM, SIGINT or SIGHUP to the worker
     kCallerGone,  // the window's or the command line's process went away
     kFailure,     // the first failure ends the run
+};
+
+// What one delete tells besides whether it succeeded, for the window's
+// verdicts and a report's record.
+struct EntryFacts {
+    std::optional<Verification> verification;
+    std::vector<FindingKind> findings;
+    std::optional<StorageFacts> storage;  // looked up before the delete
+    // Milliseconds since the epoch, UTC; 0 when not told.
+    std::int64_t started_ms = 0;
+    std::int64_t ended_ms = 0;
 };
 
 struct DeleteEvent {
@@ -62,17 +74,10 @@ struct DeleteEvent {
     FileState state = FileState::kUnknown;
     // A deleted file's verification and what the storage check found for
     // it just before; what else a report records of it goes here too.
-    std::optional<Verification> verification;
-    std::vector<FindingKind> findings;
+    EntryFacts facts;
 
     // kStopped
     StopReason reason = StopReason::kRequested;
-};
-
-// What one delete tells besides whether it succeeded.
-struct EntryFacts {
-    std::optional<Verification> verification;
-    std::vector<FindingKind> findings;
 };
 
 // The facts of a failure into a finished event, and back.

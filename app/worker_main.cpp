@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "app/worker_protocol.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/storage_facts.h"
 #include "core/verification.h"
 
 namespace tarnex {
@@ -80,6 +82,38 @@ class EventWriter {
     bool gone_ = false;
 };
 
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// As a report records a delete: where the file is and what the check finds
+// first, then the delete with its verification, and the facts kept however
+// it ends.
+void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
+                     const ProgressCallback& progress, EntryFacts& facts) {
+    facts.storage = StorageFactsOf(path);
+    try {
+        for (const Finding& finding : CheckStorage(path)) {
+            facts.findings.push_back(finding.kind);
+        }
+    } catch (const StorageCheckError&) {
+        // The delete meets the same problem and reports it.
+    }
+    facts.started_ms = NowMs();
+    OverwriteVerifier verifier(verify);
+    try {
+        SecureDelete(path, progress, &verifier);
+    } catch (...) {
+        facts.ended_ms = NowMs();
+        facts.verification = verifier.result();
+        throw;
+    }
+    facts.ended_ms = NowMs();
+    facts.verification = verifier.result();
+}
+
 }  // namespace
 
 int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
@@ -142,18 +176,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     EventWriter writer(out_fd);
     RunDeleteList(
         paths,
-        [&verify](const std::filesystem::path& path, const ProgressCallback& progress) {
-            EntryFacts facts;
-            try {
-                for (const Finding& finding : CheckStorage(path)) {
-                    facts.findings.push_back(finding.kind);
-                }
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-            }
-            facts.verification = SecureDeleteVerified(path, verify, progress);
-            return facts;
-        },
+        [&verify](const std::filesystem::path& path, const ProgressCallback& progress,
+                  EntryFacts& facts) { DeleteAndVerify(path, verify, progress, facts); },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;
 }

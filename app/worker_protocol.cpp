@@ -130,6 +130,42 @@ bool ReadFindings(std::string_view word, std::vector<FindingKind>& findings) {
     }
 }
 
+// Eight words: whether there are any, then the device's node, model, serial
+// and rotation (-1 unknown), the file system's type, mount and source.
+void AddStorage(std::string& out, const std::optional<StorageFacts>& storage) {
+    const StorageFacts none;
+    const StorageFacts& s = storage ? *storage : none;
+    out += storage ? " 1" : " 0";
+    for (const std::string* text : {&s.device.node, &s.device.model, &s.device.serial}) {
+        out += ' ' + Text(*text);
+    }
+    out += s.device.rotational ? (*s.device.rotational ? " 1" : " 0") : " -1";
+    for (const std::string* text :
+         {&s.filesystem.type, &s.filesystem.mount, &s.filesystem.source}) {
+        out += ' ' + Text(*text);
+    }
+}
+
+bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& storage) {
+    int present = 0;
+    int rotational = 0;
+    StorageFacts s;
+    if (!ReadNumber(words[0], present) || present < 0 || present > 1 ||
+        !ReadText(words[1], s.device.node) || !ReadText(words[2], s.device.model) ||
+        !ReadText(words[3], s.device.serial) || !ReadNumber(words[4], rotational) ||
+        rotational < -1 || rotational > 1 || !ReadText(words[5], s.filesystem.type) ||
+        !ReadText(words[6], s.filesystem.mount) || !ReadText(words[7], s.filesystem.source)) {
+        return false;
+    }
+    if (rotational >= 0) {
+        s.device.rotational = rotational == 1;
+    }
+    if (present == 1) {
+        storage = std::move(s);
+    }
+    return true;
+}
+
 const char* KindName(DeleteEvent::Kind kind) {
     switch (kind) {
         case DeleteEvent::Kind::kStarted:
@@ -232,8 +268,11 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.system_error);
             add(static_cast<int>(event.fact));
             add(event.file_type);
-            AddVerification(out, event.verification);
-            AddFindings(out, event.findings);
+            AddVerification(out, event.facts.verification);
+            AddFindings(out, event.facts.findings);
+            AddStorage(out, event.facts.storage);
+            add(event.facts.started_ms);
+            add(event.facts.ended_ms);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -269,7 +308,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(19)) {
+    } else if (kind == "finished" && fields(29)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -283,8 +322,11 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
             fact <= static_cast<int>(FailureFact::kNotAName) &&
             ReadNumber(words[10], event.file_type) &&
-            ReadVerification(words.data() + 11, event.verification) &&
-            ReadFindings(words[19], event.findings)) {
+            ReadVerification(words.data() + 11, event.facts.verification) &&
+            ReadFindings(words[19], event.facts.findings) &&
+            ReadStorage(words.data() + 20, event.facts.storage) &&
+            ReadNumber(words[28], event.facts.started_ms) &&
+            ReadNumber(words[29], event.facts.ended_ms)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

@@ -87,29 +87,40 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     }
     DeleteEvent deleted;
     deleted.kind = Kind::kFinished;
-    deleted.verification = Verification{};
-    deleted.verification->verdict = Verdict::kNotOverwritten;
-    deleted.verification->method = VerifyMethod::kDevice;
-    deleted.verification->bytes_checked = 1ull << 36;
-    deleted.verification->bytes_not_overwritten = 4096;
-    deleted.verification->reason = VerifyReason::kNone;
-    deleted.verification->device = "/dev/odd name\n";
-    deleted.findings = {FindingKind::kJournal, FindingKind::kAttributes};
+    deleted.facts.verification = Verification{};
+    deleted.facts.verification->verdict = Verdict::kNotOverwritten;
+    deleted.facts.verification->method = VerifyMethod::kDevice;
+    deleted.facts.verification->bytes_checked = 1ull << 36;
+    deleted.facts.verification->bytes_not_overwritten = 4096;
+    deleted.facts.verification->reason = VerifyReason::kNone;
+    deleted.facts.verification->device = "/dev/odd name\n";
+    deleted.facts.findings = {FindingKind::kJournal, FindingKind::kAttributes};
+    deleted.facts.storage =
+        StorageFacts{{"/dev/sda1", "Disk \xff", "", false}, {"ext4", "/", "x y"}};
+    deleted.facts.started_ms = 1766484840123;
+    deleted.facts.ended_ms = 1766484841000;
     const std::optional<DeleteEvent> verified = DecodeEvent(EncodeEvent(deleted));
-    ASSERT_TRUE(verified && verified->verification);
-    EXPECT_EQ(verified->verification->verdict, Verdict::kNotOverwritten);
-    EXPECT_EQ(verified->verification->method, VerifyMethod::kDevice);
-    EXPECT_EQ(verified->verification->bytes_checked, 1ull << 36);
-    EXPECT_EQ(verified->verification->bytes_not_overwritten, 4096u);
-    EXPECT_EQ(verified->verification->reason, VerifyReason::kNone);
-    EXPECT_EQ(verified->verification->device, "/dev/odd name\n");
-    EXPECT_EQ(verified->findings, deleted.findings);
-    deleted.verification.reset();
-    deleted.findings.clear();
+    ASSERT_TRUE(verified && verified->facts.verification);
+    EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
+    EXPECT_EQ(verified->facts.verification->method, VerifyMethod::kDevice);
+    EXPECT_EQ(verified->facts.verification->bytes_checked, 1ull << 36);
+    EXPECT_EQ(verified->facts.verification->bytes_not_overwritten, 4096u);
+    EXPECT_EQ(verified->facts.verification->reason, VerifyReason::kNone);
+    EXPECT_EQ(verified->facts.verification->device, "/dev/odd name\n");
+    EXPECT_EQ(verified->facts.findings, deleted.facts.findings);
+    ASSERT_TRUE(verified->facts.storage);
+    EXPECT_EQ(verified->facts.storage->device.model, "Disk \xff");
+    EXPECT_EQ(verified->facts.storage->device.serial, "");
+    EXPECT_EQ(verified->facts.storage->device.rotational, false);
+    EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
+    EXPECT_EQ(verified->facts.started_ms, 1766484840123);
+    EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    deleted.facts = {};
     const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
     ASSERT_TRUE(unverified);
-    EXPECT_FALSE(unverified->verification);
-    EXPECT_TRUE(unverified->findings.empty());
+    EXPECT_FALSE(unverified->facts.verification);
+    EXPECT_TRUE(unverified->facts.findings.empty());
+    EXPECT_FALSE(unverified->facts.storage);
 
     DeleteEvent started;
     started.kind = Kind::kStarted;
@@ -122,17 +133,20 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->entry_bytes, started.entry_bytes);
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
-    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - -"));
-    for (const char* line : {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
-                             "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - -",
-                             "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - -",
-                             "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - -",
-                             "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - -",
-                             "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - -",
-                             "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - -",
-                             "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - -",
-                             "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99",
-                             "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
+    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0"));
+    for (const char* line :
+         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
@@ -216,14 +230,13 @@ TEST(DeleteListTest, StopsAndFailuresEndTheRunWhereTheySay) {
         std::size_t calls = 0;
         RunDeleteList(
             paths,
-            [&](const fs::path& path, const ProgressCallback& progress) {
+            [&](const fs::path& path, const ProgressCallback& progress, EntryFacts&) {
                 ++calls;
                 SecureDelete(path, generator, files, [&](std::uint64_t done, std::uint64_t total) {
                     if (calls == 2 && done > 0 && done < total)
                         c.during_second(stop);
                     progress(done, total);
                 });
-                return EntryFacts{};
             },
             stop, recorder.Sink());
 
@@ -253,14 +266,13 @@ TEST(DeleteListTest, AStopAtOnceAfterThePassFinishesTheFileAndStartsNoOther) {
     std::vector<std::string> removed;
     RunDeleteList(
         paths,
-        [&](const fs::path& path, const ProgressCallback& progress) {
+        [&](const fs::path& path, const ProgressCallback& progress, EntryFacts&) {
             removed.push_back(path.string());
             progress(0, 5);
             // Pressed while the file is being erased: its pass is over.
             stop.RequestStopNow();
             progress(5, 5);
             fs::remove(path);
-            return EntryFacts{};
         },
         stop, recorder.Sink());
     EXPECT_EQ(removed, std::vector<std::string>{paths[0]});
@@ -333,7 +345,11 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_EQ(recorder.tally.Deleted(), 2u);
     EXPECT_EQ(recorder.tally.run_bytes, 5003u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_TRUE(recorder.tally.finished[i]->verification) << "file " << i << " unverified";
+        EXPECT_TRUE(recorder.tally.finished[i]->facts.verification)
+            << "file " << i << " unverified";
+        EXPECT_TRUE(recorder.tally.finished[i]->facts.storage);
+        EXPECT_LE(recorder.tally.finished[i]->facts.started_ms,
+                  recorder.tally.finished[i]->facts.ended_ms);
     }
     ASSERT_TRUE(recorder.tally.Interrupted());
     EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");

@@ -339,8 +339,8 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
         std::vector<FileVerdict> verdicts;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             const auto& end = tally.finished[i];
-            if (end && end->verification) {
-                verdicts.push_back({paths[i], *end->verification, end->findings});
+            if (end && end->facts.verification) {
+                verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
             }
         }
         if (!verdicts.empty()) {
@@ -361,19 +361,19 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
     if (services_.delete_verified) {
         return DeleteRun::OnThread(
             paths,
-            [this](const std::filesystem::path& path, const ProgressCallback& progress) {
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts& facts) {
                 FileVerdict verdict = services_.delete_verified(path, progress);
-                return EntryFacts{verdict.verification, verdict.findings};
+                facts.verification = verdict.verification;
+                facts.findings = verdict.findings;
             },
             std::move(sink));
     }
     if (services_.delete_file) {
         return DeleteRun::OnThread(
             paths,
-            [this](const std::filesystem::path& path, const ProgressCallback& progress) {
-                services_.delete_file(path, progress);
-                return EntryFacts{};
-            },
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts&) { services_.delete_file(path, progress); },
             std::move(sink));
     }
     return DeleteRun::InWorker(paths, std::move(sink));
