@@ -92,8 +92,10 @@ std::int64_t NowMs() {
 // first, then the delete with its verification, and the facts kept however
 // it ends.
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
-                     const ProgressCallback& progress, EntryFacts& facts) {
-    facts.storage = StorageFactsOf(path);
+                     bool record_storage, const ProgressCallback& progress, EntryFacts& facts) {
+    if (record_storage) {
+        facts.storage = StorageFactsOf(path);
+    }
     try {
         for (const Finding& finding : CheckStorage(path)) {
             facts.findings.push_back(finding.kind);
@@ -130,6 +132,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     LineReader& requests = *new LineReader(in_fd);
     std::vector<std::string> paths;
     VerifyOptions verify;
+    bool record_storage = false;
     const std::string path_prefix = std::string(worker_request::kPath) + ' ';
     const std::string verify_prefix = std::string(worker_request::kVerify) + ' ';
     while (true) {
@@ -139,6 +142,10 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         }
         if (*line == worker_request::kRun) {
             break;
+        }
+        if (*line == worker_request::kRecordStorage) {
+            record_storage = true;
+            continue;
         }
         if (line->rfind(verify_prefix, 0) == 0) {
             const std::optional<VerifyMode> mode =
@@ -176,8 +183,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     EventWriter writer(out_fd);
     RunDeleteList(
         paths,
-        [&verify](const std::filesystem::path& path, const ProgressCallback& progress,
-                  EntryFacts& facts) { DeleteAndVerify(path, verify, progress, facts); },
+        [&](const std::filesystem::path& path, const ProgressCallback& progress,
+            EntryFacts& facts) { DeleteAndVerify(path, verify, record_storage, progress, facts); },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;
 }

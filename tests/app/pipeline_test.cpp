@@ -337,7 +337,8 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     Write(paths[0], std::string(5000, 'p'));
     Write(paths[1], "odd");
     Recorder recorder;
-    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths, recorder.Sink(), GetParam());
+    std::unique_ptr<DeleteRun> run =
+        DeleteRun::InWorker(paths, recorder.Sink(), {GetParam(), VerifyMode::kSample, true});
     run->Wait();
     EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kPhase, Kind::kFinished,
                                                    Kind::kStarted, Kind::kPhase, Kind::kFinished,
@@ -368,7 +369,7 @@ TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
           "#!/bin/sh\nwhile read -r line && [ \"$line\" != run ]; do :; done\n"
           "echo 'started 0 1 4 4'\nkill -KILL $$\n");
     fs::permissions(script, fs::perms::owner_all);
-    DeleteRun::InWorker({dir / "a"}, recorder.Sink(), script)->Wait();
+    DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {script})->Wait();
     EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kFinished, Kind::kEnded}));
     ASSERT_TRUE(recorder.tally.Interrupted());
     EXPECT_EQ(recorder.tally.Interrupted()->outcome, EntryOutcome::kFailed);
@@ -381,12 +382,13 @@ TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     ScratchDir dir;
     Write(dir / "a", "kept");
     Recorder recorder;
-    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/bin/true");
+    std::unique_ptr<DeleteRun> run =
+        DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/bin/true"});
     run->Wait();
     EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::kEnded});
     EXPECT_EQ(recorder.tally.Deleted(), 0u);
     EXPECT_EQ(Read(dir / "a"), "kept");
-    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/no/such/program"),
+    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"}),
                  std::runtime_error);
 }
 
@@ -418,21 +420,21 @@ TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOth
         DeleteTally tally(kFiles);
         int events = 0;
         std::atomic<int> pid{-1};
-        std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(
-            paths,
-            [&](const DeleteEvent& event) {
-                // The id is known once the start returns, which can be
-                // after the first event.
-                while (pid.load() < 0) {
-                    std::this_thread::yield();
-                }
-                const std::lock_guard lock(mutex);
-                tally.Apply(event);
-                if (++events == signal_at) {
-                    ::kill(pid.load(), SIGTERM);
-                }
-            },
-            TARNEX_WORKER);
+        std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths,
+                                                             [&](const DeleteEvent& event) {
+                                                                 // The id is known once the start
+                                                                 // returns, which can be after the
+                                                                 // first event.
+                                                                 while (pid.load() < 0) {
+                                                                     std::this_thread::yield();
+                                                                 }
+                                                                 const std::lock_guard lock(mutex);
+                                                                 tally.Apply(event);
+                                                                 if (++events == signal_at) {
+                                                                     ::kill(pid.load(), SIGTERM);
+                                                                 }
+                                                             },
+                                                             {TARNEX_WORKER});
         pid = run->ProcessId();
         run->Wait();
 
