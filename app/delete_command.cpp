@@ -25,15 +25,14 @@ void Print(std::FILE* err, const QString& text) {
     std::fflush(err);
 }
 
-bool Confirmed(const DeleteCommand& command, const FindingsFunction& findings_of, std::FILE* in,
-               std::FILE* err) {
+bool Confirmed(const DeleteCommand& command, const FindingsTextFunction& findings_text,
+               std::FILE* in, std::FILE* err) {
     QString text;
     for (const std::string& path : command.paths) {
         text += QStringLiteral("  ") + DisplayText(path) + QLatin1Char('\n');
     }
-    const QStringList findings = GroupedFindings(command.paths, findings_of);
-    if (!findings.isEmpty()) {
-        text += QLatin1Char('\n') + findings.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (const QString findings = findings_text(command.paths); !findings.isEmpty()) {
+        text += QLatin1Char('\n') + findings + QLatin1Char('\n');
     }
     text += command.paths.size() == 1
                 ? Tr("Delete this file? [y/N] ")
@@ -55,7 +54,7 @@ bool OnTerminal() {
 }
 
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
-                     const FindingsFunction& findings_of, const DetailsFunction& details_of,
+                     const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      bool on_terminal, std::FILE* in, std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     if (command.paths.empty()) {
@@ -68,7 +67,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                                  "delete without asking\n"));
             return kDeleteUsage;
         }
-        if (!Confirmed(command, findings_of, in, err)) {
+        if (!Confirmed(command, findings_text, in, err)) {
             Print(err, name + Tr("nothing was deleted\n"));
             return kDeleteNotAll;
         }

@@ -24,6 +24,10 @@ inline constexpr int kDeleteAllDone = 0;
 inline constexpr int kDeleteNotAll = 1;
 inline constexpr int kDeleteUsage = 2;
 
+// The storage check's findings for the files, as the confirmation shows
+// them; empty when there are none.
+using FindingsTextFunction = std::function<QString(const std::vector<std::string>& paths)>;
+
 // The lines below a failure's message: why, during which step, and where
 // the file stands.
 using DetailsFunction = std::function<QString(const FileError& failure)>;
@@ -31,7 +35,7 @@ using DetailsFunction = std::function<QString(const FileError& failure)>;
 // Asks on `in` and `err` when `on_terminal`; messages go to `err`, naming
 // the program as `program`.
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
-                     const FindingsFunction& findings_of, const DetailsFunction& details_of,
+                     const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      bool on_terminal, std::FILE* in, std::FILE* err);
 
 // Both standard input and standard error are terminals.

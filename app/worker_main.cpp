@@ -92,12 +92,13 @@ std::int64_t NowMs() {
 // first, then the delete with its verification, and the facts kept however
 // it ends.
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
-                     bool record_storage, const ProgressCallback& progress, EntryFacts& facts) {
+                     bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
+                     EntryFacts& facts) {
     if (record_storage) {
         facts.storage = StorageFactsOf(path);
     }
     try {
-        for (const Finding& finding : CheckStorage(path)) {
+        for (const Finding& finding : checker.Check(path)) {
             facts.findings.push_back(finding.kind);
         }
     } catch (const StorageCheckError&) {
@@ -181,10 +182,14 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }).detach();
 
     EventWriter writer(out_fd);
+    // One for the run: what belongs to a device is looked up once.
+    StorageChecker checker;
     RunDeleteList(
         paths,
         [&](const std::filesystem::path& path, const ProgressCallback& progress,
-            EntryFacts& facts) { DeleteAndVerify(path, verify, record_storage, progress, facts); },
+            EntryFacts& facts) {
+            DeleteAndVerify(path, verify, record_storage, checker, progress, facts);
+        },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;
 }

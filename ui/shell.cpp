@@ -20,11 +20,14 @@
 #include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
 #include "ui/failure_text.h"
+#include "ui/free_space_command.h"
 #include "ui/resources.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -193,8 +196,11 @@ int RunShell(int argc, char** argv) {
         DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
         const std::string program =
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
-        return RunDeleteCommand(command, program, &StorageFindings, &FailureDetails, OnTerminal(),
-                                stdin, stderr);
+        return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
+                                OnTerminal(), stdin, stderr);
+    }
+    if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
+        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
@@ -217,13 +223,19 @@ int RunShell(int argc, char** argv) {
     return RunWindows(std::move(services), command_line.paths);
 }
 
-std::vector<std::string> StorageFindings(const std::string& path) {
-    try {
-        return FindingLines(CheckStorage(path));
-    } catch (const StorageCheckError&) {
-        // The delete meets the same problem and reports it.
-        return {};
+QString ConfirmationFindings(const std::vector<std::string>& paths) {
+    // One checker for the list: facts of a device are looked up once.
+    StorageChecker checker;
+    std::vector<std::vector<Finding>> findings;
+    for (const std::string& path : paths) {
+        try {
+            findings.push_back(checker.Check(std::filesystem::path(path)));
+        } catch (const StorageCheckError&) {
+            // The delete meets the same problem and reports it.
+            findings.emplace_back();
+        }
     }
+    return ConfirmationFindingsText(paths, findings);
 }
 
 void SetWorkerPauseHook(PauseHook hook) {

@@ -122,6 +122,13 @@ ask y --delete "$files/a"
 grep -q "Delete this file? \[y/N\]" "$work/tty" || fail "no question for one file: $(cat "$work/tty")"
 [[ ! -e "$files/a" && "$(cat "$files/-v")" == two ]] || fail "answer y: not exactly the file deleted"
 
+
+# Without a terminal to ask on, the wipe refuses before it writes anything.
+mkdir "$work/dir"
+run --wipe-free-space "$work/dir"
+[[ $status -eq 2 ]] || fail "wipe without --yes or terminal: exit code $status, expected 2"
+grep -q -- "give --yes" "$work/err" || fail "wipe refusal: $(cat "$work/err")"
+[[ -z "$(ls -A "$work/dir")" ]] || fail "wipe refusal left files"
 # --check --json: one JSON object per file, names exact in path_base64.
 printf 'old' >"$work/a name"
 run --check --json "$work/a name" "$work/missing"

@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -26,9 +27,11 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/free_space_window.h"
 #include "ui/windows/progress_window.h"
 
 namespace tarnex {
@@ -114,13 +117,18 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.show_error = &ShowErrorBox;
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::filesystem::path& path) {
-            try {
-                return FindingLines(CheckStorage(path));
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-                return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            StorageChecker checker;
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths) {
+                try {
+                    findings.push_back(checker.Check(std::filesystem::path(path)));
+                } catch (const StorageCheckError&) {
+                    // The delete meets the same problem and reports it.
+                    findings.emplace_back();
+                }
             }
+            return findings;
         };
     }
     if (!services.notify) {
@@ -208,6 +216,20 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
 
+    // The open directory's file system: from the directory list's menu, or
+    // Ctrl+Shift+W anywhere in the window.
+    auto* wipe_free_space = new QAction(tr("Wipe Free Space\u2026"), this);
+    wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
+    wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(wipe_free_space);
+    ui.directoryList->addAction(wipe_free_space);
+    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(wipe_free_space, &QAction::triggered, this, [this] {
+        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
+
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
     connect(clock_timer_, &QTimer::timeout, this, &MainWindow::UpdateClock);
@@ -288,9 +310,7 @@ void MainWindow::RunDeleteCommand() {
         const std::vector<std::string> paths = ui.fileList->FileNames();
         const int answer = services_.ask_user(
             DeleteConfirmation(paths,
-                               [this](const std::string& path) {
-                                   return services_.check_storage(std::filesystem::path(path));
-                               }),
+                               ConfirmationFindingsText(paths, services_.check_storage(paths))),
             MessageKind::kWarning, kYesButton | kNoButton);
         if (answer == kAnswerYes) {
             RunConfirmedDelete(paths);

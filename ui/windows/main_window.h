@@ -27,6 +27,7 @@
 
 #include "app/delete_run.h"
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
@@ -52,10 +53,10 @@ class MainWindow : public QWidget {
     using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
         std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
-    // What the overwrite could not reach for the file: one sentence each,
-    // most serious first.
+    // The storage check's findings for each of the files, in their order:
+    // one run of the check for all of them.
     using StorageCheckFunction =
-        std::function<std::vector<std::string>(const std::filesystem::path& path)>;
+        std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
