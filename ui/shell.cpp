@@ -149,8 +149,8 @@ QString ApplicationTitle(const QString& program) {
     if (dot >= 0) {
         name.truncate(dot);
     }
-    // Names of the old file system were upper case, so the first letter of a
-    // title was always a capital; names here are mostly lower case.
+    // Program names are mostly lower case; a window title reads as a name,
+    // with a capital first letter.
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 

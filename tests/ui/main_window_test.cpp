@@ -102,7 +102,7 @@ class MainWindowTest : public ::testing::Test {
     std::vector<Shown> shown_;
     std::vector<QString> errors_;
     std::vector<QString> states_;
-    int answer_ = kAnswerYes;
+    Answer answer_ = kAnswerYes;
     std::vector<Finding> findings_;
     std::vector<std::filesystem::path> checked_;
 };
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
 
     // With the "~" out of the way, the leftover goes like any other file.
     std::filesystem::remove(dir_ / "~");
-    files_->ReadDirectory();
+    PressKey(window_.get(), Qt::Key_F5);
     Select("~~~~~~~~.~~~");
     QTest::mouseClick(delete_, Qt::LeftButton);
     EXPECT_EQ(errors_.size(), 1u);

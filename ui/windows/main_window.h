@@ -1,26 +1,13 @@
-// The main window: browse directories, pick one file, destroy it after a
+// The main window: browse directories, pick files, destroy them after a
 // confirmation, and watch the clock.
-//
-// Names in the window's original description, for comparing the two:
-//   TForm1 / Form1 -> MainWindow          Panel1 -> topStrip
-//   Panel2 -> listPanel                   Panel4 -> commandPanel
-//   Panel3 -> bottomStrip                 Panel5 -> statusPanel
-//   DirectoryListBox1 -> directoryList    FileListBox1 -> fileList
-//   SpeedButton1 -> deleteButton          SpeedButton5 -> aboutButton
-//   SpeedButton6 -> closeButton           Edit1 -> dateEdit, Edit2 -> timeEdit
-//   Label1 -> selectedPathLabel           Timer1 -> clockTimer
-//   DirectoryListBox1Change -> ShowFilesOfOpenDirectory
-//   FileListBox1Change -> UpdateSelectedPath
-//   SpeedButton1Click -> RunDeleteCommand  SpeedButton5Click -> ShowAboutWindow
-//   SpeedButton6Click -> CloseWindow       Timer1Timer -> UpdateClock
-//   MessageDlg -> AskUser (mtWarning/mtInformation -> MessageKind,
-//   mbYes/mbNo/mbOK -> k*Button, mrYes/mrNo/mrOk -> kAnswer*)
 #pragma once
 
 #include <QDateTime>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +16,8 @@
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
+#include "ui/directory_reader.h"
+#include "ui/directory_watch.h"
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
@@ -52,7 +41,7 @@ class MainWindow : public QWidget {
     using ClockFunction = std::function<QDateTime()>;
     using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
-        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
     // The storage check's findings for each of the files, in their order:
     // one run of the check for all of them.
     using StorageCheckFunction =
@@ -104,7 +93,7 @@ class MainWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowFilesOfOpenDirectory();
+    void ShowFilesOfOpenDirectory(const std::string& directory);
     void UpdateSelectedPath();
     void RunDeleteCommand();
     void ShowAboutWindow();
@@ -114,7 +103,7 @@ class MainWindow : public QWidget {
     void TakeDesktopColours();
     // Runs the confirmed files through the delete pipeline, showing its
     // progress and then its outcome.
-    void RunConfirmedDelete(const std::vector<std::string>& paths);
+    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask);
     // On a thread of this process where the services say how to delete,
     // else in the worker process.
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
@@ -122,7 +111,22 @@ class MainWindow : public QWidget {
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
+    // Reads `directory` on the window thread and lists it, for a directory
+    // the user opens; throws FileError and then keeps what was listed.
     void OpenDirectory(const std::string& directory);
+    // Reads the open directory again off the window thread; the Delete
+    // command's re-read selects nothing, any other keeps the selection where
+    // the names remain.
+    enum class Selection { kCleared, kKept };
+    void RereadDirectory(Selection selection);
+    void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
+    // Reads the open directory again on a worker thread while the window
+    // takes input, for a change another program made; the selection stays
+    // where the names remain.
+    void RereadInBackground();
+    void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                               std::shared_ptr<DirectoryEntries> entries,
+                               const std::string& failure);
     template <typename Handler>
     void Guarded(Handler&& handler) {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
@@ -142,6 +146,14 @@ class MainWindow : public QWidget {
     // would not cut a file short (the worker finishes it), but the outcome
     // would go unseen.
     bool delete_running_ = false;
+    // A command runs, with its own reading of the directory at its end.
+    bool command_running_ = false;
+    DirectoryWatch* watch_;
+    bool reading_in_background_ = false;
+    bool read_again_ = false;
+    // Counts the readings shown, so that a background reading overtaken by
+    // a newer one, or of a directory no longer open, is dropped.
+    std::uint64_t shown_readings_ = 0;
 };
 
 }  // namespace tarnex

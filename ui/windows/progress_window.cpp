@@ -151,7 +151,7 @@ void ProgressWindow::Stop() {
                          "file is deleted.")
                     : tr("Stop at once?\n\nYes: stop now. The file stays in its directory as "
                          "\"~\", partly overwritten.\nNo: go on until it is deleted.");
-        const int answer = ask_(text, MessageKind::kWarning, kYesButton | kNoButton);
+        const Answer answer = ask_(text, MessageKind::kWarning, kYesButton | kNoButton);
         if (answer == kAnswerYes) {
             stop_requested_ = true;
             run_->StopNow();

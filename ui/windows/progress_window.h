@@ -26,7 +26,7 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
 
   public:
     using AskFunction =
-        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
 
     // `file_texts`: how each file of the run is named; `run` is what Stop
     // stops, when there is one; `ask` puts the question of a stop at once.
