@@ -90,7 +90,10 @@ std::int64_t NowMs() {
 
 // As a report records a delete: where the file is and what the check finds
 // first, then the delete with its verification, and the facts kept however
-// it ends.
+// it ends. The journal of deletes under way belongs here too: its record
+// made durable before the procedure's first rename, brought up to date from
+// `progress`, removed after the erase, and kept when a stop at once or a
+// failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
                      bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
                      EntryFacts& facts) {
