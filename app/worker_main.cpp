@@ -132,8 +132,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         ::sigaction(signal, &action, nullptr);
     }
 
-    // Never freed: the reader below may still be in a read when the process ends.
-    LineReader& requests = *new LineReader(in_fd);
+    LineReader requests(in_fd);
     std::vector<std::string> paths;
     VerifyOptions verify;
     bool record_storage = false;
@@ -172,8 +171,9 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }
 
     // Detached: it blocks in read until the caller writes or goes, and the
-    // process's end takes it along.
-    std::thread([&requests] {
+    // process's end takes it along; it owns what it reads with, so nothing
+    // it uses goes before then.
+    std::thread([requests = std::move(requests)]() mutable {
         while (const std::optional<std::string> line = requests.Next()) {
             if (*line == worker_request::kStop) {
                 g_stop.RequestStop(StopReason::kRequested);
