@@ -78,6 +78,9 @@ class MainWindow : public QWidget {
     // opened or selected goes to the error box, and the window stays where
     // it was. Called before the window is shown, the error box comes first.
     void OpenPaths(const std::vector<std::string>& paths);
+    // Opens the folder's parent and, once the window is shown, asks about
+    // deleting the folder with everything in it.
+    void ChooseFolderForDeletion(const std::string& folder);
 
   signals:
     // The window was closed; the program ends with it.
@@ -108,6 +111,8 @@ class MainWindow : public QWidget {
     // else in the worker process.
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
     // The status panel's line and, where old contents may remain, a warning.
+    // A folder of the directory list, with everything in it.
+    void DeleteListedFolder(const std::string& folder);
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
@@ -146,6 +151,8 @@ class MainWindow : public QWidget {
     // would not cut a file short (the worker finishes it), but the outcome
     // would go unseen.
     bool delete_running_ = false;
+    // Chosen for deletion before the window was first shown.
+    std::string folder_to_delete_;
     // A command runs, with its own reading of the directory at its end.
     bool command_running_ = false;
     DirectoryWatch* watch_;
