@@ -34,7 +34,7 @@ rm -f "$cpack_log"
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 dpkg-deb -x "$deb" "$staging"
-for f in usr/bin/tarnex \
+for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" \
     "usr/share/icons/hicolor/32x32/apps/$app_id.png" \
@@ -44,6 +44,8 @@ for f in usr/bin/tarnex \
     usr/share/doc/tarnex/copyright \
     "usr/share/kio/servicemenus/$app_id.shred.desktop" \
     "usr/share/nemo/actions/$app_id.nemo_action" \
+    "usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
+    "usr/share/nemo/actions/$app_id.shred-folder.nemo_action" \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done

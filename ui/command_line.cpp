@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "app/delete_run.h"
+#include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/check_command.h"
 
@@ -23,7 +25,10 @@ QString ProgramName(const std::vector<std::string>& arguments) {
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
-    text.replace(0, end_of_usage, QStringLiteral("Usage: %1 [options] [PATH...]").arg(program));
+    text.replace(0, end_of_usage,
+                 QStringLiteral("Usage: %1 [options] [PATH...]\n"
+                                "       %1 --delete [-y] [-v] [--] PATH...")
+                     .arg(program));
     return text;
 }
 
@@ -33,11 +38,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Deletes files so that their contents and names are hard to recover.\n"
-                       "Nothing is deleted before you confirm it in the window."));
+                       "Nothing is deleted before you confirm it."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption remove(
+        QStringLiteral("delete"),
+        QStringLiteral("Delete the given files without a window, after one question on the "
+                       "terminal. Exit code 0 when every file was deleted, 1 when any was not, "
+                       "2 for a usage error."));
+    const QCommandLineOption yes({QStringLiteral("y"), QStringLiteral("yes")},
+                                 QStringLiteral("With --delete or --wipe-free-space: go ahead "
+                                                "without asking; needed where there is no "
+                                                "terminal to ask on."));
+    const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                     QStringLiteral("With --delete: one line for each file "
+                                                    "deleted."));
+    QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
+    worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
@@ -46,12 +65,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("wipe-free-space"),
         QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
                        "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
-    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Go ahead without asking."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("With --wipe-free-space, write a JSON line of its outcome to FILE "
+                       "(- for standard output)."),
+        QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(remove);
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
+    parser.addOption(verbose);
+    parser.addOption(report);
+    parser.addOption(worker);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --check, print one JSON object per file."));
     parser.addOption(json);
@@ -92,13 +119,39 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const QString& path : parser.positionalArguments()) {
         result.paths.push_back(ArgumentBytes(path));
     }
+    if (parser.isSet(worker)) {
+        result.action = CommandLine::Action::kWorker;
+        return result;
+    }
+    const auto fail = [&](const QString& why) {
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.paths.clear();
+        result.output = ArgumentBytes(program + QStringLiteral(": ") + why + QLatin1Char('\n'));
+        return result;
+    };
+    if (parser.isSet(remove) && (parser.isSet(check) || parser.isSet(wipe_free_space))) {
+        return fail(QStringLiteral("--delete cannot be given with --check or --wipe-free-space"));
+    }
+    if (!parser.isSet(remove) && parser.isSet(verbose)) {
+        return fail(QStringLiteral("--verbose goes with --delete"));
+    }
+    if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
+        return fail(QStringLiteral("--yes goes with --delete or --wipe-free-space"));
+    }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
         result.json = parser.isSet(json);
     } else if (parser.isSet(json)) {
-        result.action = CommandLine::Action::kFail;
-        result.exit_code = kUsageExitCode;
-        result.output = ArgumentBytes(program + QStringLiteral(": --json needs --check\n"));
+        return fail(QStringLiteral("--json needs --check"));
+    }
+    if (parser.isSet(remove)) {
+        if (result.paths.empty()) {
+            return fail(QStringLiteral("--delete needs at least one file"));
+        }
+        result.action = CommandLine::Action::kDelete;
+        result.yes = parser.isSet(yes);
+        result.verbose = parser.isSet(verbose);
     }
     if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
         if (result.paths.size() != 1 || parser.isSet(check)) {
@@ -111,8 +164,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 HelpText(parser, program));
             return result;
         }
+        if (parser.isSet(report) && parser.value(report).isEmpty()) {
+            return fail(QStringLiteral("--report needs a FILE"));
+        }
         result.action = CommandLine::Action::kWipeFreeSpace;
         result.yes = parser.isSet(yes);
+        result.report = ArgumentBytes(parser.value(report));
+    } else if (parser.isSet(report) && result.action != CommandLine::Action::kFail) {
+        return fail(QStringLiteral("--report needs --wipe-free-space"));
     }
     return result;
 }

@@ -1,10 +1,12 @@
 #include "ui/delete_report.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <ostream>
 
+#include "app/worker_protocol.h"
 #include "ui/check_command.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
@@ -120,6 +122,30 @@ std::string CheckReportLine(const std::string& path, const StorageFacts& storage
            ",\"findings\":" + FindingsJson(KindsOf(findings)) + "}\n";
 }
 
+std::string FreeSpaceReportLine(const FreeSpaceReport& report) {
+    const FreeSpaceOutcome& o = report.outcome;
+    static const char* const kStatus[] = {"done", "stopped", "refused", "declined", "failed"};
+    std::string outcome = "{\"status\":" + Json(kStatus[static_cast<int>(report.status)]);
+    if (!report.error.empty())
+        outcome += ",\"error\":" + JsonShown(report.error);
+    outcome += "}";
+    char seconds_full[32];
+    std::snprintf(seconds_full, sizeof seconds_full, "%.3f",
+                  std::chrono::duration<double>(o.time_full).count());
+    return "{" + PathJson(report.directory) + ",\"device\":" + DeviceJson(report.storage.device) +
+           ",\"filesystem\":" + FileSystemJson(report.storage.filesystem) +
+           ",\"findings\":" + FindingsJson(o.before.out_of_reach) +
+           ",\"journal\":" + (o.before.journal ? "true" : "false") +
+           ",\"free_before\":" + std::to_string(o.before.free_bytes) +
+           ",\"bytes_overwritten\":" + std::to_string(o.bytes_overwritten) +
+           ",\"free_after\":" + std::to_string(o.free_after) +
+           ",\"free_when_full\":" + std::to_string(o.free_when_full) +
+           ",\"reserved_not_reached\":" + std::to_string(o.reserved_not_reached) +
+           ",\"seconds_full\":" + seconds_full + ",\"version\":" + Json(kVersion) +
+           ",\"started\":" + Json(IsoTime(report.started)) +
+           ",\"ended\":" + Json(IsoTime(report.ended)) + ",\"outcome\":" + outcome + "}\n";
+}
+
 int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,
                         std::ostream& err) {
     if (paths.empty()) {
@@ -147,26 +173,8 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
 }
 
 std::string Base64(std::string_view bytes) {
-    static const char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
-                           static_cast<unsigned char>(bytes[i + 1]) << 8 |
-                           static_cast<unsigned char>(bytes[i + 2]);
-        text +=
-            {kDigits[v >> 18], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], kDigits[v & 63]};
-    }
-    if (i + 1 == bytes.size()) {
-        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
-        text += {kDigits[v >> 18], kDigits[(v >> 12) & 63], '=', '='};
-    } else if (i + 2 == bytes.size()) {
-        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
-                           static_cast<unsigned char>(bytes[i + 1]) << 8;
-        text += {kDigits[v >> 18], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], '='};
-    }
-    return text;
+    // One encoder for the report and the worker's records.
+    return Base64Encode(bytes);
 }
 
 std::string IsoTime(std::chrono::system_clock::time_point time) {

@@ -1,5 +1,7 @@
 #include "ui/shell.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -7,19 +9,26 @@
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/delete_command.h"
+#include "app/worker_main.h"
+#include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
+#include "ui/failure_text.h"
+#include "ui/folder_delete_command.h"
 #include "ui/free_space_command.h"
 #include "ui/resources.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -57,6 +66,14 @@ class HintHider : public QObject {
     }
 };
 
+PauseHook& PauseHookSlot() {
+    static PauseHook hook;
+    return hook;
+}
+
+const PauseHook& WorkerPauseHook() {
+    return PauseHookSlot();
+}
 // Qt ends the program with abort() and a page about reinstalling plugins
 // when it cannot reach a display. While the application object is made,
 // Qt's platform messages are held back; a fatal one becomes one line that
@@ -168,13 +185,29 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 }
 
 int RunShell(int argc, char** argv) {
-    const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    std::vector<std::string> arguments(argv, argv + argc);
+    if (IsFolderDeleteCommandLine(arguments)) {
+        return RunFolderDeleteCommandLine(arguments);
+    }
+    std::string folder_to_delete;
+    TakeFolderChosenForDeletion(arguments, folder_to_delete);
+    const CommandLine command_line = ParseCommandLine(arguments);
+    if (command_line.action == CommandLine::Action::kWorker) {
+        return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
+    }
     if (command_line.action == CommandLine::Action::kCheckStorage) {
         return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
                                  : RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }
+    if (command_line.action == CommandLine::Action::kDelete) {
+        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+        const std::string program =
+            argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+        return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
+                                OnTerminal(), stdin, stderr);
+    }
     if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
-        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
+        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes, command_line.report);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
@@ -194,17 +227,39 @@ int RunShell(int argc, char** argv) {
 
     MainWindow::Services services;
     services.regional_settings = regional_settings;
-    return RunWindows(std::move(services), command_line.paths);
+    return RunWindows(std::move(services), command_line.paths, folder_to_delete);
 }
 
-int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths) {
+QString ConfirmationFindings(const std::vector<std::string>& paths) {
+    // One checker for the list: facts of a device are looked up once.
+    StorageChecker checker;
+    std::vector<std::vector<Finding>> findings;
+    for (const std::string& path : paths) {
+        try {
+            findings.push_back(checker.Check(std::filesystem::path(path)));
+        } catch (const StorageCheckError&) {
+            // The delete meets the same problem and reports it.
+            findings.emplace_back();
+        }
+    }
+    return ConfirmationFindingsText(paths, findings);
+}
+
+void SetWorkerPauseHook(PauseHook hook) {
+    PauseHookSlot() = std::move(hook);
+}
+
+int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths,
+               const std::string& folder_to_delete) {
     // The first window created is the main window; the About window follows
     // it hidden, and goes first at the end.
     auto main_window = std::make_unique<MainWindow>(std::move(services));
     auto about_window = std::make_unique<AboutWindow>();
     main_window->SetAboutWindow(about_window.get());
     QObject::connect(main_window.get(), &MainWindow::Closed, qApp, &QCoreApplication::quit);
-    if (!paths.empty()) {
+    if (!folder_to_delete.empty()) {
+        main_window->ChooseFolderForDeletion(folder_to_delete);
+    } else if (!paths.empty()) {
         main_window->OpenPaths(paths);
     }
     main_window->show();

@@ -1,5 +1,7 @@
 #include "ui/windows/main_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,14 +17,19 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "app/delete_texts.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/verification.h"
 #include "ui/delete_runner.h"
+#include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
+#include "ui/failure_text.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
@@ -31,13 +38,18 @@
 #include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/folder_deletion.h"
 #include "ui/windows/free_space_window.h"
+#include "ui/windows/progress_window.h"
 #include "ui/windows/window_activity.h"
 
 namespace tarnex {
 namespace {
 
 constexpr int kTimerInterval = 1000;
+// A run that lasted this long may have been left to itself: when it ends in
+// a window that is not active, the desktop tells how it ended.
+constexpr qint64 kNotifyAfterMs = 10000;
 
 // The sunken one-pixel frame the lists have, without the style's rounded
 // one; no padding, so the clock's text has the whole inside. A style sheet
@@ -101,26 +113,7 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
-// Paths a confirmation lists in full before it only counts the rest.
-constexpr std::size_t kListedPaths = 10;
-
-FileVerdict DeleteVerified(const std::filesystem::path& path, const ProgressCallback& progress) {
-    FileVerdict verdict{path.native(), {}, {}};
-    try {
-        for (const Finding& finding : CheckStorage(path)) {
-            verdict.findings.push_back(finding.kind);
-        }
-    } catch (const StorageCheckError&) {
-        // The delete meets the same problem and reports it.
-    }
-    verdict.verification = SecureDeleteVerified(path, {}, progress);
-    return verdict;
-}
-
 MainWindow::Services WithDefaults(MainWindow::Services services) {
-    if (!services.delete_file && !services.delete_verified) {
-        services.delete_verified = &DeleteVerified;
-    }
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
     }
@@ -142,6 +135,9 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
             return findings;
         };
     }
+    if (!services.notify) {
+        services.notify = &NotifyDesktop;
+    }
     return services;
 }
 
@@ -149,37 +145,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += (text.empty() ? "" : "\n") + line;
-    }
-    return text;
-}
-
-// The question, and after a blank line the storage check's findings.
-QString WithFindings(QString text, const QString& findings) {
-    if (!findings.isEmpty()) {
-        text += QStringLiteral("\n\n") + findings;
-    }
-    return text;
-}
-
-// Which file of the run failed, and what became of the others.
-std::string SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t deleted,
-                                const char* reason) {
-    const std::size_t total = paths.size();
-    const std::size_t after = total - deleted - 1;
-    std::string text =
-        "Could not delete " + DisplayText(paths[deleted]).toStdString() + ": " + reason + "\n";
-    text += "It was file " + std::to_string(deleted + 1) + " of " + std::to_string(total);
-    if (deleted == 0) {
-        text += "; none was deleted before it";
-    } else if (deleted == 1) {
-        text += "; the file before it was deleted";
-    } else {
-        text += "; the " + std::to_string(deleted) + " files before it were deleted";
-    }
-    if (after == 1) {
-        text += ", the one after it was left alone";
-    } else if (after > 1) {
-        text += ", the " + std::to_string(after) + " after it were left alone";
     }
     return text;
 }
@@ -244,6 +209,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     connect(ui.directoryList, &DirectoryListBox::OpenRequested, this,
             [this](const QByteArray& path) { ShowFilesOfOpenDirectory(path.toStdString()); });
+    connect(ui.directoryList, &DirectoryListBox::DeleteRequested, this,
+            [this](const QByteArray& path) { DeleteListedFolder(path.toStdString()); });
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
     connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
@@ -266,13 +233,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
     wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(wipe_free_space);
+    // The list's own menu offers its actions after Delete.
     ui.directoryList->addAction(wipe_free_space);
-    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(wipe_free_space, &QAction::triggered, this, [this] {
-        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->open();
-    });
+    connect(wipe_free_space, &QAction::triggered, this,
+            [this] { OpenFreeSpaceWindow(ui.directoryList->Directory()); });
 
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
@@ -443,65 +407,159 @@ void MainWindow::RunDeleteCommand() {
         // idle again before an error box shows why it stopped.
         ShowActivity(this, WindowActivity::kWorking);
         const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const MessageFunction ask = [this](const QString& text, MessageKind kind,
+                                           DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const Answer answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
+        if (selected_path_.empty()) {
+            ask(QStringLiteral("No files are selected "), MessageKind::kInformation, kOkButton);
+            RereadDirectory(Selection::kCleared);
+            return;
+        }
+        // Taken once, and with what the storage check finds for each off the
+        // window thread (for a million files that takes seconds): what the
+        // user confirms is exactly what is run.
+        const FileSelection selection = ui.fileList->Selection();
+        const std::string first = ui.fileList->FirstSelectedPath();
+        std::vector<std::string> paths;
+        const QString text = OffWindowThread(this, [&] {
+            paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
+            return DeleteConfirmation(
+                paths, ConfirmationFindingsText(paths, services_.check_storage(paths)));
+        });
+        if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+            RunConfirmedDelete(paths, ask);
+        } else {
+            RereadDirectory(Selection::kCleared);
+        }
+    });
+}
+
+void MainWindow::ChooseFolderForDeletion(const std::string& folder) {
+    OpenPaths({ParentOf(folder)});
+    if (const int row = ui.directoryList->RowOf(folder); row >= 0) {
+        ui.directoryList->setCurrentIndex(ui.directoryList->model()->index(row, 0));
+    }
+    folder_to_delete_ = folder;
+}
+
+void MainWindow::DeleteListedFolder(const std::string& folder) {
+    command_running_ = true;
+    delete_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        delete_running_ = false;
+        watch_->Hold(false);
+    });
+    Guarded([&] {
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
         const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
             ShowActivity(this, WindowActivity::kAsking);
             const Answer answer = services_.ask_user(text, kind, buttons);
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
-        // The paths and what the storage check finds for each are gathered
-        // off the window thread: for a million files that takes seconds.
-        const FileSelection selection = ui.fileList->Selection();
-        if (selected_path_.empty()) {
-            ask(QStringLiteral("No files are selected "), MessageKind::kInformation, kOkButton);
-        } else if (selection.size() > 1) {
-            std::vector<std::string> paths;
-            const QString text = OffWindowThread(this, [&] {
-                paths = selection.Paths();
-                return SeveralFilesConfirmation(paths);
-            });
-            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-                DeleteSelectedFiles(paths);
-            }
-        } else {
-            const std::string path = ui.fileList->FirstSelectedPath();
-            const QString text = OffWindowThread(this, [&] {
-                return WithFindings(
-                    QStringLiteral("Delete.. ") + DisplayText(path),
-                    ConfirmationFindingsText({path}, services_.check_storage({path})));
-            });
-            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-                DeleteSelectedFile(path);
-            }
+        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage)) {
+            return;
         }
-        RereadDirectory(Selection::kCleared);
+        // With the open directory inside the folder gone, the window shows
+        // what is left above it; else the list drops the folder.
+        const std::string open = ui.directoryList->Directory();
+        const bool inside = open.compare(0, folder.size(), folder) == 0 &&
+                            (open.size() == folder.size() || open[folder.size()] == '/');
+        if (inside) {
+            OpenDirectory(ParentOf(folder));
+        } else {
+            RereadDirectory(Selection::kKept);
+        }
     });
 }
 
-void MainWindow::DeleteSelectedFile(const std::string& path) {
+void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
+                                    const MessageFunction& ask) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
-    try {
-        std::optional<FileVerdict> verdict;
-        RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
-            verdict = DeleteOneFile(path, progress);
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
+                                          : QStringLiteral("%1 (file %2 of %3)")
+                                                .arg(DisplayText(paths[i]))
+                                                .arg(i + 1)
+                                                .arg(paths.size()));
+    }
+    const QDateTime started = services_.now();
+    const DeleteTally tally = FollowDeleteRun(
+        paths.size(), [&](EventSink sink) { return StartRun(paths, std::move(sink)); },
+        [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
+            return std::make_unique<ProgressWindow>(texts, &run, ask, this);
         });
-        if (verdict) {
-            ShowVerdicts({*verdict});
+    const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
+    if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
+        services_.notify(outcome ? outcome->message
+                         : paths.size() == 1
+                             ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
+                             : QStringLiteral("Deleted %1 files").arg(paths.size()));
+    }
+    // Read once, before any message: a delete cut short may have left the
+    // file under a throwaway name, and the list shows it so, to be deleted
+    // in turn.
+    try {
+        RereadDirectory(Selection::kCleared);
+    } catch (const std::exception&) {
+        if (!outcome) {
+            throw;
         }
-    } catch (...) {
-        RereadAfterFailedDelete();
-        throw;
+        // The delete's outcome is what the user must see.
+    }
+    if (!outcome) {
+        std::vector<FileVerdict> verdicts;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const auto& end = tally.finished[i];
+            if (end && end->facts.verification) {
+                verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
+            }
+        }
+        if (!verdicts.empty()) {
+            ShowVerdicts(verdicts);
+        }
+        return;
+    }
+    if (outcome->kind == DeleteOutcome::Kind::kFailed) {
+        // Idle first: the command has ended, and the box says how.
+        ShowActivity(this, WindowActivity::kIdle);
+        services_.show_error(outcome->message,
+                             outcome->failure ? FailureDetails(*outcome->failure) : QString());
+    } else {
+        ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
 }
 
-std::optional<FileVerdict> MainWindow::DeleteOneFile(const std::string& path,
-                                                     const ProgressCallback& progress) {
+std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
+                                                EventSink sink) {
     if (services_.delete_verified) {
-        return services_.delete_verified(std::filesystem::path(path), progress);
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts& facts) {
+                FileVerdict verdict = services_.delete_verified(path, progress);
+                facts.verification = verdict.verification;
+                facts.findings = verdict.findings;
+            },
+            std::move(sink));
     }
-    services_.delete_file(std::filesystem::path(path), progress);
-    return std::nullopt;
+    if (services_.delete_file) {
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts&) { services_.delete_file(path, progress); },
+            std::move(sink));
+    }
+    return DeleteRun::InWorker(paths, std::move(sink));
 }
 
 void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
@@ -509,63 +567,21 @@ void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
     ui.verdictLabel->setToolTip(status);
     ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
                                                                        ui.verdictLabel->width()));
-    if (VerdictNeedsWarning(verdicts)) {
-        services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
-    }
-}
-
-void MainWindow::RereadAfterFailedDelete() {
-    // A failed delete may have left the file under a temporary name; the
-    // list shows it as it now is, so the leftover can be deleted in turn.
-    try {
-        RereadDirectory(Selection::kCleared);
-    } catch (const std::exception&) {
-        // The delete's failure is the one the user must see.
-    }
-}
-
-QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& paths) const {
-    QString text = QStringLiteral("Delete.. %1 files").arg(paths.size());
-    for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
-        text += QLatin1Char('\n') + DisplayText(paths[i]);
-    }
-    if (paths.size() > kListedPaths) {
-        text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
-    }
-    return WithFindings(text, ConfirmationFindingsText(paths, services_.check_storage(paths)));
-}
-
-void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
-    delete_running_ = true;
-    const auto running = qScopeGuard([this] { delete_running_ = false; });
-    std::vector<QString> texts;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        texts.push_back(QStringLiteral("%1 (file %2 of %3)")
-                            .arg(DisplayText(paths[i]))
-                            .arg(i + 1)
-                            .arg(paths.size()));
-    }
-    // Written by the worker, read only after it has ended.
-    std::size_t deleted = 0;
-    std::vector<FileVerdict> verdicts;
-    try {
-        RunStepsWithProgress(this, texts, [&](std::size_t index, const ProgressCallback& progress) {
-            if (auto verdict = DeleteOneFile(paths[index], progress)) {
-                verdicts.push_back(std::move(*verdict));
-            }
-            ++deleted;
-        });
-        if (!verdicts.empty()) {
-            ShowVerdicts(verdicts);
+    const VerdictWarning warning = WarningAfterDelete(verdicts);
+    if (warning.wipe_directory.empty()) {
+        if (!warning.text.isEmpty()) {
+            services_.ask_user(warning.text, MessageKind::kWarning, kOkButton);
         }
-    } catch (const FileError& error) {
-        RereadAfterFailedDelete();
-        // Where the failed file stands goes below, as for a single file.
-        throw error.WithMessage(SeveralFilesFailure(paths, deleted, error.what()));
-    } catch (const std::exception& error) {
-        RereadAfterFailedDelete();
-        throw std::runtime_error(SeveralFilesFailure(paths, deleted, error.what()));
+    } else if (services_.ask_user(warning.text, MessageKind::kWarning, kYesButton | kNoButton) ==
+               kAnswerYes) {
+        OpenFreeSpaceWindow(warning.wipe_directory);
     }
+}
+
+void MainWindow::OpenFreeSpaceWindow(const std::string& directory) {
+    auto* window = new FreeSpaceWindow(directory, services_.free_space, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
 void MainWindow::ShowAboutWindow() {
@@ -675,6 +691,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
         problems.push_back(std::move(message));
     }
     activateWindow();
+    if (struct stat st{}; problems.empty() && paths.size() == 1 &&
+                          ::lstat(paths[0].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder dropped alone is chosen for deletion, not opened; asked
+        // once the drop has ended, so the source is not held meanwhile.
+        QTimer::singleShot(0, this, [this, folder = paths[0]] { DeleteListedFolder(folder); });
+        return;
+    }
     OpenPaths(paths, std::move(problems));
 }
 
@@ -692,6 +715,11 @@ void MainWindow::showEvent(QShowEvent* event) {
             ui.fileList->setFocus(Qt::ActiveWindowFocusReason);
         } else {
             ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        if (!folder_to_delete_.empty()) {
+            QTimer::singleShot(0, this, [this] {
+                DeleteListedFolder(std::exchange(folder_to_delete_, std::string()));
+            });
         }
     }
     QWidget::showEvent(event);
