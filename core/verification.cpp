@@ -357,13 +357,21 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
     for (const SamplePiece& piece : pieces)
         ends += piece.length;
     if (ends > kSampleLimit) {
-        // Too many extents for both ends of each: an even choice of them.
+        // Too many extents for both ends of each: an even choice of them,
+        // from the first to the last, none twice. The count follows from
+        // the pieces' mean length, as pieces of whole small extents may be
+        // up to twice kSamplePiece.
+        const std::size_t count = pieces.size();
+        const auto wanted =
+            std::max<std::size_t>(2, static_cast<std::size_t>(count * kSampleLimit / ends));
         std::vector<SamplePiece> chosen;
         std::uint64_t taken = 0;
-        const std::size_t wanted = static_cast<std::size_t>(kSampleLimit / kSamplePiece);
-        for (std::size_t j = 0; j < wanted && taken < kSampleLimit; ++j) {
-            chosen.push_back(pieces[j * pieces.size() / wanted]);
-            taken += chosen.back().length;
+        for (std::size_t j = 0; j < wanted; ++j) {
+            const SamplePiece& piece = pieces[j * (count - 1) / (wanted - 1)];
+            if (taken + piece.length <= kSampleLimit) {
+                chosen.push_back(piece);
+                taken += piece.length;
+            }
         }
         return chosen;
     }
