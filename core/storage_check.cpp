@@ -1601,6 +1601,12 @@ std::vector<StorageChecker::Result> StorageChecker::CheckAll(
     return results;
 }
 
+bool KeepsDataOutOfReach(unsigned long magic) {
+    const Storage storage = Identify(magic, nullptr).storage;
+    return storage == Storage::kNetwork || storage == Storage::kUserSpace ||
+           storage == Storage::kOverlay;
+}
+
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
     return StorageChecker(options).Check(fd);
 }

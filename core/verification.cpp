@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/posix_calls.h"
+#include "core/storage_check.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
@@ -33,20 +34,6 @@ constexpr unsigned long kDeviceOffsetFileSystems[] = {
     0xF2F52010,  // f2fs
 };
 constexpr unsigned long kXfs = 0x58465342;
-
-// Where what the file system reports of its blocks says nothing of the data
-// that stay behind: a union's lower layer, a server's disks.
-constexpr unsigned long kOutOfReachFileSystems[] = {
-    0x794C7630,  // overlay
-    0x61756673,  // aufs
-    0x65735546,  // fuse
-    0xFF534D42,  // cifs
-    0xFE534D42,  // smb3
-    0x517B,      // smbfs
-    0x6969,      // nfs
-    0x01021997,  // 9p
-    0x00C36400,  // ceph
-};
 
 template <typename List>
 bool Contains(const List& list, unsigned long value) {
@@ -423,7 +410,7 @@ void OverwriteVerifier::BeforePass(int fd) {
     size_ = static_cast<std::uint64_t>(st.st_size);
     device_ = st.st_dev;
     const auto magic = static_cast<unsigned long>(fs.f_type);
-    if (Contains(kOutOfReachFileSystems, magic)) {
+    if (KeepsDataOutOfReach(magic)) {
         result_ = Unverifiable(VerifyReason::kOutOfReach);
         return;
     }

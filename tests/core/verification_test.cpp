@@ -323,6 +323,24 @@ TEST(Verification, ARecordedDeleteKeepsWhereTheFileWasAndHowItEnded) {
     EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
 }
 
+// What an overlay's file reports of its blocks is its upper layer's: the old
+// contents stay in the lower layer, and no read-back may say otherwise.
+TEST(Verification, AFileOfAUnionIsOutOfReach) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path lower = mounts.dir() / "lower";
+    fs::create_directories(lower);
+    WriteOldContents(lower / "secret");
+    const fs::path merged = mounts.MountOverlay(lower, why);
+    if (merged.empty())
+        GTEST_SKIP() << why;
+    const Outcome outcome = DeleteVerified(merged / "secret", {});
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kUnverifiable)
+        << Describe(outcome.verification);
+    EXPECT_EQ(outcome.verification.reason, VerifyReason::kOutOfReach);
+}
+
 // Holes were never overwritten and held nothing; the tail past the end of
 // the file in its last block was never the file's. Neither is counted.
 TEST(Verification, OnlyTheDataOfASparseFileIsRead) {
