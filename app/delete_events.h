@@ -72,6 +72,9 @@ struct DeleteEvent {
     FailureFact fact = FailureFact::kSystemError;
     unsigned file_type = 0;
     FileState state = FileState::kUnknown;
+    unsigned mode_before = 0;
+    unsigned mode_after = 0;
+    std::optional<DeleteRefusal> refusal;  // with FailureFact::kCannotDelete
     // A deleted file's verification and what the storage check found for
     // it just before; what else a report records of it goes here too.
     EntryFacts facts;

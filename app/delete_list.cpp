@@ -53,6 +53,9 @@ void SetFailure(DeleteEvent& event, const FileError& error) {
     event.fact = error.fact();
     event.file_type = error.file_type();
     event.state = error.state();
+    event.mode_before = error.mode_before();
+    event.mode_after = error.mode_after();
+    event.refusal = error.refusal();
 }
 
 FileError FailureOf(const DeleteEvent& event) {
@@ -60,6 +63,10 @@ FileError FailureOf(const DeleteEvent& event) {
     error.set_system_error(event.system_error);
     error.set_fact(event.fact, event.file_type);
     error.set_step(event.step);
+    error.set_modes(event.mode_before, event.mode_after);
+    if (event.refusal) {
+        error.set_refusal(*event.refusal);
+    }
     return error;
 }
 

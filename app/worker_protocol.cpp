@@ -166,6 +166,81 @@ bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& sto
     return true;
 }
 
+// The last of each enum the records carry; a number beyond it is no record.
+constexpr FileState kLastState = FileState::kLostDestroyed;
+constexpr FailureFact kLastFact = FailureFact::kCannotDelete;
+constexpr DeleteObstacle kLastObstacle = DeleteObstacle::kNameInTheWay;
+
+// A list of texts as one word: how many, then each as base64 after a colon,
+// comma-separated, so that an empty text is still counted.
+std::string TextList(const std::vector<std::string>& texts) {
+    std::string out = std::to_string(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        out += (i == 0 ? ':' : ',') + Base64Encode(texts[i]);
+    }
+    return out;
+}
+
+bool ReadTextList(std::string_view word, std::vector<std::string>& texts) {
+    const std::size_t colon = word.find(':');
+    std::size_t count = 0;
+    if (!ReadNumber(word.substr(0, colon), count)) {
+        return false;
+    }
+    if (count == 0) {
+        return colon == std::string_view::npos;
+    }
+    if (colon == std::string_view::npos) {
+        return false;
+    }
+    word.remove_prefix(colon + 1);
+    texts.clear();
+    while (true) {
+        const std::size_t comma = word.find(',');
+        std::optional<std::string> text = Base64Decode(word.substr(0, comma));
+        if (!text) {
+            return false;
+        }
+        texts.push_back(std::move(*text));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        word.remove_prefix(comma + 1);
+    }
+    return texts.size() == count;
+}
+
+// Seven words: whether there is one, then the obstacle, the errno, the name
+// in the way, the programs, the first process and how many there are.
+constexpr std::size_t kRefusalWords = 7;
+
+void AddRefusal(std::string& out, const std::optional<DeleteRefusal>& refusal) {
+    const DeleteRefusal none;
+    const DeleteRefusal& r = refusal ? *refusal : none;
+    out += refusal ? " 1" : " 0";
+    out += ' ' + std::to_string(static_cast<int>(r.obstacle));
+    out += ' ' + std::to_string(r.error);
+    out += ' ' + Text(r.name);
+    out += ' ' + TextList(r.programs);
+    out += ' ' + std::to_string(r.process);
+    out += ' ' + std::to_string(r.processes);
+}
+
+bool ReadRefusal(const std::string_view* words, std::optional<DeleteRefusal>& refusal) {
+    int present = 0;
+    DeleteRefusal r;
+    if (!ReadNumber(words[0], present) || present < 0 || present > 1 ||
+        !ReadEnum(words[1], kLastObstacle, r.obstacle) || !ReadNumber(words[2], r.error) ||
+        !ReadText(words[3], r.name) || !ReadTextList(words[4], r.programs) ||
+        !ReadNumber(words[5], r.process) || !ReadNumber(words[kRefusalWords - 1], r.processes)) {
+        return false;
+    }
+    if (present == 1) {
+        refusal = std::move(r);
+    }
+    return true;
+}
+
 const char* KindName(DeleteEvent::Kind kind) {
     switch (kind) {
         case DeleteEvent::Kind::kStarted:
@@ -273,6 +348,9 @@ std::string EncodeEvent(const DeleteEvent& event) {
             AddStorage(out, event.facts.storage);
             add(event.facts.started_ms);
             add(event.facts.ended_ms);
+            add(event.mode_before);
+            add(event.mode_after);
+            AddRefusal(out, event.refusal);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -308,7 +386,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(29)) {
+    } else if (kind == "finished" && fields(31 + kRefusalWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -316,17 +394,18 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
         if (ReadNumber(words[1], event.entry) && ReadNumber(words[2], number) && number >= 0 &&
             number <= static_cast<int>(EntryOutcome::kStopped) &&
             ReadNumber(words[3], event.error_code) && ReadNumber(words[4], state) && state >= 0 &&
-            state <= static_cast<int>(FileState::kDestroyed) && ReadText(words[5], event.message) &&
+            state <= static_cast<int>(kLastState) && ReadText(words[5], event.message) &&
             ReadText(words[6], event.operation) && ReadNumber(words[7], step) && step >= 0 &&
             step <= static_cast<int>(DeleteStep::kCleanUp) &&
             ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
-            fact <= static_cast<int>(FailureFact::kNotAName) &&
-            ReadNumber(words[10], event.file_type) &&
+            fact <= static_cast<int>(kLastFact) && ReadNumber(words[10], event.file_type) &&
             ReadVerification(words.data() + 11, event.facts.verification) &&
             ReadFindings(words[19], event.facts.findings) &&
             ReadStorage(words.data() + 20, event.facts.storage) &&
             ReadNumber(words[28], event.facts.started_ms) &&
-            ReadNumber(words[29], event.facts.ended_ms)) {
+            ReadNumber(words[29], event.facts.ended_ms) &&
+            ReadNumber(words[30], event.mode_before) && ReadNumber(words[31], event.mode_after) &&
+            ReadRefusal(words.data() + 32, event.refusal)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

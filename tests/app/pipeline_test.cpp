@@ -133,20 +133,31 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->entry_bytes, started.entry_bytes);
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
-    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0"));
+    EXPECT_TRUE(DecodeEvent(
+        "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0"));
     for (const char* line :
-         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
-          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
+         {"",
+          "started 1 2 3",
+          "started 1 2 3 4 5",
+          "progress -1 0 0",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - 2:YQ== "
+          "0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -",
+          "stopped 12",
+          "ended now",
+          "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {

@@ -74,6 +74,21 @@ grep -q "File not found" "$work/err" || fail "the failure is not told: $(cat "$w
 grep -q "the one after it was left alone" "$work/err" || fail "the rest is not told: $(cat "$work/err")"
 intact "after a failure"
 
+# A refusal the worker finds before any change reads as it would in the
+# window: the obstacle below the message, and that nothing changed.
+fresh
+if chattr +a "$files" 2>/dev/null; then
+    run --delete -y "$files/a"
+    chattr -a "$files"
+    [[ $status -eq 1 ]] || fail "a refused file: exit code $status, expected 1"
+    grep -q "The directory of this file is append-only" "$work/err" ||
+        fail "the refusal's reason is not told: $(cat "$work/err")"
+    grep -q "^Nothing was changed.$" "$work/err" || fail "where the file stands: $(cat "$work/err")"
+    intact "after a refusal"
+else
+    echo "SKIP: the refusal through the worker: chattr +a is not supported here" >&2
+fi
+
 # On a terminal it asks once, with the names escaped as the window shows them.
 ask() {
     local answer=$1
