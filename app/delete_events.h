@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/delete_record.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
@@ -86,5 +87,9 @@ struct DeleteEvent {
 // The facts of a failure into a finished event, and back.
 void SetFailure(DeleteEvent& event, const FileError& error);
 FileError FailureOf(const DeleteEvent& event);
+
+// A finished event as a report records it, for the file at `path` of
+// `size` bytes.
+DeleteRecord RecordOf(const std::string& path, std::uint64_t size, const DeleteEvent& finished);
 
 }  // namespace tarnex

@@ -70,6 +70,31 @@ FileError FailureOf(const DeleteEvent& event) {
     return error;
 }
 
+DeleteRecord RecordOf(const std::string& path, std::uint64_t size, const DeleteEvent& finished) {
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    DeleteRecord record;
+    record.path = path;
+    record.size = size;
+    if (finished.facts.storage) {
+        record.storage = *finished.facts.storage;
+    }
+    record.findings = finished.facts.findings;
+    if (finished.facts.verification) {
+        record.verification = *finished.facts.verification;
+    }
+    record.started = system_clock::time_point(milliseconds(finished.facts.started_ms));
+    record.ended = system_clock::time_point(milliseconds(finished.facts.ended_ms));
+    record.deleted = finished.outcome == EntryOutcome::kDeleted;
+    if (!record.deleted) {
+        record.error = finished.message;
+        record.state = finished.state;
+        record.step = finished.step;
+    }
+    record.steps = StepsDone(record.deleted, finished.step, record.verification);
+    return record;
+}
+
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;

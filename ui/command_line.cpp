@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -25,10 +26,11 @@ QString ProgramName(const std::vector<std::string>& arguments) {
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
-    text.replace(0, end_of_usage,
-                 QStringLiteral("Usage: %1 [options] [PATH...]\n"
-                                "       %1 --delete [-y] [-v] [--] PATH...")
-                     .arg(program));
+    text.replace(
+        0, end_of_usage,
+        QStringLiteral("Usage: %1 [options] [PATH...]\n"
+                       "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...")
+            .arg(program));
     return text;
 }
 
@@ -55,6 +57,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("With --delete: one line for each file "
                                                     "deleted."));
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --delete: how much of each overwrite is read back: sample (the "
+            "default), full, or none (the block maps are still compared)."),
+        QStringLiteral("MODE"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --delete: write one JSON object per file to FILE (- for standard "
+            "output)."),
+        QStringLiteral("FILE"));
     QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
@@ -72,6 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
     parser.addOption(verbose);
+    parser.addOption(verify);
+    parser.addOption(report);
     parser.addOption(worker);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --check, print one JSON object per file."));
@@ -129,6 +147,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!parser.isSet(remove) && parser.isSet(verbose)) {
         return fail(QStringLiteral("--verbose goes with --delete"));
+    }
+    for (const QCommandLineOption* option : {&verify, &report}) {
+        if (!parser.isSet(remove) && parser.isSet(*option)) {
+            return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
+                            .arg(option->names().front()));
+        }
+    }
+    if (parser.isSet(verify)) {
+        const std::optional<VerifyMode> mode = ParseVerifyMode(parser.value(verify).toStdString());
+        if (!mode) {
+            return fail(QCoreApplication::translate("CommandLine",
+                                                    "--verify is sample, full or none, not '%1'")
+                            .arg(parser.value(verify)));
+        }
+        result.verify = *mode;
+    }
+    if (parser.isSet(report)) {
+        result.report = ArgumentBytes(parser.value(report));
+        if (result.report.empty()) {
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--report needs a file, or - for standard output"));
+        }
     }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
         return fail(QStringLiteral("--yes goes with --delete or --wipe-free-space"));

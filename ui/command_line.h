@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/verification.h"
+
 namespace tarnex {
 
 struct CommandLine {
@@ -29,6 +31,10 @@ struct CommandLine {
     bool verbose = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
+    // --delete: how much is read back, and where a report goes ("-" for
+    // standard output; empty for none).
+    VerifyMode verify = VerifyMode::kSample;
+    std::string report;
 };
 
 // The exit code of a command line that cannot be understood.

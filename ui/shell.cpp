@@ -200,11 +200,12 @@ int RunShell(int argc, char** argv) {
                                  : RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }
     if (command_line.action == CommandLine::Action::kDelete) {
-        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
+                              command_line.verify, command_line.report};
         const std::string program =
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
         return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
-                                OnTerminal(), stdin, stderr);
+                                &DeleteReportLine, OnTerminal(), stdin, stderr);
     }
     if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
         return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);

@@ -118,7 +118,25 @@ TEST(CommandLineTest, Cases) {
          Action::kPrint,
          0,
          {},
-         "tarnex --delete [-y] [-v] [--] PATH..."},
+         "tarnex --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH..."},
+        {"a verify mode that is none of the three",
+         {"tarnex", "--delete", "--verify=most", "a"},
+         Action::kFail,
+         2,
+         {},
+         "sample, full or none"},
+        {"a report of no file",
+         {"tarnex", "--delete", "--report=", "a"},
+         Action::kFail,
+         2,
+         {},
+         "- for"},
+        {"a report without a delete",
+         {"tarnex", "--report=r", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--report goes with --delete"},
         {"free-space wipe",
          {"tarnex", "--wipe-free-space", "/mnt"},
          Action::kWipeFreeSpace,
@@ -160,6 +178,11 @@ TEST(CommandLineTest, Cases) {
     const CommandLine flags = ParseCommandLine({"tarnex", "--delete", "-y", "-v", "x"});
     EXPECT_TRUE(flags.yes && flags.verbose);
     EXPECT_FALSE(ParseCommandLine({"tarnex", "--delete", "x"}).yes);
+    const CommandLine reported =
+        ParseCommandLine({"tarnex", "--delete", "--verify=full", "--report", "-", "x"});
+    EXPECT_EQ(reported.verify, VerifyMode::kFull);
+    EXPECT_EQ(reported.report, "-");
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--delete", "x"}).verify, VerifyMode::kSample);
 }
 
 TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {

@@ -137,6 +137,55 @@ ask y --delete "$files/a"
 grep -q "Delete this file? \[y/N\]" "$work/tty" || fail "no question for one file: $(cat "$work/tty")"
 [[ ! -e "$files/a" && "$(cat "$files/-v")" == two ]] || fail "answer y: not exactly the file deleted"
 
+# --report: a JSON object per file, every key there, the exact bytes of a
+# hostile name in path_base64; to a file, or to standard output with "-".
+fresh
+hostile="$files/"$'line\nbreak \x1b[31m\xff'
+printf 'bad' >"$hostile"
+printf 'x%.0s' {1..5000} >"$files/a"
+run --delete -y --verify=full --report="$work/report" -- "$files/a" "$hostile" "$files/missing"
+[[ $status -eq 1 ]] || fail "--report with a missing file: exit code $status; $(cat "$work/err")"
+check_report() {
+    python3 - "$1" "$files/a" "$hostile" "$files/missing" <<'PYTHON' || fail "report: $(cat "$1")"
+import base64, json, os, sys
+lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+paths = [os.fsencode(p) for p in sys.argv[2:]]
+assert len(lines) == 3, lines
+keys = {"path", "path_base64", "size", "device", "filesystem", "findings", "steps",
+        "verification", "version", "started", "ended", "outcome"}
+for line, path in zip(lines, paths):
+    assert keys <= set(line), set(line) ^ keys
+    assert base64.b64decode(line["path_base64"]) == path, line["path_base64"]
+    assert "\n" not in line["path"] and "\x1b" not in line["path"], line["path"]
+    assert {"model", "serial", "rotational"} <= set(line["device"])
+    assert {"type", "mount"} <= set(line["filesystem"])
+    assert {"method", "verdict", "bytes_checked", "bytes_not_overwritten"} <= set(line["verification"])
+    assert line["started"].endswith("Z") and line["ended"].endswith("Z")
+deleted, odd, missing = lines
+assert deleted["size"] == 5000 and deleted["outcome"] == {"status": "deleted"}, deleted
+assert deleted["steps"][-1] == "clean-up" and "verify" in deleted["steps"], deleted["steps"]
+assert deleted["device"]["model"] is not None or deleted["filesystem"]["type"] is not None
+assert odd["outcome"]["status"] == "deleted", odd
+assert missing["outcome"]["status"] == "failed" and missing["outcome"]["error"], missing
+assert missing["outcome"]["state"] == "unchanged" and missing["steps"] == [], missing
+PYTHON
+}
+check_report "$work/report"
+[[ ! -e "$files/a" && ! -e "$hostile" ]] || fail "--report: the files were not deleted"
+fresh
+printf 'x%.0s' {1..5000} >"$files/a"
+printf 'bad' >"$hostile"
+run --delete -y --report=- -- "$files/a" "$hostile" "$files/missing"
+check_report "$work/out"
+for bad in --verify=most --report= "--report=$work/no/such/dir/report"; do
+    fresh
+    run --delete -y "$bad" "$files/a"
+    [[ $status -eq 2 ]] || fail "$bad: exit code $status, expected 2"
+    intact "$bad"
+done
+run --verify=none "$files/a"
+[[ $status -eq 2 ]] || fail "--verify without --delete: exit code $status, expected 2"
+
 
 # Without a terminal to ask on, the wipe refuses before it writes anything.
 mkdir "$work/dir"
