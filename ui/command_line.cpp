@@ -69,7 +69,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QCoreApplication::translate(
             "CommandLine",
             "With --delete: write one JSON object per file to FILE (- for standard "
-            "output)."),
+            "output); with --wipe-free-space, one of its outcome."),
         QStringLiteral("FILE"));
     QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -148,11 +148,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parser.isSet(remove) && parser.isSet(verbose)) {
         return fail(QStringLiteral("--verbose goes with --delete"));
     }
-    for (const QCommandLineOption* option : {&verify, &report}) {
-        if (!parser.isSet(remove) && parser.isSet(*option)) {
-            return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
-                            .arg(option->names().front()));
-        }
+    if (!parser.isSet(remove) && parser.isSet(verify)) {
+        return fail(QCoreApplication::translate("CommandLine", "--verify goes with --delete"));
+    }
+    if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(report)) {
+        return fail(QCoreApplication::translate("CommandLine",
+                                                "--report needs --delete or --wipe-free-space"));
     }
     if (parser.isSet(verify)) {
         const std::optional<VerifyMode> mode = ParseVerifyMode(parser.value(verify).toStdString());
@@ -167,7 +168,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.report = ArgumentBytes(parser.value(report));
         if (result.report.empty()) {
             return fail(QCoreApplication::translate(
-                "CommandLine", "--report needs a file, or - for standard output"));
+                "CommandLine", "--report needs a FILE, or - for standard output"));
         }
     }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {

@@ -31,9 +31,10 @@ struct CommandLine {
     bool verbose = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
-    // --delete: how much is read back, and where a report goes ("-" for
-    // standard output; empty for none).
+    // --delete: how much is read back.
     VerifyMode verify = VerifyMode::kSample;
+    // --delete and --wipe-free-space: where the JSON lines go, a file's
+    // bytes, "-" for standard output, empty for no report.
     std::string report;
 };
 

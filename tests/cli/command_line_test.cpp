@@ -131,12 +131,6 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "- for"},
-        {"a report without a delete",
-         {"tarnex", "--report=r", "a"},
-         Action::kFail,
-         2,
-         {},
-         "--report goes with --delete"},
         {"free-space wipe",
          {"tarnex", "--wipe-free-space", "/mnt"},
          Action::kWipeFreeSpace,
@@ -161,6 +155,24 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "no --check"},
+        {"free-space wipe with a report",
+         {"tarnex", "--wipe-free-space", "--report=out.json", "/mnt"},
+         Action::kWipeFreeSpace,
+         0,
+         {"/mnt"},
+         ""},
+        {"free-space wipe with a report of no file",
+         {"tarnex", "--wipe-free-space", "--report=", "/mnt"},
+         Action::kFail,
+         2,
+         {},
+         "--report needs a FILE"},
+        {"a report without a wipe",
+         {"tarnex", "--report", "r", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--report needs --delete or --wipe-free-space"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,6 +200,14 @@ TEST(CommandLineTest, Cases) {
 TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {
     EXPECT_FALSE(ParseCommandLine({"tarnex", "--wipe-free-space", "d"}).yes);
     EXPECT_TRUE(ParseCommandLine({"tarnex", "--wipe-free-space", "--yes", "d"}).yes);
+}
+
+TEST(CommandLineTest, TheFreeSpaceWipesReportIsTheFileGivenByItsBytes) {
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--wipe-free-space", "d"}).report, "");
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--wipe-free-space", "--report=-", "d"}).report, "-");
+    EXPECT_EQ(
+        ParseCommandLine({"tarnex", "--wipe-free-space", "--report", "r\xff.json", "d"}).report,
+        "r\xff.json");
 }
 
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {
