@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/delete_record.h"
+#include "core/folder_delete.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
@@ -44,10 +45,22 @@ struct EntryFacts {
     // Milliseconds since the epoch, UTC; 0 when not told.
     std::int64_t started_ms = 0;
     std::int64_t ended_ms = 0;
+    // A folder's: what went and what is left. Its failure is the event's
+    // own, so `failure` stays empty here.
+    std::optional<FolderOutcome> folder;
 };
 
 struct DeleteEvent {
-    enum class Kind { kStarted, kProgress, kPhase, kFinished, kStopped, kEnded };
+    enum class Kind {
+        kStarted,
+        kProgress,
+        kPhase,
+        kFinished,
+        kStopped,
+        kEnded,
+        kItem,          // a folder's next file
+        kItemVerified,  // a folder's file is destroyed, with its verdict
+    };
     Kind kind = Kind::kEnded;
 
     // kStarted: entry K (from 0) of `entries`, the bytes of the entry and of
@@ -82,6 +95,12 @@ struct DeleteEvent {
 
     // kStopped
     StopReason reason = StopReason::kRequested;
+
+    // kItem: the folder's file K (from 1) of N, by the path it was counted
+    // under. kItemVerified: item_path and facts.verification.
+    std::size_t item = 0;
+    std::size_t items = 0;
+    std::string item_path;
 };
 
 // The facts of a failure into a finished event, and back.

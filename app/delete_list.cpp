@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace tarnex {
@@ -95,13 +96,60 @@ DeleteRecord RecordOf(const std::string& path, std::uint64_t size, const DeleteE
     return record;
 }
 
+FolderJob JobOfPlan(const FolderPlan& plan, const PlanOptions& options) {
+    FolderJob job;
+    job.home = options.home;
+    job.keep_top = options.keep_top;
+    if (options.keep_top && options.take_top_entry && !plan.nodes.empty()) {
+        for (const std::size_t child : plan.nodes.front().children) {
+            job.top_entries.push_back(plan.nodes[child].name);
+        }
+    }
+    if (!plan.nodes.empty()) {
+        job.device = plan.nodes.front().device;
+        job.inode = plan.nodes.front().inode;
+    }
+    job.files = plan.files;
+    job.folders = plan.folders;
+    job.others = plan.others;
+    job.bytes = plan.bytes;
+    return job;
+}
+
+PlanOptions OptionsOfJob(const FolderJob& job) {
+    PlanOptions options;
+    options.home = job.home;
+    options.keep_top = job.keep_top;
+    if (job.keep_top && !job.top_entries.empty()) {
+        options.take_top_entry = [names = job.top_entries](const std::string& name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+    }
+    return options;
+}
+
+bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job) {
+    return !plan.refused() && !plan.nodes.empty() && plan.nodes.front().device == job.device &&
+           plan.nodes.front().inode == job.inode && plan.files == job.files &&
+           plan.folders == job.folders && plan.others == job.others && plan.bytes == job.bytes;
+}
+
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;
-    std::uint64_t run_bytes = 0;
     for (const std::string& path : paths) {
         sizes.push_back(SizeOf(path));
-        run_bytes += sizes.back();
+    }
+    RunDeleteList(paths, std::move(sizes), remove, stop, sink, pause);
+}
+
+void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+                   const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
+                   const PauseHook& pause) {
+    sizes.resize(paths.size());
+    std::uint64_t run_bytes = 0;
+    for (const std::uint64_t size : sizes) {
+        run_bytes += size;
     }
     std::uint64_t run_done = 0;
     for (std::size_t entry = 0; entry < paths.size(); ++entry) {

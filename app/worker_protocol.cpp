@@ -241,6 +241,61 @@ bool ReadRefusal(const std::string_view* words, std::optional<DeleteRefusal>& re
     return true;
 }
 
+// Fourteen words: whether there is one, whether it completed or stopped,
+// the counts of what went and what is left, and the failed entry's path,
+// kind and where it is now.
+constexpr std::size_t kFolderWords = 14;
+
+void AddFolder(std::string& out, const std::optional<FolderOutcome>& folder) {
+    const FolderOutcome none;
+    const FolderOutcome& f = folder ? *folder : none;
+    out += folder ? " 1" : " 0";
+    for (const unsigned long long value :
+         {static_cast<unsigned long long>(f.completed), static_cast<unsigned long long>(f.stopped),
+          static_cast<unsigned long long>(f.files_destroyed),
+          static_cast<unsigned long long>(f.folders_removed),
+          static_cast<unsigned long long>(f.others_removed),
+          static_cast<unsigned long long>(f.bytes_destroyed),
+          static_cast<unsigned long long>(f.files_data_may_remain),
+          static_cast<unsigned long long>(f.files_left),
+          static_cast<unsigned long long>(f.folders_left),
+          static_cast<unsigned long long>(f.others_left)}) {
+        out += ' ' + std::to_string(value);
+    }
+    out += ' ' + Text(f.failed_path);
+    out += ' ' + std::to_string(static_cast<int>(f.failed_kind));
+    out += ' ' + Text(f.failed_now_at);
+}
+
+bool ReadFlag(std::string_view word, bool& flag) {
+    int number = 0;
+    if (!ReadNumber(word, number) || number < 0 || number > 1) {
+        return false;
+    }
+    flag = number == 1;
+    return true;
+}
+
+bool ReadFolder(const std::string_view* words, std::optional<FolderOutcome>& folder) {
+    bool present = false;
+    FolderOutcome f;
+    if (!ReadFlag(words[0], present) || !ReadFlag(words[1], f.completed) ||
+        !ReadFlag(words[2], f.stopped) || !ReadNumber(words[3], f.files_destroyed) ||
+        !ReadNumber(words[4], f.folders_removed) || !ReadNumber(words[5], f.others_removed) ||
+        !ReadNumber(words[6], f.bytes_destroyed) ||
+        !ReadNumber(words[7], f.files_data_may_remain) || !ReadNumber(words[8], f.files_left) ||
+        !ReadNumber(words[9], f.folders_left) || !ReadNumber(words[10], f.others_left) ||
+        !ReadText(words[11], f.failed_path) ||
+        !ReadEnum(words[12], NodeKind::kOther, f.failed_kind) ||
+        !ReadText(words[kFolderWords - 1], f.failed_now_at)) {
+        return false;
+    }
+    if (present) {
+        folder = std::move(f);
+    }
+    return true;
+}
+
 const char* KindName(DeleteEvent::Kind kind) {
     switch (kind) {
         case DeleteEvent::Kind::kStarted:
@@ -255,6 +310,10 @@ const char* KindName(DeleteEvent::Kind kind) {
             return "stopped";
         case DeleteEvent::Kind::kEnded:
             return "ended";
+        case DeleteEvent::Kind::kItem:
+            return "item";
+        case DeleteEvent::Kind::kItemVerified:
+            return "verified";
     }
     return "";
 }
@@ -351,6 +410,22 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.mode_before);
             add(event.mode_after);
             AddRefusal(out, event.refusal);
+            AddFolder(out, event.facts.folder);
+            break;
+        case DeleteEvent::Kind::kItem:
+            add(event.entry);
+            add(event.item);
+            add(event.items);
+            out += ' ' + Text(event.item_path);
+            break;
+        case DeleteEvent::Kind::kItemVerified:
+            add(event.entry);
+            out += ' ' + Text(event.item_path);
+            add(event.entry_bytes);
+            AddVerification(out, event.facts.verification);
+            AddStorage(out, event.facts.storage);
+            add(event.facts.started_ms);
+            add(event.facts.ended_ms);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -359,6 +434,35 @@ std::string EncodeEvent(const DeleteEvent& event) {
             break;
     }
     return out;
+}
+
+std::string FolderRequest(const std::string& path, const FolderJob& job) {
+    std::string out = std::string(worker_request::kFolder) + ' ' + Text(path);
+    for (const unsigned long long value :
+         {static_cast<unsigned long long>(job.device), static_cast<unsigned long long>(job.inode),
+          static_cast<unsigned long long>(job.files), static_cast<unsigned long long>(job.folders),
+          static_cast<unsigned long long>(job.others), static_cast<unsigned long long>(job.bytes),
+          static_cast<unsigned long long>(job.keep_top)}) {
+        out += ' ' + std::to_string(value);
+    }
+    out += ' ' + Text(job.home) + ' ' + TextList(job.top_entries);
+    return out;
+}
+
+std::optional<DeleteJob> ReadFolderRequest(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    DeleteJob job;
+    FolderJob folder;
+    if (words.size() != 11 || words[0] != worker_request::kFolder ||
+        !ReadText(words[1], job.path) || job.path.empty() || !ReadNumber(words[2], folder.device) ||
+        !ReadNumber(words[3], folder.inode) || !ReadNumber(words[4], folder.files) ||
+        !ReadNumber(words[5], folder.folders) || !ReadNumber(words[6], folder.others) ||
+        !ReadNumber(words[7], folder.bytes) || !ReadFlag(words[8], folder.keep_top) ||
+        !ReadText(words[9], folder.home) || !ReadTextList(words[10], folder.top_entries)) {
+        return std::nullopt;
+    }
+    job.folder = std::move(folder);
+    return job;
 }
 
 std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
@@ -386,7 +490,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(31 + kRefusalWords)) {
+    } else if (kind == "finished" && fields(31 + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -405,7 +509,8 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             ReadNumber(words[28], event.facts.started_ms) &&
             ReadNumber(words[29], event.facts.ended_ms) &&
             ReadNumber(words[30], event.mode_before) && ReadNumber(words[31], event.mode_after) &&
-            ReadRefusal(words.data() + 32, event.refusal)) {
+            ReadRefusal(words.data() + 32, event.refusal) &&
+            ReadFolder(words.data() + 32 + kRefusalWords, event.facts.folder)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);
@@ -421,6 +526,20 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
         }
     } else if (kind == "ended" && fields(0)) {
         return event;
+    } else if (kind == "item" && fields(4)) {
+        event.kind = DeleteEvent::Kind::kItem;
+        if (ReadNumber(words[1], event.entry) && ReadNumber(words[2], event.item) &&
+            ReadNumber(words[3], event.items) && ReadText(words[4], event.item_path))
+            return event;
+    } else if (kind == "verified" && fields(3 + kVerificationWords + 8 + 2)) {
+        event.kind = DeleteEvent::Kind::kItemVerified;
+        if (ReadNumber(words[1], event.entry) && ReadText(words[2], event.item_path) &&
+            ReadNumber(words[3], event.entry_bytes) &&
+            ReadVerification(words.data() + 4, event.facts.verification) &&
+            ReadStorage(words.data() + 4 + kVerificationWords, event.facts.storage) &&
+            ReadNumber(words[4 + kVerificationWords + 8], event.facts.started_ms) &&
+            ReadNumber(words[5 + kVerificationWords + 8], event.facts.ended_ms))
+            return event;
     }
     return std::nullopt;
 }

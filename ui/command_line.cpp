@@ -29,7 +29,9 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     text.replace(
         0, end_of_usage,
         QStringLiteral("Usage: %1 [options] [PATH...]\n"
-                       "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...")
+                       "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
+                       "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
+                       "[--report=FILE] [--] [DIR...]")
             .arg(program));
     return text;
 }
@@ -57,6 +59,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("With --delete: one line for each file "
                                                     "deleted."));
+    const QCommandLineOption recursive(
+        {QStringLiteral("r"), QStringLiteral("R"), QStringLiteral("recursive")},
+        QCoreApplication::translate("CommandLine",
+                                    "With --delete: delete folders and everything in them."));
+    const QCommandLineOption trash(
+        QStringLiteral("trash"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --delete: empty the Trash securely, with the trash "
+                                    "folders of other mounted file systems that are yours."));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QCoreApplication::translate(
@@ -88,6 +99,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
     parser.addOption(verbose);
+    parser.addOption(recursive);
+    parser.addOption(trash);
     parser.addOption(verify);
     parser.addOption(report);
     parser.addOption(worker);
@@ -148,6 +161,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parser.isSet(remove) && parser.isSet(verbose)) {
         return fail(QStringLiteral("--verbose goes with --delete"));
     }
+    for (const QCommandLineOption* option : {&recursive, &trash}) {
+        if (!parser.isSet(remove) && parser.isSet(*option)) {
+            return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
+                            .arg(option->names().back()));
+        }
+    }
     if (!parser.isSet(remove) && parser.isSet(verify)) {
         return fail(QCoreApplication::translate("CommandLine", "--verify goes with --delete"));
     }
@@ -181,10 +200,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(QStringLiteral("--json needs --check"));
     }
     if (parser.isSet(remove)) {
-        if (result.paths.empty()) {
+        if (result.paths.empty() && !parser.isSet(trash)) {
             return fail(QStringLiteral("--delete needs at least one file"));
         }
         result.action = CommandLine::Action::kDelete;
+        result.recursive = parser.isSet(recursive);
+        result.trash = parser.isSet(trash);
         result.yes = parser.isSet(yes);
         result.verbose = parser.isSet(verbose);
     }

@@ -31,6 +31,9 @@ struct CommandLine {
     bool verbose = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
+    // --delete: folders with everything in them, and the user's Trash.
+    bool recursive = false;
+    bool trash = false;
     // --delete: how much is read back.
     VerifyMode verify = VerifyMode::kSample;
     // --delete and --wipe-free-space: where the JSON lines go, a file's
