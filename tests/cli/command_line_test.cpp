@@ -131,6 +131,13 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "- for"},
+        {"the Trash needs no path", {"tarnex", "--delete", "--trash"}, Action::kDelete, 0, {}, ""},
+        {"-r without --delete",
+         {"tarnex", "-r", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--recursive goes with"},
         {"free-space wipe",
          {"tarnex", "--wipe-free-space", "/mnt"},
          Action::kWipeFreeSpace,
@@ -193,6 +200,11 @@ TEST(CommandLineTest, Cases) {
     const CommandLine reported =
         ParseCommandLine({"tarnex", "--delete", "--verify=full", "--report", "-", "x"});
     EXPECT_EQ(reported.verify, VerifyMode::kFull);
+    for (const char* flags : {"-ry", "-Ry", "--recursive"}) {
+        const CommandLine folders = ParseCommandLine({"tarnex", "--delete", flags, "d"});
+        EXPECT_TRUE(folders.recursive) << flags;
+        EXPECT_FALSE(folders.trash);
+    }
     EXPECT_EQ(reported.report, "-");
     EXPECT_EQ(ParseCommandLine({"tarnex", "--delete", "x"}).verify, VerifyMode::kSample);
 }
