@@ -17,10 +17,13 @@ namespace tarnex {
 using AskFunction =
     std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
 
-// Refusals and a failed run are told through `ask_user` too. Returns true
+// Refusals and a failed run are told through `ask_user` too. The delete
+// runs in the worker process `worker_program` (WorkerProgram() when empty),
+// so that the window's end does not cut it short mid-file. Returns true
 // when anything of the folder changed.
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
-                                   const TreeStorageCheck& check_storage);
+                                   const TreeStorageCheck& check_storage,
+                                   const std::string& worker_program = {});
 
 }  // namespace tarnex

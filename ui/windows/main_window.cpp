@@ -464,7 +464,8 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
-        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage)) {
+        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
+                                           services_.worker_program)) {
             return;
         }
         // With the open directory inside the folder gone, the window shows

@@ -63,6 +63,8 @@ class MainWindow : public QWidget {
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
         FreeSpaceWindow::Services free_space;  // default: the real fill
+        // The worker program folders go to; default: WorkerProgram().
+        std::string worker_program;
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
