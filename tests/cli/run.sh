@@ -177,6 +177,24 @@ printf 'x%.0s' {1..5000} >"$files/a"
 printf 'bad' >"$hostile"
 run --delete -y --report=- -- "$files/a" "$hostile" "$files/missing"
 check_report "$work/out"
+# A folder's report: a line for each of its files, through the same worker.
+fresh
+mkdir -p "$files/tree/"$'sub\ndir'
+printf 'one' >"$files/tree/"$'sub\ndir/\xffx'
+printf 'two' >"$files/tree/b"
+run --delete -ry --verify=full --report=- -- "$files/tree"
+[[ $status -eq 0 ]] || fail "--delete -r --report: exit code $status; $(cat "$work/err")"
+[[ ! -e "$files/tree" ]] || fail "--delete -r --report left the folder"
+python3 - "$work/out" "$files/tree" <<'PYTHON' || fail "folder report: $(cat "$work/out")"
+import base64, json, os, sys
+lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+tree = os.fsencode(sys.argv[2])
+got = sorted(base64.b64decode(line["path_base64"]) for line in lines)
+assert got == sorted([tree + b"/b", tree + b"/sub\ndir/\xffx"]), got
+for line in lines:
+    assert line["outcome"] == {"status": "deleted"} and line["size"] == 3, line
+    assert line["verification"]["bytes_checked"] == 3, line
+PYTHON
 for bad in --verify=most --report= "--report=$work/no/such/dir/report"; do
     fresh
     run --delete -y "$bad" "$files/a"
