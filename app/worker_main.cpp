@@ -154,9 +154,20 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
         }
     }
     std::int64_t file_started = NowMs();
+    // A file's verdict comes before the procedure says whether it failed:
+    // held until the next file starts or the folder ends, so that only a
+    // destroyed file is told as one. The failed file's goes with the failure.
+    std::optional<DeleteEvent> pending;
+    const auto tell_pending = [&] {
+        if (pending) {
+            writer(*pending);
+            pending.reset();
+        }
+    };
     FolderVerify folder_verify;
     folder_verify.options = verify;
     folder_verify.verified = [&](const std::string& path, const Verification& verification) {
+        tell_pending();
         DeleteEvent event;
         event.kind = DeleteEvent::Kind::kItemVerified;
         event.entry = entry;
@@ -166,13 +177,14 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
         event.facts.storage = storage;
         event.facts.started_ms = file_started;
         event.facts.ended_ms = NowMs();
-        writer(event);
+        pending = std::move(event);
     };
     std::size_t shown = 0;
     FolderOutcome outcome = DeleteFolder(
         plan,
         [&](const FolderProgress& step) {
             if (step.file != shown) {
+                tell_pending();
                 shown = step.file;
                 file_started = NowMs();
                 DeleteEvent event;
@@ -190,6 +202,13 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     std::optional<FileError> failure = std::move(outcome.failure);
     outcome.failure.reset();
     facts.folder = outcome;
+    facts.storage = storage;
+    if (failure && pending && pending->item_path == outcome.failed_path) {
+        facts.verification = pending->facts.verification;
+        facts.started_ms = pending->facts.started_ms;
+        pending.reset();
+    }
+    tell_pending();
     if (outcome.completed) {
         return;
     }

@@ -273,11 +273,24 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                                                       items[event.entry].plan.bytes, event)),
                             state);
                     }
-                } else if (report != nullptr && event.outcome != EntryOutcome::kDeleted &&
-                           !event.facts.folder) {
-                    WriteReport(report,
-                                DeleteReportLine(RecordOf(items[event.entry].path, 0, event)),
-                                state);
+                } else if (report != nullptr && event.outcome != EntryOutcome::kDeleted) {
+                    // The failed entry of a folder, or the folder itself
+                    // when nothing of it was reached.
+                    const FolderPlan& plan = items[event.entry].plan;
+                    const bool file_failed = event.facts.folder &&
+                                             !event.facts.folder->failed_path.empty() &&
+                                             event.facts.folder->failed_kind == NodeKind::kFile;
+                    const std::string path =
+                        file_failed ? event.facts.folder->failed_path : items[event.entry].path;
+                    std::uint64_t size = 0;
+                    for (std::size_t node = 0; file_failed && node < plan.nodes.size(); ++node) {
+                        if (plan.nodes[node].kind == NodeKind::kFile && plan.PathOf(node) == path) {
+                            size = plan.nodes[node].size;
+                        }
+                    }
+                    if (!event.facts.folder || !event.facts.folder->stopped) {
+                        WriteReport(report, DeleteReportLine(RecordOf(path, size, event)), state);
+                    }
                 }
                 break;
             case DeleteEvent::Kind::kStopped:

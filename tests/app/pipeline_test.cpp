@@ -439,6 +439,33 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
     EXPECT_EQ(finished.facts.folder->folders_removed, 2u);
 }
 
+// A folder's file that fails is told with the failure, never as destroyed.
+TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
+    ScratchDir dir;
+    const std::string tree = dir / "tree";
+    fs::create_directories(tree + "/locked");
+    Write(tree + "/locked/f", "ff");
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    ASSERT_FALSE(plan.refused());
+    if (std::system(("chattr +a '" + tree + "/locked' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "chattr +a is not supported here";
+    }
+    Recorder recorder;
+    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{})}}, recorder.Sink(),
+                        {TARNEX_WORKER})
+        ->Wait();
+    EXPECT_EQ(std::system(("chattr -a '" + tree + "/locked'").c_str()), 0);
+    EXPECT_EQ(Read(tree + "/locked/f"), "ff");
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    const DeleteEvent& failed = *recorder.tally.Interrupted();
+    ASSERT_TRUE(failed.facts.folder);
+    EXPECT_EQ(failed.facts.folder->failed_path, tree + "/locked/f");
+    EXPECT_EQ(failed.facts.folder->files_destroyed, 0u);
+    for (const DeleteEvent& event : recorder.events) {
+        EXPECT_NE(event.kind, Kind::kItemVerified) << event.item_path;
+    }
+}
+
 TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
     ScratchDir dir;
     Write(dir / "a", "kept");
