@@ -127,8 +127,8 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
 // A confirmed folder, counted again: it goes only when it is still what the
 // user confirmed. Each file's start and verdict are told as the run goes.
 void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
-                     bool record_storage, const ProgressCallback& progress, EventWriter& writer,
-                     EntryFacts& facts) {
+                     bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
+                     EventWriter& writer, EntryFacts& facts) {
     facts.started_ms = NowMs();
     const FolderJob& counted = *job.folder;
     const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted));
@@ -154,6 +154,8 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
         }
     }
     std::int64_t file_started = NowMs();
+    // A report records what the check finds for each file, just before it goes.
+    std::vector<FindingKind> file_findings;
     // A file's verdict comes before the procedure says whether it failed:
     // held until the next file starts or the folder ends, so that only a
     // destroyed file is told as one. The failed file's goes with the failure.
@@ -175,6 +177,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
         event.entry_bytes = sizes[path];
         event.facts.verification = verification;
         event.facts.storage = storage;
+        event.facts.findings = file_findings;
         event.facts.started_ms = file_started;
         event.facts.ended_ms = NowMs();
         pending = std::move(event);
@@ -186,6 +189,16 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
             if (step.file != shown) {
                 tell_pending();
                 shown = step.file;
+                file_findings.clear();
+                if (record_storage) {
+                    try {
+                        for (const Finding& finding : checker.Check(step.current)) {
+                            file_findings.push_back(finding.kind);
+                        }
+                    } catch (const StorageCheckError&) {
+                        // The delete meets the same problem and reports it.
+                    }
+                }
                 file_started = NowMs();
                 DeleteEvent event;
                 event.kind = DeleteEvent::Kind::kItem;
@@ -205,6 +218,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     facts.storage = storage;
     if (failure && pending && pending->item_path == outcome.failed_path) {
         facts.verification = pending->facts.verification;
+        facts.findings = pending->facts.findings;
         facts.started_ms = pending->facts.started_ms;
         pending.reset();
     }
@@ -307,7 +321,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             EntryFacts& facts) {
             const DeleteJob& job = jobs[entry++];
             if (job.folder) {
-                DeleteFolderJob(job, entry - 1, verify, record_storage, progress, writer, facts);
+                DeleteFolderJob(job, entry - 1, verify, record_storage, checker, progress, writer,
+                                facts);
             } else {
                 DeleteAndVerify(path, verify, record_storage, checker, progress, facts);
             }

@@ -426,6 +426,7 @@ std::string EncodeEvent(const DeleteEvent& event) {
             AddStorage(out, event.facts.storage);
             add(event.facts.started_ms);
             add(event.facts.ended_ms);
+            AddFindings(out, event.facts.findings);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -531,14 +532,15 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
         if (ReadNumber(words[1], event.entry) && ReadNumber(words[2], event.item) &&
             ReadNumber(words[3], event.items) && ReadText(words[4], event.item_path))
             return event;
-    } else if (kind == "verified" && fields(3 + kVerificationWords + 8 + 2)) {
+    } else if (kind == "verified" && fields(3 + kVerificationWords + 8 + 3)) {
         event.kind = DeleteEvent::Kind::kItemVerified;
         if (ReadNumber(words[1], event.entry) && ReadText(words[2], event.item_path) &&
             ReadNumber(words[3], event.entry_bytes) &&
             ReadVerification(words.data() + 4, event.facts.verification) &&
             ReadStorage(words.data() + 4 + kVerificationWords, event.facts.storage) &&
             ReadNumber(words[4 + kVerificationWords + 8], event.facts.started_ms) &&
-            ReadNumber(words[5 + kVerificationWords + 8], event.facts.ended_ms))
+            ReadNumber(words[5 + kVerificationWords + 8], event.facts.ended_ms) &&
+            ReadFindings(words[6 + kVerificationWords + 8], event.facts.findings))
             return event;
     }
     return std::nullopt;

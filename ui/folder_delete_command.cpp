@@ -173,6 +173,7 @@ DeleteRecord RecordOfItem(const DeleteEvent& verified) {
     if (verified.facts.verification) {
         record.verification = *verified.facts.verification;
     }
+    record.findings = verified.facts.findings;
     record.started = system_clock::time_point(milliseconds(verified.facts.started_ms));
     record.ended = system_clock::time_point(milliseconds(verified.facts.ended_ms));
     record.deleted = true;

@@ -182,6 +182,7 @@ fresh
 mkdir -p "$files/tree/"$'sub\ndir'
 printf 'one' >"$files/tree/"$'sub\ndir/\xffx'
 printf 'two' >"$files/tree/b"
+ln "$files/tree/b" "$files/b-elsewhere"
 run --delete -ry --verify=full --report=- -- "$files/tree"
 [[ $status -eq 0 ]] || fail "--delete -r --report: exit code $status; $(cat "$work/err")"
 [[ ! -e "$files/tree" ]] || fail "--delete -r --report left the folder"
@@ -194,7 +195,10 @@ assert got == sorted([tree + b"/b", tree + b"/sub\ndir/\xffx"]), got
 for line in lines:
     assert line["outcome"] == {"status": "deleted"} and line["size"] == 3, line
     assert line["verification"]["bytes_checked"] == 3, line
+    linked = base64.b64decode(line["path_base64"]) == tree + b"/b"
+    assert ("hard-link" in line["findings"]) == linked, line
 PYTHON
+rm -f "$files/b-elsewhere"
 for bad in --verify=most --report= "--report=$work/no/such/dir/report"; do
     fresh
     run --delete -y "$bad" "$files/a"
