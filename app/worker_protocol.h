@@ -2,7 +2,8 @@
 // each, words separated by single spaces, every text and path as base64 so
 // that no byte of a name can end a record or forge another.
 //
-// To the worker: "path B64" for each confirmed file, then "run"; later
+// To the worker: "path B64" for each confirmed file (or a "folder" record
+// for a confirmed folder, with what it was counted to hold), then "run"; later
 // "stop" (after the file under way) or "stop-now" (during a pass). The end
 // of the pipe means the caller is gone.
 // From the worker: one record per DeleteEvent. A fact added to an event
