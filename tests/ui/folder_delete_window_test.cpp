@@ -75,7 +75,9 @@ TEST_F(FolderDeleteWindowTest, AFolderChosenForDeletionIsAskedAboutOnceTheWindow
     EXPECT_TRUE(questions_.empty()) << "asked before the window was shown";
     answer_ = kAnswerYes;
     Show();
-    QTRY_COMPARE(questions_.size(), std::size_t(1));
+    // A loaded machine (or a sanitizer build) can take seconds to count the
+    // tree off the window thread; the wait ends as soon as the question comes.
+    QTRY_COMPARE_WITH_TIMEOUT(questions_.size(), std::size_t(1), 60000);
     EXPECT_TRUE(questions_[0].startsWith(QString::fromStdString("Delete.. " + (dir_ / "doomed"))));
     EXPECT_FALSE(Exists(dir_ / "doomed"));
     EXPECT_EQ(directories_->Directory(), dir_.path());
