@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/display_text.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
@@ -198,6 +199,12 @@ int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& co
     return kDeleted;
 }
 
+// The option as typed may hold any bytes; shown escaped, it cannot forge a
+// line on the terminal.
+std::string UnknownOption(const std::string& option) {
+    return Bytes(Tr("unknown option: %1").arg(DisplayText(option)));
+}
+
 std::optional<FolderDeleteRequest> ParseFlags(const std::vector<std::string>& arguments,
                                               std::string& error, bool& saw_delete) {
     FolderDeleteRequest request;
@@ -228,12 +235,12 @@ std::optional<FolderDeleteRequest> ParseFlags(const std::vector<std::string>& ar
                 } else if (flag == 'v') {
                     request.verbose = true;
                 } else {
-                    error = "unknown option: -" + std::string(1, flag);
+                    error = UnknownOption("-" + std::string(1, flag));
                     return std::nullopt;
                 }
             }
         } else {
-            error = "unknown option: " + arg;
+            error = UnknownOption(arg);
             return std::nullopt;
         }
     }

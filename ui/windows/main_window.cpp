@@ -141,6 +141,16 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     return services;
 }
 
+// Messages are gathered as UTF-8 and shown together; names in them are
+// escaped, so none can forge a line of the message.
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+std::string PathProblem(const std::string& path, const std::string& reason) {
+    return Utf8(MainWindow::tr("%1: %2").arg(DisplayText(path), QString::fromUtf8(reason)));
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -280,11 +290,12 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
             try {
                 OpenDirectory(selection.directory);
                 for (const std::string& name : ui.fileList->SelectNames(selection.names)) {
-                    problems.push_back(JoinPath(selection.directory, name) +
-                                       ": Not listed, so not selected");
+                    problems.push_back(
+                        Utf8(tr("%1: Not listed, so not selected")
+                                 .arg(DisplayText(JoinPath(selection.directory, name)))));
                 }
             } catch (const std::exception& error) {
-                problems.insert(problems.begin(), selection.directory + ": " + error.what());
+                problems.insert(problems.begin(), PathProblem(selection.directory, error.what()));
             }
         }
         if (!selection.names.empty() && !ui.fileList->FileNames().empty()) {
@@ -385,7 +396,7 @@ void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::stri
     }
     Guarded([&] {
         if (!failure.empty()) {
-            throw std::runtime_error(directory + ": " + failure);
+            throw std::runtime_error(PathProblem(directory, failure));
         }
         ShowEntries(directory, std::move(*entries), Selection::kKept);
     });
@@ -500,10 +511,9 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         });
     const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
     if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
-        services_.notify(outcome ? outcome->message
-                         : paths.size() == 1
-                             ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
-                             : QStringLiteral("Deleted %1 files").arg(paths.size()));
+        services_.notify(outcome             ? outcome->message
+                         : paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
+                                             : tr("Deleted %1 files").arg(paths.size()));
     }
     // Read once, before any message: a delete cut short may have left the
     // file under a throwaway name, and the list shows it so, to be deleted
