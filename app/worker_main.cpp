@@ -88,17 +88,17 @@ std::int64_t NowMs() {
         .count();
 }
 
-// As a report records a delete: where the file is and what the check finds
-// first, then the delete with its verification, and the facts kept however
-// it ends. The journal of deletes under way belongs here too: its record
+// As a report records a delete: where the file is (when `storage` is given)
+// and what the check finds first, then the delete with its verification, and
+// the facts kept however it ends. The journal of deletes under way belongs here too: its record
 // made durable before the procedure's first rename, brought up to date from
 // `progress`, removed after the erase, and kept when a stop at once or a
 // failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
-                     bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
-                     EntryFacts& facts) {
-    if (record_storage) {
-        facts.storage = StorageFactsOf(path);
+                     StorageFactsCache* storage, StorageChecker& checker,
+                     const ProgressCallback& progress, EntryFacts& facts) {
+    if (storage != nullptr) {
+        facts.storage = storage->Of(path);
     }
     try {
         for (const Finding& finding : checker.Check(path)) {
@@ -187,11 +187,13 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     EventWriter writer(out_fd);
     // One for the run: what belongs to a device is looked up once.
     StorageChecker checker;
+    StorageFactsCache storage;
     RunDeleteList(
         paths,
         [&](const std::filesystem::path& path, const ProgressCallback& progress,
             EntryFacts& facts) {
-            DeleteAndVerify(path, verify, record_storage, checker, progress, facts);
+            DeleteAndVerify(path, verify, record_storage ? &storage : nullptr, checker, progress,
+                            facts);
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/worker_protocol.h"
+#include "core/storage_facts.h"
 #include "ui/check_command.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
@@ -154,11 +155,12 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
     }
     // One run for all the paths, as for the lines of text.
     StorageChecker checker;
+    StorageFactsCache storage;
     int code = 0;
     for (const std::string& path : paths) {
         try {
             const std::vector<Finding> findings = checker.Check(std::filesystem::path(path));
-            out << CheckReportLine(path, StorageFactsOf(std::filesystem::path(path)), findings);
+            out << CheckReportLine(path, storage.Of(std::filesystem::path(path)), findings);
             if (!findings.empty())
                 code = std::max(code, 1);
         } catch (const StorageCheckError& e) {
