@@ -241,8 +241,6 @@ class WorkerRun : public DeleteRun {
     std::thread reader_;
 };
 
-}  // namespace
-
 std::string WorkerProgram() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -256,6 +254,8 @@ std::string WorkerProgram() {
     }
     return "/proc/self/exe";
 }
+
+}  // namespace
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options) {

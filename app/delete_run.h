@@ -14,13 +14,12 @@ namespace tarnex {
 // The hidden option that starts the program as a worker.
 inline constexpr const char* kWorkerOption = "--worker";
 
-// The worker program beside this one (in the build tree, or where it is
-// installed), or else this program itself, which has a worker mode too.
-std::string WorkerProgram();
-
 // What the worker is asked to do besides the deletes.
 struct WorkerOptions {
-    std::string program;  // WorkerProgram() when empty
+    // When empty: the worker program beside this one (in the build tree, or
+    // where it is installed), or else this program itself, which has a
+    // worker mode too.
+    std::string program;
     VerifyMode verify = VerifyMode::kSample;
     // Look up each file's storage facts for a report; the window needs none.
     bool record_storage = false;

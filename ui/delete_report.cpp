@@ -67,7 +67,7 @@ std::string FindingsJson(const std::vector<FindingKind>& kinds) {
 }
 
 std::string PathJson(const std::string& path) {
-    return "\"path\":" + JsonShown(path) + ",\"path_base64\":\"" + Base64(path) + "\"";
+    return "\"path\":" + JsonShown(path) + ",\"path_base64\":\"" + Base64Encode(path) + "\"";
 }
 
 std::string VerificationJson(const Verification& v) {
@@ -172,11 +172,6 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
     }
     out.flush();
     return code;
-}
-
-std::string Base64(std::string_view bytes) {
-    // One encoder for the report and the worker's records.
-    return Base64Encode(bytes);
 }
 
 std::string IsoTime(std::chrono::system_clock::time_point time) {
