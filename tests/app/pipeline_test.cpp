@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -388,8 +389,15 @@ TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::kEnded});
     EXPECT_EQ(recorder.tally.Deleted(), 0u);
     EXPECT_EQ(Read(dir / "a"), "kept");
-    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"}),
-                 std::runtime_error);
+    try {
+        DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"});
+        ADD_FAILURE() << "a program that is not there was started";
+    } catch (const WorkerStartError& error) {
+        EXPECT_EQ(error.call(), "posix_spawn");
+        EXPECT_EQ(error.error(), ENOENT);
+        EXPECT_STREQ(error.what(),
+                     "Could not start the deleting process: No such file or directory");
+    }
 }
 
 }  // namespace

@@ -569,7 +569,11 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
                    EntryFacts&) { services_.delete_file(path, progress); },
             std::move(sink));
     }
-    return DeleteRun::InWorker(paths, std::move(sink));
+    try {
+        return DeleteRun::InWorker(paths, std::move(sink));
+    } catch (const WorkerStartError& error) {
+        throw std::runtime_error(Utf8(WorkerStartText(error)));
+    }
 }
 
 void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
