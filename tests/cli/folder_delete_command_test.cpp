@@ -71,7 +71,7 @@ class FolderDeleteCommandTest : public ::testing::Test {
         std::istringstream in(answer);
         out_.str("");
         err_.str("");
-        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}};
+        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}, TARNEX_WORKER};
         return RunFolderDelete(request, console);
     }
 
@@ -152,15 +152,15 @@ TEST_F(FolderDeleteCommandTest, AnUnknownOptionIsShownEscaped) {
         std::string option;
         std::string error;
     } cases[] = {
-        {"--bad\nname", "unknown option: --bad\\nname"},
-        {"--\x1b[2J", "unknown option: --\\x1B[2J"},
-        {"-r\xff", "unknown option: -\\xFF"},
+        {"--bad\nname", "tarnex: Unknown option 'bad\\nname'.\n"},
+        {"--\x1b[2J", "tarnex: Unknown option '\\x1B[2J'.\n"},
+        {"-r\xff", "tarnex: Unknown option '\\xFF'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         std::string error;
         ParseFolderDeleteCommandLine({"tarnex", "--delete", c.option, tree_}, error);
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error.substr(0, error.find("Usage:")), c.error);
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
     home_ = home.string();
     std::string error;
     std::istringstream in;
-    Console console{in, out_, err_, false, home_, trash.string(), {}, {}};
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER};
     FolderDeleteRequest request;
     request.trash = true;
     request.yes = true;
