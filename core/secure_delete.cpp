@@ -15,8 +15,8 @@
 namespace tarnex {
 namespace {
 
-constexpr const char* kFirstName = "~~~~~~~~.~~~";
-constexpr const char* kLastName = "~";
+constexpr const char* kFirstName = kFirstThrowawayName;
+constexpr const char* kLastName = kLastThrowawayName;
 
 // Many copies of the block per write: the kernel then streams the pass at
 // device speed instead of paying a system call per kilobyte.
@@ -26,13 +26,12 @@ constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
 // while the next step is written, which keeps the device busy throughout.
 constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
 
-// Whether the renames are made durable before the pass, a decision of its
-// own: a pass over more than this many bytes lasts long enough (several
-// milliseconds even on fast storage) for the machine to stop during it, and
-// then the old name would still be on the disk. Below it one directory sync
-// at the end makes everything durable at once, and an early sync would only
-// add a journal commit to the fixed cost of every small delete.
-constexpr std::uint64_t kLongPass = 1024 * 1024;
+// Whether the renames are made durable before the pass (kLongPass), a
+// decision of its own: a long pass lasts long enough (several milliseconds
+// even on fast storage) for the machine to stop during it, and then the old
+// name would still be on the disk. Below it one directory sync at the end
+// makes everything durable at once, and an early sync would only add a
+// journal commit to the fixed cost of every small delete.
 
 static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
@@ -170,8 +169,12 @@ void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64
 // would allocate blocks that never held the file's data, and can run the
 // disk full before the file's real data has been reached.
 void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t size,
-               const FillPattern& pattern, const ProgressCallback& progress, bool& started) {
+               const FillPattern& pattern, const ProgressCallback& progress, DeleteHook* hook,
+               bool& started) {
     auto report = [&](std::uint64_t done) {
+        if (hook != nullptr) {
+            hook->Flushed(done, size);
+        }
         if (progress) {
             progress(done, size);
         }
@@ -222,18 +225,26 @@ constexpr int kGrowthRounds = 8;
 class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
-             const ProgressCallback& progress)
+             const ProgressCallback& progress, DeleteHook* hook,
+             const ResumePoint* resume = nullptr)
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
           progress_(progress),
+          hook_(hook),
+          resume_(resume),
           entry_(files),
-          file_(files) {}
+          file_(files) {
+        if (resume_ != nullptr) {
+            state_ = FileState::kNamedLastPartlyOverwritten;  // what the interrupted run left
+        }
+    }
 
     void Run(const std::string& name, bool trailing_slash) {
         try {
             Look(name, trailing_slash);
             OpenForWriting();
+            RecordBeforeRenaming();
             RenameToThrowawayNames(name);
             SyncRenamesBeforeALongPass();
             OverwriteAll();
@@ -261,6 +272,11 @@ class Deletion {
             throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
                                     "fstat", examined_.mode & S_IFMT);
         }
+        if (resume_ != nullptr &&
+            (examined_.device != resume_->device || examined_.inode != resume_->inode)) {
+            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
+                                    "fstat");
+        }
     }
 
     // A file that cannot be written (a running program, a lease that is not
@@ -269,6 +285,13 @@ class Deletion {
         step_ = DeleteStep::kOpenForWriting;
         mode_widened_ = ReopenForWriting(files_, entry_.get(), examined_, file_);
         entry_.reset();
+    }
+
+    void RecordBeforeRenaming() {
+        if (hook_ != nullptr) {
+            step_ = DeleteStep::kJournal;
+            hook_->BeforeRename(dir_fd_, examined_);
+        }
     }
 
     // A rename onto the name the file already has is skipped, so that what
@@ -307,11 +330,12 @@ class Deletion {
 
         FileStatus opened;
         Check(files_.Status(file_.get(), opened), "fstat");
-        std::uint64_t done = 0;
         std::uint64_t size = opened.size;
+        std::uint64_t done = resume_ != nullptr ? std::min(resume_->flushed, size) : 0;
         for (int round = 1;; ++round) {
             pattern.Cover(size);
-            Overwrite(files_, file_.get(), done, size, pattern, progress_, overwrite_started_);
+            Overwrite(files_, file_.get(), done, size, pattern, progress_, hook_,
+                      overwrite_started_);
             state_ = FileState::kNamedLastOverwritten;
             FileStatus now;
             Check(files_.Status(file_.get(), now), "fstat");
@@ -332,6 +356,9 @@ class Deletion {
         CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_, FileState::kMovedOverwritten);
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         state_ = FileState::kDestroyed;
+        if (hook_ != nullptr) {
+            hook_->Erased();
+        }
         // Open until after the erase, the file keeps its inode number to
         // itself, so the check above cannot mistake another file for it.
         Close(file_, "close");
@@ -373,6 +400,8 @@ class Deletion {
     const int dir_fd_;
     FillGenerator& generator_;
     const ProgressCallback& progress_;
+    DeleteHook* const hook_;
+    const ResumePoint* const resume_;
     UniqueFd entry_;
     UniqueFd file_;
     FileStatus examined_;
@@ -407,15 +436,24 @@ PathParts TargetOf(const std::filesystem::path& path) {
 }  // namespace
 
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress) {
+                    FileServices& files, const ProgressCallback& progress, DeleteHook* hook) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress).Run(name, false);
+    Deletion(files, dir_fd, generator, progress, hook).Run(name, false);
+}
+
+void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
+                    FillGenerator& generator, FileServices& files, const ProgressCallback& progress,
+                    DeleteHook* hook) {
+    if (name != kFirstName && name != kLastName) {
+        throw InvalidName();
+    }
+    Deletion(files, dir_fd, generator, progress, hook, &from).Run(name, false);
 }
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress) {
+                  const ProgressCallback& progress, DeleteHook* hook) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -427,10 +465,8 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    Deletion(files, dir.get(), generator, progress).Run(target.name, target.trailing_slash);
+    Deletion(files, dir.get(), generator, progress, hook).Run(target.name, target.trailing_slash);
 }
-
-namespace {
 
 // One generator for the whole process; the lock keeps its sequence intact
 // should two deletes ever run on different threads.
@@ -441,11 +477,10 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
     run(generator);
 }
 
-}  // namespace
-
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress) {
+void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                  DeleteHook* hook) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDelete(path, generator, PosixFileServices(), progress);
+        SecureDelete(path, generator, PosixFileServices(), progress, hook);
     });
 }
 
@@ -453,9 +488,17 @@ void SecureDelete(const std::filesystem::path& path) {
     SecureDelete(path, ProgressCallback{});
 }
 
-void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress) {
+void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
+                    DeleteHook* hook) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress);
+        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, hook);
+    });
+}
+
+void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
+                    const ProgressCallback& progress, DeleteHook* hook) {
+    WithProcessGenerator([&](FillGenerator& generator) {
+        FinishDeleteAt(dir_fd, name, from, generator, PosixFileServices(), progress, hook);
     });
 }
 

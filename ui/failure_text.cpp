@@ -71,6 +71,10 @@ QString StepSentence(DeleteStep step) {
             return Tr("It happened while the file was erased.");
         case DeleteStep::kCleanUp:
             return Tr("It happened while the temporary name ~ was cleaned up.");
+        case DeleteStep::kJournal:
+            return Tr(
+                "It happened while the delete was recorded in the journal of deletes "
+                "under way, before anything was changed.");
     }
     return {};
 }
