@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "app/delete_run.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
 
@@ -23,7 +24,10 @@ QString ProgramName(const std::vector<std::string>& arguments) {
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
-    text.replace(0, end_of_usage, QStringLiteral("Usage: %1 [options] [PATH...]").arg(program));
+    text.replace(0, end_of_usage,
+                 QStringLiteral("Usage: %1 [options] [PATH...]\n"
+                                "       %1 --delete [-y] [-v] [--] PATH...")
+                     .arg(program));
     return text;
 }
 
@@ -33,11 +37,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Deletes files so that their contents and names are hard to recover.\n"
-                       "Nothing is deleted before you confirm it in the window."));
+                       "Nothing is deleted before you confirm it."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption remove(
+        QStringLiteral("delete"),
+        QStringLiteral("Delete the given files without a window, after one question on the "
+                       "terminal. Exit code 0 when every file was deleted, 1 when any was not, "
+                       "2 for a usage error."));
+    const QCommandLineOption yes({QStringLiteral("y"), QStringLiteral("yes")},
+                                 QStringLiteral("With --delete: do not ask; needed where there is "
+                                                "no terminal to ask on."));
+    const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                     QStringLiteral("With --delete: one line for each file "
+                                                    "deleted."));
+    QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
+    worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
@@ -46,6 +63,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(remove);
+    parser.addOption(yes);
+    parser.addOption(verbose);
+    parser.addOption(worker);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -83,8 +104,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const QString& path : parser.positionalArguments()) {
         result.paths.push_back(ArgumentBytes(path));
     }
+    if (parser.isSet(worker)) {
+        result.action = CommandLine::Action::kWorker;
+        return result;
+    }
+    const auto fail = [&](const QString& why) {
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.paths.clear();
+        result.output = ArgumentBytes(program + QStringLiteral(": ") + why + QLatin1Char('\n'));
+        return result;
+    };
+    if (parser.isSet(check) && parser.isSet(remove)) {
+        return fail(QStringLiteral("--check and --delete cannot be given together"));
+    }
+    if (!parser.isSet(remove) && (parser.isSet(yes) || parser.isSet(verbose))) {
+        return fail(QStringLiteral("--yes and --verbose go with --delete"));
+    }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
+    }
+    if (parser.isSet(remove)) {
+        if (result.paths.empty()) {
+            return fail(QStringLiteral("--delete needs at least one file"));
+        }
+        result.action = CommandLine::Action::kDelete;
+        result.yes = parser.isSet(yes);
+        result.verbose = parser.isSet(verbose);
     }
     return result;
 }

@@ -13,11 +13,15 @@ struct CommandLine {
         kPrint,         // print `output` on standard output and end with `exit_code`
         kFail,          // print `output` on standard error and end with `exit_code`
         kCheckStorage,  // check `paths` without a window, print and end with its code
+        kDelete,        // delete `paths` without a window, as `yes` and `verbose` say
+        kWorker,        // run the confirmed list a caller writes on standard input
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they
     // were given.
     std::vector<std::string> paths;
+    bool yes = false;
+    bool verbose = false;
     std::string output;
     int exit_code = 0;
 };

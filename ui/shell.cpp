@@ -1,5 +1,7 @@
 #include "ui/shell.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -7,16 +9,20 @@
 #include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/delete_command.h"
+#include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/failure_text.h"
 #include "ui/resources.h"
 #include "ui/text.h"
 #include "ui/windows/about_window.h"
@@ -122,6 +128,14 @@ class DisplayGuard {
     static inline QtMessageHandler previous_ = nullptr;
     static inline std::vector<Held> held_;
 };
+PauseHook& PauseHookSlot() {
+    static PauseHook hook;
+    return hook;
+}
+
+const PauseHook& WorkerPauseHook() {
+    return PauseHookSlot();
+}
 
 }  // namespace
 
@@ -167,8 +181,18 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 
 int RunShell(int argc, char** argv) {
     const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (command_line.action == CommandLine::Action::kWorker) {
+        return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
+    }
     if (command_line.action == CommandLine::Action::kCheckStorage) {
         return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+    }
+    if (command_line.action == CommandLine::Action::kDelete) {
+        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+        const std::string program =
+            argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+        return RunDeleteCommand(command, program, &StorageFindings, &FailureDetails, OnTerminal(),
+                                stdin, stderr);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
@@ -189,6 +213,19 @@ int RunShell(int argc, char** argv) {
     MainWindow::Services services;
     services.regional_settings = regional_settings;
     return RunWindows(std::move(services), command_line.paths);
+}
+
+std::vector<std::string> StorageFindings(const std::string& path) {
+    try {
+        return FindingLines(CheckStorage(path));
+    } catch (const StorageCheckError&) {
+        // The delete meets the same problem and reports it.
+        return {};
+    }
+}
+
+void SetWorkerPauseHook(PauseHook hook) {
+    PauseHookSlot() = std::move(hook);
 }
 
 int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths) {

@@ -29,10 +29,16 @@ TEST(CommandLineTest, Cases) {
     const Case cases[] = {
         {"nothing", {"tarnex"}, Action::kOpenWindow, 0, {}, ""},
         {"help", {"tarnex", "--help"}, Action::kPrint, 0, {}, "Usage: tarnex [options] [PATH...]"},
-        {"short help", {"/usr/bin/tarnex", "-h"}, Action::kPrint, 0, {}, "-v, --version"},
+        {"short help", {"/usr/bin/tarnex", "-h"}, Action::kPrint, 0, {}, "-V, --version"},
         {"help wins over paths", {"tarnex", "a", "--help"}, Action::kPrint, 0, {}, "Usage:"},
         {"version", {"tarnex", "--version"}, Action::kPrint, 0, {}, kVersionLine},
-        {"short version", {"tarnex", "-v"}, Action::kPrint, 0, {}, kVersionLine},
+        {"short version", {"tarnex", "-V"}, Action::kPrint, 0, {}, kVersionLine},
+        {"-v is verbose, and only with --delete",
+         {"tarnex", "-v"},
+         Action::kFail,
+         2,
+         {},
+         "--yes and --verbose go with --delete"},
         {"unknown option",
          {"tarnex", "--shred-all"},
          Action::kFail,
@@ -86,6 +92,27 @@ TEST(CommandLineTest, Cases) {
          0,
          {},
          ""},
+        {"delete", {"tarnex", "--delete", "a", "b"}, Action::kDelete, 0, {"a", "b"}, ""},
+        {"delete takes -- and names like options",
+         {"tarnex", "--delete", "-y", "--", "-v", "--yes"},
+         Action::kDelete,
+         0,
+         {"-v", "--yes"},
+         ""},
+        {"delete of nothing", {"tarnex", "--delete", "-y"}, Action::kFail, 2, {}, "at least one"},
+        {"delete and check together",
+         {"tarnex", "--delete", "--check", "a"},
+         Action::kFail,
+         2,
+         {},
+         "cannot be given together"},
+        {"--yes without --delete", {"tarnex", "--yes", "a"}, Action::kFail, 2, {}, "--delete"},
+        {"help shows the delete's usage",
+         {"tarnex", "--help"},
+         Action::kPrint,
+         0,
+         {},
+         "tarnex --delete [-y] [-v] [--] PATH..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,10 +121,15 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(line.exit_code, c.exit_code);
         EXPECT_EQ(line.paths, c.paths);
         EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
-        if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage) {
+        if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage ||
+            c.action == Action::kDelete) {
             EXPECT_TRUE(line.output.empty());
         }
     }
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--help"}).output.find("worker"), std::string::npos);
+    const CommandLine flags = ParseCommandLine({"tarnex", "--delete", "-y", "-v", "x"});
+    EXPECT_TRUE(flags.yes && flags.verbose);
+    EXPECT_FALSE(ParseCommandLine({"tarnex", "--delete", "x"}).yes);
 }
 
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {

@@ -11,25 +11,32 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "app/delete_texts.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/delete_runner.h"
+#include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
+#include "ui/failure_text.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/progress_window.h"
 
 namespace tarnex {
 namespace {
 
 constexpr int kTimerInterval = 1000;
+// A run that lasted this long may have been left to itself: when it ends in
+// a window that is not active, the desktop tells how it ended.
+constexpr qint64 kNotifyAfterMs = 10000;
 
 // The sunken one-pixel frame the lists have, without the style's rounded
 // one; no padding, so the clock's text has the whole inside. A style sheet
@@ -93,16 +100,7 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
-// Paths a confirmation lists in full before it only counts the rest.
-constexpr std::size_t kListedPaths = 10;
-
 MainWindow::Services WithDefaults(MainWindow::Services services) {
-    if (!services.delete_file) {
-        services.delete_file = [](const std::filesystem::path& path,
-                                  const ProgressCallback& progress) {
-            SecureDelete(path, progress);
-        };
-    }
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
     }
@@ -124,6 +122,9 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
             }
         };
     }
+    if (!services.notify) {
+        services.notify = &NotifyDesktop;
+    }
     return services;
 }
 
@@ -131,45 +132,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += (text.empty() ? "" : "\n") + line;
-    }
-    return text;
-}
-
-// "Delete.. PATH", and after a blank line one line for each finding.
-QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
-    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-        for (const std::string& finding : findings) {
-            text += QLatin1Char('\n') + DisplayText(finding);
-        }
-    }
-    return text;
-}
-
-QString CountOfFiles(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
-}
-
-// Which file of the run failed, and what became of the others.
-std::string SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t deleted,
-                                const char* reason) {
-    const std::size_t total = paths.size();
-    const std::size_t after = total - deleted - 1;
-    std::string text =
-        "Could not delete " + DisplayText(paths[deleted]).toStdString() + ": " + reason + "\n";
-    text += "It was file " + std::to_string(deleted + 1) + " of " + std::to_string(total);
-    if (deleted == 0) {
-        text += "; none was deleted before it";
-    } else if (deleted == 1) {
-        text += "; the file before it was deleted";
-    } else {
-        text += "; the " + std::to_string(deleted) + " files before it were deleted";
-    }
-    if (after == 1) {
-        text += ", the one after it was left alone";
-    } else if (after > 1) {
-        text += ", the " + std::to_string(after) + " after it were left alone";
     }
     return text;
 }
@@ -315,120 +277,76 @@ void MainWindow::OpenDirectory(const std::string& directory) {
 
 void MainWindow::RunDeleteCommand() {
     Guarded([this] {
-        const std::vector<std::string> paths = ui.fileList->FileNames();
         if (selected_path_.empty()) {
             services_.ask_user(QStringLiteral("No files are selected "), MessageKind::kInformation,
                                kOkButton);
-        } else if (paths.size() > 1) {
-            const int answer = services_.ask_user(SeveralFilesConfirmation(paths),
-                                                  MessageKind::kWarning, kYesButton | kNoButton);
-            if (answer == kAnswerYes) {
-                DeleteSelectedFiles(paths);
-            }
-        } else {
-            const std::string path = ui.fileList->FileName();
-            const int answer =
-                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
-                                   MessageKind::kWarning, kYesButton | kNoButton);
-            if (answer == kAnswerYes) {
-                DeleteSelectedFile(ui.fileList->FileName());
-            }
+            ui.fileList->ReadDirectory();
+            return;
         }
-        ui.fileList->ReadDirectory();
+        // Taken once: what the user confirms is exactly what is run.
+        const std::vector<std::string> paths = ui.fileList->FileNames();
+        const int answer = services_.ask_user(
+            DeleteConfirmation(paths,
+                               [this](const std::string& path) {
+                                   return services_.check_storage(std::filesystem::path(path));
+                               }),
+            MessageKind::kWarning, kYesButton | kNoButton);
+        if (answer == kAnswerYes) {
+            RunConfirmedDelete(paths);
+        } else {
+            ui.fileList->ReadDirectory();
+        }
     });
 }
 
-void MainWindow::DeleteSelectedFile(const std::string& path) {
-    delete_running_ = true;
-    const auto running = qScopeGuard([this] { delete_running_ = false; });
-    try {
-        RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
-            services_.delete_file(std::filesystem::path(path), progress);
-        });
-    } catch (...) {
-        RereadAfterFailedDelete();
-        throw;
-    }
-}
-
-void MainWindow::RereadAfterFailedDelete() {
-    // A failed delete may have left the file under a temporary name; the
-    // list shows it as it now is, so the leftover can be deleted in turn.
-    try {
-        ui.fileList->ReadDirectory();
-    } catch (const std::exception&) {
-        // The delete's failure is the one the user must see.
-    }
-}
-
-QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& paths) const {
-    QString text = QStringLiteral("Delete.. %1 files").arg(paths.size());
-    for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
-        text += QLatin1Char('\n') + DisplayText(paths[i]);
-    }
-    if (paths.size() > kListedPaths) {
-        text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
-    }
-    // Files of one directory mostly share their findings: each finding is
-    // told once, with the files it concerns when that is not all of them.
-    std::vector<std::string> findings;
-    std::map<std::string, std::vector<std::string>> concerned;
-    for (const std::string& path : paths) {
-        for (const std::string& finding : services_.check_storage(path)) {
-            auto& files = concerned[finding];
-            if (files.empty()) {
-                findings.push_back(finding);
-            }
-            files.push_back(BaseName(path));
-        }
-    }
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-    }
-    for (const std::string& finding : findings) {
-        const std::vector<std::string>& files = concerned[finding];
-        text += QLatin1Char('\n') + DisplayText(finding);
-        if (files.size() < paths.size()) {
-            QStringList names;
-            for (std::size_t i = 0; i < files.size() && i < kListedPaths; ++i) {
-                names.push_back(DisplayText(files[i]));
-            }
-            if (files.size() > kListedPaths) {
-                names.push_back(QStringLiteral("and %1 more").arg(files.size() - kListedPaths));
-            }
-            text += QStringLiteral(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()))
-                        .arg(paths.size())
-                        .arg(names.join(QStringLiteral(", ")));
-        }
-    }
-    return text;
-}
-
-void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
+void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     std::vector<QString> texts;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        texts.push_back(QStringLiteral("%1 (file %2 of %3)")
-                            .arg(DisplayText(paths[i]))
-                            .arg(i + 1)
-                            .arg(paths.size()));
+        texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
+                                          : QStringLiteral("%1 (file %2 of %3)")
+                                                .arg(DisplayText(paths[i]))
+                                                .arg(i + 1)
+                                                .arg(paths.size()));
     }
-    // Written by the worker, read only after it has ended.
-    std::size_t deleted = 0;
-    try {
-        RunStepsWithProgress(this, texts, [&](std::size_t index, const ProgressCallback& progress) {
-            services_.delete_file(std::filesystem::path(paths[index]), progress);
-            ++deleted;
+    const QDateTime started = services_.now();
+    const DeleteTally tally = FollowDeleteRun(
+        paths.size(),
+        [&](EventSink sink) {
+            return services_.delete_file
+                       ? DeleteRun::OnThread(paths, services_.delete_file, std::move(sink))
+                       : DeleteRun::InWorker(paths, std::move(sink));
+        },
+        [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
+            return std::make_unique<ProgressWindow>(texts, &run, services_.ask_user, this);
         });
-    } catch (const FileError& error) {
-        RereadAfterFailedDelete();
-        // Where the failed file stands goes below, as for a single file.
-        throw error.WithMessage(SeveralFilesFailure(paths, deleted, error.what()));
-    } catch (const std::exception& error) {
-        RereadAfterFailedDelete();
-        throw std::runtime_error(SeveralFilesFailure(paths, deleted, error.what()));
+    const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
+    if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
+        services_.notify(outcome ? outcome->message
+                         : paths.size() == 1
+                             ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
+                             : QStringLiteral("Deleted %1 files").arg(paths.size()));
+    }
+    // Read once, before any message: a delete cut short may have left the
+    // file under a throwaway name, and the list shows it so, to be deleted
+    // in turn.
+    try {
+        ui.fileList->ReadDirectory();
+    } catch (const std::exception&) {
+        if (!outcome) {
+            throw;
+        }
+        // The delete's outcome is what the user must see.
+    }
+    if (!outcome) {
+        return;
+    }
+    if (outcome->kind == DeleteOutcome::Kind::kFailed) {
+        services_.show_error(outcome->message,
+                             outcome->failure ? FailureDetails(*outcome->failure) : QString());
+    } else {
+        services_.ask_user(outcome->message, MessageKind::kInformation, kOkButton);
     }
 }
 

@@ -43,6 +43,7 @@ class MainWindow : public QWidget {
     using DeleteFunction =
         std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
+    using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
         std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
     // What the overwrite could not reach for the file: one sentence each,
@@ -52,11 +53,14 @@ class MainWindow : public QWidget {
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
-        DeleteFunction delete_file;          // default: SecureDelete
+        // Runs each delete on a thread of this process, for tests; by
+        // default the run goes to the worker process.
+        DeleteFunction delete_file;
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
         StorageCheckFunction check_storage;  // default: CheckStorage
+        NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
     };
 
@@ -97,15 +101,13 @@ class MainWindow : public QWidget {
     void CloseWindow();
     void UpdateClock();
 
-    // The one place the Delete command touches the file.
     void TakeDesktopColours();
-    void RereadAfterFailedDelete();
-    void DeleteSelectedFile(const std::string& path);
-    void DeleteSelectedFiles(const std::vector<std::string>& paths);
+    // Runs the confirmed files through the delete pipeline, showing its
+    // progress and then its outcome.
+    void RunConfirmedDelete(const std::vector<std::string>& paths);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void OpenDirectory(const std::string& directory);
-    QString SeveralFilesConfirmation(const std::vector<std::string>& paths) const;
     template <typename Handler>
     void Guarded(Handler&& handler) {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
@@ -121,8 +123,9 @@ class MainWindow : public QWidget {
     // Files were selected before the window was first shown, so the file
     // list takes the focus and the Delete key acts on them at once.
     bool focus_files_when_shown_ = false;
-    // While a delete runs the window refuses to close: ending the program
-    // midway would leave the file renamed and half overwritten.
+    // While a delete runs the window refuses to close; the program's end
+    // would not cut a file short (the worker finishes it), but the outcome
+    // would go unseen.
     bool delete_running_ = false;
 };
 
