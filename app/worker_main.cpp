@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/worker_protocol.h"
+#include "core/delete_journal.h"
 #include "core/secure_delete.h"
 
 namespace tarnex {
@@ -127,10 +128,14 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }).detach();
 
     EventWriter writer(out_fd);
+    const DeleteJournal journal;
     RunDeleteList(
         paths,
-        [](const std::filesystem::path& path, const ProgressCallback& progress) {
-            SecureDelete(path, progress);
+        [&journal](const std::filesystem::path& path, const ProgressCallback& progress) {
+            // Its record outlives a stop at once, a kill or a power cut, so
+            // that the pass can be finished from where it got to.
+            JournalRecorder recorder(journal);
+            SecureDelete(path, progress, &recorder);
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;

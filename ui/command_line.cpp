@@ -26,7 +26,8 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
     text.replace(0, end_of_usage,
                  QStringLiteral("Usage: %1 [options] [PATH...]\n"
-                                "       %1 --delete [-y] [-v] [--] PATH...")
+                                "       %1 --delete [-y] [-v] [--] PATH...\n"
+                                "       %1 --resume")
                      .arg(program));
     return text;
 }
@@ -53,6 +54,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("With --delete: one line for each file "
                                                     "deleted."));
+    const QCommandLineOption resume(
+        QStringLiteral("resume"),
+        QStringLiteral("Finish, without a window, every delete that was interrupted (by a "
+                       "kill, a crash or a power cut) and is kept in the journal of deletes "
+                       "under way. One line for each. Exit code 0 when all were finished."));
     QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
@@ -66,6 +72,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(remove);
     parser.addOption(yes);
     parser.addOption(verbose);
+    parser.addOption(resume);
     parser.addOption(worker);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
@@ -120,6 +127,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!parser.isSet(remove) && (parser.isSet(yes) || parser.isSet(verbose))) {
         return fail(QStringLiteral("--yes and --verbose go with --delete"));
+    }
+    if (parser.isSet(resume)) {
+        if (parser.isSet(check) || parser.isSet(remove) || !result.paths.empty()) {
+            return fail(QStringLiteral("--resume takes no files and no other mode"));
+        }
+        result.action = CommandLine::Action::kResume;
+        return result;
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;

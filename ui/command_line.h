@@ -15,6 +15,7 @@ struct CommandLine {
         kCheckStorage,  // check `paths` without a window, print and end with its code
         kDelete,        // delete `paths` without a window, as `yes` and `verbose` say
         kWorker,        // run the confirmed list a caller writes on standard input
+        kResume,        // finish the interrupted deletes of the journal, without a window
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/delete_command.h"
+#include "app/resume_command.h"
 #include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
@@ -193,6 +194,11 @@ int RunShell(int argc, char** argv) {
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
         return RunDeleteCommand(command, program, &StorageFindings, &FailureDetails, OnTerminal(),
                                 stdin, stderr);
+    }
+    if (command_line.action == CommandLine::Action::kResume) {
+        const std::string program =
+            argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+        return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;

@@ -272,10 +272,11 @@ TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {
     midway.Apply(cut);
     outcome = DescribeOutcome(paths, midway);
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->message.toStdString(),
-              "Stopped during the overwrite of /d/b.\nIt is left in its directory as \"~\", "
-              "partly overwritten: 64.00 MiB of 300.00 MiB are on the disk. Delete \"~\" to "
-              "finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
+    EXPECT_EQ(
+        outcome->message.toStdString(),
+        "Stopped during the overwrite of /d/b.\nIt is left in its directory as \"~\", "
+        "partly overwritten: 64.00 MiB of 300.00 MiB are on the disk. Run \"tarnex --resume\" "
+        "or delete \"~\" to finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
 }
 
 // The real worker process, as the window and the command line start it: the

@@ -113,6 +113,14 @@ TEST(CommandLineTest, Cases) {
          0,
          {},
          "tarnex --delete [-y] [-v] [--] PATH..."},
+        {"resume", {"tarnex", "--resume"}, Action::kResume, 0, {}, ""},
+        {"resume takes no files", {"tarnex", "--resume", "a"}, Action::kFail, 2, {}, "no files"},
+        {"resume is no delete",
+         {"tarnex", "--resume", "--delete", "a"},
+         Action::kFail,
+         2,
+         {},
+         "no other mode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 # second file after it; at the first flush of the pass the worker is held
 # (the test program's pause, on FIFOs), and then one of these happens:
 #   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
+#   or the worker gets SIGKILL, and `--resume` finishes what it left.
 # After each, the file under way is fully overwritten and gone, the raw
 # image holds none of its markers, and the file after it is untouched.
 #
@@ -22,6 +23,8 @@ for tool in mkfs.ext4 mount umount Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
+# The journal of deletes under way, the test's own.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=""
 app_pid=""
 mounted=""
@@ -75,7 +78,7 @@ scenario() {
     mkfifo "$pause/paused" "$pause/resume"
     exec 5<>"$pause/paused" # open both ways, so neither side blocks on it
 
-    if [[ $name == cli-sigint ]]; then
+    if [[ $name == cli-* ]]; then
         TARNEX_TEST_PAUSE_DIR="$pause" "$program" --delete --yes "$dir/diary.db" "$dir/later.txt" \
             </dev/null >"$work/app.log" 2>"$work/cli.err" &
         app_pid=$!
@@ -114,6 +117,20 @@ scenario() {
         cli-sigint)
             kill -INT "$app_pid"
             ;;
+        cli-sigkill-resume)
+            kill -KILL "$worker_pid"
+            local status=0
+            wait "$app_pid" || status=$?
+            app_pid=""
+            [[ $status -eq 1 ]] || fail "$name: --delete ended with $status after its worker was killed"
+            [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the killed worker left no \"~\""
+            status=0
+            "$program" --resume >"$work/resume.out" 2>"$work/resume.err" </dev/null || status=$?
+            [[ $status -eq 0 ]] || fail "$name: --resume ended with $status: $(cat "$work/resume.out" "$work/resume.err")"
+            [[ "$(cat "$work/resume.out")" == "$dir/~: finished" ]] ||
+                fail "$name: --resume says: $(cat "$work/resume.out")"
+            [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
+            ;;
         x-server-end)
             kill "$xvfb_pid"
             wait "$xvfb_pid" || true
@@ -123,13 +140,15 @@ scenario() {
             app_pid=""
             ;;
     esac
-    kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with what stopped"
+    if [[ $name != *-sigkill-* ]]; then
+        kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with what stopped"
 
-    # Opened and closed by a child, so that a worker that is gone (no
-    # reader) fails the test instead of hanging it.
-    timeout 30 bash -c ': >"$1"' _ "$pause/resume" || fail "$name: the worker did not wait to resume"
-    timeout 120 tail --pid="$worker_pid" -s 0.1 -f /dev/null ||
-        fail "$name: the worker did not end"
+        # Opened and closed by a child, so that a worker that is gone (no
+        # reader) fails the test instead of hanging it.
+        timeout 30 bash -c ': >"$1"' _ "$pause/resume" || fail "$name: the worker did not wait to resume"
+        timeout 120 tail --pid="$worker_pid" -s 0.1 -f /dev/null ||
+            fail "$name: the worker did not end"
+    fi
 
     [[ "$(ls -A "$dir")" == "later.txt" ]] ||
         fail "$name: the directory holds: $(ls -A "$dir" | tr '\n' ' ')"
@@ -167,4 +186,5 @@ scenario window-sigterm
 scenario worker-sigterm
 scenario x-server-end
 scenario cli-sigint
+scenario cli-sigkill-resume
 echo "PASS"

@@ -1,0 +1,102 @@
+#include "app/resume_command.h"
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "app/display_text.h"
+#include "core/path.h"
+
+namespace tarnex {
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ResumeCommand", text);
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+bool StopRequested(const sigset_t& stops) {
+    const timespec now{0, 0};
+    return sigtimedwait(&stops, nullptr, &now) > 0;
+}
+
+}  // namespace
+
+QString InterruptedFileText(const JournalRecord& record) {
+    return DisplayText(JoinPath(record.directory, record.name));
+}
+
+QString ResumeQuestion(const JournalRecord& record) {
+    const QLocale locale;
+    return Tr("A delete in %1 was interrupted after %2 of %3. Finish it now?")
+        .arg(DisplayText(record.directory), locale.formattedDataSize(qint64(record.flushed)),
+             locale.formattedDataSize(qint64(record.size)));
+}
+
+int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
+                     const std::function<QString(const FileError&)>& details_of, std::FILE* out,
+                     std::FILE* err) {
+    const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
+    // Taken between two deletes only: a pass cut short would only leave
+    // more to finish next time.
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&stops, signal);
+    }
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    if (records.empty()) {
+        Print(err, name + Tr("no interrupted delete to finish\n"));
+    }
+    int code = kResumeAllDone;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (StopRequested(stops)) {
+            Print(err,
+                  name + QCoreApplication::translate(
+                             "ResumeCommand", "stopped; %n interrupted delete(s) left to finish\n",
+                             nullptr, int(records.size() - i)));
+            code = kResumeNotAll;
+            break;
+        }
+        const JournalRecord& record = records[i];
+        const QString file = InterruptedFileText(record);
+        FileError failure(0, "");
+        switch (FinishInterruptedDelete(journal, record.id, {}, &failure)) {
+            case FinishOutcome::kFinished:
+                Print(out, file + Tr(": finished\n"));
+                break;
+            case FinishOutcome::kGone:
+                break;  // taken away meanwhile: nothing of it is left to finish
+            case FinishOutcome::kUnderWay:
+                Print(out, file + Tr(": not finished: another run is finishing it\n"));
+                code = kResumeNotAll;
+                break;
+            case FinishOutcome::kFailed: {
+                QString line =
+                    file + Tr(": not finished: ") + QString::fromLocal8Bit(failure.what());
+                const QString details = details_of ? details_of(failure) : QString();
+                if (!details.isEmpty()) {
+                    line += QStringLiteral(". ") + details.simplified();
+                }
+                Print(out, line + QLatin1Char('\n'));
+                code = kResumeNotAll;
+                break;
+            }
+        }
+    }
+    // A stop asked for during the last delete has nothing left to stop.
+    StopRequested(stops);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return code;
+}
+
+}  // namespace tarnex
