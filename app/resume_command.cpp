@@ -1,9 +1,11 @@
 #include "app/resume_command.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cerrno>
 
 #include "app/display_text.h"
 #include "core/path.h"
@@ -39,6 +41,45 @@ QString ResumeQuestion(const JournalRecord& record) {
              locale.formattedDataSize(qint64(record.size)));
 }
 
+std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
+                                         const std::string& directory) {
+    std::vector<JournalRecord> found;
+    struct stat open {};
+    if (::stat(directory.c_str(), &open) != 0) {
+        return found;
+    }
+    for (JournalRecord& record : journal.Interrupted()) {
+        struct stat recorded {};
+        if (::stat(record.directory.c_str(), &recorded) == 0 && recorded.st_dev == open.st_dev &&
+            recorded.st_ino == open.st_ino) {
+            found.push_back(std::move(record));
+        }
+    }
+    return found;
+}
+
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id) {
+    return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress) {
+        // A failing step's FileError, or a stop's, goes to the run as it is.
+        if (FinishInterruptedDelete(journal, id, progress) == FinishOutcome::kUnderWay) {
+            FileError busy = FileErrorFromErrno(EBUSY, "flock(journal)");
+            busy.set_step(DeleteStep::kJournal);
+            busy.set_state(FileState::kNamedLastPartlyOverwritten);
+            throw busy;
+        }
+    };
+}
+
+std::vector<std::string> LeftoverFindings(const std::string& path) {
+    const std::string name = BaseName(path);
+    if (name != kFirstThrowawayName && name != kLastThrowawayName) {
+        return {};
+    }
+    return {Tr("It is what an interrupted delete left behind, perhaps partly overwritten; "
+               "deleting it finishes that delete.")
+                .toStdString()};
+}
+
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
                      std::FILE* err) {
@@ -69,29 +110,26 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         }
         const JournalRecord& record = records[i];
         const QString file = InterruptedFileText(record);
-        FileError failure(0, "");
-        switch (FinishInterruptedDelete(journal, record.id, {}, &failure)) {
-            case FinishOutcome::kFinished:
-                Print(out, file + Tr(": finished\n"));
-                break;
-            case FinishOutcome::kGone:
-                break;  // taken away meanwhile: nothing of it is left to finish
-            case FinishOutcome::kUnderWay:
-                Print(out, file + Tr(": not finished: another run is finishing it\n"));
-                code = kResumeNotAll;
-                break;
-            case FinishOutcome::kFailed: {
-                QString line =
-                    file + Tr(": not finished: ") + QString::fromLocal8Bit(failure.what());
-                const QString details = details_of ? details_of(failure) : QString();
-                if (!details.isEmpty()) {
-                    line += QStringLiteral(". ") + details.simplified();
-                }
-                Print(out, line + QLatin1Char('\n'));
-                code = kResumeNotAll;
-                break;
+        FinishOutcome outcome = FinishOutcome::kGone;
+        try {
+            outcome = FinishInterruptedDelete(journal, record.id);
+        } catch (const FileError& failure) {
+            QString line = file + Tr(": not finished: ") + QString::fromLocal8Bit(failure.what());
+            const QString details = details_of ? details_of(failure) : QString();
+            if (!details.isEmpty()) {
+                line += QStringLiteral(". ") + details.simplified();
             }
+            Print(out, line + QLatin1Char('\n'));
+            code = kResumeNotAll;
+            continue;
         }
+        if (outcome == FinishOutcome::kFinished) {
+            Print(out, file + Tr(": finished\n"));
+        } else if (outcome == FinishOutcome::kUnderWay) {
+            Print(out, file + Tr(": not finished: another run is finishing it\n"));
+            code = kResumeNotAll;
+        }
+        // kGone: taken away meanwhile, nothing of it is left to finish.
     }
     // A stop asked for during the last delete has nothing left to stop.
     StopRequested(stops);

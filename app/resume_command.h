@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/delete_list.h"
 #include "core/delete_journal.h"
 
 namespace tarnex {
@@ -22,6 +23,20 @@ QString InterruptedFileText(const JournalRecord& record);
 
 // "A delete in DIR was interrupted after X of Y. Finish it now?"
 QString ResumeQuestion(const JournalRecord& record);
+
+// The interrupted deletes whose file is in `directory` (the same directory,
+// whatever path names it).
+std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
+                                         const std::string& directory);
+
+// Finishes the record `id` as a delete of the run does its file, for the
+// run's own thread: a failure, or another run holding the record, is thrown
+// as FileError. The path it is given is the file's, for the run to show.
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id);
+
+// The finding told in a delete's confirmation for a file that bears a
+// throwaway name: what an interrupted delete left behind. Empty otherwise.
+std::vector<std::string> LeftoverFindings(const std::string& path);
 
 // Finishes every interrupted delete of `journal`, one after the other, with
 // one line on `out` for each: its directory and throwaway name, and how it

@@ -521,17 +521,13 @@ std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const
 
 FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
                                       FillGenerator& generator, FileServices& files,
-                                      const ProgressCallback& progress, FileError* failure) {
-    auto failed = [&](const FileError& error) {
-        if (failure != nullptr) {
-            *failure = error;
-        }
-        return FinishOutcome::kFailed;
-    };
+                                      const ProgressCallback& progress) {
     UniqueFd directory;
     if (const int error = OpenJournalDirectory(journal.directory(), false, directory); error != 0) {
-        return error == ENOENT ? FinishOutcome::kGone
-                               : failed(JournalError(error, "open(journal)"));
+        if (error == ENOENT) {
+            return FinishOutcome::kGone;
+        }
+        throw JournalError(error, "open(journal)");
     }
     UniqueFd held;
     JournalRecord record;
@@ -543,7 +539,7 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
         case Held::kGone:
             return FinishOutcome::kGone;
         case Held::kUnreadable:
-            return failed(JournalError(EIO, "read(journal)"));
+            throw JournalError(EIO, "read(journal)");
     }
     UniqueFd dir(files);
     if (const int error = files.OpenDirectory(record.directory, dir.out()); error != 0) {
@@ -551,10 +547,10 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
             DropRecord(directory.get(), id);
             return FinishOutcome::kGone;
         }
-        FileError open_failure = FileErrorFromErrno(error, "open(directory)");
-        open_failure.set_step(DeleteStep::kOpenDirectory);
-        open_failure.set_state(FileState::kNamedLastPartlyOverwritten);
-        return failed(open_failure);
+        FileError failure = FileErrorFromErrno(error, "open(directory)");
+        failure.set_step(DeleteStep::kOpenDirectory);
+        failure.set_state(FileState::kNamedLastPartlyOverwritten);
+        throw failure;
     }
     std::string name;
     ResumePoint point;
@@ -564,20 +560,15 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
     }
     JournalRecorder recorder(journal);
     recorder.Adopt(std::move(directory), std::move(held), id, record.flushed);
-    try {
-        FinishDeleteAt(dir.get(), name, point, generator, files, progress, &recorder);
-    } catch (const FileError& error) {
-        return failed(error);
-    }
+    FinishDeleteAt(dir.get(), name, point, generator, files, progress, &recorder);
     return FinishOutcome::kFinished;
 }
 
 FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
-                                      const ProgressCallback& progress, FileError* failure) {
-    FinishOutcome outcome = FinishOutcome::kFailed;
+                                      const ProgressCallback& progress) {
+    FinishOutcome outcome = FinishOutcome::kGone;
     WithProcessGenerator([&](FillGenerator& generator) {
-        outcome =
-            FinishInterruptedDelete(journal, id, generator, PosixFileServices(), progress, failure);
+        outcome = FinishInterruptedDelete(journal, id, generator, PosixFileServices(), progress);
     });
     return outcome;
 }

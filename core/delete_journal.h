@@ -88,20 +88,18 @@ enum class FinishOutcome {
     kFinished,  // the pass and every step after it are done; the record is gone
     kGone,      // the file is no longer there; the record is dropped
     kUnderWay,  // a running delete holds the record
-    kFailed,    // a step failed; the record stays, with what was done so far
 };
 
 // Finishes the delete of the record `id`: the pass from the recorded offset
 // and every step after it, holding the record meanwhile so that no other
 // run takes it up too. The file is the entry under a throwaway name in the
 // recorded directory whose descriptor shows the recorded inode of the same
-// file system. With kFailed, `failure` (when given) gets the error.
+// file system. A failing step throws its FileError, as the delete does; the
+// record then stays, with what was done so far.
 FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
-                                      const ProgressCallback& progress = {},
-                                      FileError* failure = nullptr);
+                                      const ProgressCallback& progress = {});
 FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
                                       FillGenerator& generator, FileServices& files,
-                                      const ProgressCallback& progress = {},
-                                      FileError* failure = nullptr);
+                                      const ProgressCallback& progress = {});
 
 }  // namespace tarnex

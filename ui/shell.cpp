@@ -222,11 +222,15 @@ int RunShell(int argc, char** argv) {
 }
 
 std::vector<std::string> StorageFindings(const std::string& path) {
+    std::vector<std::string> findings = LeftoverFindings(path);
     try {
-        return FindingLines(CheckStorage(path));
+        for (std::string& line : FindingLines(CheckStorage(path))) {
+            findings.push_back(std::move(line));
+        }
+        return findings;
     } catch (const StorageCheckError&) {
         // The delete meets the same problem and reports it.
-        return {};
+        return findings;
     }
 }
 

@@ -183,11 +183,13 @@ TEST_F(DeleteJournalTest, ARunThatFinishesARecordAndFailsAgainLeavesItWithItsPro
     files.pretend = true;
     files.pretend_size = size;
     files.FailAt("Write", 4 * 64 + 1, EIO);
-    FileError failure(0, "");
-    EXPECT_EQ(FinishInterruptedDelete(journal_, records[0].id, generator_, files, {}, &failure),
-              FinishOutcome::kFailed);
-    EXPECT_EQ(failure.step(), DeleteStep::kOverwrite);
-    EXPECT_EQ(failure.state(), FileState::kNamedLastPartlyOverwritten);
+    try {
+        FinishInterruptedDelete(journal_, records[0].id, generator_, files);
+        FAIL() << "the failing write was not reported";
+    } catch (const FileError& failure) {
+        EXPECT_EQ(failure.step(), DeleteStep::kOverwrite);
+        EXPECT_EQ(failure.state(), FileState::kNamedLastPartlyOverwritten);
+    }
     records = journal_.Interrupted();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].flushed, 2 * 64 * kMiB);

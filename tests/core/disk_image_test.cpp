@@ -304,10 +304,12 @@ std::string FinishTheOneRecord(const DeleteJournal& journal) {
         return std::to_string(records.size()) + " records";
     if (records[0].flushed == 0 || records[0].flushed >= records[0].size)
         return "recorded as flushed: " + std::to_string(records[0].flushed);
-    FileError failure(0, "");
-    const FinishOutcome outcome = FinishInterruptedDelete(journal, records[0].id, {}, &failure);
-    return outcome == FinishOutcome::kFinished ? ""
-                                               : std::string("not finished: ") + failure.what();
+    try {
+        const FinishOutcome outcome = FinishInterruptedDelete(journal, records[0].id);
+        return outcome == FinishOutcome::kFinished ? "" : "not finished";
+    } catch (const FileError& failure) {
+        return std::string("not finished: ") + failure.what();
+    }
 }
 
 TEST(DiskImage, ADeleteKilledMidPassIsFinishedFromItsJournalAndLeavesNoMarker) {

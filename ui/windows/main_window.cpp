@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/delete_texts.h"
+#include "app/resume_command.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/delete_runner.h"
@@ -224,6 +225,28 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowFilesOfOpenDirectory() {
     Guarded([this] { ui.fileList->SetDirectory(ui.directoryList->Directory()); });
+    OfferInterruptedDeletes();
+}
+
+void MainWindow::OfferInterruptedDeletes() {
+    // Asked with the window on the screen, never from inside another question.
+    if (!isVisible() || delete_running_ || offering_) {
+        return;
+    }
+    offering_ = true;
+    const auto offered = qScopeGuard([this] { offering_ = false; });
+    Guarded([this] {
+        for (const JournalRecord& record : InterruptedIn(journal_, ui.directoryList->Directory())) {
+            if (!offered_.insert(record.id).second) {
+                continue;
+            }
+            if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
+                                   kYesButton | kNoButton) == kAnswerYes) {
+                RunConfirmedDelete({JoinPath(record.directory, record.name)},
+                                   FinishingFunction(journal_, record.id));
+            }
+        }
+    });
 }
 
 void MainWindow::UpdateSelectedPath() {
@@ -288,7 +311,12 @@ void MainWindow::RunDeleteCommand() {
         const int answer = services_.ask_user(
             DeleteConfirmation(paths,
                                [this](const std::string& path) {
-                                   return services_.check_storage(std::filesystem::path(path));
+                                   std::vector<std::string> findings = LeftoverFindings(path);
+                                   for (std::string& finding :
+                                        services_.check_storage(std::filesystem::path(path))) {
+                                       findings.push_back(std::move(finding));
+                                   }
+                                   return findings;
                                }),
             MessageKind::kWarning, kYesButton | kNoButton);
         if (answer == kAnswerYes) {
@@ -299,7 +327,8 @@ void MainWindow::RunDeleteCommand() {
     });
 }
 
-void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
+void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
+                                    const DeleteFunction& on_thread) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     std::vector<QString> texts;
@@ -314,9 +343,11 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths) {
     const DeleteTally tally = FollowDeleteRun(
         paths.size(),
         [&](EventSink sink) {
-            return services_.delete_file
-                       ? DeleteRun::OnThread(paths, services_.delete_file, std::move(sink))
-                       : DeleteRun::InWorker(paths, std::move(sink));
+            if (on_thread || services_.delete_file) {
+                return DeleteRun::OnThread(paths, on_thread ? on_thread : services_.delete_file,
+                                           std::move(sink));
+            }
+            return DeleteRun::InWorker(paths, std::move(sink));
         },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, services_.ask_user, this);
@@ -475,6 +506,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         } else {
             ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
         }
+        // Once the window is up, so that the question has a window to go with.
+        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
     }
     QWidget::showEvent(event);
 }

@@ -21,9 +21,11 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
@@ -104,7 +106,12 @@ class MainWindow : public QWidget {
     void TakeDesktopColours();
     // Runs the confirmed files through the delete pipeline, showing its
     // progress and then its outcome.
-    void RunConfirmedDelete(const std::vector<std::string>& paths);
+    // `on_thread`, when given, runs each delete instead of the worker.
+    void RunConfirmedDelete(const std::vector<std::string>& paths,
+                            const DeleteFunction& on_thread = {});
+    // Asks, once a window, to finish each delete the journal holds as
+    // interrupted in the open directory.
+    void OfferInterruptedDeletes();
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void OpenDirectory(const std::string& directory);
@@ -127,6 +134,9 @@ class MainWindow : public QWidget {
     // would not cut a file short (the worker finishes it), but the outcome
     // would go unseen.
     bool delete_running_ = false;
+    DeleteJournal journal_;
+    std::set<std::string> offered_;  // journal records asked about already
+    bool offering_ = false;
 };
 
 }  // namespace tarnex
