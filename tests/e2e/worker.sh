@@ -4,7 +4,8 @@
 # second file after it; at the first flush of the pass the worker is held
 # (the test program's pause, on FIFOs), and then one of these happens:
 #   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
-#   or the worker gets SIGKILL, and `--resume` finishes what it left.
+#   or the worker gets SIGKILL, and `--resume` or the window started again
+#   in that directory (answered Yes) finishes what it left.
 # After each, the file under way is fully overwritten and gone, the raw
 # image holds none of its markers, and the file after it is untouched.
 #
@@ -131,6 +132,23 @@ scenario() {
                 fail "$name: --resume says: $(cat "$work/resume.out")"
             [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
             ;;
+        window-sigkill-offer)
+            kill -KILL "$worker_pid"
+            kill -TERM "$app_pid"
+            wait "$app_pid" || true
+            [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the killed worker left no \"~\""
+            # Started again in that directory, the window offers to finish it.
+            QT_QPA_PLATFORM=xcb "$program" "$dir" >"$work/app.log" 2>&1 &
+            app_pid=$!
+            wait_until 20 "the offer to finish" window_shown "Warning"
+            xdotool windowfocus --sync "$(find_window "Warning")"
+            xdotool key Return
+            wait_until 120 "the finished delete" test ! -e "$dir/~"
+            kill -TERM "$app_pid"
+            wait "$app_pid" || true
+            app_pid=""
+            [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
+            ;;
         x-server-end)
             kill "$xvfb_pid"
             wait "$xvfb_pid" || true
@@ -187,4 +205,5 @@ scenario worker-sigterm
 scenario x-server-end
 scenario cli-sigint
 scenario cli-sigkill-resume
+scenario window-sigkill-offer
 echo "PASS"
