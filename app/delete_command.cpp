@@ -25,15 +25,14 @@ void Print(std::FILE* err, const QString& text) {
     std::fflush(err);
 }
 
-bool Confirmed(const DeleteCommand& command, const FindingsFunction& findings_of, std::FILE* in,
-               std::FILE* err) {
+bool Confirmed(const DeleteCommand& command, const FindingsTextFunction& findings_text,
+               std::FILE* in, std::FILE* err) {
     QString text;
     for (const std::string& path : command.paths) {
         text += QStringLiteral("  ") + DisplayText(path) + QLatin1Char('\n');
     }
-    const QStringList findings = GroupedFindings(command.paths, findings_of);
-    if (!findings.isEmpty()) {
-        text += QLatin1Char('\n') + findings.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (const QString findings = findings_text(command.paths); !findings.isEmpty()) {
+        text += QLatin1Char('\n') + findings + QLatin1Char('\n');
     }
     text += command.paths.size() == 1
                 ? Tr("Delete this file? [y/N] ")
@@ -55,7 +54,7 @@ bool OnTerminal() {
 }
 
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
-                     const FindingsFunction& findings_of, const DetailsFunction& details_of,
+                     const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      bool on_terminal, std::FILE* in, std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     if (command.paths.empty()) {
@@ -68,7 +67,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                                  "delete without asking\n"));
             return kDeleteUsage;
         }
-        if (!Confirmed(command, findings_of, in, err)) {
+        if (!Confirmed(command, findings_text, in, err)) {
             Print(err, name + Tr("nothing was deleted\n"));
             return kDeleteNotAll;
         }
@@ -87,12 +86,28 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     std::mutex mutex;
     DeleteTally tally(command.paths.size());
     std::atomic<bool> ended{false};
+    // A verdict of moved or not overwritten: old contents may be on the disk.
+    bool data_may_remain = false;
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(mutex);
         tally.Apply(event);
-        if (event.kind == DeleteEvent::Kind::kFinished && command.verbose &&
-            event.outcome == EntryOutcome::kDeleted) {
-            Print(err, name + DisplayText(command.paths[event.entry]) + Tr(": deleted\n"));
+        if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
+            const std::optional<Verification>& verification = event.facts.verification;
+            const bool may_remain = verification && verification->DataMayRemain();
+            data_may_remain = data_may_remain || may_remain;
+            if (command.verbose || may_remain) {
+                QString line = name + DisplayText(command.paths[event.entry]) + Tr(": deleted");
+                if (verification) {
+                    const std::string_view verdict = VerdictName(verification->verdict);
+                    line += QStringLiteral(", ") +
+                            QString::fromLatin1(verdict.data(), qsizetype(verdict.size()));
+                    if (verification->bytes_not_overwritten > 0) {
+                        line += Tr(" (%1 bytes of the old blocks do not hold the pattern)")
+                                    .arg(verification->bytes_not_overwritten);
+                    }
+                }
+                Print(err, line + QLatin1Char('\n'));
+            }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
             ended.store(true);
@@ -128,7 +143,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;
     }
-    return kDeleteAllDone;
+    return data_may_remain ? kDeleteNotAll : kDeleteAllDone;
 }
 
 }  // namespace tarnex

@@ -5,9 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
+#include "core/storage_facts.h"
+#include "core/verification.h"
 
 namespace tarnex {
 
@@ -27,6 +32,17 @@ enum class StopReason {
     kSignal,      // SIGTERM, SIGINT or SIGHUP to the worker
     kCallerGone,  // the window's or the command line's process went away
     kFailure,     // the first failure ends the run
+};
+
+// What one delete tells besides whether it succeeded, for the window's
+// verdicts and a report's record.
+struct EntryFacts {
+    std::optional<Verification> verification;
+    std::vector<FindingKind> findings;
+    std::optional<StorageFacts> storage;  // looked up before the delete
+    // Milliseconds since the epoch, UTC; 0 when not told.
+    std::int64_t started_ms = 0;
+    std::int64_t ended_ms = 0;
 };
 
 struct DeleteEvent {
@@ -56,8 +72,9 @@ struct DeleteEvent {
     FailureFact fact = FailureFact::kSystemError;
     unsigned file_type = 0;
     FileState state = FileState::kUnknown;
-    // Room for what a finished entry may come to carry (a verification's
-    // verdict, a report record) travels in the same event.
+    // A deleted file's verification and what the storage check found for
+    // it just before; what else a report records of it goes here too.
+    EntryFacts facts;
 
     // kStopped
     StopReason reason = StopReason::kRequested;

@@ -30,9 +30,10 @@ DeleteEvent Event(DeleteEvent::Kind kind, std::size_t entry) {
 }
 
 void Finished(const EventSink& sink, std::size_t entry, EntryOutcome outcome,
-              const FileError* error, const char* message) {
+              const FileError* error, const char* message, EntryFacts facts) {
     DeleteEvent event = Event(DeleteEvent::Kind::kFinished, entry);
     event.outcome = outcome;
+    event.facts = std::move(facts);
     if (error != nullptr) {
         SetFailure(event, *error);
     }
@@ -108,30 +109,31 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
                 throw StoppedNow();
             }
         };
+        EntryFacts facts;
         try {
-            remove(std::filesystem::path(paths[entry]), progress);
+            remove(std::filesystem::path(paths[entry]), progress, facts);
         } catch (const StoppedNow& error) {
             // The file stays as "~" with the bytes so far on the disk. The
             // journal of deletes under way keeps its record from here, so
             // that the pass can be finished from where it stopped.
-            Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr);
+            Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr, std::move(facts));
             DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry + 1);
             stopped.reason = StopReason::kStoppedNow;
             sink(stopped);
             break;
         } catch (const FileError& error) {
-            Finished(sink, entry, EntryOutcome::kFailed, &error, error.what());
+            Finished(sink, entry, EntryOutcome::kFailed, &error, error.what(), std::move(facts));
             break;
         } catch (const std::exception& error) {
-            Finished(sink, entry, EntryOutcome::kFailed, nullptr, error.what());
+            Finished(sink, entry, EntryOutcome::kFailed, nullptr, error.what(), std::move(facts));
             break;
         } catch (...) {
             Finished(sink, entry, EntryOutcome::kFailed, nullptr,
-                     "Unexpected failure of an unknown kind");
+                     "Unexpected failure of an unknown kind", std::move(facts));
             break;
         }
         run_done += sizes[entry];
-        Finished(sink, entry, EntryOutcome::kDeleted, nullptr, nullptr);
+        Finished(sink, entry, EntryOutcome::kDeleted, nullptr, nullptr, std::move(facts));
     }
     sink(Event(DeleteEvent::Kind::kEnded, paths.size()));
 }

@@ -14,8 +14,10 @@
 
 namespace tarnex {
 
-using DeleteFunction =
-    std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+// Deletes one file, throwing FileError as the procedure does; what it
+// learns on the way goes into `facts`, failed or not.
+using DeleteFunction = std::function<void(const std::filesystem::path& path,
+                                          const ProgressCallback& progress, EntryFacts& facts)>;
 using EventSink = std::function<void(const DeleteEvent& event)>;
 // Called at named steps of the run ("pass": the first flush of a file's
 // pass that leaves bytes to go); tests hold the run there. Empty in the

@@ -87,7 +87,7 @@ class Pipe {
 
 class WorkerRun : public DeleteRun {
   public:
-    WorkerRun(const std::vector<std::string>& paths, EventSink sink, const std::string& program)
+    WorkerRun(const std::vector<std::string>& paths, EventSink sink, const WorkerOptions& options)
         : sink_(std::move(sink)), entries_(paths.size()) {
         Pipe requests(true);
         Pipe events(false);
@@ -111,8 +111,9 @@ class WorkerRun : public DeleteRun {
         posix_spawnattr_setflags(
             &attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
         std::string option = kWorkerOption;
-        char* argv[] = {const_cast<char*>(program.c_str()), option.data(), nullptr};
-        const int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+        char* argv[] = {const_cast<char*>(options.program.c_str()), option.data(), nullptr};
+        const int error =
+            posix_spawn(&pid_, options.program.c_str(), &actions, &attributes, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         if (error != 0) {
@@ -124,7 +125,11 @@ class WorkerRun : public DeleteRun {
         requests_ = requests.Release(1);
         events_ = events.Release(0);
 
-        std::string list;
+        std::string list = std::string(worker_request::kVerify) + ' ' +
+                           std::string(VerifyModeName(options.verify)) + '\n';
+        if (options.record_storage) {
+            list += std::string(worker_request::kRecordStorage) + '\n';
+        }
         for (const std::string& path : paths) {
             list += std::string(worker_request::kPath) + ' ' + Base64Encode(path) + '\n';
         }
@@ -253,9 +258,12 @@ std::string WorkerProgram() {
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
-                                               EventSink sink, const std::string& program) {
-    return std::make_unique<WorkerRun>(paths, std::move(sink),
-                                       program.empty() ? WorkerProgram() : program);
+                                               EventSink sink, const WorkerOptions& options) {
+    WorkerOptions resolved = options;
+    if (resolved.program.empty()) {
+        resolved.program = WorkerProgram();
+    }
+    return std::make_unique<WorkerRun>(paths, std::move(sink), resolved);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::OnThread(std::vector<std::string> paths,

@@ -18,16 +18,24 @@ inline constexpr const char* kWorkerOption = "--worker";
 // installed), or else this program itself, which has a worker mode too.
 std::string WorkerProgram();
 
+// What the worker is asked to do besides the deletes.
+struct WorkerOptions {
+    std::string program;  // WorkerProgram() when empty
+    VerifyMode verify = VerifyMode::kSample;
+    // Look up each file's storage facts for a report; the window needs none.
+    bool record_storage = false;
+};
+
 class DeleteRun {
   public:
     virtual ~DeleteRun() = default;
 
-    // Starts the worker: `program` (WorkerProgram() by default) run with
-    // kWorkerOption in a session of its own, so that it outlives this
-    // process and its terminal or display. Throws std::runtime_error when it
-    // cannot be started; nothing has changed then.
+    // Starts the worker program run with kWorkerOption in a session of its
+    // own, so that it outlives this process and its terminal or display.
+    // Throws std::runtime_error when it cannot be started; nothing has
+    // changed then.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<std::string>& paths,
-                                               EventSink sink, const std::string& program = {});
+                                               EventSink sink, const WorkerOptions& options = {});
     // Runs on a thread of this process with `remove` doing each delete; for
     // the tests that script the file services.
     static std::unique_ptr<DeleteRun> OnThread(std::vector<std::string> paths,

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
-#include <map>
 
 #include "app/display_text.h"
 
@@ -97,59 +96,21 @@ QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& ta
 
 }  // namespace
 
-QStringList GroupedFindings(const std::vector<std::string>& paths,
-                            const FindingsFunction& findings_of) {
-    // Files of one directory mostly share their findings.
-    std::vector<std::string> findings;
-    std::map<std::string, std::vector<std::string>> concerned;
-    for (const std::string& path : paths) {
-        for (const std::string& finding : findings_of(path)) {
-            auto& files = concerned[finding];
-            if (files.empty()) {
-                findings.push_back(finding);
-            }
-            const std::size_t slash = path.rfind('/');
-            files.push_back(slash == std::string::npos ? path : path.substr(slash + 1));
-        }
-    }
-    QStringList lines;
-    for (const std::string& finding : findings) {
-        const std::vector<std::string>& files = concerned[finding];
-        QString line = DisplayText(finding);
-        if (files.size() < paths.size()) {
-            line += QStringLiteral(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()))
-                        .arg(paths.size())
-                        .arg(Listed(files, 0, files.size()));
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-QString DeleteConfirmation(const std::vector<std::string>& paths,
-                           const FindingsFunction& findings_of) {
+QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings) {
+    QString text;
     if (paths.size() == 1) {
-        QString text = QStringLiteral("Delete.. ") + DisplayText(paths[0]);
-        const std::vector<std::string> findings = findings_of(paths[0]);
-        if (!findings.empty()) {
-            text += QLatin1Char('\n');
-            for (const std::string& finding : findings) {
-                text += QLatin1Char('\n') + DisplayText(finding);
-            }
+        text = QStringLiteral("Delete.. ") + DisplayText(paths[0]);
+    } else {
+        text = QStringLiteral("Delete.. %1 files").arg(paths.size());
+        for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
+            text += QLatin1Char('\n') + DisplayText(paths[i]);
         }
-        return text;
+        if (paths.size() > kListedPaths) {
+            text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
+        }
     }
-    QString text = QStringLiteral("Delete.. %1 files").arg(paths.size());
-    for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
-        text += QLatin1Char('\n') + DisplayText(paths[i]);
-    }
-    if (paths.size() > kListedPaths) {
-        text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
-    }
-    const QStringList findings = GroupedFindings(paths, findings_of);
     if (!findings.isEmpty()) {
-        text += QStringLiteral("\n\n") + findings.join(QLatin1Char('\n'));
+        text += QStringLiteral("\n\n") + findings;
     }
     return text;
 }

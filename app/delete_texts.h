@@ -13,19 +13,10 @@
 
 namespace tarnex {
 
-// What the overwrite could not reach for a file: one sentence each.
-using FindingsFunction = std::function<std::vector<std::string>(const std::string& path)>;
-
-// The storage check's findings for the files, each told once, with the files
-// it concerns when that is not all of them.
-QStringList GroupedFindings(const std::vector<std::string>& paths,
-                            const FindingsFunction& findings_of);
-
-// "Delete.. PATH" for one file, "Delete.. N files" and the first of them for
-// several; after a blank line the storage check's findings, each told once,
-// with the files it concerns when that is not all of them.
-QString DeleteConfirmation(const std::vector<std::string>& paths,
-                           const FindingsFunction& findings_of);
+// "Delete.. PATH" for one file, "Delete.. N files" and the first of them
+// for several; after a blank line `findings`, the storage check's as the
+// confirmation shows them, when there are any.
+QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings);
 
 struct DeleteOutcome {
     enum class Kind { kFailed, kStopped };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 #include <cerrno>
 
 #include "app/display_text.h"
@@ -59,7 +60,8 @@ std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
 }
 
 DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id) {
-    return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress) {
+    return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress,
+                          EntryFacts&) {
         // A failing step's FileError, or a stop's, goes to the run as it is.
         if (FinishInterruptedDelete(journal, id, progress) == FinishOutcome::kUnderWay) {
             FileError busy = FileErrorFromErrno(EBUSY, "flock(journal)");
@@ -70,14 +72,20 @@ DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string
     };
 }
 
-std::vector<std::string> LeftoverFindings(const std::string& path) {
-    const std::string name = BaseName(path);
-    if (name != kFirstThrowawayName && name != kLastThrowawayName) {
-        return {};
+QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings) {
+    QStringList lines;
+    for (const std::string& path : paths) {
+        const std::string name = BaseName(path);
+        if (name == kFirstThrowawayName || name == kLastThrowawayName) {
+            lines.push_back(Tr("%1 is what an interrupted delete left behind, perhaps partly "
+                               "overwritten; deleting it finishes that delete.")
+                                .arg(DisplayText(path)));
+        }
     }
-    return {Tr("It is what an interrupted delete left behind, perhaps partly overwritten; "
-               "deleting it finishes that delete.")
-                .toStdString()};
+    if (!findings.isEmpty()) {
+        lines.push_back(findings);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,

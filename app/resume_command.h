@@ -34,9 +34,9 @@ std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
 // as FileError. The path it is given is the file's, for the run to show.
 DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id);
 
-// The finding told in a delete's confirmation for a file that bears a
-// throwaway name: what an interrupted delete left behind. Empty otherwise.
-std::vector<std::string> LeftoverFindings(const std::string& path);
+// `findings` for a delete's confirmation, after one line for each file
+// that bears a throwaway name: what an interrupted delete left behind.
+QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings);
 
 // Finishes every interrupted delete of `journal`, one after the other, with
 // one line on `out` for each: its directory and throwaway name, and how it

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,6 +12,9 @@
 #include "app/worker_protocol.h"
 #include "core/delete_journal.h"
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
+#include "core/storage_facts.h"
+#include "core/verification.h"
 
 namespace tarnex {
 namespace {
@@ -79,6 +83,44 @@ class EventWriter {
     bool gone_ = false;
 };
 
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// As a report records a delete: where the file is and what the check finds
+// first, then the delete with its verification, and the facts kept however
+// it ends.
+void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
+                     bool record_storage, StorageChecker& checker, const DeleteJournal& journal,
+                     const ProgressCallback& progress, EntryFacts& facts) {
+    if (record_storage) {
+        facts.storage = StorageFactsOf(path);
+    }
+    try {
+        for (const Finding& finding : checker.Check(path)) {
+            facts.findings.push_back(finding.kind);
+        }
+    } catch (const StorageCheckError&) {
+        // The delete meets the same problem and reports it.
+    }
+    facts.started_ms = NowMs();
+    OverwriteVerifier verifier(verify);
+    // Its record outlives a stop at once, a kill or a power cut, so that the
+    // pass can be finished from where it got to.
+    JournalRecorder recorder(journal);
+    try {
+        SecureDelete(path, progress, &verifier, &recorder);
+    } catch (...) {
+        facts.ended_ms = NowMs();
+        facts.verification = verifier.result();
+        throw;
+    }
+    facts.ended_ms = NowMs();
+    facts.verification = verifier.result();
+}
+
 }  // namespace
 
 int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
@@ -94,7 +136,10 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     // Never freed: the reader below may still be in a read when the process ends.
     LineReader& requests = *new LineReader(in_fd);
     std::vector<std::string> paths;
+    VerifyOptions verify;
+    bool record_storage = false;
     const std::string path_prefix = std::string(worker_request::kPath) + ' ';
+    const std::string verify_prefix = std::string(worker_request::kVerify) + ' ';
     while (true) {
         std::optional<std::string> line = requests.Next();
         if (!line) {
@@ -102,6 +147,19 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         }
         if (*line == worker_request::kRun) {
             break;
+        }
+        if (*line == worker_request::kRecordStorage) {
+            record_storage = true;
+            continue;
+        }
+        if (line->rfind(verify_prefix, 0) == 0) {
+            const std::optional<VerifyMode> mode =
+                ParseVerifyMode(std::string_view(*line).substr(verify_prefix.size()));
+            if (!mode) {
+                return 2;
+            }
+            verify.mode = *mode;
+            continue;
         }
         if (line->rfind(path_prefix, 0) != 0) {
             return 2;
@@ -128,14 +186,14 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }).detach();
 
     EventWriter writer(out_fd);
+    // One for the run: what belongs to a device is looked up once.
+    StorageChecker checker;
     const DeleteJournal journal;
     RunDeleteList(
         paths,
-        [&journal](const std::filesystem::path& path, const ProgressCallback& progress) {
-            // Its record outlives a stop at once, a kill or a power cut, so
-            // that the pass can be finished from where it got to.
-            JournalRecorder recorder(journal);
-            SecureDelete(path, progress, &recorder);
+        [&](const std::filesystem::path& path, const ProgressCallback& progress,
+            EntryFacts& facts) {
+            DeleteAndVerify(path, verify, record_storage, checker, journal, progress, facts);
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;

@@ -8,8 +8,9 @@
 
 namespace tarnex {
 
-// Requests on `in_fd`, events on `out_fd`. Returns the process's exit code:
-// 0 once the run has ended, 2 when the requests cannot be read.
+// Requests on `in_fd`, events on `out_fd`. Each file's overwrite is verified
+// as the request "verify MODE" says (a sample when it is not given). Returns the process's exit
+// code: 0 once the run has ended, 2 when the requests cannot be read.
 int RunWorker(int in_fd, int out_fd, const PauseHook& pause = {});
 
 }  // namespace tarnex

@@ -58,6 +58,114 @@ bool ReadText(std::string_view word, std::string& text) {
     return true;
 }
 
+// In range, as the decoder trusts nothing it reads.
+template <typename Enum>
+bool ReadEnum(std::string_view word, Enum last, Enum& value) {
+    int number = 0;
+    if (!ReadNumber(word, number) || number < 0 || number > static_cast<int>(last)) {
+        return false;
+    }
+    value = static_cast<Enum>(number);
+    return true;
+}
+
+// Eight words: whether there is one, then its fields.
+constexpr std::size_t kVerificationWords = 8;
+
+void AddVerification(std::string& out, const std::optional<Verification>& verification) {
+    const Verification none;
+    const Verification& v = verification ? *verification : none;
+    out += verification ? " 1" : " 0";
+    for (const long long value :
+         {static_cast<long long>(v.verdict), static_cast<long long>(v.method),
+          static_cast<long long>(v.bytes_checked), static_cast<long long>(v.bytes_not_overwritten),
+          static_cast<long long>(v.reason), static_cast<long long>(v.error)}) {
+        out += ' ' + std::to_string(value);
+    }
+    out += ' ' + Text(v.device.native());
+}
+
+bool ReadVerification(const std::string_view* words, std::optional<Verification>& verification) {
+    int present = 0;
+    Verification v;
+    std::string device;
+    if (!ReadNumber(words[0], present) || present < 0 || present > 1 ||
+        !ReadEnum(words[1], Verdict::kUnverifiable, v.verdict) ||
+        !ReadEnum(words[2], VerifyMethod::kFile, v.method) ||
+        !ReadNumber(words[3], v.bytes_checked) || !ReadNumber(words[4], v.bytes_not_overwritten) ||
+        !ReadEnum(words[5], VerifyReason::kNoDirectRead, v.reason) ||
+        !ReadNumber(words[6], v.error) || !ReadText(words[kVerificationWords - 1], device)) {
+        return false;
+    }
+    v.device = device;
+    if (present == 1) {
+        verification = std::move(v);
+    }
+    return true;
+}
+
+void AddFindings(std::string& out, const std::vector<FindingKind>& findings) {
+    std::string list;
+    for (const FindingKind kind : findings) {
+        list += (list.empty() ? "" : ",") + std::to_string(static_cast<int>(kind));
+    }
+    out += ' ' + (list.empty() ? std::string(kEmpty) : list);
+}
+
+bool ReadFindings(std::string_view word, std::vector<FindingKind>& findings) {
+    if (word == kEmpty) {
+        return true;
+    }
+    while (true) {
+        const std::size_t comma = word.find(',');
+        FindingKind kind;
+        if (!ReadEnum(word.substr(0, comma), FindingKind::kAttributes, kind)) {
+            return false;
+        }
+        findings.push_back(kind);
+        if (comma == std::string_view::npos) {
+            return true;
+        }
+        word.remove_prefix(comma + 1);
+    }
+}
+
+// Eight words: whether there are any, then the device's node, model, serial
+// and rotation (-1 unknown), the file system's type, mount and source.
+void AddStorage(std::string& out, const std::optional<StorageFacts>& storage) {
+    const StorageFacts none;
+    const StorageFacts& s = storage ? *storage : none;
+    out += storage ? " 1" : " 0";
+    for (const std::string* text : {&s.device.node, &s.device.model, &s.device.serial}) {
+        out += ' ' + Text(*text);
+    }
+    out += s.device.rotational ? (*s.device.rotational ? " 1" : " 0") : " -1";
+    for (const std::string* text :
+         {&s.filesystem.type, &s.filesystem.mount, &s.filesystem.source}) {
+        out += ' ' + Text(*text);
+    }
+}
+
+bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& storage) {
+    int present = 0;
+    int rotational = 0;
+    StorageFacts s;
+    if (!ReadNumber(words[0], present) || present < 0 || present > 1 ||
+        !ReadText(words[1], s.device.node) || !ReadText(words[2], s.device.model) ||
+        !ReadText(words[3], s.device.serial) || !ReadNumber(words[4], rotational) ||
+        rotational < -1 || rotational > 1 || !ReadText(words[5], s.filesystem.type) ||
+        !ReadText(words[6], s.filesystem.mount) || !ReadText(words[7], s.filesystem.source)) {
+        return false;
+    }
+    if (rotational >= 0) {
+        s.device.rotational = rotational == 1;
+    }
+    if (present == 1) {
+        storage = std::move(s);
+    }
+    return true;
+}
+
 const char* KindName(DeleteEvent::Kind kind) {
     switch (kind) {
         case DeleteEvent::Kind::kStarted:
@@ -160,6 +268,11 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.system_error);
             add(static_cast<int>(event.fact));
             add(event.file_type);
+            AddVerification(out, event.facts.verification);
+            AddFindings(out, event.facts.findings);
+            AddStorage(out, event.facts.storage);
+            add(event.facts.started_ms);
+            add(event.facts.ended_ms);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -195,7 +308,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(10)) {
+    } else if (kind == "finished" && fields(29)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -208,7 +321,12 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             step <= static_cast<int>(DeleteStep::kCleanUp) &&
             ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
             fact <= static_cast<int>(FailureFact::kNotAName) &&
-            ReadNumber(words[10], event.file_type)) {
+            ReadNumber(words[10], event.file_type) &&
+            ReadVerification(words.data() + 11, event.facts.verification) &&
+            ReadFindings(words[19], event.facts.findings) &&
+            ReadStorage(words.data() + 20, event.facts.storage) &&
+            ReadNumber(words[28], event.facts.started_ms) &&
+            ReadNumber(words[29], event.facts.ended_ms)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

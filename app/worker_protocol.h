@@ -29,6 +29,8 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line);
 
 namespace worker_request {
 inline constexpr std::string_view kPath = "path";
+inline constexpr std::string_view kVerify = "verify";  // then sample, full or none
+inline constexpr std::string_view kRecordStorage = "record-storage";
 inline constexpr std::string_view kRun = "run";
 inline constexpr std::string_view kStop = "stop";
 inline constexpr std::string_view kStopNow = "stop-now";

@@ -225,12 +225,13 @@ constexpr int kGrowthRounds = 8;
 class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
-             const ProgressCallback& progress, DeleteHook* hook,
+             const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
              const ResumePoint* resume = nullptr)
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
           progress_(progress),
+          observer_(observer),
           hook_(hook),
           resume_(resume),
           entry_(files),
@@ -332,6 +333,9 @@ class Deletion {
         Check(files_.Status(file_.get(), opened), "fstat");
         std::uint64_t size = opened.size;
         std::uint64_t done = resume_ != nullptr ? std::min(resume_->flushed, size) : 0;
+        if (observer_) {
+            observer_->BeforePass(file_.get());
+        }
         for (int round = 1;; ++round) {
             pattern.Cover(size);
             Overwrite(files_, file_.get(), done, size, pattern, progress_, hook_,
@@ -345,6 +349,11 @@ class Deletion {
             state_ = FileState::kNamedLastPartlyOverwritten;
             done = size;
             size = now.size;
+        }
+        // Before the cut, which frees the old blocks and takes them out of
+        // the descriptor's reach.
+        if (observer_) {
+            observer_->AfterFlush(file_.get(), block, size);
         }
     }
 
@@ -400,6 +409,7 @@ class Deletion {
     const int dir_fd_;
     FillGenerator& generator_;
     const ProgressCallback& progress_;
+    PassObserver* observer_;
     DeleteHook* const hook_;
     const ResumePoint* const resume_;
     UniqueFd entry_;
@@ -436,11 +446,12 @@ PathParts TargetOf(const std::filesystem::path& path) {
 }  // namespace
 
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress, DeleteHook* hook) {
+                    FileServices& files, const ProgressCallback& progress, PassObserver* observer,
+                    DeleteHook* hook) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, hook).Run(name, false);
+    Deletion(files, dir_fd, generator, progress, observer, hook).Run(name, false);
 }
 
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
@@ -449,11 +460,11 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     if (name != kFirstName && name != kLastName) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, hook, &from).Run(name, false);
+    Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress, DeleteHook* hook) {
+                  const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -465,7 +476,8 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    Deletion(files, dir.get(), generator, progress, hook).Run(target.name, target.trailing_slash);
+    Deletion(files, dir.get(), generator, progress, observer, hook)
+        .Run(target.name, target.trailing_slash);
 }
 
 // One generator for the whole process; the lock keeps its sequence intact
@@ -478,9 +490,9 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
 }
 
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  DeleteHook* hook) {
+                  PassObserver* observer, DeleteHook* hook) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDelete(path, generator, PosixFileServices(), progress, hook);
+        SecureDelete(path, generator, PosixFileServices(), progress, observer, hook);
     });
 }
 
@@ -489,9 +501,9 @@ void SecureDelete(const std::filesystem::path& path) {
 }
 
 void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                    DeleteHook* hook) {
+                    PassObserver* observer, DeleteHook* hook) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, hook);
+        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer, hook);
     });
 }
 

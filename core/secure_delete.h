@@ -152,6 +152,18 @@ class FillGenerator {
 // bytes_done of bytes_total are overwritten and flushed.
 using ProgressCallback = std::function<void(std::uint64_t bytes_done, std::uint64_t bytes_total)>;
 
+// Watches the overwrite pass of one delete, for its verification. Called on
+// the descriptor the pass writes through; must not throw.
+class PassObserver {
+  public:
+    virtual ~PassObserver() = default;
+    // The file is open for writing and nothing of it is overwritten yet.
+    virtual void BeforePass(int fd) = 0;
+    // Its first `size` bytes hold the pattern, byte k being block[k mod
+    // kFillBlockSize], and are flushed to the device; nothing is cut yet.
+    virtual void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) = 0;
+};
+
 // A pass over more than this many bytes lasts long enough for the machine to
 // stop during it: the renames are made durable before it, and it is recorded
 // in the journal of deletes under way.
@@ -185,20 +197,21 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
 // Uses one generator for the whole process, starting at state 0.
 void SecureDelete(const std::filesystem::path& path);
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  DeleteHook* hook = nullptr);
+                  PassObserver* observer = nullptr, DeleteHook* hook = nullptr);
 // The same with the generator and the file services given, for tests.
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);
+                  const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
+                  DeleteHook* hook = nullptr);
 
 // The same for the entry `name` of the directory open on `dir_fd`, which
 // stays open and is the directory the throwaway names are made in. `name` is
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
 void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {},
-                    DeleteHook* hook = nullptr);
+                    PassObserver* observer = nullptr, DeleteHook* hook = nullptr);
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                     FileServices& files, const ProgressCallback& progress = {},
-                    DeleteHook* hook = nullptr);
+                    PassObserver* observer = nullptr, DeleteHook* hook = nullptr);
 
 // Where an interrupted delete's pass is taken up again: the file it was
 // (checked through the descriptor of the entry, never by its name alone) and

@@ -7,6 +7,7 @@
 #include "app/delete_run.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 
 namespace tarnex {
 namespace {
@@ -49,8 +50,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                        "terminal. Exit code 0 when every file was deleted, 1 when any was not, "
                        "2 for a usage error."));
     const QCommandLineOption yes({QStringLiteral("y"), QStringLiteral("yes")},
-                                 QStringLiteral("With --delete: do not ask; needed where there is "
-                                                "no terminal to ask on."));
+                                 QStringLiteral("With --delete or --wipe-free-space: go ahead "
+                                                "without asking; needed where there is no "
+                                                "terminal to ask on."));
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("With --delete: one line for each file "
                                                     "deleted."));
@@ -64,16 +66,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
-        QString::fromLatin1(kStorageCheckDescription.data(),
-                            qsizetype(kStorageCheckDescription.size())));
+        StorageCheckDescription());
+    const QCommandLineOption wipe_free_space(
+        QStringLiteral("wipe-free-space"),
+        QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
+                       "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
     parser.addOption(remove);
+    parser.addOption(wipe_free_space);
     parser.addOption(yes);
     parser.addOption(verbose);
     parser.addOption(resume);
     parser.addOption(worker);
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("With --check, print one JSON object per file."));
+    parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QStringLiteral("A file to select, or a directory to open. Several files of one "
@@ -122,11 +131,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.output = ArgumentBytes(program + QStringLiteral(": ") + why + QLatin1Char('\n'));
         return result;
     };
-    if (parser.isSet(check) && parser.isSet(remove)) {
-        return fail(QStringLiteral("--check and --delete cannot be given together"));
+    if (parser.isSet(remove) && (parser.isSet(check) || parser.isSet(wipe_free_space))) {
+        return fail(QStringLiteral("--delete cannot be given with --check or --wipe-free-space"));
     }
-    if (!parser.isSet(remove) && (parser.isSet(yes) || parser.isSet(verbose))) {
-        return fail(QStringLiteral("--yes and --verbose go with --delete"));
+    if (!parser.isSet(remove) && parser.isSet(verbose)) {
+        return fail(QStringLiteral("--verbose goes with --delete"));
+    }
+    if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
+        return fail(QStringLiteral("--yes goes with --delete or --wipe-free-space"));
     }
     if (parser.isSet(resume)) {
         if (parser.isSet(check) || parser.isSet(remove) || !result.paths.empty()) {
@@ -137,6 +149,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
+        result.json = parser.isSet(json);
+    } else if (parser.isSet(json)) {
+        return fail(QStringLiteral("--json needs --check"));
     }
     if (parser.isSet(remove)) {
         if (result.paths.empty()) {
@@ -145,6 +160,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kDelete;
         result.yes = parser.isSet(yes);
         result.verbose = parser.isSet(verbose);
+    }
+    if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
+        if (result.paths.size() != 1 || parser.isSet(check)) {
+            result = {};
+            result.action = CommandLine::Action::kFail;
+            result.exit_code = kUsageExitCode;
+            result.output = ArgumentBytes(
+                program +
+                QStringLiteral(": --wipe-free-space needs one directory, and no --check\n") +
+                HelpText(parser, program));
+            return result;
+        }
+        result.action = CommandLine::Action::kWipeFreeSpace;
+        result.yes = parser.isSet(yes);
     }
     return result;
 }

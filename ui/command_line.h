@@ -9,22 +9,27 @@ namespace tarnex {
 
 struct CommandLine {
     enum class Action {
-        kOpenWindow,    // open the main window, on `paths` when there are any
-        kPrint,         // print `output` on standard output and end with `exit_code`
-        kFail,          // print `output` on standard error and end with `exit_code`
-        kCheckStorage,  // check `paths` without a window, print and end with its code
-        kDelete,        // delete `paths` without a window, as `yes` and `verbose` say
-        kWorker,        // run the confirmed list a caller writes on standard input
-        kResume,        // finish the interrupted deletes of the journal, without a window
+        kOpenWindow,     // open the main window, on `paths` when there are any
+        kPrint,          // print `output` on standard output and end with `exit_code`
+        kFail,           // print `output` on standard error and end with `exit_code`
+        kCheckStorage,   // check `paths` without a window, print and end with its code
+        kWipeFreeSpace,  // fill the free space of the file system holding `paths[0]`
+        kDelete,         // delete `paths` without a window, as `yes` and `verbose` say
+        kWorker,         // run the confirmed list a caller writes on standard input
+        kResume,         // finish the interrupted deletes of the journal, without a window
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they
     // were given.
     std::vector<std::string> paths;
-    bool yes = false;
-    bool verbose = false;
     std::string output;
     int exit_code = 0;
+    // Go ahead without asking.
+    bool yes = false;
+    // --delete prints a line for each file.
+    bool verbose = false;
+    // --check prints JSON Lines instead of sentences.
+    bool json = false;
 };
 
 // The exit code of a command line that cannot be understood.

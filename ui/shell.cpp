@@ -21,10 +21,14 @@
 #include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
+#include "ui/delete_report.h"
 #include "ui/failure_text.h"
+#include "ui/free_space_command.h"
 #include "ui/resources.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
@@ -62,6 +66,14 @@ class HintHider : public QObject {
     }
 };
 
+PauseHook& PauseHookSlot() {
+    static PauseHook hook;
+    return hook;
+}
+
+const PauseHook& WorkerPauseHook() {
+    return PauseHookSlot();
+}
 // Qt ends the program with abort() and a page about reinstalling plugins
 // when it cannot reach a display. While the application object is made,
 // Qt's platform messages are held back; a fatal one becomes one line that
@@ -129,14 +141,6 @@ class DisplayGuard {
     static inline QtMessageHandler previous_ = nullptr;
     static inline std::vector<Held> held_;
 };
-PauseHook& PauseHookSlot() {
-    static PauseHook hook;
-    return hook;
-}
-
-const PauseHook& WorkerPauseHook() {
-    return PauseHookSlot();
-}
 
 }  // namespace
 
@@ -186,19 +190,23 @@ int RunShell(int argc, char** argv) {
         return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
     }
     if (command_line.action == CommandLine::Action::kCheckStorage) {
-        return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+        return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
+                                 : RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }
     if (command_line.action == CommandLine::Action::kDelete) {
         DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
         const std::string program =
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
-        return RunDeleteCommand(command, program, &StorageFindings, &FailureDetails, OnTerminal(),
-                                stdin, stderr);
+        return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
+                                OnTerminal(), stdin, stderr);
     }
     if (command_line.action == CommandLine::Action::kResume) {
         const std::string program =
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
         return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
+    }
+    if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
+        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
@@ -221,17 +229,19 @@ int RunShell(int argc, char** argv) {
     return RunWindows(std::move(services), command_line.paths);
 }
 
-std::vector<std::string> StorageFindings(const std::string& path) {
-    std::vector<std::string> findings = LeftoverFindings(path);
-    try {
-        for (std::string& line : FindingLines(CheckStorage(path))) {
-            findings.push_back(std::move(line));
+QString ConfirmationFindings(const std::vector<std::string>& paths) {
+    // One checker for the list: facts of a device are looked up once.
+    StorageChecker checker;
+    std::vector<std::vector<Finding>> findings;
+    for (const std::string& path : paths) {
+        try {
+            findings.push_back(checker.Check(std::filesystem::path(path)));
+        } catch (const StorageCheckError&) {
+            // The delete meets the same problem and reports it.
+            findings.emplace_back();
         }
-        return findings;
-    } catch (const StorageCheckError&) {
-        // The delete meets the same problem and reports it.
-        return findings;
     }
+    return WithLeftoverNote(paths, ConfirmationFindingsText(paths, findings));
 }
 
 void SetWorkerPauseHook(PauseHook hook) {

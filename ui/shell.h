@@ -27,9 +27,10 @@ void ConfigureApplication(QApplication& app, const QString& title);
 // until the main window closes; returns the exit code.
 int RunShell(int argc, char** argv);
 
-// The storage check's findings for a file, one sentence each; none when the
-// check itself fails, since the delete meets the same problem and reports it.
-std::vector<std::string> StorageFindings(const std::string& path);
+// The storage check's findings for the files as the confirmation shows
+// them; a file the check cannot examine has none, since the delete meets
+// the same problem and reports it.
+QString ConfirmationFindings(const std::vector<std::string>& paths);
 
 // For test programs built around the shell: the hook the worker calls at its
 // named steps. The program as shipped sets none.

@@ -10,6 +10,11 @@
 // The second form deletes N files of 4 KiB and of 64 KiB (or of K KiB) per
 // method and round and prints the per-file medians, against one shred over
 // all the files, dd with rm and, where installed, one srm.
+//
+//   tarnex_delete_bench --verification 1 [--size-mib N] [--rounds R] [--dir DIR]
+//
+// The third form prints what verifying the overwrite adds to the delete of a
+// large file.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,6 +35,7 @@
 #include <vector>
 
 #include "core/secure_delete.h"
+#include "core/verification.h"
 
 extern char** environ;
 
@@ -208,6 +214,7 @@ struct Options {
     std::uint64_t mib = 1024;
     int rounds = 5;
     int small_files = 0;
+    bool verification = false;
     std::vector<std::uint64_t> small_kib = {4, 64};
     fs::path dir = fs::temp_directory_path();
 };
@@ -281,6 +288,60 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
     std::printf("goal: tarnex / shred -n1 -u <= 0.60\n");
 }
 
+// What the verification adds: the same delete unverified, with the default
+// sample, and reading everything back, alternating in each round. The read
+// goes to the device where the process may open it, else through the file.
+void RunVerificationCost(const Options& options, const fs::path& work) {
+    const fs::path file = work / "victim";
+    struct Method {
+        std::string name;
+        std::function<tarnex::Verification()> run;
+        std::vector<double> times;
+        tarnex::Verification last;
+    };
+    const auto verified = [&](tarnex::VerifyMode mode) {
+        return [&file, mode] {
+            tarnex::VerifyOptions options;
+            options.mode = mode;
+            return tarnex::SecureDeleteVerified(file, options);
+        };
+    };
+    std::vector<Method> methods = {
+        {"tarnex unverified",
+         [&] {
+             tarnex::SecureDelete(file);
+             return tarnex::Verification{};
+         },
+         {},
+         {}},
+        {"tarnex verified (sample)", verified(tarnex::VerifyMode::kSample), {}, {}},
+        {"tarnex verified (full)", verified(tarnex::VerifyMode::kFull), {}, {}},
+    };
+    for (int round = 0; round < options.rounds; ++round) {
+        for (auto& m : methods) {
+            MakeFile(file, options.mib);
+            m.times.push_back(Seconds([&] { m.last = m.run(); }));
+        }
+    }
+    std::printf(
+        "verification: file size %llu MiB (not cached at the start), %d rounds, in %s (%s)\n",
+        static_cast<unsigned long long>(options.mib), options.rounds, options.dir.c_str(),
+        MountOptions(options.dir).c_str());
+    const double plain = Median(methods[0].times);
+    for (const auto& m : methods) {
+        const double median = Median(m.times);
+        std::printf("%-26s median %7.3f s  ratio it / unverified %.3f", m.name.c_str(), median,
+                    median / plain);
+        if (&m != &methods[0]) {
+            std::printf("  %s by %s, %llu MiB read", tarnex::VerdictName(m.last.verdict).data(),
+                        tarnex::VerifyMethodName(m.last.method).data(),
+                        static_cast<unsigned long long>(m.last.bytes_checked >> 20));
+        }
+        std::printf("\n");
+    }
+    std::printf("goal: verified (sample) / unverified <= 1.05\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -297,10 +358,12 @@ int main(int argc, char** argv) {
             options.small_files = std::stoi(argv[i + 1]);
         else if (flag == "--file-kib")
             options.small_kib = {std::stoull(argv[i + 1])};
+        else if (flag == "--verification")
+            options.verification = std::stoi(argv[i + 1]) != 0;
         else {
             std::fprintf(stderr,
                          "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N "
-                         "[--file-kib K]]\n",
+                         "[--file-kib K]] [--verification 1]\n",
                          argv[0]);
             return 2;
         }
@@ -312,6 +375,17 @@ int main(int argc, char** argv) {
     fs::create_directory(work);
     const fs::path file = work / "victim";
 
+    if (options.verification) {
+        try {
+            RunVerificationCost(options, work);
+            fs::remove_all(work);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "benchmark failed: %s\n", e.what());
+            fs::remove_all(work);
+            return 1;
+        }
+    }
     if (options.small_files > 0) {
         try {
             for (const std::uint64_t kib : options.small_kib)

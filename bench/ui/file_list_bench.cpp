@@ -191,8 +191,8 @@ int Child(int argc, char** argv, const std::string& directory) {
     };
     // Only the delete and the re-read are timed, not what the confirmation
     // says about the storage.
-    services.check_storage = [](const std::filesystem::path&) {
-        return std::vector<std::string>{};
+    services.check_storage = [](const std::vector<std::string>& paths) {
+        return std::vector<std::vector<tarnex::Finding>>(paths.size());
     };
     services.show_error = [](const QString& message, const QString& state) {
         std::fprintf(stderr, "error box: %s. %s\n", qPrintable(message), qPrintable(state));

@@ -85,6 +85,43 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_EQ(back->file_type, 0140000u);
         EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
     }
+    DeleteEvent deleted;
+    deleted.kind = Kind::kFinished;
+    deleted.facts.verification = Verification{};
+    deleted.facts.verification->verdict = Verdict::kNotOverwritten;
+    deleted.facts.verification->method = VerifyMethod::kDevice;
+    deleted.facts.verification->bytes_checked = 1ull << 36;
+    deleted.facts.verification->bytes_not_overwritten = 4096;
+    deleted.facts.verification->reason = VerifyReason::kNone;
+    deleted.facts.verification->device = "/dev/odd name\n";
+    deleted.facts.findings = {FindingKind::kJournal, FindingKind::kAttributes};
+    deleted.facts.storage =
+        StorageFacts{{"/dev/sda1", "Disk \xff", "", false}, {"ext4", "/", "x y"}};
+    deleted.facts.started_ms = 1766484840123;
+    deleted.facts.ended_ms = 1766484841000;
+    const std::optional<DeleteEvent> verified = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(verified && verified->facts.verification);
+    EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
+    EXPECT_EQ(verified->facts.verification->method, VerifyMethod::kDevice);
+    EXPECT_EQ(verified->facts.verification->bytes_checked, 1ull << 36);
+    EXPECT_EQ(verified->facts.verification->bytes_not_overwritten, 4096u);
+    EXPECT_EQ(verified->facts.verification->reason, VerifyReason::kNone);
+    EXPECT_EQ(verified->facts.verification->device, "/dev/odd name\n");
+    EXPECT_EQ(verified->facts.findings, deleted.facts.findings);
+    ASSERT_TRUE(verified->facts.storage);
+    EXPECT_EQ(verified->facts.storage->device.model, "Disk \xff");
+    EXPECT_EQ(verified->facts.storage->device.serial, "");
+    EXPECT_EQ(verified->facts.storage->device.rotational, false);
+    EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
+    EXPECT_EQ(verified->facts.started_ms, 1766484840123);
+    EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    deleted.facts = {};
+    const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(unverified);
+    EXPECT_FALSE(unverified->facts.verification);
+    EXPECT_TRUE(unverified->facts.findings.empty());
+    EXPECT_FALSE(unverified->facts.storage);
+
     DeleteEvent started;
     started.kind = Kind::kStarted;
     started.entry = 2;
@@ -96,11 +133,20 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->entry_bytes, started.entry_bytes);
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
-    for (const char* line : {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
-                             "finished 0 9 0 0 - - 0 0 0 0", "finished 0 1 0 99 - - 0 0 0 0",
-                             "finished 0 1 0 0 abc - 0 0 0 0", "finished 0 1 0 0 - - 99 0 0 0",
-                             "finished 0 1 0 0 - - 0 0 9 0", "finished 0 1 0 0 - -", "stopped 12",
-                             "ended now", "bogus"}) {
+    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0"));
+    for (const char* line :
+         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
@@ -184,7 +230,7 @@ TEST(DeleteListTest, StopsAndFailuresEndTheRunWhereTheySay) {
         std::size_t calls = 0;
         RunDeleteList(
             paths,
-            [&](const fs::path& path, const ProgressCallback& progress) {
+            [&](const fs::path& path, const ProgressCallback& progress, EntryFacts&) {
                 ++calls;
                 SecureDelete(path, generator, files, [&](std::uint64_t done, std::uint64_t total) {
                     if (calls == 2 && done > 0 && done < total)
@@ -220,7 +266,7 @@ TEST(DeleteListTest, AStopAtOnceAfterThePassFinishesTheFileAndStartsNoOther) {
     std::vector<std::string> removed;
     RunDeleteList(
         paths,
-        [&](const fs::path& path, const ProgressCallback& progress) {
+        [&](const fs::path& path, const ProgressCallback& progress, EntryFacts&) {
             removed.push_back(path.string());
             progress(0, 5);
             // Pressed while the file is being erased: its pass is over.
@@ -292,13 +338,21 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     Write(paths[0], std::string(5000, 'p'));
     Write(paths[1], "odd");
     Recorder recorder;
-    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths, recorder.Sink(), GetParam());
+    std::unique_ptr<DeleteRun> run =
+        DeleteRun::InWorker(paths, recorder.Sink(), {GetParam(), VerifyMode::kSample, true});
     run->Wait();
     EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kPhase, Kind::kFinished,
                                                    Kind::kStarted, Kind::kPhase, Kind::kFinished,
                                                    Kind::kStarted, Kind::kFinished, Kind::kEnded}));
     EXPECT_EQ(recorder.tally.Deleted(), 2u);
     EXPECT_EQ(recorder.tally.run_bytes, 5003u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(recorder.tally.finished[i]->facts.verification)
+            << "file " << i << " unverified";
+        EXPECT_TRUE(recorder.tally.finished[i]->facts.storage);
+        EXPECT_LE(recorder.tally.finished[i]->facts.started_ms,
+                  recorder.tally.finished[i]->facts.ended_ms);
+    }
     ASSERT_TRUE(recorder.tally.Interrupted());
     EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
     EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
@@ -316,7 +370,7 @@ TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
           "#!/bin/sh\nwhile read -r line && [ \"$line\" != run ]; do :; done\n"
           "echo 'started 0 1 4 4'\nkill -KILL $$\n");
     fs::permissions(script, fs::perms::owner_all);
-    DeleteRun::InWorker({dir / "a"}, recorder.Sink(), script)->Wait();
+    DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {script})->Wait();
     EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kFinished, Kind::kEnded}));
     ASSERT_TRUE(recorder.tally.Interrupted());
     EXPECT_EQ(recorder.tally.Interrupted()->outcome, EntryOutcome::kFailed);
@@ -329,12 +383,13 @@ TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     ScratchDir dir;
     Write(dir / "a", "kept");
     Recorder recorder;
-    std::unique_ptr<DeleteRun> run = DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/bin/true");
+    std::unique_ptr<DeleteRun> run =
+        DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/bin/true"});
     run->Wait();
     EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::kEnded});
     EXPECT_EQ(recorder.tally.Deleted(), 0u);
     EXPECT_EQ(Read(dir / "a"), "kept");
-    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), "/no/such/program"),
+    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"}),
                  std::runtime_error);
 }
 
@@ -366,21 +421,21 @@ TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOth
         DeleteTally tally(kFiles);
         int events = 0;
         std::atomic<int> pid{-1};
-        std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(
-            paths,
-            [&](const DeleteEvent& event) {
-                // The id is known once the start returns, which can be
-                // after the first event.
-                while (pid.load() < 0) {
-                    std::this_thread::yield();
-                }
-                const std::lock_guard lock(mutex);
-                tally.Apply(event);
-                if (++events == signal_at) {
-                    ::kill(pid.load(), SIGTERM);
-                }
-            },
-            TARNEX_WORKER);
+        std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths,
+                                                             [&](const DeleteEvent& event) {
+                                                                 // The id is known once the start
+                                                                 // returns, which can be after the
+                                                                 // first event.
+                                                                 while (pid.load() < 0) {
+                                                                     std::this_thread::yield();
+                                                                 }
+                                                                 const std::lock_guard lock(mutex);
+                                                                 tally.Apply(event);
+                                                                 if (++events == signal_at) {
+                                                                     ::kill(pid.load(), SIGTERM);
+                                                                 }
+                                                             },
+                                                             {TARNEX_WORKER});
         pid = run->ProcessId();
         run->Wait();
 

@@ -38,7 +38,7 @@ TEST(CommandLineTest, Cases) {
          Action::kFail,
          2,
          {},
-         "--yes and --verbose go with --delete"},
+         "--verbose goes with --delete"},
         {"unknown option",
          {"tarnex", "--shred-all"},
          Action::kFail,
@@ -105,8 +105,14 @@ TEST(CommandLineTest, Cases) {
          Action::kFail,
          2,
          {},
-         "cannot be given together"},
+         "cannot be given with --check"},
         {"--yes without --delete", {"tarnex", "--yes", "a"}, Action::kFail, 2, {}, "--delete"},
+        {"delete and free-space wipe together",
+         {"tarnex", "--delete", "--wipe-free-space", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--wipe-free-space"},
         {"help shows the delete's usage",
          {"tarnex", "--help"},
          Action::kPrint,
@@ -121,6 +127,30 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "no other mode"},
+        {"free-space wipe",
+         {"tarnex", "--wipe-free-space", "/mnt"},
+         Action::kWipeFreeSpace,
+         0,
+         {"/mnt"},
+         ""},
+        {"free-space wipe of no directory",
+         {"tarnex", "--wipe-free-space"},
+         Action::kFail,
+         2,
+         {},
+         "--wipe-free-space needs one directory"},
+        {"free-space wipe of two directories",
+         {"tarnex", "--wipe-free-space", "a", "b"},
+         Action::kFail,
+         2,
+         {},
+         "needs one directory"},
+        {"free-space wipe with a check",
+         {"tarnex", "--wipe-free-space", "--check", "a"},
+         Action::kFail,
+         2,
+         {},
+         "no --check"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +160,7 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(line.paths, c.paths);
         EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
         if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage ||
-            c.action == Action::kDelete) {
+            c.action == Action::kDelete || c.action == Action::kWipeFreeSpace) {
             EXPECT_TRUE(line.output.empty());
         }
     }
@@ -138,6 +168,11 @@ TEST(CommandLineTest, Cases) {
     const CommandLine flags = ParseCommandLine({"tarnex", "--delete", "-y", "-v", "x"});
     EXPECT_TRUE(flags.yes && flags.verbose);
     EXPECT_FALSE(ParseCommandLine({"tarnex", "--delete", "x"}).yes);
+}
+
+TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {
+    EXPECT_FALSE(ParseCommandLine({"tarnex", "--wipe-free-space", "d"}).yes);
+    EXPECT_TRUE(ParseCommandLine({"tarnex", "--wipe-free-space", "--yes", "d"}).yes);
 }
 
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {

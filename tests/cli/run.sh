@@ -41,25 +41,6 @@ grep -q "Unknown option 'no-such-option'" "$work/err" || fail "unknown option: $
 grep -q '^Usage: tarnex' "$work/err" || fail "unknown option: no usage on standard error"
 [[ ! -s "$work/out" ]] || fail "unknown option wrote to standard output"
 
-# Asked for a window where there is no display: one line that says what to
-# do, exit code 1, no abort, and the file untouched.
-echo "keep" >"$work/file"
-unused_display=4242
-while [[ -e /tmp/.X11-unix/X$unused_display ]]; do
-    unused_display=$((unused_display + 1))
-done
-for display in "" ":$unused_display"; do
-    status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${display:+DISPLAY=$display} \
-        "$program" "$work/file" >"$work/out" 2>"$work/err" </dev/null || status=$?
-    [[ $status -eq 1 ]] || fail "no display '$display': exit code $status; $(cat "$work/err")"
-    [[ $(wc -l <"$work/err") -eq 1 ]] || fail "no display '$display': not one line: $(cat "$work/err")"
-    grep -q '^tarnex: no display: .*--check' "$work/err" || fail "no display '$display': $(cat "$work/err")"
-    [[ -z "$display" ]] || grep -qF "DISPLAY=$display" "$work/err" ||
-        fail "no display '$display': the display is not named: $(cat "$work/err")"
-    [[ ! -s "$work/out" ]] || fail "no display '$display' wrote to standard output"
-done
-[[ "$(cat "$work/file")" == keep ]] || fail "the file changed"
 # --- --delete: the same pipeline and worker, without a display.
 files="$work/files"
 mkdir "$files"
@@ -83,7 +64,7 @@ intact "--delete without a terminal"
 run --delete --yes -v -- "$files/a" "$files/-v"
 [[ $status -eq 0 ]] || fail "--delete --yes: exit code $status; $(cat "$work/err")"
 [[ ! -e "$files/a" && ! -e "$files/-v" ]] || fail "--delete --yes left the files"
-[[ $(grep -c ': deleted$' "$work/err") -eq 2 ]] || fail "-v: $(cat "$work/err")"
+[[ $(grep -c ': deleted, [a-z-]*$' "$work/err") -eq 2 ]] || fail "-v: $(cat "$work/err")"
 [[ ! -s "$work/out" ]] || fail "--delete wrote to standard output"
 
 fresh
@@ -140,5 +121,48 @@ ask y --delete "$files/a"
 [[ $status -eq 0 ]] || fail "answer y: exit code $status; $(cat "$work/tty")"
 grep -q "Delete this file? \[y/N\]" "$work/tty" || fail "no question for one file: $(cat "$work/tty")"
 [[ ! -e "$files/a" && "$(cat "$files/-v")" == two ]] || fail "answer y: not exactly the file deleted"
+
+
+# Without a terminal to ask on, the wipe refuses before it writes anything.
+mkdir "$work/dir"
+run --wipe-free-space "$work/dir"
+[[ $status -eq 2 ]] || fail "wipe without --yes or terminal: exit code $status, expected 2"
+grep -q -- "give --yes" "$work/err" || fail "wipe refusal: $(cat "$work/err")"
+[[ -z "$(ls -A "$work/dir")" ]] || fail "wipe refusal left files"
+# --check --json: one JSON object per file, names exact in path_base64.
+printf 'old' >"$work/a name"
+run --check --json "$work/a name" "$work/missing"
+[[ $status -eq 2 ]] || fail "--check --json of a missing file: exit code $status, expected 2"
+python3 - "$work/out" "$work/a name" <<'PYTHON' || fail "--check --json printed: $(cat "$work/out")"
+import base64, json, sys
+lines = [json.loads(line) for line in open(sys.argv[1])]
+assert len(lines) == 2
+assert {"path", "path_base64", "device", "filesystem", "findings"} <= set(lines[0])
+assert base64.b64decode(lines[0]["path_base64"]) == sys.argv[2].encode()
+assert "error" in lines[1]
+PYTHON
+grep -q 'missing' "$work/err" || fail "--check --json: no reason on standard error"
+run --json "$work/a name"
+[[ $status -eq 2 ]] || fail "--json without --check: exit code $status, expected 2"
+
+# Asked for a window where there is no display: one line that says what to
+# do, exit code 1, no abort, and the file untouched.
+echo "keep" >"$work/file"
+unused_display=4242
+while [[ -e /tmp/.X11-unix/X$unused_display ]]; do
+    unused_display=$((unused_display + 1))
+done
+for display in "" ":$unused_display"; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${display:+DISPLAY=$display} \
+        "$program" "$work/file" >"$work/out" 2>"$work/err" </dev/null || status=$?
+    [[ $status -eq 1 ]] || fail "no display '$display': exit code $status; $(cat "$work/err")"
+    [[ $(wc -l <"$work/err") -eq 1 ]] || fail "no display '$display': not one line: $(cat "$work/err")"
+    grep -q '^tarnex: no display: .*--check' "$work/err" || fail "no display '$display': $(cat "$work/err")"
+    [[ -z "$display" ]] || grep -qF "DISPLAY=$display" "$work/err" ||
+        fail "no display '$display': the display is not named: $(cat "$work/err")"
+    [[ ! -s "$work/out" ]] || fail "no display '$display' wrote to standard output"
+done
+[[ "$(cat "$work/file")" == keep ]] || fail "the file changed"
 
 echo "PASS"

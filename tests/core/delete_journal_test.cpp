@@ -59,7 +59,8 @@ class DeleteJournalTest : public ::testing::Test {
         files.pretend_size = size;
         files.FailAt("Write", failing_write, EIO);
         JournalRecorder recorder(journal_);
-        EXPECT_THROW(SecureDelete(data_ / name, generator_, files, {}, &recorder), FileError);
+        EXPECT_THROW(SecureDelete(data_ / name, generator_, files, {}, nullptr, &recorder),
+                     FileError);
         ASSERT_EQ(Names(data_), std::set<std::string>{"~"});
     }
 
@@ -93,7 +94,7 @@ TEST_F(DeleteJournalTest, ALongDeleteIsRecordedWithoutItsNameWhileItRunsAndNotAf
             listed_while_running.push_back(r.id);
         taken_up = FinishInterruptedDelete(journal_, records[0]);
     });
-    SecureDelete(data_ / kSecretName, generator_, files, {}, &recorder);
+    SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
 
     EXPECT_EQ(record.find(kSecretName), std::string::npos) << record;
     EXPECT_EQ(record.find("diary"), std::string::npos);
@@ -120,7 +121,7 @@ TEST_F(DeleteJournalTest, AShortDeleteIsNotRecorded) {
     JournalRecorder recorder(journal_);
     bool recorded = true;
     files.BeforeCall("Write", 1, [&] { recorded = recorder.recording(); });
-    SecureDelete(data_ / "small", generator_, files, {}, &recorder);
+    SecureDelete(data_ / "small", generator_, files, {}, nullptr, &recorder);
     EXPECT_FALSE(recorded);
     EXPECT_TRUE(RecordFiles().empty());
 }
@@ -131,7 +132,7 @@ TEST_F(DeleteJournalTest, ARecordThatCannotBeWrittenRefusesTheDeleteBeforeTheRen
     ScriptedFiles files;
     JournalRecorder recorder(journal_);
     try {
-        SecureDelete(data_ / kSecretName, generator_, files, {}, &recorder);
+        SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
         FAIL() << "the delete went on without its record";
     } catch (const FileError& error) {
         EXPECT_EQ(error.step(), DeleteStep::kJournal);

@@ -29,7 +29,8 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
         files.FailAt("Write", 2, EIO);
         JournalRecorder recorder(journal_);
         FillGenerator generator;
-        EXPECT_THROW(SecureDelete(dir_ / name, generator, files, {}, &recorder), FileError);
+        EXPECT_THROW(SecureDelete(dir_ / name, generator, files, {}, nullptr, &recorder),
+                     FileError);
         ASSERT_TRUE(Exists(dir_ / "~"));
     }
     std::size_t RecordsHere() const {
@@ -83,8 +84,9 @@ TEST_F(InterruptedDeleteTest, ALeftoverWithoutARecordIsListedAndItsConfirmationS
     QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
     ASSERT_EQ(questions_.size(), 1u) << "a leftover without a record is not offered";
     EXPECT_TRUE(questions_[0].contains(
-        QStringLiteral("It is what an interrupted delete left behind, perhaps partly "
-                       "overwritten; deleting it finishes that delete. (1 file of 2: ~)")))
+        QString::fromStdString(dir_ / "~") +
+        QStringLiteral(" is what an interrupted delete left behind, perhaps partly "
+                       "overwritten; deleting it finishes that delete.")))
         << questions_[0].toStdString();
     EXPECT_TRUE(Exists(dir_ / "~"));
 }

@@ -57,9 +57,9 @@ class MainWindowTest : public ::testing::Test {
     void Open(MainWindow::Services services = {}, bool real_dialog = false,
               bool real_check = false) {
         if (!real_check && !services.check_storage) {
-            services.check_storage = [this](const std::filesystem::path& path) {
-                checked_.push_back(path);
-                return findings_;
+            services.check_storage = [this](const std::vector<std::string>& paths) {
+                checked_.insert(checked_.end(), paths.begin(), paths.end());
+                return std::vector<std::vector<Finding>>(paths.size(), findings_);
             };
         }
         if (!real_dialog && !services.ask_user) {
@@ -103,7 +103,7 @@ class MainWindowTest : public ::testing::Test {
     std::vector<QString> errors_;
     std::vector<QString> states_;
     int answer_ = kAnswerYes;
-    std::vector<std::string> findings_;
+    std::vector<Finding> findings_;
     std::vector<std::filesystem::path> checked_;
 };
 
@@ -380,15 +380,23 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStopAndWhereTheFileSt
 // Needs a file of its own in "/", which only a privileged run may create.
 TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
     struct Case {
-        std::vector<std::string> findings;
+        std::vector<Finding> findings;
         std::string text;
     };
     const std::string path = dir_ / "a.txt";
+    Finding journal(FindingKind::kJournal);
+    journal.file_system = "ext4";
     const Case cases[] = {
         {{}, "Delete.. " + path},
-        {{"First finding."}, "Delete.. " + path + "\n\nFirst finding."},
-        {{"First finding.", "Second finding."},
-         "Delete.. " + path + "\n\nFirst finding.\nSecond finding."},
+        {{Finding(FindingKind::kOpenElsewhere)},
+         "Delete.. " + path +
+             "\n\n\u2022 Another program has this file open: it may keep the old contents or "
+             "write them back."},
+        {{journal, Finding(FindingKind::kOpenElsewhere)},
+         "Delete.. " + path +
+             "\n\n\u2022 This file system (ext4) also writes file data to its journal: copies "
+             "of the old contents may stay there.\n\u2022 Another program has this file open: "
+             "it may keep the old contents or write them back."},
     };
     answer_ = kAnswerNo;
     Open();
@@ -413,6 +421,21 @@ TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
     EXPECT_TRUE(checked_.empty());
 }
 
+TEST_F(MainWindowTest, ConfirmationSaysFirstWhenTheDeleteCannotSucceed) {
+    WriteFile(dir_ / "~", "someone's");
+    answer_ = kAnswerNo;
+    Open({}, /*real_dialog=*/false, /*real_check=*/true);
+    Select("a.txt");
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_TRUE(shown_[0].text.startsWith(QString::fromStdString(
+        "Delete.. " + (dir_ / "a.txt") +
+        "\n\n\u2022 The delete cannot succeed. Another file named ~ is in the directory of "
+        "this file, and the delete needs that name.")))
+        << shown_[0].text.toStdString();
+    EXPECT_TRUE(Exists(dir_ / "a.txt") && Exists(dir_ / "~"));
+}
+
 TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
     WriteFile(dir_ / "a.txt", "old contents");
     ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
@@ -433,6 +456,10 @@ TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
             text.startsWith(QString::fromStdString("Delete.. " + (dir_ / "a.txt") + "\n\n")))
             << text.toStdString();
         EXPECT_TRUE(text.contains("This file has 1 other name")) << text.toStdString();
+        // Long lines are wrapped in the dialog.
+        EXPECT_TRUE(
+            QString(text).remove('\n').contains("The other name in this directory is b.txt."))
+            << text.toStdString();
         EXPECT_EQ(Exists(dir_ / "a.txt"), key == Qt::Key_Escape);
     }
     // The other name is left, empty.
@@ -481,6 +508,47 @@ TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {
     QTest::mouseClick(window_->findChild<SpeedButton*>("closeButton"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window_->isVisible());
+}
+
+// After the delete the status panel says what the verification proved, and
+// a verdict that leaves old contents opens a warning.
+TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
+    struct Case {
+        Verdict verdict;
+        QString status;
+        bool warns;
+    };
+    const Case kCases[] = {
+        {Verdict::kVerifiedOnDevice, "Deleted and verified on the device: a.txt", false},
+        {Verdict::kMoved, "Deleted, but the overwrite went elsewhere: a.txt", true},
+    };
+    for (const Case& c : kCases) {
+        WriteFile(dir_ / "a.txt");
+        MainWindow::Services services;
+        services.delete_verified = [&](const std::filesystem::path& path,
+                                       const ProgressCallback& progress) {
+            SecureDelete(path, progress);
+            FileVerdict verdict{path.native(), {}, {}};
+            verdict.verification.verdict = c.verdict;
+            verdict.verification.reason = VerifyReason::kExtentsMoved;
+            return verdict;
+        };
+        Open(std::move(services));
+        Select("a.txt");
+        shown_.clear();
+        QTest::mouseClick(delete_, Qt::LeftButton);
+
+        EXPECT_FALSE(Exists(dir_ / "a.txt"));
+        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip(), c.status);
+        ASSERT_EQ(shown_.size(), c.warns ? 2u : 1u);  // the confirmation first
+        if (c.warns) {
+            EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
+            EXPECT_TRUE(
+                shown_.back().text.startsWith("a.txt was deleted, but the old contents "
+                                              "may remain"))
+                << shown_.back().text.toStdString();
+        }
+    }
 }
 
 }  // namespace

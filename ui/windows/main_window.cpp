@@ -1,5 +1,6 @@
 #include "ui/windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -19,6 +20,7 @@
 #include "app/resume_command.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/verification.h"
 #include "ui/delete_runner.h"
 #include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
@@ -26,9 +28,11 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/free_space_window.h"
 #include "ui/windows/progress_window.h"
 
 namespace tarnex {
@@ -114,13 +118,18 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.show_error = &ShowErrorBox;
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::filesystem::path& path) {
-            try {
-                return FindingLines(CheckStorage(path));
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-                return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            StorageChecker checker;
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths) {
+                try {
+                    findings.push_back(checker.Check(std::filesystem::path(path)));
+                } catch (const StorageCheckError&) {
+                    // The delete meets the same problem and reports it.
+                    findings.emplace_back();
+                }
             }
+            return findings;
         };
     }
     if (!services.notify) {
@@ -207,6 +216,20 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
+
+    // The open directory's file system: from the directory list's menu, or
+    // Ctrl+Shift+W anywhere in the window.
+    auto* wipe_free_space = new QAction(tr("Wipe Free Space\u2026"), this);
+    wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
+    wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(wipe_free_space);
+    ui.directoryList->addAction(wipe_free_space);
+    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(wipe_free_space, &QAction::triggered, this, [this] {
+        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
 
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
@@ -309,15 +332,9 @@ void MainWindow::RunDeleteCommand() {
         // Taken once: what the user confirms is exactly what is run.
         const std::vector<std::string> paths = ui.fileList->FileNames();
         const int answer = services_.ask_user(
-            DeleteConfirmation(paths,
-                               [this](const std::string& path) {
-                                   std::vector<std::string> findings = LeftoverFindings(path);
-                                   for (std::string& finding :
-                                        services_.check_storage(std::filesystem::path(path))) {
-                                       findings.push_back(std::move(finding));
-                                   }
-                                   return findings;
-                               }),
+            DeleteConfirmation(
+                paths, WithLeftoverNote(
+                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths)))),
             MessageKind::kWarning, kYesButton | kNoButton);
         if (answer == kAnswerYes) {
             RunConfirmedDelete(paths);
@@ -328,7 +345,7 @@ void MainWindow::RunDeleteCommand() {
 }
 
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
-                                    const DeleteFunction& on_thread) {
+                                    const tarnex::DeleteFunction& on_thread) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     std::vector<QString> texts;
@@ -343,11 +360,8 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     const DeleteTally tally = FollowDeleteRun(
         paths.size(),
         [&](EventSink sink) {
-            if (on_thread || services_.delete_file) {
-                return DeleteRun::OnThread(paths, on_thread ? on_thread : services_.delete_file,
-                                           std::move(sink));
-            }
-            return DeleteRun::InWorker(paths, std::move(sink));
+            return on_thread ? DeleteRun::OnThread(paths, on_thread, std::move(sink))
+                             : StartRun(paths, std::move(sink));
         },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, services_.ask_user, this);
@@ -371,6 +385,16 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         // The delete's outcome is what the user must see.
     }
     if (!outcome) {
+        std::vector<FileVerdict> verdicts;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const auto& end = tally.finished[i];
+            if (end && end->facts.verification) {
+                verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
+            }
+        }
+        if (!verdicts.empty()) {
+            ShowVerdicts(verdicts);
+        }
         return;
     }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
@@ -378,6 +402,39 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                              outcome->failure ? FailureDetails(*outcome->failure) : QString());
     } else {
         services_.ask_user(outcome->message, MessageKind::kInformation, kOkButton);
+    }
+}
+
+std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
+                                                EventSink sink) {
+    if (services_.delete_verified) {
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts& facts) {
+                FileVerdict verdict = services_.delete_verified(path, progress);
+                facts.verification = verdict.verification;
+                facts.findings = verdict.findings;
+            },
+            std::move(sink));
+    }
+    if (services_.delete_file) {
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts&) { services_.delete_file(path, progress); },
+            std::move(sink));
+    }
+    return DeleteRun::InWorker(paths, std::move(sink));
+}
+
+void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
+    const QString status = VerdictStatusText(verdicts);
+    ui.verdictLabel->setToolTip(status);
+    ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
+                                                                       ui.verdictLabel->width()));
+    if (VerdictNeedsWarning(verdicts)) {
+        services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
     }
 }
 

@@ -21,14 +21,18 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/delete_run.h"
 #include "core/delete_journal.h"
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
+#include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui_main_window.h"
 
@@ -44,20 +48,26 @@ class MainWindow : public QWidget {
   public:
     using DeleteFunction =
         std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+    // A delete that also verifies its overwrite.
+    using VerifiedDeleteFunction = std::function<FileVerdict(const std::filesystem::path& path,
+                                                             const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
     using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
         std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
-    // What the overwrite could not reach for the file: one sentence each,
-    // most serious first.
+    // The storage check's findings for each of the files, in their order:
+    // one run of the check for all of them.
     using StorageCheckFunction =
-        std::function<std::vector<std::string>(const std::filesystem::path& path)>;
+        std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
         // Runs each delete on a thread of this process, for tests; by
         // default the run goes to the worker process.
         DeleteFunction delete_file;
+        // Used instead of delete_file when set, on a thread of this
+        // process too: a delete that also verifies its overwrite.
+        VerifiedDeleteFunction delete_verified;
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
@@ -108,10 +118,15 @@ class MainWindow : public QWidget {
     // progress and then its outcome.
     // `on_thread`, when given, runs each delete instead of the worker.
     void RunConfirmedDelete(const std::vector<std::string>& paths,
-                            const DeleteFunction& on_thread = {});
+                            const tarnex::DeleteFunction& on_thread = {});
+    // On a thread of this process where the services say how to delete,
+    // else in the worker process.
+    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
+    // The status panel's line and, where old contents may remain, a warning.
+    void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void OpenDirectory(const std::string& directory);

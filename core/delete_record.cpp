@@ -1,0 +1,119 @@
+#include "core/delete_record.h"
+
+#include <sys/stat.h>
+
+namespace tarnex {
+
+std::string_view DeleteStepName(DeleteStep step) {
+    switch (step) {
+        case DeleteStep::kNone:
+            return "";
+        case DeleteStep::kName:
+            return "name";
+        case DeleteStep::kOpenDirectory:
+            return "open-directory";
+        case DeleteStep::kLook:
+            return "look";
+        case DeleteStep::kOpenForWriting:
+            return "open";
+        case DeleteStep::kRename:
+            return "rename";
+        case DeleteStep::kOverwrite:
+            return "overwrite";
+        case DeleteStep::kTruncate:
+            return "truncate";
+        case DeleteStep::kErase:
+            return "erase";
+        case DeleteStep::kCleanUp:
+            return "clean-up";
+        case DeleteStep::kJournal:
+            return "journal";
+    }
+    return "";
+}
+
+std::vector<std::string> StepsDone(bool deleted, DeleteStep failed_in,
+                                   const Verification& verification) {
+    // The steps that touch the file, in the order the delete takes them; the
+    // verification ends the overwrite.
+    static constexpr DeleteStep kSteps[] = {
+        DeleteStep::kLook,      DeleteStep::kOpenForWriting, DeleteStep::kRename,
+        DeleteStep::kOverwrite, DeleteStep::kTruncate,       DeleteStep::kErase,
+        DeleteStep::kCleanUp,
+    };
+    std::vector<std::string> steps;
+    const bool stopped_before_any = failed_in == DeleteStep::kNone ||
+                                    failed_in == DeleteStep::kName ||
+                                    failed_in == DeleteStep::kOpenDirectory;
+    if (!deleted && stopped_before_any) {
+        return steps;
+    }
+    for (const DeleteStep step : kSteps) {
+        if (!deleted && step == failed_in) {
+            break;
+        }
+        steps.emplace_back(DeleteStepName(step));
+        if (step == DeleteStep::kOverwrite && verification.reason != VerifyReason::kNotReached) {
+            steps.emplace_back("verify");
+        }
+    }
+    return steps;
+}
+
+std::string_view FileStateName(FileState state) {
+    switch (state) {
+        case FileState::kUnknown:
+            return "unknown";
+        case FileState::kUnchanged:
+            return "unchanged";
+        case FileState::kModeWidened:
+            return "mode-widened";
+        case FileState::kNamedFirstNotOverwritten:
+            return "named-first-not-overwritten";
+        case FileState::kNamedLastNotOverwritten:
+            return "named-last-not-overwritten";
+        case FileState::kNamedLastPartlyOverwritten:
+            return "named-last-partly-overwritten";
+        case FileState::kNamedLastOverwritten:
+            return "named-last-overwritten";
+        case FileState::kMovedNotOverwritten:
+            return "moved-not-overwritten";
+        case FileState::kMovedOverwritten:
+            return "moved-overwritten";
+        case FileState::kDestroyed:
+            return "destroyed";
+    }
+    return "unknown";
+}
+
+DeleteRecord RecordedDelete(const std::filesystem::path& path, const VerifyOptions& options,
+                            const ProgressCallback& progress) {
+    DeleteRecord record;
+    record.path = path.native();
+    record.storage = StorageFactsOf(path);
+    // Not through a link, as the delete looks at it.
+    if (struct stat st{}; ::lstat(path.c_str(), &st) == 0)
+        record.size = static_cast<std::uint64_t>(st.st_size);
+    try {
+        for (const Finding& finding : CheckStorage(path))
+            record.findings.push_back(finding.kind);
+    } catch (const StorageCheckError&) {
+        // The delete says why it cannot have the file.
+    }
+    record.started = std::chrono::system_clock::now();
+    OverwriteVerifier verifier(options);
+    try {
+        SecureDelete(path, progress, &verifier);
+        record.deleted = true;
+    } catch (const FileError& error) {
+        record.error = error.what();
+        record.state = error.state();
+        record.step = error.step();
+    }
+    record.ended = std::chrono::system_clock::now();
+    record.verification = verifier.result();
+    record.steps = StepsDone(record.deleted, record.step, record.verification);
+    return record;
+}
+
+}  // namespace tarnex

@@ -1,0 +1,138 @@
+#include "core/storage_facts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/block_map.h"
+#include "core/unique_fd.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAttribute(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    std::getline(in, text, '\0');
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// SCSI and SATA disks give their serial number only in the unit serial
+// number page: four bytes of header, then the number padded with spaces.
+std::string SerialFromVpdPage(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (page.size() <= 4)
+        return {};
+    std::string serial;
+    for (char c : page.substr(4)) {
+        if (c >= 0x21 && c <= 0x7e)
+            serial += c;
+    }
+    return serial;
+}
+
+// mountinfo writes space, tab, newline and backslash as \ooo.
+std::string Unescape(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto octal = [&](std::size_t at) { return field[at] >= '0' && field[at] <= '7'; };
+        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
+            octal(i + 3)) {
+            text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+FileSystemFacts MountFacts(int fd) {
+    struct statx stx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) != 0 ||
+        (stx.stx_mask & STATX_MNT_ID) == 0) {
+        return {};
+    }
+    std::ifstream mountinfo("/proc/self/mountinfo");
+    const std::string wanted = std::to_string(stx.stx_mnt_id) + ' ';
+    for (std::string line; std::getline(mountinfo, line);) {
+        if (line.compare(0, wanted.size(), wanted) != 0)
+            continue;
+        // ID PARENT MAJ:MIN ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER_OPTIONS
+        const auto separator = line.find(" - ");
+        if (separator == std::string::npos)
+            return {};
+        std::istringstream head(line.substr(0, separator));
+        std::istringstream tail(line.substr(separator + 3));
+        std::string id, parent, numbers, root, point;
+        head >> id >> parent >> numbers >> root >> point;
+        FileSystemFacts facts;
+        tail >> facts.type >> facts.source;
+        facts.mount = Unescape(point);
+        facts.source = Unescape(facts.source);
+        return facts;
+    }
+    return {};
+}
+
+}  // namespace
+
+DeviceFacts DeviceFactsOf(dev_t device, const fs::path& sysfs_root, const fs::path& dev_root) {
+    DeviceFacts facts;
+    if (const auto node = BlockDeviceNode(device, sysfs_root, dev_root))
+        facts.node = node->string();
+    std::error_code error;
+    fs::path sys =
+        fs::canonical(sysfs_root / "dev" / "block" /
+                          (std::to_string(major(device)) + ':' + std::to_string(minor(device))),
+                      error);
+    if (error)
+        return facts;
+    if (fs::exists(sys / "partition", error))
+        sys = sys.parent_path();
+    facts.model = ReadAttribute(sys / "device" / "model");
+    facts.serial = ReadAttribute(sys / "device" / "serial");
+    if (facts.serial.empty())
+        facts.serial = ReadAttribute(sys / "serial");
+    if (facts.serial.empty())
+        facts.serial = SerialFromVpdPage(sys / "device" / "vpd_pg80");
+    const std::string rotational = ReadAttribute(sys / "queue" / "rotational");
+    if (rotational == "0" || rotational == "1")
+        facts.rotational = rotational == "1";
+    return facts;
+}
+
+StorageFacts StorageFactsOf(int fd, const fs::path& sysfs_root, const fs::path& dev_root) {
+    StorageFacts facts;
+    facts.filesystem = MountFacts(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return facts;
+    dev_t device = st.st_dev;
+    // btrfs gives its files an anonymous device; the mount's source is the disk.
+    struct stat source {};
+    if (major(device) == 0 && facts.filesystem.source.starts_with('/') &&
+        ::stat(facts.filesystem.source.c_str(), &source) == 0 && S_ISBLK(source.st_mode)) {
+        device = source.st_rdev;
+    }
+    if (major(device) != 0)
+        facts.device = DeviceFactsOf(device, sysfs_root, dev_root);
+    return facts;
+}
+
+StorageFacts StorageFactsOf(const fs::path& path, const fs::path& sysfs_root,
+                            const fs::path& dev_root) {
+    const UniqueFd file(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return file ? StorageFactsOf(file.get(), sysfs_root, dev_root) : StorageFacts{};
+}
+
+}  // namespace tarnex

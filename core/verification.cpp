@@ -1,0 +1,533 @@
+#include "core/verification.h"
+
+#include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "core/posix_calls.h"
+#include "core/unique_fd.h"
+
+namespace tarnex {
+namespace {
+
+// File systems whose block map gives offsets on the device in st_dev, so
+// that the old blocks can be read there. Elsewhere (btrfs' addresses span
+// several devices; an xfs real-time file lives on another device) only the
+// file itself is read back.
+constexpr unsigned long kDeviceOffsetFileSystems[] = {
+    0xEF53,      // ext2, ext3, ext4
+    0x58465342,  // xfs
+    0x4d44,      // vfat
+    0x7366746e,  // ntfs3
+    0x5346544e,  // ntfs
+    0xF2F52010,  // f2fs
+};
+constexpr unsigned long kXfs = 0x58465342;
+
+// Where what the file system reports of its blocks says nothing of the data
+// that stay behind: a union's lower layer, a server's disks.
+constexpr unsigned long kOutOfReachFileSystems[] = {
+    0x794C7630,  // overlay
+    0x61756673,  // aufs
+    0x65735546,  // fuse
+    0xFF534D42,  // cifs
+    0xFE534D42,  // smb3
+    0x517B,      // smbfs
+    0x6969,      // nfs
+    0x01021997,  // 9p
+    0x00C36400,  // ceph
+};
+
+template <typename List>
+bool Contains(const List& list, unsigned long value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+bool IsRealTimeXfsFile(int fd) {
+    struct fsxattr attributes {};
+    return ::ioctl(fd, FS_IOC_FSGETXATTR, &attributes) == 0 &&
+           (attributes.fsx_xflags & FS_XFLAG_REALTIME) != 0;
+}
+
+// The parts of the map that held the file's data: unwritten extents read as
+// zeros and hold none, and nothing past the end of the file was its data.
+std::vector<Extent> DataExtents(const std::vector<Extent>& map, std::uint64_t size) {
+    std::vector<Extent> data;
+    for (Extent extent : map) {
+        if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
+            continue;
+        }
+        extent.length = std::min(extent.length, size - extent.logical);
+        data.push_back(extent);
+    }
+    return data;
+}
+
+bool Overlaps(const Extent& extent, std::uint64_t start, std::uint64_t end) {
+    return extent.logical < end && start < extent.logical_end();
+}
+
+// The first flag that says an extent's bytes are not simply at its offset.
+VerifyReason FlagReason(std::uint32_t flags, bool after_flush) {
+    if (flags & FIEMAP_EXTENT_SHARED)
+        return VerifyReason::kSharedExtent;
+    if (flags & FIEMAP_EXTENT_ENCODED)
+        return VerifyReason::kEncoded;
+    if (flags & FIEMAP_EXTENT_DATA_INLINE)
+        return VerifyReason::kInline;
+    if (flags & FIEMAP_EXTENT_NOT_ALIGNED)
+        return VerifyReason::kNotAligned;
+    if (after_flush && (flags & FIEMAP_EXTENT_DELALLOC))
+        return VerifyReason::kDelayedAllocation;
+    if (flags & FIEMAP_EXTENT_UNKNOWN)
+        return VerifyReason::kUnknownPlace;
+    return VerifyReason::kNone;
+}
+
+// Whether the pattern can have reached the old blocks: the old data's
+// extents are still the file's, at the same offsets, and nothing says the
+// bytes are stored elsewhere or otherwise.
+VerifyReason PlacementProblem(const std::vector<Extent>& old_data,
+                              const std::vector<Extent>& after) {
+    for (const Extent& old : old_data) {
+        if (const VerifyReason reason = FlagReason(old.flags, false); reason != VerifyReason::kNone)
+            return reason;
+    }
+    for (const Extent& now : after) {
+        const bool covers_old = std::any_of(old_data.begin(), old_data.end(), [&](const Extent& o) {
+            return Overlaps(now, o.logical, o.logical_end());
+        });
+        if (covers_old) {
+            if (const VerifyReason reason = FlagReason(now.flags, true);
+                reason != VerifyReason::kNone)
+                return reason;
+        }
+    }
+    for (const Extent& old : old_data) {
+        std::uint64_t at = old.logical;
+        while (at < old.logical_end()) {
+            const auto now = std::find_if(after.begin(), after.end(), [&](const Extent& e) {
+                return e.logical <= at && at < e.logical_end();
+            });
+            if (now == after.end() || (now->flags & FIEMAP_EXTENT_UNWRITTEN) ||
+                now->physical + (at - now->logical) != old.physical + (at - old.logical)) {
+                return VerifyReason::kExtentsMoved;
+            }
+            at = std::min(now->logical_end(), old.logical_end());
+        }
+    }
+    return VerifyReason::kNone;
+}
+
+// Physical offsets mean nothing for these; the old blocks cannot be found on the device.
+bool PlaceUnknown(VerifyReason reason) {
+    return reason == VerifyReason::kEncoded || reason == VerifyReason::kInline ||
+           reason == VerifyReason::kNotAligned || reason == VerifyReason::kUnknownPlace ||
+           reason == VerifyReason::kDelayedAllocation;
+}
+
+int OpenDeviceDirect(const std::filesystem::path& device, int& fd) {
+    fd = ::open(device.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC | O_NOCTTY);
+    return fd >= 0 ? 0 : errno;
+}
+
+// Reads pieces with O_DIRECT, each from where the read finds it, and counts
+// the bytes that differ from the pattern: byte k of the file is block[k mod
+// the block's size].
+class PatternReader {
+  public:
+    static constexpr std::size_t kChunk = 1 << 20;
+
+    PatternReader(const FillBlock& block, std::size_t alignment) : alignment_(alignment) {
+        pattern_.resize(kChunk + kFillBlockSize);
+        for (std::size_t i = 0; i < pattern_.size(); ++i)
+            pattern_[i] = block[i % kFillBlockSize];
+        void* memory = nullptr;
+        if (::posix_memalign(&memory, alignment_, kChunk + 2 * alignment_) == 0)
+            buffer_.reset(static_cast<std::uint8_t*>(memory));
+    }
+
+    // The file's bytes [logical, logical + length), found at `offset` of `fd`.
+    // A read that ends early counts what it did not return as not overwritten.
+    int Check(int fd, std::uint64_t offset, std::uint64_t logical, std::uint64_t length) {
+        if (!buffer_)
+            return ENOMEM;
+        while (length > 0) {
+            const std::size_t count =
+                static_cast<std::size_t>(std::min<std::uint64_t>(length, kChunk));
+            const std::uint64_t start = offset - offset % alignment_;
+            const std::size_t lead = static_cast<std::size_t>(offset - start);
+            const std::size_t span = (lead + count + alignment_ - 1) / alignment_ * alignment_;
+            // Direct reads come back short only at the end of the file or
+            // device; a second read from there would not be aligned.
+            ssize_t n = -1;
+            if (const int error = posix::RetryOnInterrupt([&] {
+                    return n = ::pread(fd, buffer_.get(), span, static_cast<off_t>(start));
+                })) {
+                return error;
+            }
+            const auto got = static_cast<std::size_t>(n);
+            const std::size_t usable = got > lead ? std::min(got - lead, count) : 0;
+            mismatched_ += Differences(buffer_.get() + lead, logical, usable) + (count - usable);
+            checked_ += count;
+            offset += count;
+            logical += count;
+            length -= count;
+        }
+        return 0;
+    }
+
+    std::uint64_t checked() const { return checked_; }
+    std::uint64_t mismatched() const { return mismatched_; }
+
+  private:
+    std::uint64_t Differences(const std::uint8_t* data, std::uint64_t logical, std::size_t count) {
+        const std::uint8_t* expected = pattern_.data() + logical % kFillBlockSize;
+        if (std::memcmp(data, expected, count) == 0)
+            return 0;
+        std::uint64_t differing = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            differing += data[i] != expected[i];
+        return differing;
+    }
+
+    struct Free {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    std::size_t alignment_;
+    std::vector<std::uint8_t> pattern_;
+    std::unique_ptr<std::uint8_t, Free> buffer_;
+    std::uint64_t checked_ = 0;
+    std::uint64_t mismatched_ = 0;
+};
+
+std::size_t DeviceAlignment(int fd) {
+    int size = 0;
+    constexpr std::size_t kPage = 4096;
+    if (::ioctl(fd, BLKSSZGET, &size) != 0 || size <= 0)
+        return kPage;
+    return std::max(kPage, static_cast<std::size_t>(size));
+}
+
+// Turns O_DIRECT on for the reads and off again after, on the descriptor
+// the delete writes through: a second open of the file would break the
+// delete's own lease.
+class DirectReads {
+  public:
+    explicit DirectReads(int fd) : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+        error_ = flags_ < 0 ? errno : ::fcntl(fd, F_SETFL, flags_ | O_DIRECT) == 0 ? 0 : errno;
+    }
+    DirectReads(const DirectReads&) = delete;
+    DirectReads& operator=(const DirectReads&) = delete;
+    ~DirectReads() {
+        if (error_ == 0)
+            ::fcntl(fd_, F_SETFL, flags_);
+    }
+    int error() const { return error_; }
+
+  private:
+    int fd_;
+    int flags_;
+    int error_;
+};
+
+Verification Unverifiable(VerifyReason reason, int error = 0,
+                          VerifyMethod method = VerifyMethod::kNone) {
+    Verification result;
+    result.method = method;
+    result.reason = reason;
+    result.error = error;
+    return result;
+}
+
+}  // namespace
+
+std::string_view VerifyModeName(VerifyMode mode) {
+    switch (mode) {
+        case VerifyMode::kFull:
+            return "full";
+        case VerifyMode::kNone:
+            return "none";
+        case VerifyMode::kSample:
+            break;
+    }
+    return "sample";
+}
+
+std::optional<VerifyMode> ParseVerifyMode(std::string_view name) {
+    for (const VerifyMode mode : {VerifyMode::kSample, VerifyMode::kFull, VerifyMode::kNone}) {
+        if (VerifyModeName(mode) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+std::string_view VerdictName(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::kVerifiedOnDevice:
+            return "verified-on-device";
+        case Verdict::kReadBack:
+            return "read-back";
+        case Verdict::kMoved:
+            return "moved";
+        case Verdict::kNotOverwritten:
+            return "not-overwritten";
+        case Verdict::kUnverifiable:
+            break;
+    }
+    return "unverifiable";
+}
+
+std::string_view VerifyMethodName(VerifyMethod method) {
+    switch (method) {
+        case VerifyMethod::kBlockMap:
+            return "block-map";
+        case VerifyMethod::kDevice:
+            return "device";
+        case VerifyMethod::kFile:
+            return "file";
+        case VerifyMethod::kNone:
+            break;
+    }
+    return "none";
+}
+
+std::string_view VerifyReasonName(VerifyReason reason) {
+    switch (reason) {
+        case VerifyReason::kNone:
+            return "";
+        case VerifyReason::kNotReached:
+            return "not-reached";
+        case VerifyReason::kNoBlockMap:
+            return "no-block-map";
+        case VerifyReason::kOutOfReach:
+            return "out-of-reach";
+        case VerifyReason::kExtentsMoved:
+            return "extents-moved";
+        case VerifyReason::kSharedExtent:
+            return "shared-extent";
+        case VerifyReason::kEncoded:
+            return "encoded";
+        case VerifyReason::kInline:
+            return "inline";
+        case VerifyReason::kNotAligned:
+            return "not-aligned";
+        case VerifyReason::kUnknownPlace:
+            return "unknown-place";
+        case VerifyReason::kDelayedAllocation:
+            return "delayed-allocation";
+        case VerifyReason::kReadBackSkipped:
+            return "read-back-skipped";
+        case VerifyReason::kNoDirectRead:
+            return "no-direct-read";
+    }
+    return "unknown";
+}
+
+std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, VerifyMode mode) {
+    std::uint64_t total = 0;
+    for (const Extent& extent : extents)
+        total += extent.length;
+    std::vector<SamplePiece> pieces;
+    if (mode == VerifyMode::kFull || total <= 2 * kSamplePiece) {
+        for (std::size_t i = 0; i < extents.size(); ++i)
+            pieces.push_back({i, extents[i].logical, extents[i].length});
+        return pieces;
+    }
+    for (std::size_t i = 0; i < extents.size(); ++i) {
+        const Extent& e = extents[i];
+        if (e.length <= 2 * kSamplePiece) {
+            pieces.push_back({i, e.logical, e.length});
+        } else {
+            pieces.push_back({i, e.logical, kSamplePiece});
+            pieces.push_back({i, e.logical_end() - kSamplePiece, kSamplePiece});
+        }
+    }
+    std::uint64_t ends = 0;
+    for (const SamplePiece& piece : pieces)
+        ends += piece.length;
+    if (ends > kSampleLimit) {
+        // Too many extents for both ends of each: an even choice of them.
+        std::vector<SamplePiece> chosen;
+        std::uint64_t taken = 0;
+        const std::size_t wanted = static_cast<std::size_t>(kSampleLimit / kSamplePiece);
+        for (std::size_t j = 0; j < wanted && taken < kSampleLimit; ++j) {
+            chosen.push_back(pieces[j * pieces.size() / wanted]);
+            taken += chosen.back().length;
+        }
+        return chosen;
+    }
+    const std::uint64_t budget = std::min(kSampleLimit, std::max(ends, total / 16));
+    const std::uint64_t spread = (budget - ends) / kSamplePiece;
+    for (std::uint64_t j = 0; j < spread; ++j) {
+        // The middle of the jth of `spread` equal parts of the data, on a page.
+        std::uint64_t at = total / spread * j + total / spread / 2;
+        at -= at % 4096;
+        for (std::size_t i = 0; i < extents.size(); ++i) {
+            if (at < extents[i].length) {
+                const std::uint64_t start = extents[i].logical + at;
+                pieces.push_back(
+                    {i, start, std::min(kSamplePiece, extents[i].logical_end() - start)});
+                break;
+            }
+            at -= extents[i].length;
+        }
+    }
+    // In file order, with overlaps merged, so no byte is counted twice.
+    std::sort(pieces.begin(), pieces.end(),
+              [](const SamplePiece& a, const SamplePiece& b) { return a.logical < b.logical; });
+    std::vector<SamplePiece> merged;
+    for (const SamplePiece& piece : pieces) {
+        if (!merged.empty() && merged.back().extent == piece.extent &&
+            piece.logical <= merged.back().logical + merged.back().length) {
+            const std::uint64_t end = std::max(merged.back().logical + merged.back().length,
+                                               piece.logical + piece.length);
+            merged.back().length = end - merged.back().logical;
+        } else {
+            merged.push_back(piece);
+        }
+    }
+    return merged;
+}
+
+OverwriteVerifier::OverwriteVerifier(VerifyOptions options) : options_(std::move(options)) {
+    if (!options_.open_device)
+        options_.open_device = OpenDeviceDirect;
+}
+
+void OverwriteVerifier::BeforePass(int fd) {
+    struct stat st {};
+    struct statfs fs {};
+    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) {
+        result_ = Unverifiable(VerifyReason::kNoBlockMap, errno);
+        return;
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    device_ = st.st_dev;
+    const auto magic = static_cast<unsigned long>(fs.f_type);
+    if (Contains(kOutOfReachFileSystems, magic)) {
+        result_ = Unverifiable(VerifyReason::kOutOfReach);
+        return;
+    }
+    device_readable_fs_ =
+        Contains(kDeviceOffsetFileSystems, magic) && !(magic == kXfs && IsRealTimeXfsFile(fd));
+    if (const int error = ReadBlockMap(fd, before_)) {
+        result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
+        return;
+    }
+    mapped_ = true;
+}
+
+void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t size) {
+    if (!mapped_)
+        return;
+    // What grew during the pass was never on the device as old contents.
+    size_ = std::min(size_, size);
+    try {
+        Verify(fd, block);
+    } catch (const std::exception&) {
+        result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+    }
+}
+
+void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
+    std::vector<Extent> after;
+    if (const int error = ReadBlockMap(fd, after)) {
+        result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
+        return;
+    }
+    const std::vector<Extent> old_data = DataExtents(before_, size_);
+    const VerifyReason problem = PlacementProblem(old_data, after);
+    const bool moved = problem != VerifyReason::kNone;
+    if (options_.mode == VerifyMode::kNone) {
+        result_ = Unverifiable(moved ? problem : VerifyReason::kReadBackSkipped, 0,
+                               VerifyMethod::kBlockMap);
+        if (moved)
+            result_.verdict = Verdict::kMoved;
+        return;
+    }
+    const std::vector<SamplePiece> pieces = SamplePieces(old_data, options_.mode);
+    const bool encrypted = std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
+        return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
+    });
+
+    std::optional<std::filesystem::path> node;
+    int device_error = 0;
+    if (device_readable_fs_ && !encrypted && !PlaceUnknown(problem)) {
+        node = BlockDeviceNode(device_, options_.sysfs_root, options_.dev_root);
+        UniqueFd device;
+        if (node && (device_error = options_.open_device(*node, device.out())) == 0) {
+            PatternReader reader(block, DeviceAlignment(device.get()));
+            int error = 0;
+            for (const SamplePiece& piece : pieces) {
+                const Extent& extent = old_data[piece.extent];
+                error =
+                    reader.Check(device.get(), extent.physical + (piece.logical - extent.logical),
+                                 piece.logical, piece.length);
+                if (error != 0)
+                    break;
+            }
+            if (error == 0) {
+                const Verdict verdict = moved                     ? Verdict::kMoved
+                                        : reader.mismatched() > 0 ? Verdict::kNotOverwritten
+                                                                  : Verdict::kVerifiedOnDevice;
+                result_ = {.verdict = verdict,
+                           .method = VerifyMethod::kDevice,
+                           .bytes_checked = reader.checked(),
+                           .bytes_not_overwritten = reader.mismatched(),
+                           .reason = problem,
+                           .error = 0,
+                           .device = *node};
+                return;
+            }
+            device_error = error;
+        }
+    }
+    if (moved) {
+        result_ = Unverifiable(problem, device_error, VerifyMethod::kBlockMap);
+        result_.verdict = Verdict::kMoved;
+        result_.device = node.value_or(std::filesystem::path());
+        return;
+    }
+    // The block map says the file's blocks are the old ones; what the drive
+    // returns for them through the file is then what the old blocks hold.
+    DirectReads direct(fd);
+    if (direct.error() != 0) {
+        result_ =
+            Unverifiable(VerifyReason::kNoDirectRead, direct.error(), VerifyMethod::kBlockMap);
+        return;
+    }
+    PatternReader reader(block, 4096);
+    for (const SamplePiece& piece : pieces) {
+        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length)) {
+            result_ = Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+            return;
+        }
+    }
+    result_ = {.verdict = reader.mismatched() > 0 ? Verdict::kNotOverwritten : Verdict::kReadBack,
+               .method = VerifyMethod::kFile,
+               .bytes_checked = reader.checked(),
+               .bytes_not_overwritten = reader.mismatched(),
+               .reason = VerifyReason::kNone,
+               .error = device_error,
+               .device = node.value_or(std::filesystem::path())};
+}
+
+Verification SecureDeleteVerified(const std::filesystem::path& path, const VerifyOptions& options,
+                                  const ProgressCallback& progress) {
+    OverwriteVerifier verifier(options);
+    SecureDelete(path, progress, &verifier);
+    return verifier.result();
+}
+
+}  // namespace tarnex

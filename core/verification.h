@@ -1,0 +1,141 @@
+// Checks after the overwrite that it reached the blocks that held the file's
+// old contents: the block map before the pass against the one after its
+// flush, then the blocks themselves read back, from the device where the
+// process may open it, else through the file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/block_map.h"
+#include "core/secure_delete.h"
+
+namespace tarnex {
+
+enum class VerifyMode {
+    kSample,  // the first and last MiB of every extent and pieces spread between
+    kFull,    // every byte
+    kNone,    // the block maps only
+};
+
+enum class Verdict {
+    kVerifiedOnDevice,  // the old blocks, read from the device, hold the pattern
+    kReadBack,          // the file's blocks, read through the file, hold the pattern
+    kMoved,             // the pattern went to other blocks than the old contents'
+    kNotOverwritten,    // some of the old blocks do not hold the pattern
+    kUnverifiable,
+};
+
+enum class VerifyMethod {
+    kNone,      // nothing could be compared
+    kBlockMap,  // the block maps only
+    kDevice,    // the block maps, then the old blocks read from the device
+    kFile,      // the block maps, then the file read back with O_DIRECT
+};
+
+// Why the verdict is what it is, beyond the verdict itself.
+enum class VerifyReason {
+    kNone,
+    kNotReached,         // the delete stopped before its flush
+    kNoBlockMap,         // the file system gives no block map (error)
+    kOutOfReach,         // network, user-space or union file system
+    kExtentsMoved,       // the old extents are no longer the file's
+    kSharedExtent,       // blocks shared with another file
+    kEncoded,            // compressed or otherwise stored encoded
+    kInline,             // stored in the file system's metadata
+    kNotAligned,         // packed with other data
+    kUnknownPlace,       // the file system does not say where
+    kDelayedAllocation,  // still not placed after the flush
+    kReadBackSkipped,    // VerifyMode::kNone
+    kNoDirectRead,       // neither the device nor the file could be read past the cache (error)
+};
+
+// "sample", "full", "none", as the command line spells them.
+std::string_view VerifyModeName(VerifyMode mode);
+std::optional<VerifyMode> ParseVerifyMode(std::string_view name);
+
+// The names used in reports: "verified-on-device", "device", "extents-moved".
+std::string_view VerdictName(Verdict verdict);
+std::string_view VerifyMethodName(VerifyMethod method);
+std::string_view VerifyReasonName(VerifyReason reason);
+
+struct Verification {
+    Verdict verdict = Verdict::kUnverifiable;
+    VerifyMethod method = VerifyMethod::kNone;
+    std::uint64_t bytes_checked = 0;
+    std::uint64_t bytes_not_overwritten = 0;
+    VerifyReason reason = VerifyReason::kNotReached;
+    int error = 0;  // the errno value behind kNoBlockMap, kNoDirectRead
+    // The block device that holds the old blocks, where known.
+    std::filesystem::path device;
+
+    // Moved or not overwritten: old contents may be left on the disk.
+    bool DataMayRemain() const {
+        return verdict == Verdict::kMoved || verdict == Verdict::kNotOverwritten;
+    }
+};
+
+// Opens a block device for reading with O_DIRECT; 0 or the errno value.
+using DeviceOpener = std::function<int(const std::filesystem::path& device, int& fd)>;
+
+struct VerifyOptions {
+    VerifyMode mode = VerifyMode::kSample;
+    // Tests refuse the device here to see the fall-back an ordinary user gets.
+    DeviceOpener open_device;
+    std::filesystem::path sysfs_root = "/sys";
+    std::filesystem::path dev_root = "/dev";
+};
+
+// The most a sample reads of one file.
+inline constexpr std::uint64_t kSampleLimit = 64ull << 20;
+inline constexpr std::uint64_t kSamplePiece = 1ull << 20;
+
+// A range of the file to read back: [logical, logical + length) of extent `extent`.
+struct SamplePiece {
+    std::size_t extent;
+    std::uint64_t logical;
+    std::uint64_t length;
+};
+
+// What is read of `extents` (data only, in file order, none overlapping):
+// everything for kFull or when the data fit the sample; else the first and
+// last MiB of every extent, then pieces of a MiB spread evenly over the data,
+// up to a sixteenth of the data and kSampleLimit in all.
+std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, VerifyMode mode);
+
+// Watches one delete's pass (one verifier per delete); result() is its
+// verdict once the delete has returned or thrown.
+// Never throws and never fails the delete: what it cannot do makes the
+// verdict unverifiable.
+class OverwriteVerifier : public PassObserver {
+  public:
+    explicit OverwriteVerifier(VerifyOptions options = {});
+
+    void BeforePass(int fd) override;
+    void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) override;
+
+    const Verification& result() const { return result_; }
+
+  private:
+    void Verify(int fd, const FillBlock& block);
+
+    VerifyOptions options_;
+    Verification result_;
+    bool mapped_ = false;
+    bool device_readable_fs_ = false;
+    dev_t device_ = 0;
+    std::uint64_t size_ = 0;
+    std::vector<Extent> before_;
+};
+
+// SecureDelete with the process's generator, verified.
+Verification SecureDeleteVerified(const std::filesystem::path& path,
+                                  const VerifyOptions& options = {},
+                                  const ProgressCallback& progress = {});
+
+}  // namespace tarnex

@@ -1,0 +1,82 @@
+// The disk's facts for a report, read from a fake sysfs tree: a partition's
+// model and serial are its disk's, and SCSI disks keep the serial in a page.
+#include "core/storage_facts.h"
+
+#include <gtest/gtest.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeSysfs {
+  public:
+    FakeSysfs() {
+        char templ[] = "/tmp/tarnex-sysfs-XXXXXX";
+        root_ = ::mkdtemp(templ);
+        fs::create_directories(root_ / "dev" / "block");
+    }
+    ~FakeSysfs() { fs::remove_all(root_); }
+
+    // A disk node under devices/, linked from dev/block/MAJ:MIN.
+    fs::path Node(const std::string& relative, const std::string& numbers) {
+        const fs::path node = root_ / "devices" / relative;
+        fs::create_directories(node);
+        fs::create_directory_symlink(node, root_ / "dev" / "block" / numbers);
+        return node;
+    }
+    static void Write(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    const fs::path& root() const { return root_; }
+
+  private:
+    fs::path root_;
+};
+
+TEST(StorageFacts, APartitionHasItsDisksModelSerialAndRotation) {
+    FakeSysfs sysfs;
+    const fs::path disk = sysfs.Node("pci/ata1/sda", "8:0");
+    sysfs.Write(disk / "device" / "model", "Samsung SSD 870  \n");
+    // Page 0x80: four bytes of header, then the serial padded with spaces.
+    sysfs.Write(disk / "device" / "vpd_pg80", std::string("\x00\x80\x00\x0c", 4) + "  S5Y1NX0R12");
+    sysfs.Write(disk / "queue" / "rotational", "0\n");
+    const fs::path partition = disk / "sda1";
+    fs::create_directories(partition);
+    sysfs.Write(partition / "partition", "1\n");
+    fs::create_directory_symlink(partition, sysfs.root() / "dev" / "block" / "8:1");
+
+    const DeviceFacts facts = DeviceFactsOf(makedev(8, 1), sysfs.root(), sysfs.root() / "none");
+    EXPECT_EQ(facts.model, "Samsung SSD 870");
+    EXPECT_EQ(facts.serial, "S5Y1NX0R12");
+    EXPECT_EQ(facts.rotational, false);
+    EXPECT_EQ(facts.node, "");  // no such node in the given /dev
+
+    const fs::path nvme = sysfs.Node("pci/nvme/nvme0n1", "259:0");
+    sysfs.Write(nvme / "device" / "model", "WD Blue");
+    sysfs.Write(nvme / "device" / "serial", "21A1\n");
+    sysfs.Write(nvme / "queue" / "rotational", "1");
+    const DeviceFacts second = DeviceFactsOf(makedev(259, 0), sysfs.root());
+    EXPECT_EQ(second.serial, "21A1");
+    EXPECT_EQ(second.rotational, true);
+
+    const DeviceFacts unknown = DeviceFactsOf(makedev(7, 99), sysfs.root());
+    EXPECT_EQ(unknown.model, "");
+    EXPECT_FALSE(unknown.rotational.has_value());
+}
+
+TEST(StorageFacts, TheMountIsTheOneTheFileIsOn) {
+    const StorageFacts facts = StorageFactsOf(fs::path("/proc/self/status"));
+    EXPECT_EQ(facts.filesystem.type, "proc");
+    EXPECT_EQ(facts.filesystem.mount, "/proc");
+    EXPECT_EQ(StorageFactsOf(fs::path("/no/such/file")).filesystem.type, "");
+}
+
+}  // namespace
+}  // namespace tarnex

@@ -1,0 +1,422 @@
+// The verification of an overwrite on real file systems, each on a loop image
+// (root only; skips elsewhere), and the faults it must catch: writes that went
+// to new blocks, writes that never happened.
+#include "core/verification.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/delete_record.h"
+#include "tests/core/scratch_mounts.h"
+#include "tests/core/scripted_files.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::RunQuietly;
+using testing::ScratchMounts;
+using testing::ScriptedFiles;
+
+// More than two sample pieces, and a tail that ends inside a block.
+constexpr std::uint64_t kFileSize = (5 << 20) + 123;
+
+// Writes kFileSize bytes of text and puts them on the device.
+void WriteOldContents(const fs::path& path) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        std::string line = "TARNEX-OLD-CONTENT-MARKER-0123456789-abcdefghijklmnopqrstuvwxyz\n";
+        for (std::uint64_t left = kFileSize; left > 0;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(left, line.size()));
+            out.write(line.data(), static_cast<std::streamsize>(n));
+            left -= n;
+        }
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", path.string()}));
+}
+
+struct Outcome {
+    std::string failure;
+    Verification verification;
+};
+
+Outcome DeleteVerified(const fs::path& path, VerifyOptions options,
+                       FileServices& files = PosixFileServices()) {
+    FillGenerator generator;
+    OverwriteVerifier verifier(std::move(options));
+    Outcome outcome;
+    try {
+        SecureDelete(path, generator, files, {}, &verifier);
+    } catch (const FileError& e) {
+        outcome.failure = e.what();
+    }
+    outcome.verification = verifier.result();
+    return outcome;
+}
+
+// The device an unprivileged user gets.
+int RefuseDevice(const fs::path&, int&) {
+    return EACCES;
+}
+
+std::string Describe(const Verification& v) {
+    return std::string(VerdictName(v.verdict)) + " by " + std::string(VerifyMethodName(v.method)) +
+           " (" + std::string(VerifyReasonName(v.reason)) + ", error " + std::to_string(v.error) +
+           "), " + std::to_string(v.bytes_checked) + " checked, " +
+           std::to_string(v.bytes_not_overwritten) + " not overwritten";
+}
+
+// Old bytes match the pattern's by chance, one in 256.
+bool MostlyOld(const Verification& v) {
+    return v.bytes_checked > 0 && v.bytes_not_overwritten >= v.bytes_checked / 256 * 250;
+}
+
+struct Image {
+    const char* name;
+    std::vector<std::string> mkfs;
+    std::uintmax_t mib;
+};
+
+const Image kExt4{"ext4", {"mkfs.ext4", "-q", "-F"}, 64};
+const Image kExt2{"ext2", {"mkfs.ext2", "-q", "-F"}, 64};
+const Image kXfs{"xfs", {"mkfs.xfs", "-q", "-f"}, 320};
+const Image kBtrfs{"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128};
+
+fs::path Mount(ScratchMounts& mounts, const Image& image, std::string& why) {
+    return mounts.MountImage(image.name, image.mib, image.mkfs, "", why);
+}
+
+// Overwritten in place: what each way of reading back proves.
+TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBack) {
+    struct Way {
+        const char* name;
+        VerifyMode mode;
+        bool device_refused;
+        Verdict verdict;
+        VerifyMethod method;
+        std::uint64_t checked;  // 0: a sample, fewer than the file's bytes
+    };
+    const Way kWays[] = {
+        {"sample", VerifyMode::kSample, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+         0},
+        {"full", VerifyMode::kFull, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+         kFileSize},
+        {"no device", VerifyMode::kSample, true, Verdict::kReadBack, VerifyMethod::kFile, 0},
+        {"no device, full", VerifyMode::kFull, true, Verdict::kReadBack, VerifyMethod::kFile,
+         kFileSize},
+        {"none", VerifyMode::kNone, false, Verdict::kUnverifiable, VerifyMethod::kBlockMap, 0},
+    };
+    int tested = 0;
+    std::string why;
+    for (const Image& image : {kExt4, kExt2, kXfs}) {
+        SCOPED_TRACE(image.name);
+        ScratchMounts mounts;
+        const fs::path mounted = Mount(mounts, image, why);
+        if (mounted.empty())
+            continue;
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(way.name);
+            const fs::path secret = mounted / "secret";
+            WriteOldContents(secret);
+            VerifyOptions options;
+            options.mode = way.mode;
+            if (way.device_refused)
+                options.open_device = RefuseDevice;
+            const Outcome outcome = DeleteVerified(secret, options);
+            const Verification& v = outcome.verification;
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(v.verdict, way.verdict) << Describe(v);
+            EXPECT_EQ(v.method, way.method) << Describe(v);
+            EXPECT_EQ(v.bytes_not_overwritten, 0u) << Describe(v);
+            if (way.mode == VerifyMode::kNone) {
+                EXPECT_EQ(v.bytes_checked, 0u);
+            } else if (way.checked != 0) {
+                EXPECT_EQ(v.bytes_checked, way.checked);
+            } else {
+                // ext2's extents are short, and both ends of each are read.
+                EXPECT_GE(v.bytes_checked, 2u << 20) << Describe(v);
+                EXPECT_LE(v.bytes_checked, kFileSize) << Describe(v);
+            }
+            if (way.method == VerifyMethod::kDevice) {
+                EXPECT_TRUE(v.device.string().starts_with("/dev/loop")) << v.device;
+            }
+        }
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << why;
+}
+
+// The output of a program run without a shell, or "" when it fails.
+std::string OutputOf(const std::vector<std::string>& args) {
+    std::string command;
+    for (const std::string& arg : args) {
+        command += " '";
+        for (char c : arg)
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += '\'';
+    }
+    std::string output;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    return ::pclose(pipe) == 0 ? output : "";
+}
+
+// A user made for the test, removed with it.
+class TestUser {
+  public:
+    TestUser() : name_("tarnexvf" + std::to_string(::getpid())) {
+        made_ = ::geteuid() == 0 &&
+                RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+    }
+    ~TestUser() {
+        if (made_)
+            RunQuietly({"userdel", name_});
+    }
+    bool made() const { return made_; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    bool made_ = false;
+};
+
+// A user who may write the file but not open the device gets the file read back.
+TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
+    TestUser user;
+    if (!user.made())
+        GTEST_SKIP() << "needs root and useradd";
+    ScratchMounts mounts;
+    // The helper where the user can run it: the build tree may be private.
+    const fs::path helper = mounts.dir() / "verify_as_user";
+    fs::copy_file(TARNEX_VERIFY_AS_USER, helper);
+    fs::permissions(mounts.dir(), fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+    int tested = 0;
+    std::string why;
+    for (const Image& image : {kExt4, kExt2, kXfs}) {
+        SCOPED_TRACE(image.name);
+        const fs::path mounted = Mount(mounts, image, why);
+        if (mounted.empty())
+            continue;
+        const fs::path secret = mounted / "secret";
+        WriteOldContents(secret);
+        ASSERT_TRUE(RunQuietly({"chown", user.name(), mounted.string(), secret.string()}));
+        const std::string output =
+            OutputOf({"runuser", "-u", user.name(), "--", helper.string(), secret.string()});
+        EXPECT_TRUE(output.starts_with("read-back file ")) << output;
+        EXPECT_FALSE(fs::exists(secret));
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << why;
+}
+
+// Where the pattern cannot have reached the old blocks, or nothing can be read.
+TEST(Verification, CopyOnWriteSharedBlocksAndMemoryAreNeverVerified) {
+    ScratchMounts mounts;
+    std::string why;
+
+    if (const fs::path btrfs = Mount(mounts, kBtrfs, why); !btrfs.empty()) {
+        WriteOldContents(btrfs / "secret");
+        const Verification v = DeleteVerified(btrfs / "secret", {}).verification;
+        EXPECT_EQ(v.verdict, Verdict::kMoved) << Describe(v);
+        EXPECT_EQ(v.reason, VerifyReason::kExtentsMoved) << Describe(v);
+    } else {
+        std::printf("[ SKIPPED  ] btrfs: %s\n", why.c_str());
+    }
+
+    if (const fs::path xfs = Mount(mounts, kXfs, why); !xfs.empty()) {
+        WriteOldContents(xfs / "secret");
+        ASSERT_TRUE(RunQuietly(
+            {"cp", "--reflink=always", (xfs / "secret").string(), (xfs / "copy").string()}));
+        const Verification v = DeleteVerified(xfs / "secret", {}).verification;
+        EXPECT_EQ(v.verdict, Verdict::kMoved) << Describe(v);
+        EXPECT_EQ(v.reason, VerifyReason::kSharedExtent) << Describe(v);
+        // The old blocks are the copy's now, and hold the old contents.
+        EXPECT_EQ(v.method, VerifyMethod::kDevice) << Describe(v);
+        EXPECT_TRUE(MostlyOld(v)) << Describe(v);
+    } else {
+        std::printf("[ SKIPPED  ] xfs: %s\n", why.c_str());
+    }
+
+    const fs::path tmpfs = mounts.MountTmpfs("tmpfs", why);
+    if (tmpfs.empty())
+        GTEST_SKIP() << why;
+    WriteOldContents(tmpfs / "secret");
+    const Verification v = DeleteVerified(tmpfs / "secret", {}).verification;
+    EXPECT_EQ(v.verdict, Verdict::kUnverifiable) << Describe(v);
+    EXPECT_EQ(v.reason, VerifyReason::kNoBlockMap) << Describe(v);
+    EXPECT_NE(v.error, 0);
+}
+
+// Faults of the writing the verification exists to catch, on ext4.
+TEST(Verification, WritesThatMissedTheOldBlocksAreCaught) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = Mount(mounts, kExt4, why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+
+    for (const bool device_refused : {false, true}) {
+        SCOPED_TRACE(device_refused ? "no device" : "device");
+        VerifyOptions options;
+        if (device_refused)
+            options.open_device = RefuseDevice;
+        {
+            // As an open with O_TRUNC would: the file is emptied before the
+            // first write, so the pattern goes to newly allocated blocks.
+            WriteOldContents(mounted / "secret");
+            ScriptedFiles files;
+            // Through the delete's own descriptor (the newest one open): a
+            // truncate by name would wait for the delete's lease.
+            files.BeforeCall("Write", 1, [&] {
+                ASSERT_EQ(::ftruncate(*files.open_descriptors.rbegin(), 0), 0);
+            });
+            const Outcome outcome = DeleteVerified(mounted / "secret", options, files);
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(outcome.verification.verdict, Verdict::kMoved)
+                << Describe(outcome.verification);
+            if (!device_refused) {
+                EXPECT_GT(outcome.verification.bytes_not_overwritten, 0u)
+                    << Describe(outcome.verification);
+            }
+        }
+        {
+            // Writes reported done that never reached the file.
+            WriteOldContents(mounted / "secret");
+            ScriptedFiles files;
+            files.pretend = true;
+            files.pretend_size = kFileSize;
+            const Outcome outcome = DeleteVerified(mounted / "secret", options, files);
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(outcome.verification.verdict, Verdict::kNotOverwritten)
+                << Describe(outcome.verification);
+            EXPECT_GT(outcome.verification.bytes_checked, 0u);
+            EXPECT_TRUE(MostlyOld(outcome.verification)) << Describe(outcome.verification);
+        }
+    }
+}
+
+TEST(Verification, ARecordedDeleteKeepsWhereTheFileWasAndHowItEnded) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = Mount(mounts, kExt4, why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    WriteOldContents(mounted / "secret");
+    const DeleteRecord done = RecordedDelete(mounted / "secret");
+    EXPECT_TRUE(done.deleted) << done.error;
+    EXPECT_EQ(done.size, kFileSize);
+    EXPECT_EQ(done.storage.filesystem.type, "ext4");
+    EXPECT_EQ(done.storage.filesystem.mount, mounted.string());
+    EXPECT_TRUE(done.storage.device.node.starts_with("/dev/loop")) << done.storage.device.node;
+    EXPECT_EQ(done.verification.verdict, Verdict::kVerifiedOnDevice);
+    EXPECT_EQ(done.steps.size(), 8u);
+    EXPECT_LE(done.started, done.ended);
+
+    const DeleteRecord failed = RecordedDelete(mounted / "missing");
+    EXPECT_FALSE(failed.deleted);
+    EXPECT_NE(failed.error, "");
+    EXPECT_EQ(failed.state, FileState::kUnchanged);
+    EXPECT_TRUE(failed.steps.empty());
+    EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
+}
+
+// Holes were never overwritten and held nothing; the tail past the end of
+// the file in its last block was never the file's. Neither is counted.
+TEST(Verification, OnlyTheDataOfASparseFileIsRead) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = Mount(mounts, kExt4, why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path secret = mounted / "secret";
+    const std::string data((1 << 20) + 123, 'S');
+    {
+        const int fd = ::open(secret.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, data.data(), 1 << 20, 0), 1 << 20);
+        ASSERT_EQ(::pwrite(fd, data.data(), data.size(), 9 << 20),
+                  static_cast<ssize_t>(data.size()));
+        ASSERT_EQ(::fsync(fd), 0);
+        ASSERT_EQ(::close(fd), 0);
+    }
+    VerifyOptions full;
+    full.mode = VerifyMode::kFull;
+    const Outcome outcome = DeleteVerified(secret, full);
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kVerifiedOnDevice)
+        << Describe(outcome.verification);
+    EXPECT_EQ(outcome.verification.bytes_checked, (2u << 20) + 123);
+}
+
+// A delete that stops before its flush has nothing verified.
+TEST(Verification, ADeleteStoppedBeforeTheFlushIsNotVerified) {
+    char templ[] = "/tmp/tarnex-verify-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    const fs::path dir = templ;
+    std::ofstream(dir / "secret") << "contents";
+    ScriptedFiles files;
+    files.FailAt("DataSync", 1, EIO);
+    const Outcome outcome = DeleteVerified(dir / "secret", {}, files);
+    EXPECT_NE(outcome.failure, "");
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kUnverifiable);
+    fs::remove_all(dir);
+}
+
+TEST(Verification, ASampleReadsTheEndsOfEveryExtentAndSpreadPiecesWithinTheLimit) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    struct Case {
+        const char* name;
+        std::vector<Extent> extents;
+        VerifyMode mode;
+        std::uint64_t expected;  // bytes read
+    };
+    std::vector<Extent> many;
+    for (std::uint64_t i = 0; i < 200; ++i)
+        many.push_back({i * 8 * MiB, i * 16 * MiB, 8 * MiB, 0});
+    const Case kCases[] = {
+        {"small, whole", {{0, 0, MiB + 5, 0}}, VerifyMode::kSample, MiB + 5},
+        {"ends only", {{0, 0, 10 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
+        {"ends and a sixteenth", {{0, 0, 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
+        {"capped", {{0, 0, 100 * 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
+        {"many extents", many, VerifyMode::kSample, 64 * MiB},
+        {"full", {{0, 0, 3 * MiB, 0}, {3 * MiB, 9 * MiB, 5 * MiB, 0}}, VerifyMode::kFull, 8 * MiB},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto pieces = SamplePieces(c.extents, c.mode);
+        std::uint64_t total = 0;
+        for (const SamplePiece& p : pieces) {
+            const Extent& e = c.extents[p.extent];
+            EXPECT_GE(p.logical, e.logical);
+            EXPECT_LE(p.logical + p.length, e.logical_end());
+            total += p.length;
+        }
+        EXPECT_LE(total, c.expected);
+        EXPECT_GE(total, c.expected - c.expected / 32);
+        // Both ends of the first extent are always read.
+        EXPECT_EQ(pieces.front().logical, c.extents.front().logical);
+        if (c.mode == VerifyMode::kSample && c.name != std::string("many extents")) {
+            const SamplePiece& last = pieces.back();
+            EXPECT_EQ(last.logical + last.length, c.extents.back().logical_end());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnex

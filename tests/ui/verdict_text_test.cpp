@@ -1,0 +1,103 @@
+// What the window says of the verification after a delete.
+#include "ui/verdict_text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnex {
+namespace {
+
+FileVerdict Make(const std::string& path, Verdict verdict,
+                 VerifyReason reason = VerifyReason::kNone,
+                 std::vector<FindingKind> findings = {}) {
+    FileVerdict file{path, {}, std::move(findings)};
+    file.verification.verdict = verdict;
+    file.verification.reason = reason;
+    file.verification.device = "/dev/sda2";
+    return file;
+}
+
+TEST(VerdictText, TheStatusSaysWhatWasProven) {
+    struct Case {
+        std::vector<FileVerdict> files;
+        QString status;
+    };
+    const Case kCases[] = {
+        {{Make("/home/u/report.pdf", Verdict::kVerifiedOnDevice)},
+         "Deleted and verified on the device: report.pdf"},
+        {{Make("/home/u/report.pdf", Verdict::kReadBack)},
+         "Deleted and read back from the drive: report.pdf"},
+        {{Make("/home/u/a\nb", Verdict::kMoved, VerifyReason::kExtentsMoved)},
+         "Deleted, but the overwrite went elsewhere: a\\nb"},
+        {{Make("/x/a", Verdict::kVerifiedOnDevice), Make("/x/b", Verdict::kVerifiedOnDevice),
+          Make("/x/c", Verdict::kUnverifiable, VerifyReason::kNoBlockMap)},
+         "Deleted 3 files: 2 verified on the device, 1 not verified"},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(VerdictStatusText(c.files), c.status);
+    }
+}
+
+TEST(VerdictText, AWarningSaysWhatIsLeftAndWhereAndWhatTheCheckForesaw) {
+    // Proven: no warning.
+    EXPECT_EQ(VerdictWarningText(
+                  {Make("/x/a", Verdict::kVerifiedOnDevice), Make("/x/b", Verdict::kReadBack)}),
+              QString());
+
+    // Foreseen by the check: the verdict alone.
+    const QString foreseen = VerdictWarningText(
+        {Make("/x/a", Verdict::kMoved, VerifyReason::kExtentsMoved, {FindingKind::kCopyOnWrite})});
+    EXPECT_EQ(foreseen,
+              "a was deleted, but the old contents may remain on /dev/sda2: the file system wrote "
+              "the overwrite to other blocks.");
+
+    // Not foreseen: the check's view beside it.
+    FileVerdict missed = Make("/x/a", Verdict::kNotOverwritten);
+    missed.verification.bytes_checked = 4096;
+    missed.verification.bytes_not_overwritten = 512;
+    EXPECT_EQ(VerdictWarningText({missed}),
+              "a was deleted, but 512 of 4096 bytes read back on /dev/sda2 do not hold the "
+              "overwrite: the old contents may remain there.\nThe storage check had found "
+              "nothing that keeps old contents.");
+
+    // Several: how many of N, each with its own line.
+    const QString several = VerdictWarningText(
+        {Make("/x/a", Verdict::kVerifiedOnDevice),
+         Make("/x/b", Verdict::kMoved, VerifyReason::kSharedExtent, {FindingKind::kSharedExtents}),
+         Make("/x/c", Verdict::kUnverifiable, VerifyReason::kNoBlockMap)});
+    EXPECT_TRUE(
+        several.startsWith("1 of 3 files were deleted, but their old contents may remain "
+                           "on the disk; 1 more could not be verified:\nb: "))
+        << several.toStdString();
+    EXPECT_TRUE(
+        several.contains("\nc: the overwrite could not be verified: the file system does "
+                         "not tell where files are stored."))
+        << several.toStdString();
+    EXPECT_FALSE(several.contains("\na: "));
+}
+
+TEST(VerdictText, OnlyAnUnforeseenUnverifiedFileOrLeftoversOpenTheBox) {
+    struct Case {
+        FileVerdict file;
+        bool warns;
+    };
+    const Case kCases[] = {
+        {Make("/x/a", Verdict::kVerifiedOnDevice), false},
+        {Make("/x/a", Verdict::kReadBack, VerifyReason::kNone, {FindingKind::kSolidState}), false},
+        {Make("/x/a", Verdict::kMoved, VerifyReason::kExtentsMoved, {FindingKind::kCopyOnWrite}),
+         true},
+        {Make("/x/a", Verdict::kNotOverwritten), true},
+        // The confirmation already said the storage is in memory.
+        {Make("/x/a", Verdict::kUnverifiable, VerifyReason::kNoBlockMap, {FindingKind::kMemory}),
+         false},
+        {Make("/x/a", Verdict::kUnverifiable, VerifyReason::kNoDirectRead,
+              {FindingKind::kSolidState}),
+         true},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(VerdictNeedsWarning({c.file}), c.warns)
+            << VerdictStatusText({c.file}).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tarnex

@@ -1,0 +1,168 @@
+#include "ui/delete_report.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <ostream>
+
+#include "app/worker_protocol.h"
+#include "ui/check_command.h"
+#include "ui/storage_findings.h"
+#include "ui/text.h"
+
+namespace tarnex {
+namespace {
+
+const char kVersion[] = TARNEX_VERSION;
+
+// A JSON string of valid UTF-8: quotes, backslashes and control characters
+// escaped, everything else as it stands.
+std::string Json(std::string_view utf8) {
+    std::string text = "\"";
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            text += "\\u00";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 15];
+        } else {
+            text += c;
+        }
+    }
+    return text + '"';
+}
+
+// Names and the texts of sysfs are bytes; shown as the window shows them,
+// they are valid UTF-8 and cannot pass for one another.
+std::string JsonShown(std::string_view bytes) {
+    return Json(DisplayText(bytes).toStdString());
+}
+
+std::string JsonOrNull(std::string_view bytes) {
+    return bytes.empty() ? "null" : JsonShown(bytes);
+}
+
+std::string DeviceJson(const DeviceFacts& device) {
+    return "{\"node\":" + JsonOrNull(device.node) + ",\"model\":" + JsonOrNull(device.model) +
+           ",\"serial\":" + JsonOrNull(device.serial) + ",\"rotational\":" +
+           (device.rotational ? (*device.rotational ? "true" : "false") : "null") + "}";
+}
+
+std::string FileSystemJson(const FileSystemFacts& filesystem) {
+    return "{\"type\":" + JsonOrNull(filesystem.type) +
+           ",\"mount\":" + JsonOrNull(filesystem.mount) + "}";
+}
+
+std::string FindingsJson(const std::vector<FindingKind>& kinds) {
+    std::string text = "[";
+    for (const FindingKind kind : kinds)
+        text += (text.size() > 1 ? "," : "") + Json(FindingKindName(kind));
+    return text + "]";
+}
+
+std::string PathJson(const std::string& path) {
+    return "\"path\":" + JsonShown(path) + ",\"path_base64\":\"" + Base64(path) + "\"";
+}
+
+std::string VerificationJson(const Verification& v) {
+    std::string text = "{\"method\":" + Json(VerifyMethodName(v.method)) +
+                       ",\"verdict\":" + Json(VerdictName(v.verdict)) +
+                       ",\"bytes_checked\":" + std::to_string(v.bytes_checked) +
+                       ",\"bytes_not_overwritten\":" + std::to_string(v.bytes_not_overwritten);
+    if (v.reason != VerifyReason::kNone)
+        text += ",\"reason\":" + Json(VerifyReasonName(v.reason));
+    if (v.error != 0)
+        text += ",\"error\":" + Json(std::strerror(v.error));
+    if (!v.device.empty())
+        text += ",\"device\":" + JsonShown(v.device.native());
+    return text + "}";
+}
+
+std::vector<FindingKind> KindsOf(const std::vector<Finding>& findings) {
+    std::vector<FindingKind> kinds;
+    for (const Finding& finding : findings)
+        kinds.push_back(finding.kind);
+    return kinds;
+}
+
+}  // namespace
+
+std::string DeleteReportLine(const DeleteRecord& record) {
+    std::string steps = "[";
+    for (const std::string& step : record.steps)
+        steps += (steps.size() > 1 ? "," : "") + Json(step);
+    steps += "]";
+    std::string outcome = "{\"status\":" + Json(record.deleted ? "deleted" : "failed");
+    if (!record.deleted) {
+        outcome += ",\"error\":" + JsonShown(record.error) +
+                   ",\"state\":" + Json(FileStateName(record.state));
+        if (record.step != DeleteStep::kNone) {
+            outcome += ",\"step\":" + Json(DeleteStepName(record.step));
+        }
+    }
+    outcome += "}";
+    return "{" + PathJson(record.path) + ",\"size\":" + std::to_string(record.size) +
+           ",\"device\":" + DeviceJson(record.storage.device) +
+           ",\"filesystem\":" + FileSystemJson(record.storage.filesystem) +
+           ",\"findings\":" + FindingsJson(record.findings) + ",\"steps\":" + steps +
+           ",\"verification\":" + VerificationJson(record.verification) +
+           ",\"version\":" + Json(kVersion) + ",\"started\":" + Json(IsoTime(record.started)) +
+           ",\"ended\":" + Json(IsoTime(record.ended)) + ",\"outcome\":" + outcome + "}\n";
+}
+
+std::string CheckReportLine(const std::string& path, const StorageFacts& storage,
+                            const std::vector<Finding>& findings) {
+    return "{" + PathJson(path) + ",\"device\":" + DeviceJson(storage.device) +
+           ",\"filesystem\":" + FileSystemJson(storage.filesystem) +
+           ",\"findings\":" + FindingsJson(KindsOf(findings)) + "}\n";
+}
+
+int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,
+                        std::ostream& err) {
+    if (paths.empty()) {
+        err << "tarnex: " << kStorageCheckOption << " needs at least one PATH\n";
+        return 2;
+    }
+    // One run for all the paths, as for the lines of text.
+    StorageChecker checker;
+    int code = 0;
+    for (const std::string& path : paths) {
+        try {
+            const std::vector<Finding> findings = checker.Check(std::filesystem::path(path));
+            out << CheckReportLine(path, StorageFactsOf(std::filesystem::path(path)), findings);
+            if (!findings.empty())
+                code = std::max(code, 1);
+        } catch (const StorageCheckError& e) {
+            const std::string reason = CheckErrorText(e).toStdString();
+            out << "{" << PathJson(path) << ",\"error\":" << JsonShown(reason) << "}\n";
+            err << "tarnex: " << DisplayText(path).toStdString() << ": " << reason << '\n';
+            code = 2;
+        }
+    }
+    out.flush();
+    return code;
+}
+
+std::string Base64(std::string_view bytes) {
+    // One encoder for the report and the worker's records.
+    return Base64Encode(bytes);
+}
+
+std::string IsoTime(std::chrono::system_clock::time_point time) {
+    const auto since = time.time_since_epoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(since - seconds);
+    const std::time_t whole = static_cast<std::time_t>(seconds.count());
+    std::tm utc{};
+    ::gmtime_r(&whole, &utc);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis.count()));
+    return text;
+}
+
+}  // namespace tarnex

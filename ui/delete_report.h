@@ -1,0 +1,36 @@
+// The record of deletes and checks for other programs: one JSON object per
+// line and per file (JSON Lines), names shown as the window shows them and
+// also as their exact bytes.
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/delete_record.h"
+#include "core/storage_check.h"
+
+namespace tarnex {
+
+// One line, ending in a newline, with the keys path, path_base64, size,
+// device, filesystem, findings, steps, verification, version, started, ended
+// and outcome.
+std::string DeleteReportLine(const DeleteRecord& record);
+
+// One line of path, path_base64, device, filesystem and findings.
+std::string CheckReportLine(const std::string& path, const StorageFacts& storage,
+                            const std::vector<Finding>& findings);
+
+// --check --json: a line per path on `out` (a path that cannot be examined
+// gets path, path_base64 and error, and its reason also goes to `err`).
+// The exit code is RunStorageCheck's.
+int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,
+                        std::ostream& err);
+
+std::string Base64(std::string_view bytes);
+// UTC, to the millisecond: "2026-12-23T10:14:00.123Z".
+std::string IsoTime(std::chrono::system_clock::time_point time);
+
+}  // namespace tarnex

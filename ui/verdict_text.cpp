@@ -1,0 +1,230 @@
+#include "ui/verdict_text.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+
+#include "core/path.h"
+#include "ui/text.h"
+
+namespace tarnex {
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("VerdictText", text);
+}
+
+// Lines a warning lists in full before it only counts the rest.
+constexpr std::size_t kListedFiles = 10;
+
+QString Name(const FileVerdict& file) {
+    return DisplayText(BaseName(file.path));
+}
+
+bool Verified(const Verification& v) {
+    return v.verdict == Verdict::kVerifiedOnDevice || v.verdict == Verdict::kReadBack;
+}
+
+// The storage check's kinds that foretell old contents left on the disk.
+bool ForetellsLeftovers(FindingKind kind) {
+    return kind == FindingKind::kCopyOnWrite || kind == FindingKind::kOverlay ||
+           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork;
+}
+
+// The kinds that told the user before the delete why a check could not be made.
+bool ExplainsUnverifiable(FindingKind kind) {
+    return ForetellsLeftovers(kind) || kind == FindingKind::kMemory;
+}
+
+QString ReasonText(const Verification& v) {
+    QString text;
+    switch (v.reason) {
+        case VerifyReason::kNone:
+            break;
+        case VerifyReason::kNotReached:
+            text = Tr("the delete stopped before the overwrite reached the disk");
+            break;
+        case VerifyReason::kNoBlockMap:
+            text = Tr("the file system does not tell where files are stored");
+            break;
+        case VerifyReason::kOutOfReach:
+            text =
+                Tr("the file system is on a network, in a program or over another file "
+                   "system, out of reach of a check");
+            break;
+        case VerifyReason::kExtentsMoved:
+            text = Tr("the file system wrote the overwrite to other blocks");
+            break;
+        case VerifyReason::kSharedExtent:
+            text = Tr("its blocks are shared with another file");
+            break;
+        case VerifyReason::kEncoded:
+            text = Tr("the file system stores it compressed or encoded");
+            break;
+        case VerifyReason::kInline:
+            text = Tr("the file system keeps it among its own records");
+            break;
+        case VerifyReason::kNotAligned:
+            text = Tr("the file system packs it with other data");
+            break;
+        case VerifyReason::kUnknownPlace:
+            text = Tr("the file system does not tell where it is stored");
+            break;
+        case VerifyReason::kDelayedAllocation:
+            text = Tr("the file system had not yet placed it on the disk");
+            break;
+        case VerifyReason::kReadBackSkipped:
+            text = Tr("reading it back was turned off");
+            break;
+        case VerifyReason::kNoDirectRead:
+            text = Tr("neither the device nor the file could be read past the cache");
+            break;
+    }
+    if (v.error != 0 && v.reason != VerifyReason::kNone) {
+        text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(v.error)));
+    }
+    return text;
+}
+
+QString Where(const Verification& v) {
+    return v.device.empty() ? Tr("on the disk") : Tr("on %1").arg(DisplayText(v.device.native()));
+}
+
+// What one verdict leaves, in a sentence without the file's name.
+QString LeftText(const Verification& v) {
+    switch (v.verdict) {
+        case Verdict::kMoved:
+            return Tr("the old contents may remain %1: %2.").arg(Where(v), ReasonText(v));
+        case Verdict::kNotOverwritten:
+            return Tr("%1 of %2 bytes read back %3 do not hold the overwrite: the old contents "
+                      "may remain there.")
+                .arg(v.bytes_not_overwritten)
+                .arg(v.bytes_checked)
+                .arg(Where(v));
+        case Verdict::kUnverifiable:
+            return Tr("the overwrite could not be verified: %1.").arg(ReasonText(v));
+        case Verdict::kVerifiedOnDevice:
+        case Verdict::kReadBack:
+            break;
+    }
+    return {};
+}
+
+// What the storage check foresaw, where the verdict says otherwise.
+QString PredictionText(const FileVerdict& file) {
+    QStringList kinds;
+    for (const FindingKind kind : file.findings) {
+        if (ForetellsLeftovers(kind)) {
+            const auto name = FindingKindName(kind);
+            kinds.push_back(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        }
+    }
+    const bool foretold = !kinds.isEmpty();
+    if (foretold == file.verification.DataMayRemain()) {
+        return {};
+    }
+    return foretold ? Tr("The storage check had found: %1.").arg(kinds.join(QStringLiteral(", ")))
+                    : Tr("The storage check had found nothing that keeps old contents.");
+}
+
+}  // namespace
+
+QString VerdictStatusText(const std::vector<FileVerdict>& files) {
+    if (files.size() == 1) {
+        const FileVerdict& file = files.front();
+        switch (file.verification.verdict) {
+            case Verdict::kVerifiedOnDevice:
+                return Tr("Deleted and verified on the device: %1").arg(Name(file));
+            case Verdict::kReadBack:
+                return Tr("Deleted and read back from the drive: %1").arg(Name(file));
+            case Verdict::kMoved:
+                return Tr("Deleted, but the overwrite went elsewhere: %1").arg(Name(file));
+            case Verdict::kNotOverwritten:
+                return Tr("Deleted, but not all overwritten: %1").arg(Name(file));
+            case Verdict::kUnverifiable:
+                return Tr("Deleted, not verified: %1").arg(Name(file));
+        }
+    }
+    const auto count = [&](Verdict verdict) {
+        return std::count_if(files.begin(), files.end(), [&](const FileVerdict& f) {
+            return f.verification.verdict == verdict;
+        });
+    };
+    const struct {
+        Verdict verdict;
+        const char* text;
+    } kParts[] = {
+        {Verdict::kVerifiedOnDevice, QT_TRANSLATE_NOOP("VerdictText", "%1 verified on the device")},
+        {Verdict::kReadBack, QT_TRANSLATE_NOOP("VerdictText", "%1 read back from the drive")},
+        {Verdict::kMoved, QT_TRANSLATE_NOOP("VerdictText", "%1 overwritten elsewhere")},
+        {Verdict::kNotOverwritten, QT_TRANSLATE_NOOP("VerdictText", "%1 not all overwritten")},
+        {Verdict::kUnverifiable, QT_TRANSLATE_NOOP("VerdictText", "%1 not verified")},
+    };
+    QStringList parts;
+    for (const auto& part : kParts) {
+        if (const auto n = count(part.verdict); n > 0) {
+            parts.push_back(Tr(part.text).arg(n));
+        }
+    }
+    return Tr("Deleted %1 files: %2").arg(files.size()).arg(parts.join(QStringLiteral(", ")));
+}
+
+bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {
+    return std::any_of(files.begin(), files.end(), [](const FileVerdict& file) {
+        return file.verification.DataMayRemain() ||
+               (file.verification.verdict == Verdict::kUnverifiable &&
+                std::none_of(file.findings.begin(), file.findings.end(), ExplainsUnverifiable));
+    });
+}
+
+QString VerdictWarningText(const std::vector<FileVerdict>& files) {
+    std::vector<const FileVerdict*> unproven;
+    for (const FileVerdict& file : files) {
+        if (!Verified(file.verification)) {
+            unproven.push_back(&file);
+        }
+    }
+    if (unproven.empty()) {
+        return {};
+    }
+    if (files.size() == 1) {
+        const FileVerdict& file = files.front();
+        QString text = Tr("%1 was deleted, but %2").arg(Name(file), LeftText(file.verification));
+        if (const QString prediction = PredictionText(file); !prediction.isEmpty()) {
+            text += QLatin1Char('\n') + prediction;
+        }
+        return text;
+    }
+    const auto remain = std::count_if(unproven.begin(), unproven.end(), [](const FileVerdict* f) {
+        return f->verification.DataMayRemain();
+    });
+    const auto unverified = static_cast<std::ptrdiff_t>(unproven.size()) - remain;
+    QString text;
+    if (remain > 0) {
+        text = Tr("%1 of %2 files were deleted, but their old contents may remain on the disk")
+                   .arg(remain)
+                   .arg(files.size());
+        if (unverified > 0) {
+            text += Tr("; %1 more could not be verified").arg(unverified);
+        }
+    } else {
+        text = Tr("%1 of %2 files were deleted, but their overwrite could not be verified")
+                   .arg(unverified)
+                   .arg(files.size());
+    }
+    text += QLatin1Char(':');
+    for (std::size_t i = 0; i < unproven.size() && i < kListedFiles; ++i) {
+        const FileVerdict& file = *unproven[i];
+        text += QLatin1Char('\n') + Name(file) + QStringLiteral(": ") + LeftText(file.verification);
+        if (const QString prediction = PredictionText(file); !prediction.isEmpty()) {
+            text += QLatin1Char(' ') + prediction;
+        }
+    }
+    if (unproven.size() > kListedFiles) {
+        text += QLatin1Char('\n') + Tr("and %1 more").arg(unproven.size() - kListedFiles);
+    }
+    return text;
+}
+
+}  // namespace tarnex

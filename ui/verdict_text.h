@@ -1,0 +1,36 @@
+// What the window tells the user after a delete: what the verification
+// proved, and, where it proved less, what may be left and where.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "core/storage_check.h"
+#include "core/verification.h"
+
+namespace tarnex {
+
+// One deleted file's verdict, beside what the storage check foresaw for it.
+struct FileVerdict {
+    std::string path;  // the exact bytes
+    Verification verification;
+    std::vector<FindingKind> findings;
+};
+
+// The status panel's line after a delete in which every file was deleted:
+// "Deleted and verified on the device: report.pdf", or for several files how
+// many of them each verdict covers.
+QString VerdictStatusText(const std::vector<FileVerdict>& files);
+
+// Whether the window opens the warning box: a verdict says old contents may
+// remain, or a file went unverified without the storage check having told
+// the user before the delete of the storage that keeps it from being checked
+// (a copy-on-write, union, network or memory file system).
+bool VerdictNeedsWarning(const std::vector<FileVerdict>& files);
+
+// The warning box's text when any verdict is moved, not overwritten or
+// unverifiable; empty when every file was verified or read back.
+QString VerdictWarningText(const std::vector<FileVerdict>& files);
+
+}  // namespace tarnex
