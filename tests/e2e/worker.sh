@@ -5,7 +5,9 @@
 # (the test program's pause, on FIFOs), and then one of these happens:
 #   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
 #   or the worker gets SIGKILL, and `--resume` or the window started again
-#   in that directory (answered Yes) finishes what it left.
+#   in that directory (answered Yes) finishes what it left; or the image and
+#   the journal are copied mid-pass (a power cut), and `--resume` finishes
+#   the file on the copy.
 # After each, the file under way is fully overwritten and gone, the raw
 # image holds none of its markers, and the file after it is untouched.
 #
@@ -132,6 +134,34 @@ scenario() {
                 fail "$name: --resume says: $(cat "$work/resume.out")"
             [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
             ;;
+        cli-power-cut)
+            # The disk and the journal as a power cut leaves them: copied
+            # while the pass runs. The copy comes back on another loop
+            # device, at the same place.
+            cp "$work/ext4.img" "$work/cut.img"
+            cp -a "$XDG_STATE_HOME" "$work/state-cut"
+            grep -a -q "$marker" "$work/cut.img" || fail "$name: the copy was taken after the pass"
+            kill -KILL "$worker_pid"
+            wait "$app_pid" || true
+            app_pid=""
+            umount "$work/mnt"
+            mounted=""
+            mount -o loop "$work/cut.img" "$work/mnt"
+            mounted="$work/mnt"
+            [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the copy holds no \"~\": $(ls -A "$dir")"
+            local status=0
+            XDG_STATE_HOME="$work/state-cut" "$program" --resume >"$work/resume.out" 2>"$work/resume.err" \
+                </dev/null || status=$?
+            [[ $status -eq 0 ]] || fail "$name: --resume ended with $status: $(cat "$work/resume.out" "$work/resume.err")"
+            [[ "$(cat "$work/resume.out")" == "$dir/~: finished" ]] ||
+                fail "$name: --resume says: $(cat "$work/resume.out")"
+            # From here on the copy is the disk the checks below look at.
+            umount "$work/mnt"
+            mounted=""
+            mv "$work/cut.img" "$work/ext4.img"
+            mount -o loop "$work/ext4.img" "$work/mnt"
+            mounted="$work/mnt"
+            ;;
         window-sigkill-offer)
             kill -KILL "$worker_pid"
             kill -TERM "$app_pid"
@@ -158,7 +188,7 @@ scenario() {
             app_pid=""
             ;;
     esac
-    if [[ $name != *-sigkill-* ]]; then
+    if [[ $name != *-sigkill-* && $name != *-power-cut ]]; then
         kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with what stopped"
 
         # Opened and closed by a child, so that a worker that is gone (no
@@ -206,4 +236,5 @@ scenario x-server-end
 scenario cli-sigint
 scenario cli-sigkill-resume
 scenario window-sigkill-offer
+scenario cli-power-cut
 echo "PASS"
