@@ -107,6 +107,8 @@ scenario() {
     read -r -t 60 worker_pid <&5 || fail "$name: the worker never reached its pass"
     exec 5<&-
     [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: held, but the file was not renamed"
+    [[ -n "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: no record of the delete under way"
+    ! grep -r -a -q "diary" "$XDG_STATE_HOME/tarnex" || fail "$name: the journal holds the file's name"
 
     case $name in
         window-sigterm)
