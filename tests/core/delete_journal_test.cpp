@@ -248,6 +248,36 @@ TEST_F(DeleteJournalTest, OnlyTheRecordedFileIsFinishedAndRecordsWhoseFileIsGone
     }
 }
 
+// A record that cannot be read as one (another version's, or not ours) is
+// never acted on, and never removed either.
+TEST_F(DeleteJournalTest, ARecordThatCannotBeReadIsLeftAlone) {
+    Interrupt("big", 5 * kMiB, 2);
+    const std::string good = ReadFile(journal_.directory() / RecordFiles()[0]);
+    const std::string bad_cases[] = {
+        "",
+        "not a record at all\n",
+        good.substr(0, good.size() - 1),  // no line end after the last field
+        good.substr(0, good.find("name ")) + "name secret.txt\n" +
+            good.substr(good.find("directory ")),
+        good.substr(0, good.find("inode ")) + "inode twelve\n" +
+            good.substr(good.find("filesystem ")),
+    };
+    fs::remove(journal_.directory() / RecordFiles()[0]);
+    int n = 0;
+    for (const std::string& bad : bad_cases)
+        WriteFile(journal_.directory() / ("bad" + std::to_string(++n) + ".delete"), bad);
+
+    EXPECT_TRUE(journal_.Interrupted().empty());
+    for (int i = 1; i <= n; ++i) {
+        const std::string id = "bad" + std::to_string(i) + ".delete";
+        EXPECT_THROW(FinishInterruptedDelete(journal_, id, generator_, PosixFileServices()),
+                     FileError)
+            << id;
+        EXPECT_TRUE(fs::exists(journal_.directory() / id)) << id;
+    }
+    EXPECT_EQ(Names(data_), std::set<std::string>{"~"});
+}
+
 TEST_F(DeleteJournalTest, TheJournalLivesInTheStateDirectoryOfTheUser) {
     const char* saved_state = std::getenv("XDG_STATE_HOME");
     const std::string saved = saved_state != nullptr ? saved_state : "";
