@@ -91,7 +91,10 @@ std::int64_t NowMs() {
 
 // As a report records a delete: where the file is and what the check finds
 // first, then the delete with its verification, and the facts kept however
-// it ends.
+// it ends. The journal of deletes under way belongs here too: its record
+// made durable before the procedure's first rename, brought up to date from
+// `progress`, removed after the erase, and kept when a stop at once or a
+// failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
                      bool record_storage, StorageChecker& checker, const DeleteJournal& journal,
                      const ProgressCallback& progress, EntryFacts& facts) {
@@ -133,8 +136,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         ::sigaction(signal, &action, nullptr);
     }
 
-    // Never freed: the reader below may still be in a read when the process ends.
-    LineReader& requests = *new LineReader(in_fd);
+    LineReader requests(in_fd);
     std::vector<std::string> paths;
     VerifyOptions verify;
     bool record_storage = false;
@@ -173,8 +175,9 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }
 
     // Detached: it blocks in read until the caller writes or goes, and the
-    // process's end takes it along.
-    std::thread([&requests] {
+    // process's end takes it along; it owns what it reads with, so nothing
+    // it uses goes before then.
+    std::thread([requests = std::move(requests)]() mutable {
         while (const std::optional<std::string> line = requests.Next()) {
             if (*line == worker_request::kStop) {
                 g_stop.RequestStop(StopReason::kRequested);

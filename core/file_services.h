@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnex {
 
@@ -20,6 +21,16 @@ struct FileStatus {
     ino_t inode = 0;
     mode_t mode = 0;
     std::uint64_t size = 0;
+    std::uint64_t links = 0;
+    // The inode's last change, in nanoseconds since the epoch.
+    std::int64_t change_ns = 0;
+};
+
+// One name of a directory, with the kind the directory itself records
+// (DT_REG, DT_DIR, ...; DT_UNKNOWN where the file system does not say).
+struct DirectoryEntry {
+    std::string name;
+    unsigned char type = 0;
 };
 
 class FileServices {
@@ -39,8 +50,12 @@ class FileServices {
     // Opens the file behind a descriptor (a regular file) for reading and
     // writing, through no name; may wait for another program's lease to end.
     virtual int ReopenReadWrite(int fd, int& rw_fd) = 0;
-    // Fails with EEXIST rather than replace an existing entry.
+    // Fails with EEXIST rather than replace an existing entry; with EINVAL,
+    // ENOSYS or ENOTSUP where the file system cannot promise that.
     virtual int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) = 0;
+    // Gives the file open on `fd` one more name, `to`; fails with EEXIST
+    // rather than replace an existing entry.
+    virtual int LinkAt(int fd, int dir_fd, const std::string& to) = 0;
     // Opens an existing entry for reading and writing, not through a link,
     // never waiting.
     virtual int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) = 0;
@@ -57,6 +72,9 @@ class FileServices {
     // Takes a write lease: fails when any other descriptor has the file open,
     // and while it is held, another program's open waits for its release.
     virtual int TakeWriteLease(int fd) = 0;
+    // Whether the write lease taken on `fd` is still held whole: false once
+    // another program's open has started to break it.
+    virtual int HoldsWriteLease(int fd, bool& held) = 0;
     // Cuts the file to `length` bytes.
     virtual int Truncate(int fd, std::uint64_t length) = 0;
     // Starts writing the byte range back to the device and returns at once.
@@ -72,6 +90,17 @@ class FileServices {
     // Releases the descriptor; never retried, since the descriptor is gone either way.
     virtual int Close(int fd) = 0;
     virtual int UnlinkAt(int dir_fd, const std::string& name) = 0;
+
+    // Opens the subdirectory `name` of an open directory, never through a
+    // symbolic link.
+    virtual int OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) = 0;
+    // Every entry of an open directory but "." and "..", from its start.
+    virtual int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) = 0;
+    // Removes the empty subdirectory `name`.
+    virtual int RemoveDirectoryAt(int dir_fd, const std::string& name) = 0;
+    // Flushes the whole file system that holds the descriptor's file, journal
+    // and the blocks it logged included, to the device.
+    virtual int SyncFileSystem(int fd) = 0;
 };
 
 // The real file services of this system.

@@ -1,6 +1,7 @@
 // Each system call is wrapped once here. The wrappers retry on EINTR where a
 // retry is safe, and report errno as their result so that a later cleanup
 // call can never overwrite it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "core/file_services.h"
 #include "core/posix_calls.h"
@@ -19,7 +21,13 @@ using posix::DescriptorPath;
 using posix::RetryOnInterrupt;
 
 FileStatus ToFileStatus(const struct stat& st) {
-    return FileStatus{st.st_dev, st.st_ino, st.st_mode, static_cast<std::uint64_t>(st.st_size)};
+    return FileStatus{
+        st.st_dev,
+        st.st_ino,
+        st.st_mode,
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::uint64_t>(st.st_nlink),
+        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
 int OpenAtRetrying(int dir_fd, const char* name, int flags, mode_t mode, int& fd) {
@@ -76,23 +84,19 @@ class PosixFiles final : public FileServices {
     }
 
     int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override {
-        if (::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0) {
-            return 0;
-        }
-        const int error = errno;
-        if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
-            return error;
-        }
-        // Some file systems refuse the flag; then look before renaming. The
-        // window between the look and the rename is the best they allow.
-        struct stat st {};
-        if (::fstatat(dir_fd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            return EEXIST;
-        }
-        if (errno != ENOENT) {
-            return errno;
-        }
-        return ::renameat(dir_fd, from.c_str(), dir_fd, to.c_str()) == 0 ? 0 : errno;
+        // No look-then-rename fallback: between the look and the rename
+        // another program's file can appear, and would be replaced.
+        return ::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
+    }
+
+    int LinkAt(int fd, int dir_fd, const std::string& to) override {
+        // Through the descriptor's /proc entry, so that the very file gets
+        // the name whatever its old name holds now; no privilege is needed.
+        return ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), dir_fd, to.c_str(),
+                        AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
     }
 
     int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) override {
@@ -102,9 +106,17 @@ class PosixFiles final : public FileServices {
     }
 
     int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) override {
-        return OpenAtRetrying(dir_fd, name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                              S_IRUSR | S_IWUSR, fd);
+        const int error = OpenAtRetrying(
+            dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+            S_IRUSR | S_IWUSR, fd);
+        if (error != 0) {
+            return error;
+        }
+        // The umask may have taken the owner's write bit, and the file must
+        // be opened for writing once more before it is erased. A file system
+        // without modes refuses the change, and needs none.
+        static_cast<void>(::fchmod(fd, S_IRUSR | S_IWUSR));
+        return 0;
     }
 
     int Status(int fd, FileStatus& status) override {
@@ -157,6 +169,17 @@ class PosixFiles final : public FileServices {
         return posix::SetLease(fd, F_WRLCK);
     }
 
+    int HoldsWriteLease(int fd, bool& held) override {
+        // While a break is under way the kernel reports the type the lease
+        // is being broken to, not F_WRLCK.
+        const int type = ::fcntl(fd, F_GETLEASE);
+        if (type == -1) {
+            return errno;
+        }
+        held = type == F_WRLCK;
+        return 0;
+    }
+
     int Truncate(int fd, std::uint64_t length) override {
         return RetryOnInterrupt([&] { return ::ftruncate(fd, static_cast<off_t>(length)); });
     }
@@ -194,6 +217,46 @@ class PosixFiles final : public FileServices {
     int UnlinkAt(int dir_fd, const std::string& name) override {
         return ::unlinkat(dir_fd, name.c_str(), 0) == 0 ? 0 : errno;
     }
+
+    int OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) override {
+        return OpenAtRetrying(dir_fd, name.c_str(),
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0, fd);
+    }
+
+    int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) override {
+        entries.clear();
+        off_t at = 0;
+        if (int error = SeekTo(dir_fd, 0, SEEK_SET, at)) {
+            return error;
+        }
+        // Read straight from the descriptor: a DIR stream would take it over
+        // and close it.
+        alignas(dirent64) char buffer[64 * 1024];
+        for (;;) {
+            ssize_t got = -1;
+            if (int error = RetryOnInterrupt(
+                    [&] { return got = ::getdents64(dir_fd, buffer, sizeof buffer); })) {
+                return error;
+            }
+            if (got == 0) {
+                return 0;
+            }
+            for (ssize_t offset = 0; offset < got;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
+                offset += entry->d_reclen;
+                const std::string_view name = entry->d_name;
+                if (name != "." && name != "..") {
+                    entries.push_back({std::string(name), entry->d_type});
+                }
+            }
+        }
+    }
+
+    int RemoveDirectoryAt(int dir_fd, const std::string& name) override {
+        return ::unlinkat(dir_fd, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+    }
+
+    int SyncFileSystem(int fd) override { return ::syncfs(fd) == 0 ? 0 : errno; }
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount
-        xfsprogs btrfs-progs)
+        xfsprogs btrfs-progs fuse2fs)
+    # Files are put in the Trash the way a desktop does it.
+    packages+=(libglib2.0-bin)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.
     packages+=(at-spi2-core python3-pyatspi dbus-daemon dbus-bin dbus-x11)
 fi

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/storage_findings.h"
+
 namespace tarnex {
 namespace {
 
@@ -45,6 +47,26 @@ QString FactReason(const FileError& error) {
             return Tr("The disk took no more data.");
         case FailureFact::kNotAName:
             return Tr("The path is too long, or does not end in the name of a file.");
+        case FailureFact::kSavedOver:
+            return Tr(
+                "Another program saved a new file under the file's name while it was being "
+                "deleted; that new file was left as it is.");
+        case FailureFact::kStrayRename:
+            return Tr(
+                "Another program saved a new file under the file's name while it was being "
+                "deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and "
+                "could not be given its name back.");
+        case FailureFact::kOtherEntryErased:
+            return Tr(
+                "Another program put a file of its own under the temporary name, and that file "
+                "was erased instead.");
+        case FailureFact::kCannotDelete:
+            return error.refusal() ? RefusalReason(*error.refusal()) : QString();
+        case FailureFact::kNoSafeRename:
+            return Tr(
+                "The file system can rename the file only by replacing whatever has the new "
+                "name, and cannot give it a second name either; so as not to replace another "
+                "program's file, it was not renamed.");
     }
     return {};
 }
@@ -77,6 +99,32 @@ QString StepSentence(DeleteStep step) {
                 "under way, before anything was changed.");
     }
     return {};
+}
+
+// Empty when the failure left the permissions as they were.
+QString ModeSentence(const FileError& error) {
+    if (!error.mode_changed()) {
+        return {};
+    }
+    QStringList parts;
+    const unsigned owner = S_IRUSR | S_IWUSR;
+    const bool widened = (error.mode_after() & ~error.mode_before() & owner) != 0;
+    // The state's own sentence says that much already.
+    const bool said = widened && error.state() == FileState::kModeWidened;
+    if (widened && !said) {
+        parts << Tr(
+            "The file's owner may now read and write it: its permissions could not be set "
+            "back.");
+    }
+    if ((error.mode_before() & ~error.mode_after() & S_ISGID) != 0) {
+        parts << Tr(
+            "The file has lost its set-group-ID bit, which the system removes when a user "
+            "outside the file's group changes its permissions.");
+    }
+    if (parts.isEmpty() && !said) {
+        parts << Tr("The file's permissions could not be set back as they were.");
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -167,7 +215,8 @@ QString FailureReason(const FileError& error) {
 QString FailureDetails(const FileError& error) {
     QStringList lines;
     for (const QString& line :
-         {FailureReason(error), QString::fromStdString(FileStateSentence(error.state()))}) {
+         {FailureReason(error), QString::fromStdString(FileStateSentence(error.state())),
+          ModeSentence(error)}) {
         if (!line.isEmpty()) {
             lines.push_back(line);
         }

@@ -26,6 +26,7 @@
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
 #include "ui/failure_text.h"
+#include "ui/folder_delete_command.h"
 #include "ui/free_space_command.h"
 #include "ui/resources.h"
 #include "ui/storage_findings.h"
@@ -150,8 +151,8 @@ QString ApplicationTitle(const QString& program) {
     if (dot >= 0) {
         name.truncate(dot);
     }
-    // Names of the old file system were upper case, so the first letter of a
-    // title was always a capital; names here are mostly lower case.
+    // Program names are mostly lower case; a window title reads as a name,
+    // with a capital first letter.
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
@@ -185,7 +186,13 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 }
 
 int RunShell(int argc, char** argv) {
-    const CommandLine command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    std::vector<std::string> arguments(argv, argv + argc);
+    if (IsFolderDeleteCommandLine(arguments)) {
+        return RunFolderDeleteCommandLine(arguments);
+    }
+    std::string folder_to_delete;
+    TakeFolderChosenForDeletion(arguments, folder_to_delete);
+    const CommandLine command_line = ParseCommandLine(arguments);
     if (command_line.action == CommandLine::Action::kWorker) {
         return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
     }
@@ -226,7 +233,7 @@ int RunShell(int argc, char** argv) {
 
     MainWindow::Services services;
     services.regional_settings = regional_settings;
-    return RunWindows(std::move(services), command_line.paths);
+    return RunWindows(std::move(services), command_line.paths, folder_to_delete);
 }
 
 QString ConfirmationFindings(const std::vector<std::string>& paths) {
@@ -248,14 +255,17 @@ void SetWorkerPauseHook(PauseHook hook) {
     PauseHookSlot() = std::move(hook);
 }
 
-int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths) {
+int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths,
+               const std::string& folder_to_delete) {
     // The first window created is the main window; the About window follows
     // it hidden, and goes first at the end.
     auto main_window = std::make_unique<MainWindow>(std::move(services));
     auto about_window = std::make_unique<AboutWindow>();
     main_window->SetAboutWindow(about_window.get());
     QObject::connect(main_window.get(), &MainWindow::Closed, qApp, &QCoreApplication::quit);
-    if (!paths.empty()) {
+    if (!folder_to_delete.empty()) {
+        main_window->ChooseFolderForDeletion(folder_to_delete);
+    } else if (!paths.empty()) {
         main_window->OpenPaths(paths);
     }
     main_window->show();

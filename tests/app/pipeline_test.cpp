@@ -463,3 +463,60 @@ TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOth
 
 }  // namespace
 }  // namespace tarnex
+
+namespace tarnex {
+namespace {
+
+// Stop from the caller reaches the worker process: after the file under
+// way, or at once during a long pass, which leaves that file as "~".
+TEST(WorkerProcessTest, StopRequestsReachTheWorker) {
+    for (const bool at_once : {false, true}) {
+        SCOPED_TRACE(at_once ? "stop at once" : "stop after the file");
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "big", dir / "later"};
+        Write(paths[0], std::string(200u << 20, 'x'));
+        Write(paths[1], "later");
+        std::mutex mutex;
+        DeleteTally tally(2);
+        std::atomic<DeleteRun*> run{nullptr};
+        bool asked = false;
+        std::unique_ptr<DeleteRun> owned = DeleteRun::InWorker(
+            paths,
+            [&](const DeleteEvent& event) {
+                // The run is known once the start returns, which can be after
+                // the first event.
+                while (run.load() == nullptr) {
+                    std::this_thread::yield();
+                }
+                const std::lock_guard lock(mutex);
+                tally.Apply(event);
+                // The first flush of the pass is on the disk.
+                if (!asked && event.kind == Kind::kProgress && event.entry_bytes > 0) {
+                    asked = true;
+                    at_once ? run.load()->StopNow() : run.load()->StopAfterFile();
+                }
+            },
+            {TARNEX_WORKER});
+        run = owned.get();
+        owned->Wait();
+
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(Read(paths[1]), "later");
+        EXPECT_FALSE(tally.finished[1]);
+        EXPECT_FALSE(fs::exists(paths[0]));
+        ASSERT_TRUE(tally.finished[0]);
+        if (at_once) {
+            EXPECT_EQ(tally.finished[0]->outcome, EntryOutcome::kStopped);
+            EXPECT_EQ(tally.finished[0]->state, FileState::kNamedLastPartlyOverwritten);
+            EXPECT_EQ(tally.stopped, StopReason::kStoppedNow);
+            EXPECT_EQ(fs::file_size(dir / "~"), 200u << 20);
+        } else {
+            EXPECT_EQ(tally.finished[0]->outcome, EntryOutcome::kDeleted);
+            EXPECT_EQ(tally.stopped, StopReason::kRequested);
+            EXPECT_FALSE(fs::exists(dir / "~"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnex

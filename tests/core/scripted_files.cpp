@@ -1,8 +1,51 @@
 #include "tests/core/scripted_files.h"
 
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 
 namespace tarnex::testing {
+
+namespace {
+
+void Signal(int fd) {
+    const std::uint64_t one = 1;
+    while (::write(fd, &one, sizeof one) != sizeof one) {
+    }
+}
+
+void Await(int fd) {
+    std::uint64_t value = 0;
+    while (::read(fd, &value, sizeof value) != sizeof value) {
+    }
+}
+
+}  // namespace
+
+StepPause::StepPause()
+    : reached_(::eventfd(0, EFD_CLOEXEC)), released_(::eventfd(0, EFD_CLOEXEC)) {}
+
+StepPause::~StepPause() {
+    ::close(reached_);
+    ::close(released_);
+}
+
+void StepPause::Hold() {
+    Signal(reached_);
+    Await(released_);
+}
+
+void StepPause::WaitReached() {
+    Await(reached_);
+}
+
+void StepPause::Release() {
+    Signal(released_);
+}
 
 int ScriptedFiles::Count(const std::string& operation) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
@@ -43,6 +86,8 @@ int ScriptedFiles::OpenEntryAt(int dir_fd, const std::string& name, int& fd) {
     if (int e = Enter("OpenEntryAt"))
         return e;
     const int error = real_->OpenEntryAt(dir_fd, name, fd);
+    if (error == 0 && hold_examined && examined_fd < 0)
+        examined_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     return Opened(error, fd);
 }
 
@@ -62,7 +107,15 @@ int ScriptedFiles::ReopenReadWrite(int fd, int& rw_fd) {
 int ScriptedFiles::RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) {
     if (int e = Enter("RenameNoReplaceAt"))
         return e;
+    if (rename_unsupported)
+        return EINVAL;
     return real_->RenameNoReplaceAt(dir_fd, from, to);
+}
+
+int ScriptedFiles::LinkAt(int fd, int dir_fd, const std::string& to) {
+    if (int e = Enter("LinkAt"))
+        return e;
+    return real_->LinkAt(fd, dir_fd, to);
 }
 
 int ScriptedFiles::OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) {
@@ -142,6 +195,16 @@ int ScriptedFiles::TakeWriteLease(int fd) {
     return real_->TakeWriteLease(fd);
 }
 
+int ScriptedFiles::HoldsWriteLease(int fd, bool& held) {
+    if (int e = Enter("HoldsWriteLease"))
+        return e;
+    if (lease_broken) {
+        held = false;
+        return 0;
+    }
+    return real_->HoldsWriteLease(fd, held);
+}
+
 int ScriptedFiles::Truncate(int fd, std::uint64_t length) {
     if (int e = Enter("Truncate"))
         return e;
@@ -195,6 +258,31 @@ int ScriptedFiles::UnlinkAt(int dir_fd, const std::string& name) {
     if (int e = Enter("UnlinkAt"))
         return e;
     return real_->UnlinkAt(dir_fd, name);
+}
+
+int ScriptedFiles::OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) {
+    if (int e = Enter("OpenDirectoryAt"))
+        return e;
+    const int error = real_->OpenDirectoryAt(dir_fd, name, fd);
+    return Opened(error, fd);
+}
+
+int ScriptedFiles::ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) {
+    if (int e = Enter("ReadDirectory"))
+        return e;
+    return real_->ReadDirectory(dir_fd, entries);
+}
+
+int ScriptedFiles::RemoveDirectoryAt(int dir_fd, const std::string& name) {
+    if (int e = Enter("RemoveDirectoryAt"))
+        return e;
+    return real_->RemoveDirectoryAt(dir_fd, name);
+}
+
+int ScriptedFiles::SyncFileSystem(int fd) {
+    if (int e = Enter("SyncFileSystem"))
+        return e;
+    return real_->SyncFileSystem(fd);
 }
 
 }  // namespace tarnex::testing

@@ -44,7 +44,7 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
 };
 
 TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) {
-    for (const int answer : {kAnswerNo, kAnswerYes}) {
+    for (const Answer answer : {kAnswerNo, kAnswerYes}) {
         SCOPED_TRACE(answer == kAnswerYes ? "yes" : "no");
         questions_.clear();
         // What the case before left goes; its record goes with its file.

@@ -74,7 +74,7 @@ class OpenedWindowTest : public ::testing::Test {
     std::vector<QString> errors_;
     std::vector<QString> states_;  // where each failed delete left its file
     std::map<std::string, std::vector<Finding>> findings_;
-    int answer_ = kAnswerNo;
+    Answer answer_ = kAnswerNo;
 };
 
 }  // namespace tarnex::testing

@@ -1,10 +1,13 @@
 #include "ui/widgets/directory_list_box.h"
 
 #include <QAbstractListModel>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "ui/directory_reader.h"
 #include "ui/resources.h"
@@ -38,6 +41,19 @@ const QPixmap& FolderGlyph(Folder folder) {
         LoadGlyph(QStringLiteral(":/glyphs/folder-closed.png")),
     };
     return glyphs[int(folder)];
+}
+
+// What each glyph shows, for those who cannot see it.
+QString FolderName(Folder folder) {
+    switch (folder) {
+        case Folder::kOpen:
+            return QStringLiteral("Folder above the open one");
+        case Folder::kCurrent:
+            return QStringLiteral("Open folder");
+        case Folder::kClosed:
+            break;
+    }
+    return QStringLiteral("Folder in the open one");
 }
 
 class FolderDelegate : public QStyledItemDelegate {
@@ -98,6 +114,8 @@ class DirectoryListModel : public QAbstractListModel {
                 return entry.text;
             case Qt::UserRole:
                 return QByteArray(entry.path.data(), qsizetype(entry.path.size()));
+            case Qt::AccessibleDescriptionRole:
+                return FolderName(entry.folder);
             case kLevelRole:
                 return entry.level;
             case kFolderRole:
@@ -120,13 +138,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryListBox::RequestOpen);
 }
 
-void DirectoryListBox::SetDirectory(const std::string& directory) {
-    if (!directory_.empty() && directory == directory_) {
-        return;
-    }
-    const NameList subdirectories = ReadNames(directory, EntryKind::kDirectories);
-    ChangeCurrentDirectory(directory);
-
+void DirectoryListBox::SetDirectory(const std::string& directory, const NameList& subdirectories) {
     std::vector<Entry> entries;
     const std::vector<std::string> chain = PathChain(directory);
     for (std::size_t level = 0; level < chain.size(); ++level) {
@@ -140,15 +152,18 @@ void DirectoryListBox::SetDirectory(const std::string& directory) {
         entries.push_back(
             {JoinPath(chain.back(), name), DisplayText(name), sub_level, Folder::kClosed});
     }
-    const bool first = directory_.empty();
+    if (entries.size() == model_->entries().size() &&
+        std::equal(entries.begin(), entries.end(), model_->entries().begin(),
+                   [](const Entry& a, const Entry& b) {
+                       return a.path == b.path && a.folder == b.folder && a.text == b.text;
+                   })) {
+        return;  // a re-reading that found the same: the cursor stays where it is
+    }
     directory_ = chain.back();
     model_->Replace(std::move(entries));
     const QModelIndex open = model_->index(int(chain.size()) - 1);
     selectionModel()->setCurrentIndex(open, QItemSelectionModel::ClearAndSelect);
     scrollTo(open);
-    if (!first) {
-        emit Changed();
-    }
 }
 
 std::vector<std::string> DirectoryListBox::Paths() const {
@@ -175,7 +190,33 @@ void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (currentIndex().isValid()) {
+            emit DeleteRequested(currentIndex().data(Qt::UserRole).toByteArray());
+        }
+        return;
+    }
     QListView::keyPressEvent(event);
+}
+
+void DirectoryListBox::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex index =
+        event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
+    if (!index.isValid()) {
+        return;
+    }
+    setCurrentIndex(index);
+    const QByteArray path = index.data(Qt::UserRole).toByteArray();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("directoryMenu"));
+    connect(menu.addAction(tr("&Delete")), &QAction::triggered, this,
+            [this, path] { emit DeleteRequested(path); });
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
+    menu.exec(event->globalPos());
 }
 
 void DirectoryListBox::RequestOpen(const QModelIndex& index) {

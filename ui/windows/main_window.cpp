@@ -1,14 +1,19 @@
 #include "ui/windows/main_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -18,6 +23,7 @@
 
 #include "app/delete_texts.h"
 #include "app/resume_command.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/verification.h"
@@ -30,10 +36,13 @@
 #include "ui/start_paths.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/folder_deletion.h"
 #include "ui/windows/free_space_window.h"
 #include "ui/windows/progress_window.h"
+#include "ui/windows/window_activity.h"
 
 namespace tarnex {
 namespace {
@@ -110,9 +119,7 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.now = &QDateTime::currentDateTime;
     }
     if (!services.ask_user) {
-        services.ask_user = [](const QString& text, MessageKind type, DialogButtons buttons) {
-            return AskUser(text, type, buttons, 0);
-        };
+        services.ask_user = &AskUser;
     }
     if (!services.show_error) {
         services.show_error = &ShowErrorBox;
@@ -162,7 +169,9 @@ std::string LocalPathOf(const QUrl& url) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent),
       services_(WithDefaults(std::move(services))),
-      clock_timer_(new QTimer(this)) {
+      clock_timer_(new QTimer(this)),
+      watch_(new DirectoryWatch(this)) {
+    SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -198,24 +207,29 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     // Both lists start on the working directory; the directory list raises
     // no change event for it.
-    Guarded([this] {
-        const std::string start = CurrentDirectory();
-        ui.directoryList->SetDirectory(start);
-        ui.fileList->SetDirectory(ui.directoryList->Directory());
-    });
+    connect(watch_, &DirectoryWatch::Changed, this, &MainWindow::RereadInBackground);
+    Guarded([this] { OpenDirectory(CurrentDirectory()); });
     selected_path_.clear();
 
     connect(ui.directoryList, &DirectoryListBox::OpenRequested, this,
-            [this](const QByteArray& path) {
-                Guarded([&] { ui.directoryList->SetDirectory(path.toStdString()); });
-            });
-    connect(ui.directoryList, &DirectoryListBox::Changed, this,
-            &MainWindow::ShowFilesOfOpenDirectory);
+            [this](const QByteArray& path) { ShowFilesOfOpenDirectory(path.toStdString()); });
+    connect(ui.directoryList, &DirectoryListBox::DeleteRequested, this,
+            [this](const QByteArray& path) { DeleteListedFolder(path.toStdString()); });
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
     connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
+    // The buttons never take the focus, so they get keys of their own; as
+    // the buttons' shortcuts, screen readers announce them.
+    ui.aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
+    ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
+    auto* reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reread, &QShortcut::activated, this,
+            [this] { Guarded([this] { RereadDirectory(Selection::kKept); }); });
+    auto* close_window =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_W)), this);
+    connect(close_window, &QShortcut::activated, this, &MainWindow::CloseWindow);
 
     // The open directory's file system: from the directory list's menu, or
     // Ctrl+Shift+W anywhere in the window.
@@ -223,8 +237,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
     wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(wipe_free_space);
+    // The list's own menu offers its actions after Delete.
     ui.directoryList->addAction(wipe_free_space);
-    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(wipe_free_space, &QAction::triggered, this, [this] {
         auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -246,18 +260,25 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ShowFilesOfOpenDirectory() {
-    Guarded([this] { ui.fileList->SetDirectory(ui.directoryList->Directory()); });
+void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
+    if (directory == ui.directoryList->Directory()) {
+        return;
+    }
+    Guarded([&] { OpenDirectory(directory); });
     OfferInterruptedDeletes();
 }
 
 void MainWindow::OfferInterruptedDeletes() {
     // Asked with the window on the screen, never from inside another question.
-    if (!isVisible() || delete_running_ || offering_) {
+    if (!isVisible() || delete_running_ || command_running_ || offering_) {
         return;
     }
     offering_ = true;
-    const auto offered = qScopeGuard([this] { offering_ = false; });
+    watch_->Hold(true);
+    const auto offered = qScopeGuard([this] {
+        offering_ = false;
+        watch_->Hold(false);
+    });
     Guarded([this] {
         for (const JournalRecord& record : InterruptedIn(journal_, ui.directoryList->Directory())) {
             if (!offered_.insert(record.id).second) {
@@ -265,7 +286,7 @@ void MainWindow::OfferInterruptedDeletes() {
             }
             if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
                                    kYesButton | kNoButton) == kAnswerYes) {
-                RunConfirmedDelete({JoinPath(record.directory, record.name)},
+                RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
                                    FinishingFunction(journal_, record.id));
             }
         }
@@ -274,7 +295,7 @@ void MainWindow::OfferInterruptedDeletes() {
 
 void MainWindow::UpdateSelectedPath() {
     Guarded([this] {
-        selected_path_ = ui.fileList->FileName();
+        selected_path_ = ui.fileList->FirstSelectedPath();
         ui.selectedPathLabel->setText(DisplayText(selected_path_));
     });
 }
@@ -310,41 +331,192 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
             throw std::runtime_error(Joined(problems));
         }
     });
+    OfferInterruptedDeletes();
 }
 
 void MainWindow::OpenDirectory(const std::string& directory) {
-    if (ui.directoryList->Directory() == directory) {
-        // Already open: only the files may have changed since.
-        ui.fileList->SetDirectory(directory);
+    // Opening the open directory again reads it anew: its files may have
+    // changed since. Until this one returns, the new reading may share the
+    // names of the one it replaces.
+    const bool same = directory == ui.fileList->Directory();
+    if (same) {
+        watch_->Forget();
+    }
+    const std::shared_ptr<const NameList> previous = same ? ui.fileList->ListedNames() : nullptr;
+    DirectoryEntries entries = ReadEntries(directory, previous.get());
+    ShowEntries(directory, std::move(entries), Selection::kCleared);
+}
+
+void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
+                             Selection selection) {
+    ChangeCurrentDirectory(directory);
+    ++shown_readings_;
+    ui.directoryList->SetDirectory(directory, entries.directories);
+    watch_->Watch(ui.directoryList->Directory());
+    if (selection == Selection::kKept &&
+        ui.directoryList->Directory() == ui.fileList->Directory()) {
+        ui.fileList->UpdateNames(std::move(entries.files));
     } else {
-        ui.directoryList->SetDirectory(directory);
+        ui.fileList->SetNames(ui.directoryList->Directory(), std::move(entries.files));
+    }
+}
+
+void MainWindow::RereadDirectory(Selection selection) {
+    watch_->Forget();
+    const std::string directory = ui.fileList->Directory();
+    const std::shared_ptr<const NameList> previous = ui.fileList->ListedNames();
+    ShowEntries(directory,
+                OffWindowThread(this, [&] { return ReadEntries(directory, previous.get()); }),
+                selection);
+}
+
+void MainWindow::RereadInBackground() {
+    if (command_running_) {
+        return;  // the command reads the directory when it ends
+    }
+    if (reading_in_background_) {
+        read_again_ = true;
+        return;
+    }
+    reading_in_background_ = true;
+    ShowActivity(this, WindowActivity::kReading);
+    QPointer<MainWindow> window(this);
+    // Copies only: the window may be gone when the reading ends.
+    QThreadPool::globalInstance()->start([window, generation = shown_readings_,
+                                          directory = ui.fileList->Directory(),
+                                          previous = ui.fileList->ListedNames()] {
+        auto entries = std::make_shared<DirectoryEntries>();
+        std::string failure;
+        try {
+            *entries = ReadEntries(directory, previous.get());
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        // Handed to the application, which outlives the window; whether the
+        // window still is can only be asked on its own thread.
+        QMetaObject::invokeMethod(
+            qApp,
+            [=] {
+                if (window) {
+                    window->ShowBackgroundReading(generation, directory, entries, failure);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                                       std::shared_ptr<DirectoryEntries> entries,
+                                       const std::string& failure) {
+    reading_in_background_ = false;
+    if (!command_running_) {
+        ShowActivity(this, WindowActivity::kIdle);
+    }
+    // A command that started meanwhile reads the directory itself; a
+    // reading shown meanwhile (F5, another directory opened) is newer.
+    if (command_running_ || generation != shown_readings_) {
+        return;
+    }
+    Guarded([&] {
+        if (!failure.empty()) {
+            throw std::runtime_error(directory + ": " + failure);
+        }
+        ShowEntries(directory, std::move(*entries), Selection::kKept);
+    });
+    if (read_again_) {
+        read_again_ = false;
+        RereadInBackground();
     }
 }
 
 void MainWindow::RunDeleteCommand() {
+    command_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        watch_->Hold(false);
+    });
     Guarded([this] {
+        // Busy from the key press until the list shows what the delete left;
+        // idle again before an error box shows why it stopped.
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const MessageFunction ask = [this](const QString& text, MessageKind kind,
+                                           DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const Answer answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
         if (selected_path_.empty()) {
-            services_.ask_user(QStringLiteral("No files are selected "), MessageKind::kInformation,
-                               kOkButton);
-            ui.fileList->ReadDirectory();
+            ask(QStringLiteral("No files are selected "), MessageKind::kInformation, kOkButton);
+            RereadDirectory(Selection::kCleared);
             return;
         }
-        // Taken once: what the user confirms is exactly what is run.
-        const std::vector<std::string> paths = ui.fileList->FileNames();
-        const int answer = services_.ask_user(
-            DeleteConfirmation(
+        // Taken once, and with what the storage check finds for each off the
+        // window thread (for a million files that takes seconds): what the
+        // user confirms is exactly what is run.
+        const FileSelection selection = ui.fileList->Selection();
+        const std::string first = ui.fileList->FirstSelectedPath();
+        std::vector<std::string> paths;
+        const QString text = OffWindowThread(this, [&] {
+            paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
+            return DeleteConfirmation(
                 paths, WithLeftoverNote(
-                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths)))),
-            MessageKind::kWarning, kYesButton | kNoButton);
-        if (answer == kAnswerYes) {
-            RunConfirmedDelete(paths);
+                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths))));
+        });
+        if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+            RunConfirmedDelete(paths, ask);
         } else {
-            ui.fileList->ReadDirectory();
+            RereadDirectory(Selection::kCleared);
+        }
+    });
+}
+
+void MainWindow::ChooseFolderForDeletion(const std::string& folder) {
+    OpenPaths({ParentOf(folder)});
+    if (const int row = ui.directoryList->RowOf(folder); row >= 0) {
+        ui.directoryList->setCurrentIndex(ui.directoryList->model()->index(row, 0));
+    }
+    folder_to_delete_ = folder;
+}
+
+void MainWindow::DeleteListedFolder(const std::string& folder) {
+    command_running_ = true;
+    delete_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        delete_running_ = false;
+        watch_->Hold(false);
+    });
+    Guarded([&] {
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const Answer answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
+        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage)) {
+            return;
+        }
+        // With the open directory inside the folder gone, the window shows
+        // what is left above it; else the list drops the folder.
+        const std::string open = ui.directoryList->Directory();
+        const bool inside = open.compare(0, folder.size(), folder) == 0 &&
+                            (open.size() == folder.size() || open[folder.size()] == '/');
+        if (inside) {
+            OpenDirectory(ParentOf(folder));
+        } else {
+            RereadDirectory(Selection::kKept);
         }
     });
 }
 
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
+                                    const MessageFunction& ask,
                                     const tarnex::DeleteFunction& on_thread) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
@@ -364,7 +536,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                              : StartRun(paths, std::move(sink));
         },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
-            return std::make_unique<ProgressWindow>(texts, &run, services_.ask_user, this);
+            return std::make_unique<ProgressWindow>(texts, &run, ask, this);
         });
     const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
     if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
@@ -377,7 +549,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     // file under a throwaway name, and the list shows it so, to be deleted
     // in turn.
     try {
-        ui.fileList->ReadDirectory();
+        RereadDirectory(Selection::kCleared);
     } catch (const std::exception&) {
         if (!outcome) {
             throw;
@@ -398,10 +570,12 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         return;
     }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
+        // Idle first: the command has ended, and the box says how.
+        ShowActivity(this, WindowActivity::kIdle);
         services_.show_error(outcome->message,
                              outcome->failure ? FailureDetails(*outcome->failure) : QString());
     } else {
-        services_.ask_user(outcome->message, MessageKind::kInformation, kOkButton);
+        ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
 }
 
@@ -545,6 +719,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
         problems.push_back(std::move(message));
     }
     activateWindow();
+    if (struct stat st{}; problems.empty() && paths.size() == 1 &&
+                          ::lstat(paths[0].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder dropped alone is chosen for deletion, not opened; asked
+        // once the drop has ended, so the source is not held meanwhile.
+        QTimer::singleShot(0, this, [this, folder = paths[0]] { DeleteListedFolder(folder); });
+        return;
+    }
     OpenPaths(paths, std::move(problems));
 }
 
@@ -562,6 +743,11 @@ void MainWindow::showEvent(QShowEvent* event) {
             ui.fileList->setFocus(Qt::ActiveWindowFocusReason);
         } else {
             ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        if (!folder_to_delete_.empty()) {
+            QTimer::singleShot(0, this, [this] {
+                DeleteListedFolder(std::exchange(folder_to_delete_, std::string()));
+            });
         }
         // Once the window is up, so that the question has a window to go with.
         QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);

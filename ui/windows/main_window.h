@@ -1,26 +1,13 @@
-// The main window: browse directories, pick one file, destroy it after a
+// The main window: browse directories, pick files, destroy them after a
 // confirmation, and watch the clock.
-//
-// Names in the window's original description, for comparing the two:
-//   TForm1 / Form1 -> MainWindow          Panel1 -> topStrip
-//   Panel2 -> listPanel                   Panel4 -> commandPanel
-//   Panel3 -> bottomStrip                 Panel5 -> statusPanel
-//   DirectoryListBox1 -> directoryList    FileListBox1 -> fileList
-//   SpeedButton1 -> deleteButton          SpeedButton5 -> aboutButton
-//   SpeedButton6 -> closeButton           Edit1 -> dateEdit, Edit2 -> timeEdit
-//   Label1 -> selectedPathLabel           Timer1 -> clockTimer
-//   DirectoryListBox1Change -> ShowFilesOfOpenDirectory
-//   FileListBox1Change -> UpdateSelectedPath
-//   SpeedButton1Click -> RunDeleteCommand  SpeedButton5Click -> ShowAboutWindow
-//   SpeedButton6Click -> CloseWindow       Timer1Timer -> UpdateClock
-//   MessageDlg -> AskUser (mtWarning/mtInformation -> MessageKind,
-//   mbYes/mbNo/mbOK -> k*Button, mrYes/mrNo/mrOk -> kAnswer*)
 #pragma once
 
 #include <QDateTime>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +18,8 @@
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
+#include "ui/directory_reader.h"
+#include "ui/directory_watch.h"
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
@@ -54,7 +43,7 @@ class MainWindow : public QWidget {
     using ClockFunction = std::function<QDateTime()>;
     using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
-        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
     // The storage check's findings for each of the files, in their order:
     // one run of the check for all of them.
     using StorageCheckFunction =
@@ -91,6 +80,9 @@ class MainWindow : public QWidget {
     // opened or selected goes to the error box, and the window stays where
     // it was. Called before the window is shown, the error box comes first.
     void OpenPaths(const std::vector<std::string>& paths);
+    // Opens the folder's parent and, once the window is shown, asks about
+    // deleting the folder with everything in it.
+    void ChooseFolderForDeletion(const std::string& folder);
 
   signals:
     // The window was closed; the program ends with it.
@@ -106,7 +98,7 @@ class MainWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowFilesOfOpenDirectory();
+    void ShowFilesOfOpenDirectory(const std::string& directory);
     void UpdateSelectedPath();
     void RunDeleteCommand();
     void ShowAboutWindow();
@@ -117,19 +109,36 @@ class MainWindow : public QWidget {
     // Runs the confirmed files through the delete pipeline, showing its
     // progress and then its outcome.
     // `on_thread`, when given, runs each delete instead of the worker.
-    void RunConfirmedDelete(const std::vector<std::string>& paths,
+    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
                             const tarnex::DeleteFunction& on_thread = {});
-    // On a thread of this process where the services say how to delete,
-    // else in the worker process.
-    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
+    // On a thread of this process where the services say how to delete,
+    // else in the worker process.
+    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
     // The status panel's line and, where old contents may remain, a warning.
+    // A folder of the directory list, with everything in it.
+    void DeleteListedFolder(const std::string& folder);
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
+    // Reads `directory` on the window thread and lists it, for a directory
+    // the user opens; throws FileError and then keeps what was listed.
     void OpenDirectory(const std::string& directory);
+    // Reads the open directory again off the window thread; the Delete
+    // command's re-read selects nothing, any other keeps the selection where
+    // the names remain.
+    enum class Selection { kCleared, kKept };
+    void RereadDirectory(Selection selection);
+    void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
+    // Reads the open directory again on a worker thread while the window
+    // takes input, for a change another program made; the selection stays
+    // where the names remain.
+    void RereadInBackground();
+    void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                               std::shared_ptr<DirectoryEntries> entries,
+                               const std::string& failure);
     template <typename Handler>
     void Guarded(Handler&& handler) {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
@@ -149,6 +158,16 @@ class MainWindow : public QWidget {
     // would not cut a file short (the worker finishes it), but the outcome
     // would go unseen.
     bool delete_running_ = false;
+    // Chosen for deletion before the window was first shown.
+    std::string folder_to_delete_;
+    // A command runs, with its own reading of the directory at its end.
+    bool command_running_ = false;
+    DirectoryWatch* watch_;
+    bool reading_in_background_ = false;
+    bool read_again_ = false;
+    // Counts the readings shown, so that a background reading overtaken by
+    // a newer one, or of a directory no longer open, is dropped.
+    std::uint64_t shown_readings_ = 0;
     DeleteJournal journal_;
     std::set<std::string> offered_;  // journal records asked about already
     bool offering_ = false;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLocale>
+#include <exception>
 
 #include "app/delete_texts.h"
 #include "ui/text.h"
@@ -151,7 +152,7 @@ void ProgressWindow::Stop() {
                          "file is deleted.")
                     : tr("Stop at once?\n\nYes: stop now. The file stays in its directory as "
                          "\"~\", partly overwritten.\nNo: go on until it is deleted.");
-        const int answer = ask_(text, MessageKind::kWarning, kYesButton | kNoButton);
+        const Answer answer = ask_(text, MessageKind::kWarning, kYesButton | kNoButton);
         if (answer == kAnswerYes) {
             stop_requested_ = true;
             run_->StopNow();
@@ -167,6 +168,34 @@ void ProgressWindow::Stop() {
     run_->StopAfterFile();
     ui.rateLabel->setText(tr("Stopping after this file\u2026"));
     ui.stopButton->setEnabled(false);
+}
+
+void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTask& task,
+                     std::chrono::milliseconds show_after) {
+    std::exception_ptr failure;
+    FollowDeleteRun(
+        1,
+        [&](EventSink sink) {
+            return DeleteRun::OnThread(
+                {std::string()},
+                [&](const std::filesystem::path&, const ProgressCallback& progress, EntryFacts&) {
+                    try {
+                        task(progress);
+                    } catch (...) {
+                        failure = std::current_exception();
+                        throw;
+                    }
+                },
+                std::move(sink));
+        },
+        [&](DeleteRun&) -> std::unique_ptr<DeleteProgressView> {
+            return std::make_unique<ProgressWindow>(std::vector<QString>{file_text}, nullptr,
+                                                    ProgressWindow::AskFunction{}, owner);
+        },
+        show_after);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 bool ProgressWindow::Erasing() const {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,7 +27,7 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
 
   public:
     using AskFunction =
-        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
+        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
 
     // `file_texts`: how each file of the run is named; `run` is what Stop
     // stops, when there is one; `ask` puts the question of a stop at once.
@@ -75,5 +76,13 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
     std::function<qint64()> elapsed_;
     std::deque<std::pair<qint64, std::uint64_t>> samples_;
 };
+
+using ProgressTask = std::function<void(const ProgressCallback& progress)>;
+
+// Runs `task` on a thread of this process as a run of one, and returns when
+// it has ended; its failure is rethrown here. When it lasts longer than
+// `show_after`, a progress window owned by `owner` shows how far it is.
+void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTask& task,
+                     std::chrono::milliseconds show_after = std::chrono::milliseconds(500));
 
 }  // namespace tarnex
