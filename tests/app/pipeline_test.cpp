@@ -14,6 +14,7 @@
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
 #include "app/delete_texts.h"
+#include "app/resume_command.h"
 #include "app/worker_protocol.h"
 #include "tests/core/scripted_files.h"
 
@@ -513,6 +514,15 @@ TEST(WorkerProcessTest, StopRequestsReachTheWorker) {
         } else {
             EXPECT_EQ(tally.finished[0]->outcome, EntryOutcome::kDeleted);
             EXPECT_EQ(tally.stopped, StopReason::kRequested);
+            EXPECT_FALSE(fs::exists(dir / "~"));
+        }
+        // The worker's journal keeps the file a stop at once left, and
+        // nothing of a file it finished; finishing the one leaves no "~".
+        const DeleteJournal journal;
+        const std::vector<JournalRecord> records = InterruptedIn(journal, dir / ".");
+        ASSERT_EQ(records.size(), at_once ? 1u : 0u);
+        if (at_once) {
+            EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
             EXPECT_FALSE(fs::exists(dir / "~"));
         }
     }
