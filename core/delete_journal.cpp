@@ -357,10 +357,22 @@ std::filesystem::path DefaultJournalDirectory() {
     return std::filesystem::path(home) / ".local" / "state" / "tarnex";
 }
 
+// Without its record the delete still does what the user asked for: the
+// record only helps to finish it after an interruption, and a "~" left
+// without one is listed, and told for what it is, all the same.
 void JournalRecorder::BeforeRename(int dir_fd, const FileStatus& file) {
     if (record_ || file.size <= kLongPass) {
         return;  // a record held already: this run finishes it
     }
+    try {
+        Record(dir_fd, file);
+    } catch (const FileError& error) {
+        failure_ = error.system_error();
+        directory_.reset();
+    }
+}
+
+void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
     JournalRecord record;
     record.device = file.device;
     record.inode = file.inode;

@@ -64,24 +64,32 @@ class JournalRecorder : public DeleteHook {
   public:
     explicit JournalRecorder(const DeleteJournal& journal) : journal_(journal) {}
 
-    // Throws FileError (step kJournal) when the record cannot be made durable.
+    // Where the record cannot be made durable (a state directory that is
+    // read-only, full or someone else's), the delete goes on without it and
+    // failure() says why.
     void BeforeRename(int dir_fd, const FileStatus& file) override;
     void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) override;
     void Erased() override;
 
     // Whether a record is held.
     bool recording() const { return static_cast<bool>(record_); }
+    // The errno of the record that could not be written; 0 when it was.
+    int failure() const { return failure_; }
     // Takes over a record held already (open on `record` and locked, in the
     // journal open on `directory`), for the run that finishes its delete.
     void Adopt(UniqueFd directory, UniqueFd record, std::string id, std::uint64_t flushed);
 
   private:
+    // Throws FileError (step kJournal) at the first call that fails.
+    void Record(int dir_fd, const FileStatus& file);
+
     const DeleteJournal& journal_;
     UniqueFd directory_;
     UniqueFd record_;
     std::string id_;
     std::uint64_t flushed_ = 0;        // what the record says
     std::uint64_t last_reported_ = 0;  // what the pass said last
+    int failure_ = 0;
 };
 
 enum class FinishOutcome {

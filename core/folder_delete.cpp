@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/delete_journal.h"
 #include "core/path.h"
 #include "core/unique_fd.h"
 
@@ -336,8 +337,14 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, Fil
 
 FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
                            const StopRequested& stop, const FolderVerify* verify) {
-    auto delete_file = [](int dir_fd, const std::string& name, const ProgressCallback& step,
-                          PassObserver* observer) { SecureDeleteAt(dir_fd, name, step, observer); };
+    // As the worker does, each long file is kept in the journal of deletes
+    // under way until it is erased.
+    const DeleteJournal journal;
+    auto delete_file = [&journal](int dir_fd, const std::string& name, const ProgressCallback& step,
+                                  PassObserver* observer) {
+        JournalRecorder recorder(journal);
+        SecureDeleteAt(dir_fd, name, step, observer, &recorder);
+    };
     return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
 }
 

@@ -126,22 +126,15 @@ TEST_F(DeleteJournalTest, AShortDeleteIsNotRecorded) {
     EXPECT_TRUE(RecordFiles().empty());
 }
 
-TEST_F(DeleteJournalTest, ARecordThatCannotBeWrittenRefusesTheDeleteBeforeTheRename) {
+TEST_F(DeleteJournalTest, ADeleteWhoseRecordCannotBeWrittenGoesOnWithoutIt) {
     WriteFile(root_ / "state", "a file where the journal's directory should be");
     WriteFile(data_ / kSecretName, std::string(2 * kMiB, 's'));
     ScriptedFiles files;
     JournalRecorder recorder(journal_);
-    try {
-        SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
-        FAIL() << "the delete went on without its record";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.step(), DeleteStep::kJournal);
-        EXPECT_EQ(error.state(), FileState::kUnchanged);
-        EXPECT_EQ(error.system_error(), ENOTDIR);
-    }
-    EXPECT_EQ(Names(data_), std::set<std::string>{kSecretName});
-    EXPECT_EQ(files.Count("RenameNoReplaceAt"), 0);
-    EXPECT_EQ(ReadFile(data_ / kSecretName), std::string(2 * kMiB, 's'));
+    SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
+    EXPECT_EQ(recorder.failure(), ENOTDIR);
+    EXPECT_TRUE(Names(data_).empty());
+    EXPECT_EQ(ReadFile(root_ / "state"), "a file where the journal's directory should be");
 }
 
 // The pass writes 1 MiB a call and is flushed in steps of 64 MiB. Failing
