@@ -94,9 +94,7 @@ QString StepSentence(DeleteStep step) {
         case DeleteStep::kCleanUp:
             return Tr("It happened while the temporary name ~ was cleaned up.");
         case DeleteStep::kJournal:
-            return Tr(
-                "It happened while the delete was recorded in the journal of deletes "
-                "under way, before anything was changed.");
+            return Tr("It happened while the journal of deletes under way was read or written.");
     }
     return {};
 }
