@@ -10,6 +10,7 @@
 
 #include "app/display_text.h"
 #include "core/path.h"
+#include "core/throwaway_names.h"
 
 namespace tarnex {
 namespace {
@@ -76,7 +77,7 @@ QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& f
     QStringList lines;
     for (const std::string& path : paths) {
         const std::string name = BaseName(path);
-        if (name == kFirstThrowawayName || name == kLastThrowawayName) {
+        if (name == kFirstName || name == kLastName) {
             lines.push_back(Tr("%1 is what an interrupted delete left behind, perhaps partly "
                                "overwritten; deleting it finishes that delete.")
                                 .arg(DisplayText(path)));

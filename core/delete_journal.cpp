@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "core/posix_calls.h"
+#include "core/throwaway_names.h"
 
 namespace tarnex {
 namespace {
@@ -158,7 +159,7 @@ std::optional<JournalRecord> ParseRecord(std::string_view text) {
         }
         ++seen;
     }
-    if (seen < 7 || (record.name != kFirstThrowawayName && record.name != kLastThrowawayName)) {
+    if (seen < 7 || (record.name != kFirstName && record.name != kLastName)) {
         return std::nullopt;
     }
     return record;
@@ -318,7 +319,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // The delete checks the identity again through the entry's descriptor.
 bool FindRecordedFile(FileServices& files, int dir_fd, const JournalRecord& record,
                       std::string& name, ResumePoint& point) {
-    for (const char* candidate : {kLastThrowawayName, kFirstThrowawayName}) {
+    for (const char* candidate : {kLastName, kFirstName}) {
         FileStatus entry;
         if (files.StatAt(dir_fd, candidate, entry) != 0 || !S_ISREG(entry.mode) ||
             entry.inode != record.inode) {
@@ -377,7 +378,7 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
     record.device = file.device;
     record.inode = file.inode;
     record.file_system = FileSystemOf(dir_fd);
-    record.name = kLastThrowawayName;
+    record.name = kLastName;
     record.size = file.size;
     CheckJournal(DirectoryPathOf(dir_fd, record.directory), "readlink(directory)");
     CheckJournal(OpenJournalDirectory(journal_.directory(), true, directory_), "mkdir(journal)");

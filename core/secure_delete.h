@@ -274,8 +274,4 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
                     FillGenerator& generator, FileServices& files,
                     const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);
 
-// The names a delete gives the file before its pass, first and last.
-inline constexpr const char* kFirstThrowawayName = "~~~~~~~~.~~~";
-inline constexpr const char* kLastThrowawayName = "~";
-
 }  // namespace tarnex

@@ -213,7 +213,7 @@ int RunShell(int argc, char** argv) {
         return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
     }
     if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
-        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
+        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes, command_line.report);
     }
     if (command_line.action != CommandLine::Action::kOpenWindow) {
         std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
