@@ -25,7 +25,7 @@ void Print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-bool StopRequested(const sigset_t& stops) {
+bool SignalledToStop(const sigset_t& stops) {
     const timespec now{0, 0};
     return sigtimedwait(&stops, nullptr, &now) > 0;
 }
@@ -109,7 +109,7 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
     }
     int code = kResumeAllDone;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (StopRequested(stops)) {
+        if (SignalledToStop(stops)) {
             Print(err,
                   name + QCoreApplication::translate(
                              "ResumeCommand", "stopped; %n interrupted delete(s) left to finish\n",
@@ -141,7 +141,7 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         // kGone: taken away meanwhile, nothing of it is left to finish.
     }
     // A stop asked for during the last delete has nothing left to stop.
-    StopRequested(stops);
+    SignalledToStop(stops);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return code;
 }
