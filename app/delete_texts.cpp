@@ -71,7 +71,7 @@ QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& ta
         const QLocale locale;
         text = Tr("Stopped during the overwrite of %1.\n"
                   "It is left in its directory as \"~\", partly overwritten: %2 of %3 are on "
-                  "the disk. Delete \"~\" to finish it.")
+                  "the disk. Run \"tarnex --resume\" or delete \"~\" to finish it.")
                    .arg(DisplayText(paths[interrupted->entry]),
                         locale.formattedDataSize(qint64(tally.entry_done)),
                         locale.formattedDataSize(qint64(tally.entry_bytes)));

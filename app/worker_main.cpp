@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/worker_protocol.h"
+#include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
@@ -100,7 +101,8 @@ std::int64_t NowMs() {
 // a stop at once or a failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
                      StorageFactsCache* storage, StorageChecker& checker,
-                     const ProgressCallback& progress, EntryFacts& facts) {
+                     const DeleteJournal& journal, const ProgressCallback& progress,
+                     EntryFacts& facts) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -113,8 +115,11 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     }
     facts.started_ms = NowMs();
     OverwriteVerifier verifier(verify);
+    // Its record outlives a stop at once, a kill or a power cut, so that the
+    // pass can be finished from where it got to.
+    JournalRecorder recorder(journal);
     try {
-        SecureDelete(path, progress, &verifier);
+        SecureDelete(path, progress, &verifier, &recorder);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -304,6 +309,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     // One for the run: what belongs to a device is looked up once.
     StorageChecker checker;
     StorageFactsCache storage;
+    const DeleteJournal journal;
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
@@ -325,7 +331,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
                                 checker, progress, writer, facts);
             } else {
-                DeleteAndVerify(path, verify, record_storage ? &storage : nullptr, checker,
+                DeleteAndVerify(path, verify, record_storage ? &storage : nullptr, checker, journal,
                                 progress, facts);
             }
         },

@@ -32,7 +32,8 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
         QStringLiteral("Usage: %1 [options] [PATH...]\n"
                        "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
                        "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
-                       "[--report=FILE] [--] [DIR...]")
+                       "[--report=FILE] [--] [DIR...]\n"
+                       "       %1 --resume")
             .arg(program));
     return text;
 }
@@ -77,6 +78,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("With --delete: one line for each file "
                                                     "deleted."));
+    const QCommandLineOption resume(
+        QStringLiteral("resume"),
+        QStringLiteral("Finish, without a window, every delete that was interrupted (by a "
+                       "kill, a crash or a power cut) and is kept in the journal of deletes "
+                       "under way. One line for each. Exit code 0 when all were finished."));
     const QCommandLineOption recursive(
         {QStringLiteral("r"), QStringLiteral("R"), QStringLiteral("recursive")},
         QCoreApplication::translate("CommandLine",
@@ -121,6 +127,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(trash);
     parser.addOption(verify);
     parser.addOption(report);
+    parser.addOption(resume);
     parser.addOption(worker);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --check, print one JSON object per file."));
@@ -210,6 +217,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
         return fail(QStringLiteral("--yes goes with --delete or --wipe-free-space"));
+    }
+    if (parser.isSet(resume)) {
+        if (parser.isSet(check) || parser.isSet(remove) || !result.paths.empty()) {
+            return fail(QStringLiteral("--resume takes no files and no other mode"));
+        }
+        result.action = CommandLine::Action::kResume;
+        return result;
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/delete_texts.h"
+#include "app/resume_command.h"
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -282,6 +283,32 @@ void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
         return;
     }
     Guarded([&] { OpenDirectory(directory); });
+    OfferInterruptedDeletes();
+}
+
+void MainWindow::OfferInterruptedDeletes() {
+    // Asked with the window on the screen, never from inside another question.
+    if (!isVisible() || delete_running_ || command_running_ || offering_) {
+        return;
+    }
+    offering_ = true;
+    watch_->Hold(true);
+    const auto offered = qScopeGuard([this] {
+        offering_ = false;
+        watch_->Hold(false);
+    });
+    Guarded([this] {
+        for (const JournalRecord& record : InterruptedIn(journal_, ui.directoryList->Directory())) {
+            if (!offered_.insert(record.id).second) {
+                continue;
+            }
+            if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
+                                   kYesButton | kNoButton) == kAnswerYes) {
+                RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
+                                   FinishingFunction(journal_, record.id));
+            }
+        }
+    });
 }
 
 void MainWindow::UpdateSelectedPath() {
@@ -323,6 +350,7 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
             throw std::runtime_error(Joined(problems));
         }
     });
+    OfferInterruptedDeletes();
 }
 
 void MainWindow::OpenDirectory(const std::string& directory) {
@@ -453,7 +481,8 @@ void MainWindow::RunDeleteCommand() {
         const QString text = OffWindowThread(this, [&] {
             paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
             return DeleteConfirmation(
-                paths, ConfirmationFindingsText(paths, services_.check_storage(paths)));
+                paths, WithLeftoverNote(
+                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths))));
         });
         if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
             RunConfirmedDelete(paths, ask);
@@ -535,7 +564,8 @@ void MainWindow::EmptyTrash() {
 }
 
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
-                                    const MessageFunction& ask) {
+                                    const MessageFunction& ask,
+                                    const tarnex::DeleteFunction& on_thread) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     std::vector<QString> texts;
@@ -548,7 +578,11 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     }
     const QDateTime started = services_.now();
     const DeleteTally tally = FollowDeleteRun(
-        paths.size(), [&](EventSink sink) { return StartRun(paths, std::move(sink)); },
+        paths.size(),
+        [&](EventSink sink) {
+            return on_thread ? DeleteRun::OnThread(paths, on_thread, std::move(sink))
+                             : StartRun(paths, std::move(sink));
+        },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, ask, this);
         });
@@ -778,6 +812,8 @@ void MainWindow::showEvent(QShowEvent* event) {
                 DeleteListedFolder(std::exchange(folder_to_delete_, std::string()));
             });
         }
+        // Once the window is up, so that the question has a window to go with.
+        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
     }
     QWidget::showEvent(event);
 }
