@@ -93,6 +93,8 @@ QString StepSentence(DeleteStep step) {
             return Tr("It happened while the file was erased.");
         case DeleteStep::kCleanUp:
             return Tr("It happened while the temporary name ~ was cleaned up.");
+        case DeleteStep::kJournal:
+            return Tr("It happened while the journal of deletes under way was read or written.");
     }
     return {};
 }
