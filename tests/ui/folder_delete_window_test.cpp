@@ -72,7 +72,9 @@ TEST_F(FolderDeleteWindowTest, AFolderChosenForDeletionIsAskedAboutOnceTheWindow
     window_->ChooseFolderForDeletion(dir_ / "doomed");
     EXPECT_TRUE(questions_.empty()) << "asked before the window was shown";
     answer_ = kAnswerYes;
-    Show();
+    // Not Show(): the delete starts with the window, and while it runs its
+    // progress may take the activation Show() waits for.
+    window_->show();
     QTRY_COMPARE(questions_.size(), std::size_t(1));
     EXPECT_TRUE(questions_[0].startsWith(QString::fromStdString("Delete.. " + (dir_ / "doomed"))));
     EXPECT_FALSE(Exists(dir_ / "doomed"));
