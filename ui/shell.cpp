@@ -186,9 +186,6 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 
 int RunShell(int argc, char** argv) {
     std::vector<std::string> arguments(argv, argv + argc);
-    if (IsFolderDeleteCommandLine(arguments)) {
-        return RunFolderDeleteCommandLine(arguments);
-    }
     std::string folder_to_delete;
     TakeFolderChosenForDeletion(arguments, folder_to_delete);
     const CommandLine command_line = ParseCommandLine(arguments);
@@ -199,12 +196,16 @@ int RunShell(int argc, char** argv) {
         return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
                                  : RunStorageCheck(command_line.paths, std::cout, std::cerr);
     }
+    if (IsFolderDeleteCommandLine(command_line)) {
+        return RunFolderDeleteCommandLine(command_line);
+    }
     if (command_line.action == CommandLine::Action::kDelete) {
-        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
+                              command_line.verify, command_line.report};
         const std::string program =
             argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
         return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
-                                OnTerminal(), stdin, stderr);
+                                &DeleteReportLine, OnTerminal(), stdin, stderr);
     }
     if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
         return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes, command_line.report);

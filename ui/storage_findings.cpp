@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <optional>
+#include <unordered_set>
 
 #include "core/path.h"
 #include "ui/failure_text.h"
@@ -28,16 +30,21 @@ QString Shown(const std::string& bytes) {
     return DisplayText(bytes);
 }
 
-QString JoinNames(const std::vector<std::string>& names, std::size_t most) {
+// The first `most` of `names`, of `total` names in all.
+QString JoinNames(const std::vector<std::string>& names, std::size_t most, std::size_t total) {
     QStringList shown;
     for (std::size_t i = 0; i < names.size() && i < most; ++i) {
         shown.push_back(Shown(names[i]));
     }
     QString text = shown.join(QStringLiteral(", "));
-    if (names.size() > most) {
-        text += Tr(" and %1 others").arg(names.size() - most);
+    if (total > most) {
+        text += Tr(" and %1 others").arg(total - most);
     }
     return text;
+}
+
+QString JoinNames(const std::vector<std::string>& names, std::size_t most) {
+    return JoinNames(names, most, names.size());
 }
 
 // "bash, process 1234", "bash, 3 processes", "bash, sleep; 3 processes".
@@ -363,24 +370,67 @@ QString CheckErrorText(const StorageCheckError& error) {
 
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                                  const std::vector<std::vector<Finding>>& findings) {
-    std::set<std::string> selected;
-    for (const std::string& path : paths) {
-        selected.insert(BaseName(path));
-    }
-    // One entry per finding that reads the same, with the files it concerns.
+    constexpr std::size_t kListedNames = 10;
+    // The selected names matter only where a file has other names.
+    std::optional<std::unordered_set<std::string>> selected;
+    const auto is_selected = [&](const std::string& name) {
+        if (!selected) {
+            selected.emplace(paths.size());
+            for (const std::string& path : paths) {
+                selected->insert(BaseName(path));
+            }
+        }
+        return selected->count(name) != 0;
+    };
+    // One entry per finding that reads the same, with the files it concerns:
+    // how many, and the first few.
     struct Entry {
         Finding finding;
-        QString key;
-        std::vector<std::size_t> files;
+        std::size_t files = 0;
+        std::vector<std::size_t> first_files;
         std::vector<std::string> other_names;  // hard links in the directory, not selected
+        std::unordered_set<std::string> other_names_seen;
     };
     std::vector<Entry> entries;
+    QHash<QString, std::size_t> entry_of_sentence;
+    // Most files of a selection share the same few findings: which entry a
+    // finding joins is remembered for the last distinct ones, so that its
+    // sentence is made once rather than once per file.
+    constexpr std::size_t kRemembered = 16;
+    std::vector<std::pair<Finding, std::size_t>> recent;
+    std::optional<std::size_t> hard_links;  // the one entry of other names
+    const auto entry_for = [&](const Finding& finding) -> std::size_t {
+        if (finding.kind == FindingKind::kHardLink) {
+            // Other names differ from file to file; one entry tells of them all.
+            if (!hard_links) {
+                hard_links = entries.size();
+                entries.push_back({finding, 0, {}, {}, {}});
+            }
+            return *hard_links;
+        }
+        const auto known = std::find_if(recent.begin(), recent.end(),
+                                        [&](const auto& seen) { return seen.first == finding; });
+        if (known != recent.end()) {
+            return known->second;
+        }
+        const QString key = FindingSentence(finding);
+        auto found = entry_of_sentence.find(key);
+        if (found == entry_of_sentence.end()) {
+            found = entry_of_sentence.insert(key, entries.size());
+            entries.push_back({finding, 0, {}, {}, {}});
+        }
+        if (recent.size() == kRemembered) {
+            recent.erase(recent.begin());
+        }
+        recent.emplace_back(finding, *found);
+        return *found;
+    };
     for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
         for (const Finding& finding : findings[i]) {
             std::vector<std::string> unselected;
             if (finding.kind == FindingKind::kHardLink) {
                 for (const std::string& name : finding.names) {
-                    if (selected.count(name) == 0) {
+                    if (!is_selected(name)) {
                         unselected.push_back(name);
                     }
                 }
@@ -389,20 +439,14 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                     continue;
                 }
             }
-            // Other names differ from file to file; one entry tells of them all.
-            const QString key = finding.kind == FindingKind::kHardLink ? QStringLiteral("hard-link")
-                                                                       : FindingSentence(finding);
-            auto entry = std::find_if(entries.begin(), entries.end(),
-                                      [&](const Entry& e) { return e.key == key; });
-            if (entry == entries.end()) {
-                entries.push_back({finding, key, {}, {}});
-                entry = entries.end() - 1;
+            Entry& entry = entries[entry_for(finding)];
+            if (entry.first_files.size() < kListedNames) {
+                entry.first_files.push_back(i);
             }
-            entry->files.push_back(i);
+            ++entry.files;
             for (std::string& name : unselected) {
-                if (std::find(entry->other_names.begin(), entry->other_names.end(), name) ==
-                    entry->other_names.end()) {
-                    entry->other_names.push_back(std::move(name));
+                if (entry.other_names_seen.insert(name).second) {
+                    entry.other_names.push_back(std::move(name));
                 }
             }
         }
@@ -411,10 +455,9 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
         return a.finding.kind < b.finding.kind;
     });
 
-    constexpr std::size_t kListedNames = 10;
     QStringList lines;
     for (const Entry& entry : entries) {
-        const bool several = entry.files.size() > 1;
+        const bool several = entry.files > 1;
         QString text = FindingSentence(entry.finding, several);
         if (entry.finding.kind == FindingKind::kHardLink) {
             const QString names = OtherNamesSentence(entry.other_names);
@@ -422,14 +465,14 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                 text += QLatin1Char(' ') + names;
             }
         }
-        if (entry.files.size() < paths.size()) {
+        if (entry.files < paths.size()) {
             std::vector<std::string> names;
-            for (const std::size_t file : entry.files) {
+            for (const std::size_t file : entry.first_files) {
                 names.push_back(BaseName(paths[file]));
             }
             text += Tr(" (%1 of %2 files: %3)")
-                        .arg(QString::number(entry.files.size()), QString::number(paths.size()),
-                             JoinNames(names, kListedNames));
+                        .arg(QString::number(entry.files), QString::number(paths.size()),
+                             JoinNames(names, kListedNames, entry.files));
         }
         lines.push_back(QStringLiteral("\u2022 ") + text);
     }
