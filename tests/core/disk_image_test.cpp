@@ -517,7 +517,7 @@ TEST(DiskImage, ADeleteKilledMidPassIsFinishedFromItsJournalAndLeavesNoMarker) {
     EXPECT_EQ(FinishTheOneRecord(journal), "");
     EXPECT_EQ(NamesIn(mounted), std::vector<std::string>{"lost+found"});
     EXPECT_TRUE(NamesIn(journal.directory()).empty());
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
     EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
 }
 
@@ -542,7 +542,7 @@ TEST(DiskImage, APowerCutMidPassIsFinishedOnTheDiskAsItWasThen) {
                     fs::create_directories(journal_then.directory());
                     fs::copy(journal.directory(), journal_then.directory());
                 }).ok());
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
     ASSERT_GT(CountOccurrences(crashed, kMarker), 0u) << "the copy was taken after the pass";
 
     ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", crashed.string(), mounted.string()}));
