@@ -10,6 +10,10 @@
 namespace tarnex {
 namespace {
 
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const char kVersion[] = TARNEX_VERSION;
 
 QString ProgramName(const std::vector<std::string>& arguments) {
@@ -23,7 +27,9 @@ QString ProgramName(const std::vector<std::string>& arguments) {
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
-    text.replace(0, end_of_usage, QStringLiteral("Usage: %1 [options] [PATH...]").arg(program));
+    //: %1 is the program's name; PATH and the options stay as they are typed.
+    text.replace(0, end_of_usage,
+                 CommandLineText::tr("Usage: %1 [options] [PATH...]").arg(program));
     return text;
 }
 
@@ -32,27 +38,29 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Deletes files so that their contents and names are hard to recover.\n"
-                       "Nothing is deleted before you confirm it in the window."));
+        CommandLineText::tr("Deletes files so that their contents and names are hard to recover.\n"
+                            "Nothing is deleted before you confirm it in the window."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CommandLineText::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     CommandLineText::tr("Show the version and exit."));
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
-        QString::fromLatin1(kStorageCheckDescription.data(),
-                            qsizetype(kStorageCheckDescription.size())));
+        CommandLineText::tr(
+            "Say for each file what a secure delete could not reach, and exit "
+            "(0: nothing found, 1: something found, 2: a file could not be examined)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("With --check, print one JSON object per file."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        CommandLineText::tr("With --check, print one JSON object per file."));
     parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
-        QStringLiteral("A file to select, or a directory to open. Several files of one "
-                       "directory are selected together."),
+        CommandLineText::tr("A file to select, or a directory to open. Several files of one "
+                            "directory are selected together."),
         QStringLiteral("[PATH...]"));
 
     QStringList texts;
@@ -92,7 +100,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (parser.isSet(json)) {
         result.action = CommandLine::Action::kFail;
         result.exit_code = kUsageExitCode;
-        result.output = ArgumentBytes(program + QStringLiteral(": --json needs --check\n"));
+        result.output =
+            ArgumentBytes(program + QStringLiteral(": ") +
+                          CommandLineText::tr("--json needs --check") + QLatin1Char('\n'));
     }
     return result;
 }

@@ -20,6 +20,7 @@
 #include "core/verification.h"
 #include "ui/delete_runner.h"
 #include "ui/directory_reader.h"
+#include "ui/failure_text.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
@@ -148,7 +149,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // "Delete.. PATH", and after a blank line one line for each finding.
 QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
-    QString text = QStringLiteral("Delete.. ") + DisplayText(path);
+    //: The question before one file is deleted; %1 is its path.
+    QString text = MainWindow::tr("Delete.. %1").arg(DisplayText(path));
     if (!findings.empty()) {
         text += QLatin1Char('\n');
         for (const std::string& finding : findings) {
@@ -159,30 +161,36 @@ QString ConfirmationText(const std::string& path, const std::vector<std::string>
 }
 
 QString CountOfFiles(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? MainWindow::tr("1 file") : MainWindow::tr("%1 files").arg(count);
 }
 
 // Which file of the run failed, and what became of the others.
 std::string SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t deleted,
-                                const char* reason) {
+                                const QString& reason) {
+    // Qualified in full: the translation tools lose the namespace in a
+    // function that returns a standard type.
     const std::size_t total = paths.size();
     const std::size_t after = total - deleted - 1;
-    std::string text =
-        "Could not delete " + DisplayText(paths[deleted]).toStdString() + ": " + reason + "\n";
-    text += "It was file " + std::to_string(deleted + 1) + " of " + std::to_string(total);
+    //: %1 is the file's path, %2 why it failed.
+    QString text =
+        tarnex::MainWindow::tr("Could not delete %1: %2").arg(DisplayText(paths[deleted]), reason);
+    text += QLatin1Char('\n') +
+            tarnex::MainWindow::tr("It was file %1 of %2").arg(deleted + 1).arg(total);
+    //: Follows "It was file 3 of 5".
     if (deleted == 0) {
-        text += "; none was deleted before it";
+        text += tarnex::MainWindow::tr("; none was deleted before it");
     } else if (deleted == 1) {
-        text += "; the file before it was deleted";
+        text += tarnex::MainWindow::tr("; the file before it was deleted");
     } else {
-        text += "; the " + std::to_string(deleted) + " files before it were deleted";
+        text += tarnex::MainWindow::tr("; the %1 files before it were deleted").arg(deleted);
     }
+    //: Follows "It was file 3 of 5; the 2 files before it were deleted".
     if (after == 1) {
-        text += ", the one after it was left alone";
+        text += tarnex::MainWindow::tr(", the one after it was left alone");
     } else if (after > 1) {
-        text += ", the " + std::to_string(after) + " after it were left alone";
+        text += tarnex::MainWindow::tr(", the %1 after it were left alone").arg(after);
     }
-    return text;
+    return text.toStdString();
 }
 
 // A dropped URL as the bytes of a local path; empty for a file elsewhere.
@@ -295,9 +303,12 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
             try {
                 OpenDirectory(selection.directory);
                 for (const std::string& name : ui.fileList->SelectNames(selection.names)) {
-                    problems.push_back(JoinPath(selection.directory, name) +
-                                       ": Not listed, so not selected");
+                    problems.push_back(JoinPath(selection.directory, name) + ": " +
+                                       tr("Not listed, so not selected").toStdString());
                 }
+            } catch (const FileError& error) {
+                problems.insert(problems.begin(),
+                                selection.directory + ": " + FailureMessage(error).toStdString());
             } catch (const std::exception& error) {
                 problems.insert(problems.begin(), selection.directory + ": " + error.what());
             }
@@ -328,8 +339,7 @@ void MainWindow::RunDeleteCommand() {
     Guarded([this] {
         const std::vector<std::string> paths = ui.fileList->FileNames();
         if (selected_path_.empty()) {
-            services_.ask_user(QStringLiteral("No files are selected "), MessageKind::kInformation,
-                               kOkButton);
+            services_.ask_user(tr("No files are selected "), MessageKind::kInformation, kOkButton);
         } else if (paths.size() > 1) {
             const int answer = services_.ask_user(SeveralFilesConfirmation(paths),
                                                   MessageKind::kWarning, kYesButton | kNoButton);
@@ -396,12 +406,13 @@ void MainWindow::RereadAfterFailedDelete() {
 }
 
 QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& paths) const {
-    QString text = QStringLiteral("Delete.. %1 files").arg(paths.size());
+    //: The question before several files are deleted; their paths follow.
+    QString text = tr("Delete.. %1 files").arg(paths.size());
     for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
         text += QLatin1Char('\n') + DisplayText(paths[i]);
     }
     if (paths.size() > kListedPaths) {
-        text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
+        text += QLatin1Char('\n') + tr("and %1 more").arg(paths.size() - kListedPaths);
     }
     // Files of one directory mostly share their findings: each finding is
     // told once, with the files it concerns when that is not all of them.
@@ -428,12 +439,12 @@ QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& pat
                 names.push_back(DisplayText(files[i]));
             }
             if (files.size() > kListedPaths) {
-                names.push_back(QStringLiteral("and %1 more").arg(files.size() - kListedPaths));
+                names.push_back(tr("and %1 more").arg(files.size() - kListedPaths));
             }
-            text += QStringLiteral(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()))
-                        .arg(paths.size())
-                        .arg(names.join(QStringLiteral(", ")));
+            //: After a finding: "(2 files of 5: a.txt, b.txt)".
+            text += tr(" (%1 of %2: %3)")
+                        .arg(CountOfFiles(files.size()), QString::number(paths.size()),
+                             names.join(QStringLiteral(", ")));
         }
     }
     return text;
@@ -444,10 +455,9 @@ void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     std::vector<QString> texts;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        texts.push_back(QStringLiteral("%1 (file %2 of %3)")
-                            .arg(DisplayText(paths[i]))
-                            .arg(i + 1)
-                            .arg(paths.size()));
+        texts.push_back(
+            tr("%1 (file %2 of %3)")
+                .arg(DisplayText(paths[i]), QString::number(i + 1), QString::number(paths.size())));
     }
     // Written by the worker, read only after it has ended.
     std::size_t deleted = 0;
@@ -465,10 +475,11 @@ void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
     } catch (const FileError& error) {
         RereadAfterFailedDelete();
         // Where the failed file stands goes below, as for a single file.
-        throw error.WithMessage(SeveralFilesFailure(paths, deleted, error.what()));
+        throw error.WithMessage(SeveralFilesFailure(paths, deleted, FailureMessage(error)));
     } catch (const std::exception& error) {
         RereadAfterFailedDelete();
-        throw std::runtime_error(SeveralFilesFailure(paths, deleted, error.what()));
+        throw std::runtime_error(
+            SeveralFilesFailure(paths, deleted, QString::fromLocal8Bit(error.what())));
     }
 }
 
@@ -572,7 +583,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     std::vector<std::string> problems;
     if (!remote.empty()) {
-        std::string message = "Only files on this computer can be shredded; not opened:";
+        std::string message =
+            tr("Only files on this computer can be shredded; not opened:").toStdString();
         for (const std::string& url : remote) {
             message += "\n" + url;
         }
