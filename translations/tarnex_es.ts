@@ -5,30 +5,30 @@
     <name>AboutWindow</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Tarnex logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Tarnex</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información:</translation>
     </message>
     <message>
         <source>Author: A. N. Example</source>
         <extracomment>The name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Autor: A. N. Example</translation>
     </message>
     <message>
         <source>Tel. 555-0100</source>
         <extracomment>The number stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tel. 555-0100</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a command: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -36,362 +36,371 @@
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
         <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones] [PATH...]</translation>
     </message>
     <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina archivos de modo que su contenido y sus nombres sean difíciles de recuperar.
+No se elimina nada antes de que lo confirme en la ventana.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar para cada archivo lo que una eliminación segura no podría alcanzar, y salir (0: no se encontró nada, 1: se encontró algo, 2: no se pudo examinar un archivo).</translation>
     </message>
     <message>
         <source>With --check, print one JSON object per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --check, imprimir un objeto JSON por archivo.</translation>
     </message>
     <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo que seleccionar o una carpeta que abrir. Varios archivos de una misma carpeta se seleccionan juntos.</translation>
     </message>
     <message>
         <source>--json needs --check</source>
-        <translation type="unfinished"></translation>
+        <translation>--json requiere --check</translation>
     </message>
 </context>
 <context>
     <name>DirectoryReader</name>
     <message>
         <source>The directory holds more names than the list can show</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta contiene más nombres de los que la lista puede mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>FailureText</name>
     <message>
         <source>The name is a directory; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es una carpeta; solo se eliminan archivos normales.</translation>
     </message>
     <message>
         <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un enlace simbólico; solo se eliminan archivos normales, nunca a través de un enlace.</translation>
     </message>
     <message>
         <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un FIFO (una tubería con nombre); solo se eliminan archivos normales.</translation>
     </message>
     <message>
         <source>The name is a socket; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un socket; solo se eliminan archivos normales.</translation>
     </message>
     <message>
         <source>The name is a device; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un dispositivo; solo se eliminan archivos normales.</translation>
     </message>
     <message>
         <source>The name is not a plain file; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre no es un archivo normal; solo se eliminan archivos normales.</translation>
     </message>
     <message>
         <source>Another program moved or replaced the file meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha movido o sustituido el archivo mientras tanto.</translation>
     </message>
     <message>
         <source>The disk took no more data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco no admitió más datos.</translation>
     </message>
     <message>
         <source>The path is too long, or does not end in the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta es demasiado larga o no termina en el nombre de un archivo.</translation>
     </message>
     <message>
         <source>It happened while the file&apos;s directory was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al abrir la carpeta del archivo.</translation>
     </message>
     <message>
         <source>It happened while the file was looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al buscar el archivo.</translation>
     </message>
     <message>
         <source>It happened while the file was opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al abrir el archivo para escribir.</translation>
     </message>
     <message>
         <source>It happened while the file was renamed to a temporary name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al cambiar el nombre del archivo a un nombre temporal.</translation>
     </message>
     <message>
         <source>It happened while the file was overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al sobrescribir el archivo.</translation>
     </message>
     <message>
         <source>It happened while the file was cut to zero length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al truncar el archivo a longitud cero.</translation>
     </message>
     <message>
         <source>It happened while the file was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al borrar el archivo.</translation>
     </message>
     <message>
         <source>It happened while the temporary name ~ was cleaned up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrió al limpiar el nombre temporal ~.</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos abiertos</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad no válida</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura más allá del final del archivo</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada numérica no válida</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the error&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S %1</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado nada, salvo que el propietario del archivo puede ahora leerlo y escribirlo.</translation>
     </message>
     <message>
         <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se llama ahora ~~~~~~~~.~~~ y no se ha sobrescrito.</translation>
     </message>
     <message>
         <source>The file is now named ~ and has not been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se llama ahora ~ y no se ha sobrescrito.</translation>
     </message>
     <message>
         <source>The file is now named ~ and has been partly overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se llama ahora ~ y se ha sobrescrito en parte.</translation>
     </message>
     <message>
         <source>The file is now named ~ and has been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se llama ahora ~ y se ha sobrescrito.</translation>
     </message>
     <message>
         <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se ha sobrescrito; otro programa lo ha movido del nombre ~.</translation>
     </message>
     <message>
         <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se ha sobrescrito; otro programa lo ha movido del nombre ~.</translation>
     </message>
     <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido del archivo se ha destruido y su nombre ha desaparecido; solo ha fallado la limpieza del último nombre temporal.</translation>
     </message>
     <message>
         <source>The file, or a directory on its path, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo, o una carpeta de su ruta, no existe.</translation>
     </message>
     <message>
         <source>A name on the path is not a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de la ruta no es una carpeta.</translation>
     </message>
     <message>
         <source>The name or the path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre o la ruta es demasiado largo.</translation>
     </message>
     <message>
         <source>The file system refused the request as invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de archivos rechazó la petición por no válida.</translation>
     </message>
     <message>
         <source>This program has too many files open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa tiene demasiados archivos abiertos.</translation>
     </message>
     <message>
         <source>The system has too many files open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema tiene demasiados archivos abiertos.</translation>
     </message>
     <message>
         <source>You do not have permission for the file or its directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso sobre el archivo o su carpeta.</translation>
     </message>
     <message>
         <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no lo permite: puede que el archivo o su carpeta sean inmutables o de solo anexar, o pertenezcan a otro usuario.</translation>
     </message>
     <message>
         <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro archivo ya tiene uno de los nombres temporales (~~~~~~~~.~~~ o ~).</translation>
     </message>
     <message>
         <source>The file system is mounted read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de archivos está montado en solo lectura.</translation>
     </message>
     <message>
         <source>The name is a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es una carpeta.</translation>
     </message>
     <message>
         <source>The name is a symbolic link, or the path has too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un enlace simbólico, o la ruta tiene demasiados.</translation>
     </message>
     <message>
         <source>The directory is not empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no está vacía.</translation>
     </message>
     <message>
         <source>The device is not there or not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no está o no está listo.</translation>
     </message>
     <message>
         <source>The names are on different file systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres están en sistemas de archivos distintos.</translation>
     </message>
     <message>
         <source>The file or its device is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo o su dispositivo está en uso.</translation>
     </message>
     <message>
         <source>The file is a program that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es un programa que se está ejecutando.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>Your disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuota de disco está agotada.</translation>
     </message>
     <message>
         <source>The file is too large for the file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para el sistema de archivos.</translation>
     </message>
     <message>
         <source>The disk reported an input/output error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco informó de un error de entrada/salida.</translation>
     </message>
     <message>
         <source>Another program holds a lock or lease on the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa tiene un bloqueo o una concesión sobre el archivo.</translation>
     </message>
     <message>
         <source>The system is out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema se ha quedado sin memoria.</translation>
     </message>
     <message>
         <source>The file&apos;s handle on the network file system is no longer valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El identificador del archivo en el sistema de archivos de red ya no es válido.</translation>
     </message>
     <message>
         <source>The file system does not support this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de archivos no admite esta operación.</translation>
     </message>
     <message>
         <source>The network file system could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder al sistema de archivos de red.</translation>
     </message>
     <message>
         <source>The system reported error %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema informó del error %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo inesperado de tipo desconocido</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Double-click or press Enter on a directory to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic en una carpeta o pulse Intro para abrirla</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Select files and press Delete to shred them</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione archivos y pulse Eliminar para destruirlos</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a command: delete the selected files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>the clock field that shows today&apos;s date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>the clock field that shows the time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>About</source>
         <comment>a command: show the product information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a command: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close tarnex</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar tarnex</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación</translation>
     </message>
 </context>
 <context>
@@ -399,15 +408,15 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Deleting</source>
         <comment>the caption of the window shown while files are deleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando</translation>
     </message>
     <message>
         <source>Overwriting the file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribiendo el archivo...</translation>
     </message>
     <message>
         <source>Overwrite progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la sobrescritura</translation>
     </message>
 </context>
 <context>
@@ -415,171 +424,195 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
         <extracomment>The line printed when there is no display; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarnex: sin pantalla: %1; ejecútelo en una sesión de escritorio o asigne una pantalla a DISPLAY o WAYLAND_DISPLAY, o use --check para comprobar archivos sin ventana</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>cannot open a window with %1</source>
         <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir una ventana con %1</translation>
     </message>
 </context>
 <context>
     <name>StartPaths</name>
     <message>
         <source>Not a plain file or a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal ni una carpeta</translation>
     </message>
     <message>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo se seleccionan juntos los archivos de una misma carpeta; no están en %1, así que no se seleccionan:</translation>
     </message>
 </context>
 <context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>la eliminación se detuvo antes de que la sobrescritura llegara al disco</translation>
     </message>
     <message>
         <source>the file system does not tell where files are stored</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos no indica dónde se guardan los archivos</translation>
     </message>
     <message>
         <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos está en una red, en un programa o sobre otro sistema de archivos, fuera del alcance de una comprobación</translation>
     </message>
     <message>
         <source>the file system wrote the overwrite to other blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos escribió la sobrescritura en otros bloques</translation>
     </message>
     <message>
         <source>its blocks are shared with another file</source>
-        <translation type="unfinished"></translation>
+        <translation>sus bloques se comparten con otro archivo</translation>
     </message>
     <message>
         <source>the file system stores it compressed or encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos lo guarda comprimido o codificado</translation>
     </message>
     <message>
         <source>the file system keeps it among its own records</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos lo guarda entre sus propios registros</translation>
     </message>
     <message>
         <source>the file system packs it with other data</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos lo empaqueta con otros datos</translation>
     </message>
     <message>
         <source>the file system does not tell where it is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos no indica dónde se guarda</translation>
     </message>
     <message>
         <source>the file system had not yet placed it on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos aún no lo había colocado en el disco</translation>
     </message>
     <message>
         <source>reading it back was turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>la relectura estaba desactivada</translation>
     </message>
     <message>
         <source>neither the device nor the file could be read past the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ni el dispositivo ni el archivo se pudieron leer sin pasar por la caché</translation>
     </message>
     <message>
         <source>on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>en el disco</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message>
         <source>the old contents may remain %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>el contenido antiguo puede quedar %1: %2.</translation>
     </message>
     <message>
         <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 bytes releídos %3 no contienen la sobrescritura: el contenido antiguo puede quedar allí.</translation>
     </message>
     <message>
         <source>the overwrite could not be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo verificar la sobrescritura: %1.</translation>
     </message>
     <message>
         <source>The storage check had found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación del almacenamiento había encontrado: %1.</translation>
     </message>
     <message>
         <source>The storage check had found nothing that keeps old contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación del almacenamiento no había encontrado nada que conserve contenidos antiguos.</translation>
     </message>
     <message>
         <source>Deleted and verified on the device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado y verificado en el dispositivo: %1</translation>
     </message>
     <message>
         <source>Deleted and read back from the drive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado y releído desde la unidad: %1</translation>
     </message>
     <message>
         <source>Deleted, but the overwrite went elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado, pero la sobrescritura fue a otra parte: %1</translation>
     </message>
     <message>
         <source>Deleted, but not all overwritten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado, pero no sobrescrito del todo: %1</translation>
     </message>
     <message>
         <source>Deleted, not verified: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 verified on the device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 read back from the drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 overwritten elsewhere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not all overwritten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado, sin verificar: %1</translation>
     </message>
     <message>
         <source>Deleted %1 files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos eliminados: %2</translation>
     </message>
     <message>
         <source>%1 was deleted, but %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were deleted, but their old contents may remain on the disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; %1 more could not be verified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were deleted, but their overwrite could not be verified</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha eliminado, pero %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n verificado en el dispositivo</numerusform>
+            <numerusform>%n verificados en el dispositivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n releído desde la unidad</numerusform>
+            <numerusform>%n releídos desde la unidad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n sobrescrito en otra parte</numerusform>
+            <numerusform>%n sobrescritos en otra parte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n no sobrescrito del todo</numerusform>
+            <numerusform>%n no sobrescritos del todo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n sin verificar</numerusform>
+            <numerusform>%n sin verificar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>Se eliminó %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform>
+            <numerusform>Se eliminaron %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>; otro %n no se pudo verificar</numerusform>
+            <numerusform>; otros %n no se pudieron verificar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>Se eliminó %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
+            <numerusform>Se eliminaron %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -587,76 +620,76 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar.. %1</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No aparece en la lista, así que no se selecciona</translation>
     </message>
     <message>
         <source>No files are selected </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos seleccionados </translation>
     </message>
     <message>
         <source>Delete.. %1 files</source>
         <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar.. %1 archivos</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source> (%1 of %2: %3)</source>
         <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de %2: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (archivo %2 de %3)</translation>
     </message>
     <message>
         <source>Only files on this computer can be shredded; not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden destruir archivos de este equipo; no se abrieron:</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar %1: %2</translation>
     </message>
     <message>
         <source>It was file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Era el archivo %1 de %2</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
         <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; no se eliminó ninguno antes</translation>
     </message>
     <message>
         <source>; the file before it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>; el archivo anterior se eliminó</translation>
     </message>
     <message>
         <source>; the %1 files before it were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>; los %1 archivos anteriores se eliminaron</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
         <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, el siguiente no se tocó</translation>
     </message>
     <message>
         <source>, the %1 after it were left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>, los %1 siguientes no se tocaron</translation>
     </message>
 </context>
 <context>
@@ -664,40 +697,40 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Warning</source>
         <comment>the caption of a message box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>the caption of a message box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
     <message>
         <source>Overwriting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribiendo %1</translation>
     </message>
     <message>
         <source>Erasing… %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando… %1</translation>
     </message>
     <message>
         <source>%1 of %2 on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 en el disco</translation>
     </message>
 </context>
 </TS>

@@ -5,30 +5,30 @@
     <name>AboutWindow</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Tarnex logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Tarnex</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations&#xa0;:</translation>
     </message>
     <message>
         <source>Author: A. N. Example</source>
         <extracomment>The name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auteur&#xa0;: A. N. Example</translation>
     </message>
     <message>
         <source>Tel. 555-0100</source>
         <extracomment>The number stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tél. 555-0100</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a command: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -36,362 +36,371 @@
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
         <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]</translation>
     </message>
     <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
+Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer pour chaque fichier ce qu&apos;une suppression sécurisée ne pourrait pas atteindre, puis quitter (0&#xa0;: rien trouvé, 1&#xa0;: quelque chose trouvé, 2&#xa0;: un fichier n&apos;a pas pu être examiné).</translation>
     </message>
     <message>
         <source>With --check, print one JSON object per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --check, afficher un objet JSON par fichier.</translation>
     </message>
     <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier à sélectionner, ou un dossier à ouvrir. Plusieurs fichiers d&apos;un même dossier sont sélectionnés ensemble.</translation>
     </message>
     <message>
         <source>--json needs --check</source>
-        <translation type="unfinished"></translation>
+        <translation>--json nécessite --check</translation>
     </message>
 </context>
 <context>
     <name>DirectoryReader</name>
     <message>
         <source>The directory holds more names than the list can show</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier contient plus de noms que la liste ne peut en afficher</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>FailureText</name>
     <message>
         <source>The name is a directory; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est un dossier&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
     </message>
     <message>
         <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est un lien symbolique&#xa0;; seuls les fichiers ordinaires sont supprimés, jamais à travers un lien.</translation>
     </message>
     <message>
         <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est une FIFO (un tube nommé)&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
     </message>
     <message>
         <source>The name is a socket; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est une socket&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
     </message>
     <message>
         <source>The name is a device; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est un périphérique&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
     </message>
     <message>
         <source>The name is not a plain file; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n&apos;est pas un fichier ordinaire&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
     </message>
     <message>
         <source>Another program moved or replaced the file meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a déplacé ou remplacé le fichier entre-temps.</translation>
     </message>
     <message>
         <source>The disk took no more data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque n&apos;a plus accepté de données.</translation>
     </message>
     <message>
         <source>The path is too long, or does not end in the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est trop long, ou ne se termine pas par le nom d&apos;un fichier.</translation>
     </message>
     <message>
         <source>It happened while the file&apos;s directory was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé à l&apos;ouverture du dossier du fichier.</translation>
     </message>
     <message>
         <source>It happened while the file was looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé pendant la recherche du fichier.</translation>
     </message>
     <message>
         <source>It happened while the file was opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé à l&apos;ouverture du fichier en écriture.</translation>
     </message>
     <message>
         <source>It happened while the file was renamed to a temporary name.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé pendant que le fichier était renommé en un nom temporaire.</translation>
     </message>
     <message>
         <source>It happened while the file was overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé pendant l&apos;écrasement du fichier.</translation>
     </message>
     <message>
         <source>It happened while the file was cut to zero length.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé pendant que le fichier était tronqué à une longueur nulle.</translation>
     </message>
     <message>
         <source>It happened while the file was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé pendant l&apos;effacement du fichier.</translation>
     </message>
     <message>
         <source>It happened while the temporary name ~ was cleaned up.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est arrivé pendant le nettoyage du nom temporaire ~.</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur non valide</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the error&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été modifié, sauf que le propriétaire du fichier peut désormais le lire et l&apos;écrire.</translation>
     </message>
     <message>
         <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s&apos;appelle maintenant ~~~~~~~~.~~~ et n&apos;a pas été écrasé.</translation>
     </message>
     <message>
         <source>The file is now named ~ and has not been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s&apos;appelle maintenant ~ et n&apos;a pas été écrasé.</translation>
     </message>
     <message>
         <source>The file is now named ~ and has been partly overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s&apos;appelle maintenant ~ et a été en partie écrasé.</translation>
     </message>
     <message>
         <source>The file is now named ~ and has been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s&apos;appelle maintenant ~ et a été écrasé.</translation>
     </message>
     <message>
         <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été écrasé&#xa0;; un autre programme l&apos;a déplacé hors du nom ~.</translation>
     </message>
     <message>
         <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été écrasé&#xa0;; un autre programme l&apos;a déplacé hors du nom ~.</translation>
     </message>
     <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du fichier a été détruit et son nom a disparu&#xa0;; seul le nettoyage du dernier nom temporaire a échoué.</translation>
     </message>
     <message>
         <source>The file, or a directory on its path, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier, ou un dossier de son chemin, n&apos;existe pas.</translation>
     </message>
     <message>
         <source>A name on the path is not a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom du chemin n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>The name or the path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ou le chemin est trop long.</translation>
     </message>
     <message>
         <source>The file system refused the request as invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers a refusé la demande comme non valide.</translation>
     </message>
     <message>
         <source>This program has too many files open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme a trop de fichiers ouverts.</translation>
     </message>
     <message>
         <source>The system has too many files open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système a trop de fichiers ouverts.</translation>
     </message>
     <message>
         <source>You do not have permission for the file or its directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation sur le fichier ou son dossier.</translation>
     </message>
     <message>
         <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système ne le permet pas&#xa0;: le fichier ou son dossier est peut-être immuable ou en ajout seul, ou appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier porte déjà l&apos;un des noms temporaires (~~~~~~~~.~~~ ou ~).</translation>
     </message>
     <message>
         <source>The file system is mounted read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers est monté en lecture seule.</translation>
     </message>
     <message>
         <source>The name is a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est un dossier.</translation>
     </message>
     <message>
         <source>The name is a symbolic link, or the path has too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est un lien symbolique, ou le chemin en contient trop.</translation>
     </message>
     <message>
         <source>The directory is not empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;est pas vide.</translation>
     </message>
     <message>
         <source>The device is not there or not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique est absent ou pas prêt.</translation>
     </message>
     <message>
         <source>The names are on different file systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms sont sur des systèmes de fichiers différents.</translation>
     </message>
     <message>
         <source>The file or its device is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ou son périphérique est occupé.</translation>
     </message>
     <message>
         <source>The file is a program that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est un programme en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <source>Your disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre quota de disque est épuisé.</translation>
     </message>
     <message>
         <source>The file is too large for the file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop gros pour le système de fichiers.</translation>
     </message>
     <message>
         <source>The disk reported an input/output error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque a signalé une erreur d&apos;entrée/sortie.</translation>
     </message>
     <message>
         <source>Another program holds a lock or lease on the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme détient un verrou ou un bail sur le fichier.</translation>
     </message>
     <message>
         <source>The system is out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système manque de mémoire.</translation>
     </message>
     <message>
         <source>The file&apos;s handle on the network file system is no longer valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le descripteur du fichier sur le système de fichiers réseau n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>The file system does not support this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers ne prend pas en charge cette opération.</translation>
     </message>
     <message>
         <source>The network file system could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers réseau n&apos;a pas pu être joint.</translation>
     </message>
     <message>
         <source>The system reported error %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système a signalé l&apos;erreur %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec inattendu d&apos;un type inconnu</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Double-click or press Enter on a directory to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur un dossier ou appuyez sur Entrée pour l&apos;ouvrir</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Select files and press Delete to shred them</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez des fichiers et appuyez sur Supprimer pour les détruire</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a command: delete the selected files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer des fichiers</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>the clock field that shows today&apos;s date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>the clock field that shows the time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>About</source>
         <comment>a command: show the product information</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a command: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close tarnex</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer tarnex</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
 </context>
 <context>
@@ -399,15 +408,15 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Deleting</source>
         <comment>the caption of the window shown while files are deleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
         <source>Overwriting the file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrasement du fichier...</translation>
     </message>
     <message>
         <source>Overwrite progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;écrasement</translation>
     </message>
 </context>
 <context>
@@ -415,171 +424,195 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
         <extracomment>The line printed when there is no display; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarnex&#xa0;: pas d&apos;affichage&#xa0;: %1&#xa0;; lancez-le dans une session de bureau ou réglez DISPLAY ou WAYLAND_DISPLAY sur un affichage, ou utilisez --check pour vérifier des fichiers sans fenêtre</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
     </message>
     <message>
         <source>cannot open a window with %1</source>
         <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir une fenêtre avec %1</translation>
     </message>
 </context>
 <context>
     <name>StartPaths</name>
     <message>
         <source>Not a plain file or a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni un fichier ordinaire ni un dossier</translation>
     </message>
     <message>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les fichiers d&apos;un même dossier sont sélectionnés ensemble&#xa0;; hors de %1, donc non sélectionnés&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression s&apos;est arrêtée avant que l&apos;écrasement n&apos;atteigne le disque</translation>
     </message>
     <message>
         <source>the file system does not tell where files are stored</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers n&apos;indique pas où les fichiers sont stockés</translation>
     </message>
     <message>
         <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers est sur un réseau, dans un programme ou au-dessus d&apos;un autre système de fichiers, hors de portée d&apos;une vérification</translation>
     </message>
     <message>
         <source>the file system wrote the overwrite to other blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers a écrit l&apos;écrasement dans d&apos;autres blocs</translation>
     </message>
     <message>
         <source>its blocks are shared with another file</source>
-        <translation type="unfinished"></translation>
+        <translation>ses blocs sont partagés avec un autre fichier</translation>
     </message>
     <message>
         <source>the file system stores it compressed or encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers le stocke compressé ou encodé</translation>
     </message>
     <message>
         <source>the file system keeps it among its own records</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers le garde parmi ses propres enregistrements</translation>
     </message>
     <message>
         <source>the file system packs it with other data</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers le regroupe avec d&apos;autres données</translation>
     </message>
     <message>
         <source>the file system does not tell where it is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers n&apos;indique pas où il est stocké</translation>
     </message>
     <message>
         <source>the file system had not yet placed it on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>le système de fichiers ne l&apos;avait pas encore placé sur le disque</translation>
     </message>
     <message>
         <source>reading it back was turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>la relecture était désactivée</translation>
     </message>
     <message>
         <source>neither the device nor the file could be read past the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ni le périphérique ni le fichier n&apos;ont pu être lus sans passer par le cache</translation>
     </message>
     <message>
         <source>on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sur le disque</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur %1</translation>
     </message>
     <message>
         <source>the old contents may remain %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ancien contenu peut subsister %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets sur %2 relus %3 ne contiennent pas l&apos;écrasement&#xa0;: l&apos;ancien contenu peut y subsister.</translation>
     </message>
     <message>
         <source>the overwrite could not be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écrasement n&apos;a pas pu être vérifié&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The storage check had found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification du stockage avait trouvé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The storage check had found nothing that keeps old contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification du stockage n&apos;avait rien trouvé qui conserve d&apos;anciens contenus.</translation>
     </message>
     <message>
         <source>Deleted and verified on the device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé et vérifié sur le périphérique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted and read back from the drive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé et relu depuis le disque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted, but the overwrite went elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé, mais l&apos;écrasement est allé ailleurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted, but not all overwritten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé, mais pas entièrement écrasé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted, not verified: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 verified on the device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 read back from the drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 overwritten elsewhere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not all overwritten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé, non vérifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted %1 files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers supprimés&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was deleted, but %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were deleted, but their old contents may remain on the disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; %1 more could not be verified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were deleted, but their overwrite could not be verified</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été supprimé, mais %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n vérifié sur le périphérique</numerusform>
+            <numerusform>%n vérifiés sur le périphérique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n relu depuis le disque</numerusform>
+            <numerusform>%n relus depuis le disque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n écrasé ailleurs</numerusform>
+            <numerusform>%n écrasés ailleurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n pas entièrement écrasé</numerusform>
+            <numerusform>%n pas entièrement écrasés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n non vérifié</numerusform>
+            <numerusform>%n non vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>%n fichier sur %1 a été supprimé, mais son ancien contenu peut subsister sur le disque</numerusform>
+            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur ancien contenu peut subsister sur le disque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>&#xa0;; %n autre n&apos;a pas pu être vérifié</numerusform>
+            <numerusform>&#xa0;; %n autres n&apos;ont pas pu être vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>%n fichier sur %1 a été supprimé, mais son écrasement n&apos;a pas pu être vérifié</numerusform>
+            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur écrasement n&apos;a pas pu être vérifié</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -587,76 +620,76 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer.. %1</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent de la liste, donc non sélectionné</translation>
     </message>
     <message>
         <source>No files are selected </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;est sélectionné </translation>
     </message>
     <message>
         <source>Delete.. %1 files</source>
         <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer.. %1 fichiers</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source> (%1 of %2: %3)</source>
         <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1 sur %2&#xa0;: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fichier %2 sur %3)</translation>
     </message>
     <message>
         <source>Only files on this computer can be shredded; not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être détruits&#xa0;; non ouverts&#xa0;:</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>It was file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;était le fichier %1 sur %2</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
         <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; aucun n&apos;a été supprimé avant lui</translation>
     </message>
     <message>
         <source>; the file before it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; le fichier précédent a été supprimé</translation>
     </message>
     <message>
         <source>; the %1 files before it were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; les %1 fichiers précédents ont été supprimés</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
         <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, celui d&apos;après n&apos;a pas été touché</translation>
     </message>
     <message>
         <source>, the %1 after it were left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>, les %1 suivants n&apos;ont pas été touchés</translation>
     </message>
 </context>
 <context>
@@ -664,40 +697,40 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Warning</source>
         <comment>the caption of a message box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>the caption of a message box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
     <message>
         <source>Overwriting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrasement de %1</translation>
     </message>
     <message>
         <source>Erasing… %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement… %1</translation>
     </message>
     <message>
         <source>%1 of %2 on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 sur le disque</translation>
     </message>
 </context>
 </TS>

@@ -5,30 +5,30 @@
     <name>AboutWindow</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Tarnex logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnex のロゴ</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>情報:</translation>
     </message>
     <message>
         <source>Author: A. N. Example</source>
         <extracomment>The name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作者: A. N. Example</translation>
     </message>
     <message>
         <source>Tel. 555-0100</source>
         <extracomment>The number stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>電話 555-0100</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a command: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -36,362 +36,371 @@
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
         <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: %1 [オプション] [PATH...]</translation>
     </message>
     <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを、その内容と名前を復元しにくい形で削除します。
+ウィンドウで確認するまでは何も削除されません。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation type="unfinished"></translation>
+        <translation>各ファイルについて、安全な削除では届かないものを示して終了します (0: 何も見つからなかった、1: 何か見つかった、2: 調べられないファイルがあった)。</translation>
     </message>
     <message>
         <source>With --check, print one JSON object per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check と共に使い、ファイルごとに JSON オブジェクトを 1 つ出力します。</translation>
     </message>
     <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択するファイル、または開くフォルダー。同じフォルダーにある複数のファイルはまとめて選択されます。</translation>
     </message>
     <message>
         <source>--json needs --check</source>
-        <translation type="unfinished"></translation>
+        <translation>--json には --check が必要です</translation>
     </message>
 </context>
 <context>
     <name>DirectoryReader</name>
     <message>
         <source>The directory holds more names than the list can show</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内の名前が、一覧に表示できる数を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
     <name>FailureText</name>
     <message>
         <source>The name is a directory; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前はフォルダーです。削除できるのは通常のファイルだけです。</translation>
     </message>
     <message>
         <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前はシンボリックリンクです。削除できるのは通常のファイルだけで、リンクを通して削除することはありません。</translation>
     </message>
     <message>
         <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は FIFO (名前付きパイプ) です。削除できるのは通常のファイルだけです。</translation>
     </message>
     <message>
         <source>The name is a socket; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前はソケットです。削除できるのは通常のファイルだけです。</translation>
     </message>
     <message>
         <source>The name is a device; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前はデバイスです。削除できるのは通常のファイルだけです。</translation>
     </message>
     <message>
         <source>The name is not a plain file; only plain files are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は通常のファイルではありません。削除できるのは通常のファイルだけです。</translation>
     </message>
     <message>
         <source>Another program moved or replaced the file meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>その間に別のプログラムがファイルを移動または置き換えました。</translation>
     </message>
     <message>
         <source>The disk took no more data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがそれ以上データを受け付けませんでした。</translation>
     </message>
     <message>
         <source>The path is too long, or does not end in the name of a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスが長すぎるか、ファイル名で終わっていません。</translation>
     </message>
     <message>
         <source>It happened while the file&apos;s directory was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのあるフォルダーを開いているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the file was looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを調べているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the file was opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込み用に開いているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the file was renamed to a temporary name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを一時的な名前に変更しているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the file was overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを上書きしているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the file was cut to zero length.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを長さ 0 に切り詰めているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the file was erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを消去しているときに起きました。</translation>
     </message>
     <message>
         <source>It happened while the temporary name ~ was cleaned up.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時的な名前 ~ を片付けているときに起きました。</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名が無効です</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルが多すぎます</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルへのアクセスが拒否されました</translation>
     </message>
     <message>
         <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブが無効です</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの終わりを越えて読み取ろうとしました</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>数値の入力が無効です</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the error&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>入出力エラー %1</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も変更されていません。</translation>
     </message>
     <message>
         <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの所有者が読み書きできるようになったこと以外は、何も変更されていません。</translation>
     </message>
     <message>
         <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの名前は ~~~~~~~~.~~~ になっており、上書きはされていません。</translation>
     </message>
     <message>
         <source>The file is now named ~ and has not been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの名前は ~ になっており、上書きはされていません。</translation>
     </message>
     <message>
         <source>The file is now named ~ and has been partly overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの名前は ~ になっており、一部だけ上書きされています。</translation>
     </message>
     <message>
         <source>The file is now named ~ and has been overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの名前は ~ になっており、上書きされています。</translation>
     </message>
     <message>
         <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは上書きされていません。別のプログラムが名前 ~ から移動しました。</translation>
     </message>
     <message>
         <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは上書きされています。別のプログラムが名前 ~ から移動しました。</translation>
     </message>
     <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの内容は破壊され、名前も消えています。最後の一時的な名前の片付けだけが失敗しました。</translation>
     </message>
     <message>
         <source>The file, or a directory on its path, does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル、またはそのパス上のフォルダーが存在しません。</translation>
     </message>
     <message>
         <source>A name on the path is not a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>パス上の名前にフォルダーでないものがあります。</translation>
     </message>
     <message>
         <source>The name or the path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前またはパスが長すぎます。</translation>
     </message>
     <message>
         <source>The file system refused the request as invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが要求を無効として拒否しました。</translation>
     </message>
     <message>
         <source>This program has too many files open.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムが開いているファイルが多すぎます。</translation>
     </message>
     <message>
         <source>The system has too many files open.</source>
-        <translation type="unfinished"></translation>
+        <translation>システム全体で開いているファイルが多すぎます。</translation>
     </message>
     <message>
         <source>You do not have permission for the file or its directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルまたはそのフォルダーに対する権限がありません。</translation>
     </message>
     <message>
         <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムが許可していません。ファイルまたはそのフォルダーが変更不可か追記専用になっているか、別のユーザーのものかもしれません。</translation>
     </message>
     <message>
         <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
-        <translation type="unfinished"></translation>
+        <translation>別のファイルがすでに一時的な名前 (~~~~~~~~.~~~ または ~) を使っています。</translation>
     </message>
     <message>
         <source>The file system is mounted read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが読み取り専用でマウントされています。</translation>
     </message>
     <message>
         <source>The name is a directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前はフォルダーです。</translation>
     </message>
     <message>
         <source>The name is a symbolic link, or the path has too many of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前はシンボリックリンクであるか、パスに含まれるリンクが多すぎます。</translation>
     </message>
     <message>
         <source>The directory is not empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが空ではありません。</translation>
     </message>
     <message>
         <source>The device is not there or not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが存在しないか、準備ができていません。</translation>
     </message>
     <message>
         <source>The names are on different file systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が別々のファイルシステムにあります。</translation>
     </message>
     <message>
         <source>The file or its device is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルまたはそのデバイスが使用中です。</translation>
     </message>
     <message>
         <source>The file is a program that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは実行中のプログラムです。</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>Your disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク割り当て量を使い切っています。</translation>
     </message>
     <message>
         <source>The file is too large for the file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがファイルシステムにとって大きすぎます。</translation>
     </message>
     <message>
         <source>The disk reported an input/output error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクが入出力エラーを報告しました。</translation>
     </message>
     <message>
         <source>Another program holds a lock or lease on the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラムがこのファイルのロックまたはリースを保持しています。</translation>
     </message>
     <message>
         <source>The system is out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのメモリが不足しています。</translation>
     </message>
     <message>
         <source>The file&apos;s handle on the network file system is no longer valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークファイルシステム上のファイルのハンドルが無効になっています。</translation>
     </message>
     <message>
         <source>The file system does not support this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムがこの操作に対応していません。</translation>
     </message>
     <message>
         <source>The network file system could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークファイルシステムに接続できませんでした。</translation>
     </message>
     <message>
         <source>The system reported error %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>システムがエラー %1 を報告しました (%2)。</translation>
     </message>
 </context>
 <context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類の分からない予期しないエラー</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Double-click or press Enter on a directory to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーをダブルクリックするか Enter キーを押すと開きます</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Select files and press Delete to shred them</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択して [削除] を押すとシュレッドします</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>a command: delete the selected files</comment>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Delete files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>the clock field that shows today&apos;s date</comment>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>the clock field that shows the time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>About</source>
         <comment>a command: show the product information</comment>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a command: close the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close tarnex</source>
-        <translation type="unfinished"></translation>
+        <translation>tarnex を閉じる</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>検証</translation>
     </message>
 </context>
 <context>
@@ -399,15 +408,15 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Deleting</source>
         <comment>the caption of the window shown while files are deleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>削除中</translation>
     </message>
     <message>
         <source>Overwriting the file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを上書きしています...</translation>
     </message>
     <message>
         <source>Overwrite progress</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きの進み具合</translation>
     </message>
 </context>
 <context>
@@ -415,171 +424,187 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
         <extracomment>The line printed when there is no display; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarnex: ディスプレイがありません: %1。デスクトップセッションで実行するか、DISPLAY または WAYLAND_DISPLAY にディスプレイを設定してください。ウィンドウなしでファイルを調べるには --check を使います</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY も WAYLAND_DISPLAY も設定されていません</translation>
     </message>
     <message>
         <source>cannot open a window with %1</source>
         <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ではウィンドウを開けません</translation>
     </message>
 </context>
 <context>
     <name>StartPaths</name>
     <message>
         <source>Not a plain file or a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルでもフォルダーでもありません</translation>
     </message>
     <message>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>まとめて選択できるのは同じフォルダーのファイルだけです。%1 にないため選択されなかったもの:</translation>
     </message>
 </context>
 <context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きがディスクに届く前に削除が止まった</translation>
     </message>
     <message>
         <source>the file system does not tell where files are stored</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムがファイルの保存場所を示さない</translation>
     </message>
     <message>
         <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムがネットワーク上、プログラムの中、または別のファイルシステムの上にあり、検証が届かない</translation>
     </message>
     <message>
         <source>the file system wrote the overwrite to other blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが上書きを別のブロックに書き込んだ</translation>
     </message>
     <message>
         <source>its blocks are shared with another file</source>
-        <translation type="unfinished"></translation>
+        <translation>そのブロックが別のファイルと共有されている</translation>
     </message>
     <message>
         <source>the file system stores it compressed or encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが圧縮または符号化して保存している</translation>
     </message>
     <message>
         <source>the file system keeps it among its own records</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが自身の管理情報の中に保持している</translation>
     </message>
     <message>
         <source>the file system packs it with other data</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが他のデータとまとめて格納している</translation>
     </message>
     <message>
         <source>the file system does not tell where it is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが保存場所を示さない</translation>
     </message>
     <message>
         <source>the file system had not yet placed it on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムがまだディスク上に配置していなかった</translation>
     </message>
     <message>
         <source>reading it back was turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻しがオフになっていた</translation>
     </message>
     <message>
         <source>neither the device nor the file could be read past the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスもファイルもキャッシュを通さずに読めなかった</translation>
     </message>
     <message>
         <source>on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上</translation>
     </message>
     <message>
         <source>the old contents may remain %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>古い内容が%1に残っている可能性があります。理由: %2。</translation>
     </message>
     <message>
         <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3で読み戻した %2 バイトのうち %1 バイトに上書きが入っていません。古い内容がそこに残っている可能性があります。</translation>
     </message>
     <message>
         <source>the overwrite could not be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>上書きを検証できませんでした。理由: %1。</translation>
     </message>
     <message>
         <source>The storage check had found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージの確認で見つかっていたもの: %1。</translation>
     </message>
     <message>
         <source>The storage check had found nothing that keeps old contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージの確認では、古い内容を残すものは見つかっていませんでした。</translation>
     </message>
     <message>
         <source>Deleted and verified on the device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除し、デバイス上で検証しました: %1</translation>
     </message>
     <message>
         <source>Deleted and read back from the drive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除し、ドライブから読み戻しました: %1</translation>
     </message>
     <message>
         <source>Deleted, but the overwrite went elsewhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しましたが、上書きは別の場所に書かれました: %1</translation>
     </message>
     <message>
         <source>Deleted, but not all overwritten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しましたが、すべては上書きされていません: %1</translation>
     </message>
     <message>
         <source>Deleted, not verified: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 verified on the device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 read back from the drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 overwritten elsewhere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not all overwritten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しました (未検証): %1</translation>
     </message>
     <message>
         <source>Deleted %1 files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルを削除しました: %2</translation>
     </message>
     <message>
         <source>%1 was deleted, but %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were deleted, but their old contents may remain on the disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; %1 more could not be verified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were deleted, but their overwrite could not be verified</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は削除されましたが、%2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n 個をデバイス上で検証</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n 個をドライブから読み戻し</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n 個は別の場所に上書き</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n 個は上書きが不完全</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n 個は未検証</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>%1 個中 %n 個のファイルを削除しましたが、古い内容がディスク上に残っている可能性があります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>。ほかに %n 個を検証できませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>%1 個中 %n 個のファイルを削除しましたが、上書きを検証できませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -587,76 +612,76 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除しますか?</translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個のファイル</translation>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイル</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧にないため選択されていません</translation>
     </message>
     <message>
         <source>No files are selected </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが選択されていません </translation>
     </message>
     <message>
         <source>Delete.. %1 files</source>
         <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルを削除しますか?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか %1 件</translation>
     </message>
     <message>
         <source> (%1 of %2: %3)</source>
         <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%2 個中 %1: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
     </message>
     <message>
         <source>Only files on this computer can be shredded; not opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>シュレッドできるのはこのコンピューター上のファイルだけです。開かなかったもの:</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できませんでした: %2</translation>
     </message>
     <message>
         <source>It was file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 個中 %1 個目のファイルでした</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
         <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。それより前に削除されたファイルはありません</translation>
     </message>
     <message>
         <source>; the file before it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>。その前のファイルは削除されました</translation>
     </message>
     <message>
         <source>; the %1 files before it were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>。それより前の %1 個のファイルは削除されました</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
         <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。その後のファイルはそのまま残っています</translation>
     </message>
     <message>
         <source>, the %1 after it were left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>。その後の %1 個のファイルはそのまま残っています</translation>
     </message>
 </context>
 <context>
@@ -664,40 +689,40 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Warning</source>
         <comment>the caption of a message box</comment>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>the caption of a message box</comment>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>はい(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
     <message>
         <source>Overwriting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を上書きしています</translation>
     </message>
     <message>
         <source>Erasing… %1</source>
-        <translation type="unfinished"></translation>
+        <translation>消去しています… %1</translation>
     </message>
     <message>
         <source>%1 of %2 on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中 %1 をディスクに書き込み済み</translation>
     </message>
 </context>
 </TS>

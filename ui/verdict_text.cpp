@@ -161,16 +161,17 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
         Verdict verdict;
         const char* text;
     } kParts[] = {
-        {Verdict::kVerifiedOnDevice, QT_TRANSLATE_NOOP("VerdictText", "%1 verified on the device")},
-        {Verdict::kReadBack, QT_TRANSLATE_NOOP("VerdictText", "%1 read back from the drive")},
-        {Verdict::kMoved, QT_TRANSLATE_NOOP("VerdictText", "%1 overwritten elsewhere")},
-        {Verdict::kNotOverwritten, QT_TRANSLATE_NOOP("VerdictText", "%1 not all overwritten")},
-        {Verdict::kUnverifiable, QT_TRANSLATE_NOOP("VerdictText", "%1 not verified")},
+        {Verdict::kVerifiedOnDevice,
+         QT_TRANSLATE_N_NOOP("VerdictText", "%n verified on the device")},
+        {Verdict::kReadBack, QT_TRANSLATE_N_NOOP("VerdictText", "%n read back from the drive")},
+        {Verdict::kMoved, QT_TRANSLATE_N_NOOP("VerdictText", "%n overwritten elsewhere")},
+        {Verdict::kNotOverwritten, QT_TRANSLATE_N_NOOP("VerdictText", "%n not all overwritten")},
+        {Verdict::kUnverifiable, QT_TRANSLATE_N_NOOP("VerdictText", "%n not verified")},
     };
     QStringList parts;
     for (const auto& part : kParts) {
         if (const auto n = count(part.verdict); n > 0) {
-            parts.push_back(VerdictText::tr(part.text).arg(n));
+            parts.push_back(VerdictText::tr(part.text, nullptr, int(n)));
         }
     }
     return VerdictText::tr("Deleted %1 files: %2")
@@ -212,16 +213,16 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
     QString text;
     if (remain > 0) {
         text = VerdictText::tr(
-                   "%1 of %2 files were deleted, but their old contents may remain on the disk")
-                   .arg(remain)
+                   "%n of %1 files were deleted, but their old contents may remain on the disk",
+                   nullptr, int(remain))
                    .arg(files.size());
         if (unverified > 0) {
-            text += VerdictText::tr("; %1 more could not be verified").arg(unverified);
+            text += VerdictText::tr("; %n more could not be verified", nullptr, int(unverified));
         }
     } else {
         text = VerdictText::tr(
-                   "%1 of %2 files were deleted, but their overwrite could not be verified")
-                   .arg(unverified)
+                   "%n of %1 files were deleted, but their overwrite could not be verified",
+                   nullptr, int(unverified))
                    .arg(files.size());
     }
     text += QLatin1Char(':');
