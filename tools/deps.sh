@@ -16,9 +16,9 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount
         xfsprogs btrfs-progs)
-    # Qt's own texts in the shipped languages, and a Japanese font for the
-    # windows' check in Japanese.
-    packages+=(qt6-translations-l10n fonts-ipafont-gothic)
+    # Qt's own texts in the shipped languages, a Japanese font and xwd for
+    # the screenshots of the windows in German and Japanese.
+    packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.
     packages+=(at-spi2-core python3-pyatspi dbus-daemon dbus-bin dbus-x11)
 fi
