@@ -1,23 +1,26 @@
 #include "core/storage_check.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <map>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include "core/path.h"
@@ -28,6 +31,9 @@ namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The names the delete gives the file on its way out, in their order.
+constexpr const char* kThrowawayNames[] = {"~~~~~~~~.~~~", "~"};
 
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
@@ -41,24 +47,57 @@ int OpenAt(int dir_fd, const char* name, int flags, UniqueFd& fd) {
     return error;
 }
 
-int StatusOf(int fd, struct stat& st) {
-    return ::fstat(fd, &st) == 0 ? 0 : errno;
+// What one statx call tells of a descriptor's file, or of `name` under it.
+struct Status {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::uint64_t links = 0;
+    std::uint64_t attributes = 0;
+    std::uint64_t attributes_known = 0;
+    std::optional<std::uint64_t> mount_id;
+};
+
+int StatusAt(int fd, const char* name, Status& status) {
+    struct statx stx {};
+    const int flags = (*name == '\0' ? AT_EMPTY_PATH : 0) | AT_SYMLINK_NOFOLLOW;
+    if (::statx(fd, name, flags, STATX_BASIC_STATS | STATX_MNT_ID, &stx) != 0) {
+        return errno;
+    }
+    status.mode = stx.stx_mode;
+    status.owner = stx.stx_uid;
+    status.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    status.inode = stx.stx_ino;
+    status.links = stx.stx_nlink;
+    status.attributes = stx.stx_attributes;
+    status.attributes_known = stx.stx_attributes_mask;
+    if ((stx.stx_mask & STATX_MNT_ID) != 0) {
+        status.mount_id = stx.stx_mnt_id;
+    }
+    return 0;
+}
+
+int StatusOf(int fd, Status& status) {
+    return StatusAt(fd, "", status);
 }
 
 int FileSystemOf(int fd, struct statfs& st) {
     return ::fstatfs(fd, &st) == 0 ? 0 : errno;
 }
 
-int MountIdOf(int fd, std::uint64_t& id) {
-    struct statx stx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) != 0) {
+int MountFlagsOf(int fd, unsigned long& flags) {
+    struct statvfs st {};
+    if (::fstatvfs(fd, &st) != 0) {
         return errno;
     }
-    if ((stx.stx_mask & STATX_MNT_ID) == 0) {
-        return ENOSYS;
-    }
-    id = stx.stx_mnt_id;
+    flags = st.f_flag;
     return 0;
+}
+
+// Effective IDs, as the delete's calls will be judged.
+int AccessAt(int dir_fd, const char* name, int mode) {
+    return ::faccessat(dir_fd, name, mode, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 int InodeFlagsOf(int fd, unsigned& flags) {
@@ -74,21 +113,33 @@ int ExtentMapOf(int fd, struct fiemap& request) {
     return ::ioctl(fd, FS_IOC_FIEMAP, &request) == 0 ? 0 : errno;
 }
 
-int AttributeNamesOf(int fd, std::string& names) {
+// A descriptor's attribute names; `fd` < 0 lists those of `path` instead,
+// which needs no permission on the file itself.
+int AttributeNamesOf(int fd, const char* path, std::string& names) {
+    const auto list = [&](char* buffer, std::size_t size) {
+        return fd >= 0 ? ::flistxattr(fd, buffer, size) : ::listxattr(path, buffer, size);
+    };
+    // Most files have no attribute or a few short ones: one call then.
+    std::array<char, 1024> small;
+    if (const ssize_t got = list(small.data(), small.size()); got >= 0) {
+        names.assign(small.data(), static_cast<std::size_t>(got));
+        return 0;
+    }
     for (;;) {
-        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (errno != ERANGE) {
+            return errno;
+        }
+        const ssize_t size = list(nullptr, 0);
         if (size < 0) {
             return errno;
         }
         names.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+        const ssize_t got = list(names.data(), names.size());
         if (got >= 0) {
             names.resize(static_cast<std::size_t>(got));
             return 0;
         }
-        if (errno != ERANGE) {  // ERANGE: a name was added between the two calls
-            return errno;
-        }
+        // ERANGE again: a name was added between the two calls.
     }
 }
 
@@ -96,17 +147,37 @@ int PathStatus(const char* path, struct stat& st) {
     return ::stat(path, &st) == 0 ? 0 : errno;
 }
 
+int ReadLink(const char* path, std::string& target) {
+    std::array<char, 4096> buffer;
+    const ssize_t got = ::readlink(path, buffer.data(), buffer.size());
+    if (got < 0) {
+        return errno;
+    }
+    target.assign(buffer.data(), static_cast<std::size_t>(got));
+    return 0;
+}
+
 // ---------------------------------------------------------------------------
 
 // A whole small file of /proc or /sys, or nothing when it cannot be read.
 std::optional<std::string> ReadSmallFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    UniqueFd fd;
+    if (OpenAt(AT_FDCWD, path.c_str(), O_RDONLY, fd) != 0) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string text;
+    std::array<char, 8192> buffer;
+    for (;;) {
+        ssize_t got = -1;
+        if (posix::RetryOnInterrupt(
+                [&] { return got = ::read(fd.get(), buffer.data(), buffer.size()); }) != 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return text;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+    }
 }
 
 std::string TrimLineEnd(std::string text) {
@@ -116,17 +187,8 @@ std::string TrimLineEnd(std::string text) {
     return text;
 }
 
-// The mount ID from /proc/self/fdinfo, for kernels without statx's.
-std::optional<std::uint64_t> MountIdFromFdInfo(int fd) {
-    const auto info = ReadSmallFile("/proc/self/fdinfo/" + std::to_string(fd));
-    if (!info) {
-        return std::nullopt;
-    }
-    const auto at = info->find("mnt_id:");
-    if (at == std::string::npos) {
-        return std::nullopt;
-    }
-    return std::strtoull(info->c_str() + at + 7, nullptr, 10);
+std::string DeviceNumber(dev_t device) {
+    return std::to_string(major(device)) + ':' + std::to_string(minor(device));
 }
 
 struct Mount {
@@ -151,40 +213,45 @@ std::string Unescape(const std::string& field) {
     return text;
 }
 
-// The mount the descriptor is on, by its ID: no guessing from path prefixes,
-// which bind mounts and renames would fool.
-std::optional<Mount> MountOf(int fd) {
-    std::uint64_t id = 0;
-    if (MountIdOf(fd, id) != 0) {
-        const auto from_fdinfo = MountIdFromFdInfo(fd);
-        if (!from_fdinfo) {
-            return std::nullopt;
-        }
-        id = *from_fdinfo;
+// Every mount of this process's namespace, by its ID.
+std::unordered_map<std::uint64_t, Mount> ReadMounts(const fs::path& proc_root) {
+    std::unordered_map<std::uint64_t, Mount> mounts;
+    const auto text = ReadSmallFile(proc_root / "self/mountinfo");
+    if (!text) {
+        return mounts;
     }
-    std::ifstream mountinfo("/proc/self/mountinfo");
-    const std::string wanted = std::to_string(id) + ' ';
-    for (std::string line; std::getline(mountinfo, line);) {
-        if (line.compare(0, wanted.size(), wanted) != 0) {
-            continue;
-        }
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
         // ID PARENT MAJ:MIN ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER_OPTIONS
         const auto separator = line.find(" - ");
         if (separator == std::string::npos) {
-            return std::nullopt;
+            continue;
         }
         std::istringstream tail(line.substr(separator + 3));
         Mount mount;
         tail >> mount.type >> mount.source >> mount.super_options;
         mount.source = Unescape(mount.source);
-        return mount;
+        mounts[std::strtoull(line.c_str(), nullptr, 10)] = std::move(mount);
     }
-    return std::nullopt;
+    return mounts;
 }
 
-bool HasOption(const std::string& options, const std::string& wanted) {
+// The mount ID from /proc/self/fdinfo, for kernels without statx's.
+std::optional<std::uint64_t> MountIdFromFdInfo(const fs::path& proc_root, int fd) {
+    const auto info = ReadSmallFile(proc_root / "self/fdinfo" / std::to_string(fd));
+    if (!info) {
+        return std::nullopt;
+    }
+    const auto at = info->find("mnt_id:");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::strtoull(info->c_str() + at + 7, nullptr, 10);
+}
+
+bool HasOption(const std::string& options, const std::string& wanted, char separator = ',') {
     std::istringstream list(options);
-    for (std::string option; std::getline(list, option, ',');) {
+    for (std::string option; std::getline(list, option, separator);) {
         if (option == wanted) {
             return true;
         }
@@ -227,7 +294,7 @@ struct FileSystem {
     Storage storage = Storage::kLocal;
 };
 
-FileSystem Identify(unsigned long magic, const std::optional<Mount>& mount) {
+FileSystem Identify(unsigned long magic, const Mount* mount) {
     FileSystem result;
     for (const auto& known : kKnownFileSystems) {
         if (known.magic == magic) {
@@ -267,6 +334,22 @@ FileSystem Identify(unsigned long magic, const std::optional<Mount>& mount) {
         result.storage = Storage::kOverlay;
     }
     return result;
+}
+
+FindingKind KindOf(Storage storage) {
+    switch (storage) {
+        case Storage::kCopyOnWrite:
+            return FindingKind::kCopyOnWrite;
+        case Storage::kOverlay:
+            return FindingKind::kOverlay;
+        case Storage::kNetwork:
+        case Storage::kUserSpace:
+            return FindingKind::kNetwork;
+        case Storage::kMemory:
+        case Storage::kLocal:
+            break;
+    }
+    return FindingKind::kMemory;
 }
 
 // ---------------------------------------------------------------------------
@@ -317,9 +400,11 @@ bool IsSecurityLabel(std::string_view name) {
     return false;
 }
 
-std::vector<std::string> AttributeNames(int fd) {
+// The attributes of the file open on `fd`, or where there is no readable
+// descriptor, of the file `path` names.
+std::vector<std::string> AttributeNames(int fd, const std::string& path) {
     std::string list;
-    if (AttributeNamesOf(fd, list) != 0) {
+    if (AttributeNamesOf(fd, path.c_str(), list) != 0) {
         return {};
     }
     std::vector<std::string> names;
@@ -338,13 +423,81 @@ enum class Holders { kNone, kOthers, kUnknown };
 
 // A write lease is granted only while no one else has the file open. It is
 // given back at once.
-Holders OtherHolders(int read_fd) {
-    const int error = posix::SetLease(read_fd, F_WRLCK);
+Holders OtherHolders(int fd) {
+    const int error = posix::SetLease(fd, F_WRLCK);
     if (error == 0) {
-        posix::SetLease(read_fd, F_UNLCK);
+        posix::SetLease(fd, F_UNLCK);
         return Holders::kNone;
     }
     return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
+}
+
+// Whether a lease is held on the file. Any open but an O_PATH one breaks a
+// write lease, even a failing non-blocking one: this is how the check learns
+// of a lease without breaking it. /proc/locks names the file system's own
+// device, which for btrfs is not the one its files report: a file of such a
+// device is matched by its inode number alone, which at worst leaves checks
+// out.
+bool LeaseHeld(const fs::path& proc_root, dev_t device, ino_t inode) {
+    const auto text = ReadSmallFile(proc_root / "locks");
+    if (!text) {
+        return false;
+    }
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        // "1: LEASE  ACTIVE    WRITE 2911 fd:01:1234 0 EOF"
+        if (line.find(" LEASE ") == std::string::npos &&
+            line.find(" DELEG ") == std::string::npos) {
+            continue;
+        }
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            unsigned major_number = 0, minor_number = 0;
+            unsigned long long number = 0;
+            if (std::sscanf(word.c_str(), "%x:%x:%llu", &major_number, &minor_number, &number) !=
+                3) {
+                continue;
+            }
+            if (number == inode &&
+                (makedev(major_number, minor_number) == device || major(device) == 0)) {
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+// Files that other processes hold open, from their descriptor tables: only
+// where no descriptor of the file can be had to take a lease on. Only the
+// processes this user may inspect are seen.
+std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) {
+    std::set<std::pair<dev_t, ino_t>> files;
+    const std::string self = std::to_string(::getpid());
+    std::error_code error;
+    for (fs::directory_iterator it(proc_root, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string pid = it->path().filename();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        UniqueFd fds;
+        if (OpenAt(AT_FDCWD, (it->path() / "fd").c_str(), O_RDONLY | O_DIRECTORY, fds) != 0) {
+            continue;
+        }
+        DIR* listing = ::fdopendir(::dup(fds.get()));
+        if (listing == nullptr) {
+            continue;
+        }
+        while (const dirent* entry = ::readdir(listing)) {
+            struct stat st {};
+            if (entry->d_name[0] != '.' && ::fstatat(fds.get(), entry->d_name, &st, 0) == 0) {
+                files.insert({st.st_dev, st.st_ino});
+            }
+        }
+        ::closedir(listing);
+    }
+    return files;
 }
 
 // ---------------------------------------------------------------------------
@@ -394,15 +547,15 @@ void CollectSolidStateDisksAt(const fs::path& sysfs_root, const fs::path& link, 
 
 void CollectSolidStateDisks(const fs::path& sysfs_root, dev_t device, int depth,
                             std::set<fs::path>& seen, std::vector<std::string>& disks) {
-    const std::string name = std::to_string(major(device)) + ':' + std::to_string(minor(device));
-    CollectSolidStateDisksAt(sysfs_root, sysfs_root / "dev" / "block" / name, depth, seen, disks);
+    CollectSolidStateDisksAt(sysfs_root, sysfs_root / "dev" / "block" / DeviceNumber(device), depth,
+                             seen, disks);
 }
 
 // The block device of a file system: the one in st_dev, or for those that
 // give their files an anonymous device (btrfs), the mount's source.
-std::optional<dev_t> BlockDeviceOf(const struct stat& st, const std::optional<Mount>& mount) {
-    if (major(st.st_dev) != 0) {
-        return st.st_dev;
+std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount) {
+    if (major(device) != 0) {
+        return device;
     }
     struct stat source {};
     if (mount && mount->source.starts_with('/') && PathStatus(mount->source.c_str(), source) == 0 &&
@@ -412,87 +565,498 @@ std::optional<dev_t> BlockDeviceOf(const struct stat& st, const std::optional<Mo
     return std::nullopt;
 }
 
-// ---------------------------------------------------------------------------
-// The sentences.
+// What does not change while one check runs: the device's place in the
+// device stack, and the file system's own options.
+struct DeviceFacts {
+    std::vector<std::string> solid_state;
+    // A loop device's backing file.
+    std::optional<std::string> backing_file;
+    // The options the ext3/ext4 driver is running the file system with,
+    // which include those set in the superblock as defaults.
+    std::string ext4_options;
+};
 
-std::string JoinNames(const std::vector<std::string>& names, std::size_t most) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size() && i < most; ++i) {
-        text += (i == 0 ? "" : ", ") + names[i];
+// The kernel's name of the block device ("sda1", "dm-0"), from sysfs or
+// else from the device node the mount names.
+std::string KernelName(const fs::path& node, const Mount* mount) {
+    if (!node.empty()) {
+        return node.filename();
     }
-    if (names.size() > most) {
-        text += " and " + std::to_string(names.size() - most) + " others";
-    }
-    return text;
-}
-
-std::string FileSystemSentence(Storage storage, const std::string& name) {
-    switch (storage) {
-        case Storage::kCopyOnWrite:
-            return "This file system (" + name +
-                   ") writes new data to new places: the old contents will stay on the disk.";
-        case Storage::kOverlay:
-            return "This file is on a union mount (" + name +
-                   "): a lower layer may keep its own copy of the file, which the overwrite "
-                   "cannot reach.";
-        case Storage::kNetwork:
-            return "This file is on a network file system (" + name +
-                   "): the server may keep copies that the overwrite cannot reach.";
-        case Storage::kUserSpace:
-            return "This file is on a user-space file system (" + name +
-                   "): the program behind it decides where the data go, and may keep copies.";
-        case Storage::kMemory:
-            if (name == "ramfs") {
-                return "This file is held in memory (ramfs): the freed memory keeps the old "
-                       "contents until it is used again.";
-            }
-            return "This file is held in memory (" + name +
-                   "): parts of it may have been written to swap, where the old contents stay.";
-        case Storage::kLocal:
-            break;
+    std::error_code error;
+    if (mount && mount->source.starts_with('/')) {
+        const fs::path source = fs::canonical(mount->source, error);
+        if (!error) {
+            return source.filename();
+        }
     }
     return {};
 }
 
-FindingKind KindOf(Storage storage) {
-    switch (storage) {
-        case Storage::kCopyOnWrite:
-            return FindingKind::kCopyOnWrite;
-        case Storage::kOverlay:
-            return FindingKind::kOverlay;
-        case Storage::kNetwork:
-        case Storage::kUserSpace:
-            return FindingKind::kNetwork;
-        case Storage::kMemory:
-        case Storage::kLocal:
-            break;
+DeviceFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
+    DeviceFacts facts;
+    facts.solid_state = SolidStateDisks(device, options.sysfs_root);
+    std::error_code error;
+    fs::path node = fs::canonical(options.sysfs_root / "dev/block" / DeviceNumber(device), error);
+    if (error) {
+        node.clear();
     }
-    return FindingKind::kMemory;
+    if (const std::string name = KernelName(node, mount); !name.empty()) {
+        if (const auto text = ReadSmallFile(options.proc_root / "fs/ext4" / name / "options")) {
+            facts.ext4_options = *text;
+        }
+    }
+    if (node.empty()) {
+        return facts;
+    }
+    if (fs::exists(node / "partition", error)) {
+        node = node.parent_path();
+    }
+    if (const auto backing = ReadSmallFile(node / "loop/backing_file")) {
+        facts.backing_file = TrimLineEnd(*backing);
+    }
+    return facts;
 }
 
-void SortMostSeriousFirst(std::vector<Finding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.kind < b.kind; });
+// A descriptor to read the file's flags, extents and leases through, opened
+// so that no lease of another program is broken.
+struct Readable {
+    UniqueFd fd;
+    bool leased = false;  // another program holds a lease on the file
+};
+
+Readable OpenReadable(int fd, const Status& status, const fs::path& proc_root) {
+    Readable readable;
+    // Only a regular file is opened: opening a device or a FIFO can have
+    // effects of its own.
+    if (!S_ISREG(status.mode)) {
+        return readable;
+    }
+    if (LeaseHeld(proc_root, status.device, status.inode)) {
+        readable.leased = true;
+        return readable;
+    }
+    // O_NONBLOCK: an open that would wait for a lease taken since fails
+    // instead.
+    const std::string path = posix::DescriptorPath(fd);
+    int error = OpenAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK, readable.fd);
+    if (error == EACCES) {
+        // A file its owner may write but not read (mode 200): a write-only
+        // descriptor serves as well, and nothing is written through it.
+        error = OpenAt(AT_FDCWD, path.c_str(), O_WRONLY | O_NONBLOCK, readable.fd);
+    }
+    readable.leased = error == EWOULDBLOCK;
+    Status reopened;
+    if (readable.fd && (StatusOf(readable.fd.get(), reopened) != 0 ||
+                        reopened.device != status.device || reopened.inode != status.inode)) {
+        readable.fd = UniqueFd();
+    }
+    return readable;
 }
 
-std::string FileTypeName(mode_t mode) {
-    if (S_ISLNK(mode))
-        return "a symbolic link";
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "of an unknown type";
+std::optional<unsigned> InodeFlags(int fd) {
+    unsigned flags = 0;
+    if (fd >= 0 && InodeFlagsOf(fd, flags) == 0) {
+        return flags;
+    }
+    return std::nullopt;
+}
+
+// An attribute as statx reports it, or where the file system does not, as
+// the inode's flags through the descriptor (which O_PATH cannot give).
+bool HasAttribute(const Status& status, std::uint64_t attribute, int fd, unsigned flag) {
+    if ((status.attributes_known & attribute) != 0) {
+        return (status.attributes & attribute) != 0;
+    }
+    unsigned flags = 0;
+    return InodeFlagsOf(fd, flags) == 0 && (flags & flag) != 0;
+}
+
+using RefusalList = std::vector<DeleteRefusal>;
+
+// The user the delete's calls are judged as. Root may write and rename
+// whatever the modes say.
+struct User {
+    uid_t id = ::geteuid();
+    bool privileged() const { return id == 0; }
+};
+
+void AddFileRefusals(int file_fd, const Status& file, bool read_only, const User& user,
+                     RefusalList& refusals) {
+    if (HasAttribute(file, STATX_ATTR_IMMUTABLE, file_fd, FS_IMMUTABLE_FL)) {
+        refusals.emplace_back(DeleteObstacle::kFileImmutable, EPERM);
+    }
+    if (HasAttribute(file, STATX_ATTR_APPEND, file_fd, FS_APPEND_FL)) {
+        refusals.emplace_back(DeleteObstacle::kFileAppendOnly, EPERM);
+    }
+    if (read_only) {
+        refusals.emplace_back(DeleteObstacle::kReadOnlyMount, EROFS);
+    }
+    // The delete widens the mode of a file its user owns; another's stays.
+    if (!user.privileged() && !read_only && file.owner != user.id &&
+        AccessAt(AT_FDCWD, posix::DescriptorPath(file_fd).c_str(), W_OK) == EACCES) {
+        refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
+    }
+}
+
+void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, const User& user,
+                          RefusalList& refusals) {
+    Status dir;
+    if (StatusOf(dir_fd, dir) != 0) {
+        return;
+    }
+    if (HasAttribute(dir, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL)) {
+        refusals.emplace_back(DeleteObstacle::kDirectoryImmutable, EPERM);
+    }
+    if (HasAttribute(dir, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL)) {
+        refusals.emplace_back(DeleteObstacle::kDirectoryAppendOnly, EPERM);
+    }
+    if (!read_only && AccessAt(dir_fd, ".", W_OK | X_OK) == EACCES) {
+        refusals.emplace_back(DeleteObstacle::kDirectoryNotWritable, EACCES);
+    } else if (!user.privileged() && (dir.mode & S_ISVTX) && file.owner != user.id &&
+               dir.owner != user.id) {
+        refusals.emplace_back(DeleteObstacle::kOwnersOnlyDirectory, EPERM);
+    }
+}
+
+// A throwaway name is in the way unless it is the file's own: `name`, or
+// with no name given, the same file.
+void AddNamesInTheWay(int dir_fd, const Status& file, std::string_view name,
+                      RefusalList& refusals) {
+    for (const char* throwaway : kThrowawayNames) {
+        Status entry;
+        if (StatusAt(dir_fd, throwaway, entry) != 0) {
+            continue;
+        }
+        const bool own = name.empty() ? entry.device == file.device && entry.inode == file.inode
+                                      : name == throwaway;
+        if (!own) {
+            refusals.emplace_back(DeleteObstacle::kNameInTheWay, EEXIST, throwaway);
+        }
+    }
+}
+
+// The refusals that concern the file itself and its directory, without the
+// processes' mappings.
+void AddRefusalsOfNames(int dir_fd, int file_fd, const Status& file, std::string_view name,
+                        RefusalList& refusals) {
+    unsigned long mount_flags = 0;
+    const bool read_only = MountFlagsOf(file_fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
+    const User user;
+    AddFileRefusals(file_fd, file, read_only, user, refusals);
+    if (dir_fd >= 0) {
+        AddDirectoryRefusals(dir_fd, file, read_only, user, refusals);
+        AddNamesInTheWay(dir_fd, file, name, refusals);
+    }
+}
+
+// Only programs and libraries are mapped as code: ELF files, and PE files
+// under Wine. Reading every process's mappings costs milliseconds, which a
+// file that is neither need not pay. A file whose start cannot be read
+// through `fd` may be either.
+bool MayRunAsCode(int fd) {
+    std::array<unsigned char, 4> magic{};
+    ssize_t got = -1;
+    if (fd < 0 || posix::RetryOnInterrupt(
+                      [&] { return got = ::pread(fd, magic.data(), magic.size(), 0); }) != 0) {
+        return true;
+    }
+    constexpr std::array<unsigned char, 4> kElf = {0x7f, 'E', 'L', 'F'};
+    const bool elf = got == 4 && magic == kElf;
+    const bool pe = got >= 2 && magic[0] == 'M' && magic[1] == 'Z';
+    return elf || pe;
+}
+
+// The refusals; the processes' mappings are asked for only where the file
+// may run as code, read through `content_fd`.
+template <typename MappingsFunction>
+std::vector<DeleteRefusal> Refusals(int dir_fd, int file_fd, int content_fd, const Status& file,
+                                    std::string_view name, MappingsFunction&& mappings) {
+    std::vector<DeleteRefusal> refusals;
+    if (!S_ISREG(file.mode)) {
+        return refusals;
+    }
+    AddRefusalsOfNames(dir_fd, file_fd, file, name, refusals);
+    if (MayRunAsCode(content_fd)) {
+        const auto mapped = mappings().Of(file.device, file.inode);
+        refusals.insert(refusals.end(), mapped.begin(), mapped.end());
+    }
+    return refusals;
+}
+
+// The other names of the file that are in its own directory.
+std::vector<std::string> NamesOf(const std::multimap<ino_t, std::string>& entries, ino_t inode,
+                                 std::string_view own_name) {
+    std::vector<std::string> names;
+    const auto [first, last] = entries.equal_range(inode);
+    for (auto it = first; it != last; ++it) {
+        if (it->second != own_name) {
+            names.push_back(it->second);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
+    std::multimap<ino_t, std::string> entries;
+    UniqueFd readable;
+    if (OpenAt(dir_fd, ".", O_RDONLY | O_DIRECTORY, readable) != 0) {
+        return entries;
+    }
+    DIR* listing = ::fdopendir(::dup(readable.get()));
+    if (listing == nullptr) {
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN) {
+            entries.emplace(entry->d_ino, entry->d_name);
+        }
+    }
+    ::closedir(listing);
+    return entries;
+}
+
+// What one run of the check looks up once.
+class CheckRun {
+  public:
+    explicit CheckRun(StorageCheckOptions options)
+        : options_(std::move(options)), mounts_(ReadMounts(options_.proc_root)) {}
+
+    const StorageCheckOptions& options() const { return options_; }
+    const Mount* MountOf(int fd, const Status& status);
+    const DeviceFacts& FactsOf(dev_t device, const Mount* mount);
+    const ExecutableMappings& Mappings();
+    bool OpenElsewhere(const Status& status);
+    std::vector<std::string> OtherNamesInDirectory(int dir_fd, ino_t inode,
+                                                   std::string_view own_name);
+    // Every finding of the file open on `fd`, whose status is `status`.
+    std::vector<Finding> Check(int fd, int dir_fd, std::string_view name, const Status& status);
+    // The findings of the storage under the file: its file system, its
+    // blocks, its device and, for an image's file system, the image's.
+    void AddStorageFindings(int fd, int readable_fd, const Status& status,
+                            const std::vector<std::string>& images, int depth,
+                            std::vector<Finding>& findings);
+
+  private:
+    StorageCheckOptions options_;
+    std::unordered_map<std::uint64_t, Mount> mounts_;
+    std::set<std::uint64_t> reread_for_;  // mount IDs the table was read again for
+    std::map<dev_t, DeviceFacts> devices_;
+    std::optional<ExecutableMappings> mappings_;
+    std::optional<std::set<std::pair<dev_t, ino_t>>> open_elsewhere_;
+    std::map<std::pair<dev_t, ino_t>, std::multimap<ino_t, std::string>> directories_;
+};
+
+const Mount* CheckRun::MountOf(int fd, const Status& status) {
+    std::optional<std::uint64_t> id = status.mount_id;
+    if (!id) {
+        id = MountIdFromFdInfo(options_.proc_root, fd);
+    }
+    if (!id) {
+        return nullptr;
+    }
+    auto found = mounts_.find(*id);
+    // A mount made since the table was read.
+    if (found == mounts_.end() && reread_for_.insert(*id).second) {
+        mounts_ = ReadMounts(options_.proc_root);
+        found = mounts_.find(*id);
+    }
+    return found == mounts_.end() ? nullptr : &found->second;
+}
+
+const DeviceFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
+    auto found = devices_.find(device);
+    if (found == devices_.end()) {
+        found = devices_.emplace(device, ReadDeviceFacts(device, mount, options_)).first;
+    }
+    return found->second;
+}
+
+const ExecutableMappings& CheckRun::Mappings() {
+    if (!mappings_) {
+        mappings_ = ExecutableMappings::Read(options_.proc_root);
+    }
+    return *mappings_;
+}
+
+bool CheckRun::OpenElsewhere(const Status& status) {
+    if (!open_elsewhere_) {
+        open_elsewhere_ = FilesOpenElsewhere(options_.proc_root);
+    }
+    return open_elsewhere_->count({status.device, status.inode}) != 0;
+}
+
+std::vector<std::string> CheckRun::OtherNamesInDirectory(int dir_fd, ino_t inode,
+                                                         std::string_view own_name) {
+    Status dir;
+    if (StatusOf(dir_fd, dir) != 0) {
+        return {};
+    }
+    // Read once per directory: many of its files may have other names.
+    auto [entries, added] = directories_.try_emplace({dir.device, dir.inode});
+    if (added) {
+        entries->second = ReadEntries(dir_fd);
+    }
+    return NamesOf(entries->second, inode, own_name);
+}
+
+// What the findings of a file's storage are judged from.
+struct StorageLook {
+    const Status& status;
+    int readable_fd;
+    const Mount* mount;
+    FileSystem file_system;
+    std::optional<unsigned> inode_flags;
+    // Null where the file system writes to no block device of this machine.
+    const DeviceFacts* device;
+};
+
+std::optional<Finding> FileSystemFinding(const StorageLook& look) {
+    const FileSystem& file_system = look.file_system;
+    const bool no_cow =
+        file_system.name == "btrfs" && look.inode_flags && (*look.inode_flags & FS_NOCOW_FL) != 0;
+    if (file_system.storage == Storage::kLocal ||
+        (file_system.storage == Storage::kCopyOnWrite && no_cow)) {
+        return std::nullopt;
+    }
+    Finding finding(KindOf(file_system.storage));
+    finding.file_system = file_system.name;
+    finding.user_space = file_system.storage == Storage::kUserSpace;
+    return finding;
+}
+
+std::optional<Finding> SharedExtentsFinding(const StorageLook& look) {
+    if (look.readable_fd < 0 || !HasSharedExtent(look.readable_fd)) {
+        return std::nullopt;
+    }
+    return Finding(FindingKind::kSharedExtents);
+}
+
+std::optional<Finding> JournalFinding(const StorageLook& look) {
+    const Mount* mount = look.mount;
+    if (!mount || (mount->type != "ext4" && mount->type != "ext3")) {
+        return std::nullopt;
+    }
+    // Mounted so, set so in the superblock (which only the driver's own
+    // options show), or set on the file.
+    const bool journalled =
+        HasOption(mount->super_options, "data=journal") ||
+        (look.device && HasOption(look.device->ext4_options, "data=journal", '\n')) ||
+        (look.inode_flags && (*look.inode_flags & FS_JOURNAL_DATA_FL) != 0);
+    if (!journalled) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kJournal);
+    finding.file_system = mount->type;
+    return finding;
+}
+
+std::optional<Finding> SolidStateFinding(const StorageLook& look) {
+    if (!look.device || look.device->solid_state.empty()) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kSolidState);
+    finding.names = look.device->solid_state;
+    return finding;
+}
+
+void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
+                                  const std::vector<std::string>& images, int depth,
+                                  std::vector<Finding>& findings) {
+    struct statfs fs_status {};
+    const bool fs_known = FileSystemOf(fd, fs_status) == 0;
+    const Mount* mount = MountOf(fd, status);
+    StorageLook look{status,
+                     readable_fd,
+                     mount,
+                     Identify(fs_known ? static_cast<unsigned long>(fs_status.f_type) : 0, mount),
+                     InodeFlags(readable_fd),
+                     nullptr};
+    // Only where the file system itself writes to a block device of this
+    // machine do that device's cells and its backing matter.
+    const Storage storage = look.file_system.storage;
+    if (storage == Storage::kLocal || storage == Storage::kCopyOnWrite) {
+        if (const std::optional<dev_t> device = BlockDeviceOf(status.device, mount)) {
+            look.device = &FactsOf(*device, mount);
+        }
+    }
+    std::vector<std::optional<Finding>> found = {FileSystemFinding(look),
+                                                 SharedExtentsFinding(look), JournalFinding(look)};
+    // The device stack is followed through loop devices already.
+    if (depth == 0) {
+        found.push_back(SolidStateFinding(look));
+    }
+    for (auto& finding : found) {
+        if (finding) {
+            finding->images = images;
+            findings.push_back(std::move(*finding));
+        }
+    }
+    // An image's file system keeps its data in the image file, whose own
+    // storage keeps what that storage keeps.
+    constexpr int kMostImages = 8;
+    if (!look.device || !look.device->backing_file || depth >= kMostImages) {
+        return;
+    }
+    const std::string& backing = *look.device->backing_file;
+    UniqueFd image;
+    Status image_status;
+    if (OpenAt(AT_FDCWD, backing.c_str(), O_PATH, image) == 0 &&
+        StatusOf(image.get(), image_status) == 0) {
+        const Readable readable = OpenReadable(image.get(), image_status, options_.proc_root);
+        std::vector<std::string> deeper = images;
+        deeper.push_back(backing);
+        AddStorageFindings(image.get(), readable.fd ? readable.fd.get() : -1, image_status, deeper,
+                           depth + 1, findings);
+    }
+}
+
+Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name,
+                        const Status& status) {
+    Finding finding(FindingKind::kHardLink);
+    finding.count = status.links - 1;
+    if (dir_fd >= 0) {
+        std::string own_name(name);
+        if (own_name.empty() && ReadLink(posix::DescriptorPath(fd).c_str(), own_name) == 0) {
+            own_name = fs::path(own_name).filename();
+        }
+        finding.names = run.OtherNamesInDirectory(dir_fd, status.inode, own_name);
+    }
+    return finding;
+}
+
+// Without a descriptor to take a lease on, the processes' own tables tell
+// who has the file open.
+std::optional<Finding> OpenElsewhereFinding(CheckRun& run, const Readable& readable,
+                                            const Status& status) {
+    const bool open_elsewhere =
+        readable.leased || (readable.fd ? OtherHolders(readable.fd.get()) == Holders::kOthers
+                                        : S_ISREG(status.mode) && run.OpenElsewhere(status));
+    if (!open_elsewhere) {
+        return std::nullopt;
+    }
+    return Finding(FindingKind::kOpenElsewhere);
+}
+
+std::optional<Finding> AttributesFinding(int readable_fd, int fd, const Status& status) {
+    if (!S_ISREG(status.mode)) {
+        return std::nullopt;
+    }
+    auto names = AttributeNames(readable_fd, posix::DescriptorPath(fd));
+    if (names.empty()) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kAttributes);
+    finding.names = std::move(names);
+    return finding;
 }
 
 }  // namespace
 
 std::string_view FindingKindName(FindingKind kind) {
     switch (kind) {
+        case FindingKind::kCannotDelete:
+            return "cannot-delete";
         case FindingKind::kCopyOnWrite:
             return "copy-on-write";
         case FindingKind::kOverlay:
@@ -524,168 +1088,196 @@ std::vector<std::string> SolidStateDisks(dev_t device, const fs::path& sysfs_roo
     return disks;
 }
 
-std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
-    std::vector<Finding> findings;
-    struct stat st {};
-    if (StatusOf(fd, st) != 0) {
-        return findings;
-    }
-    struct statfs fs_status {};
-    const bool fs_known = FileSystemOf(fd, fs_status) == 0;
-    const std::optional<Mount> mount = MountOf(fd);
-    const FileSystem file_system =
-        Identify(fs_known ? static_cast<unsigned long>(fs_status.f_type) : 0, mount);
+void SortMostSeriousFirst(std::vector<Finding>& findings) {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.kind < b.kind; });
+}
 
-    // The readable descriptor. Only a regular file is opened: opening a
-    // device or a FIFO can have effects of its own. O_NONBLOCK: an open that
-    // would wait for another program's lease fails instead.
-    UniqueFd readable;
-    bool lease_held_elsewhere = false;
-    if (S_ISREG(st.st_mode)) {
-        const int error =
-            OpenAt(AT_FDCWD, posix::DescriptorPath(fd).c_str(), O_RDONLY | O_NONBLOCK, readable);
-        lease_held_elsewhere = error == EWOULDBLOCK;
-        struct stat reopened {};
-        if (readable && (StatusOf(readable.get(), reopened) != 0 || reopened.st_dev != st.st_dev ||
-                         reopened.st_ino != st.st_ino)) {
-            readable = UniqueFd();
+ExecutableMappings ExecutableMappings::Read(const fs::path& proc_root) {
+    ExecutableMappings result;
+    result.proc_root_ = proc_root;
+    std::error_code error;
+    for (fs::directory_iterator it(proc_root, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string pid = it->path().filename();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
         }
-    }
-    std::optional<unsigned> inode_flags;
-    if (unsigned flags = 0; readable && InodeFlagsOf(readable.get(), flags) == 0) {
-        inode_flags = flags;
-    }
-
-    if (file_system.storage != Storage::kLocal) {
-        const bool no_cow =
-            file_system.name == "btrfs" && inode_flags && (*inode_flags & FS_NOCOW_FL) != 0;
-        if (!(file_system.storage == Storage::kCopyOnWrite && no_cow)) {
-            findings.push_back({KindOf(file_system.storage),
-                                FileSystemSentence(file_system.storage, file_system.name)});
+        // Another user's processes cannot be read, except by root.
+        const auto text = ReadSmallFile(it->path() / "maps");
+        if (!text) {
+            continue;
         }
-    }
-    if (readable && HasSharedExtent(readable.get())) {
-        findings.push_back({FindingKind::kSharedExtents,
-                            "Some of this file's blocks are shared with another file (a copy or "
-                            "deduplication): the overwrite cannot reach the shared blocks, which "
-                            "keep the old contents."});
-    }
-    if (mount && (mount->type == "ext4" || mount->type == "ext3") &&
-        (HasOption(mount->super_options, "data=journal") ||
-         (inode_flags && (*inode_flags & FS_JOURNAL_DATA_FL) != 0))) {
-        findings.push_back(
-            {FindingKind::kJournal, "This file system (" + mount->type +
-                                        ") also writes file data to its journal: copies of the old "
-                                        "contents may stay there."});
-    }
-    // Only where the file system itself writes to a block device of this
-    // machine do that device's cells matter.
-    if (file_system.storage == Storage::kLocal || file_system.storage == Storage::kCopyOnWrite) {
-        if (const auto device = BlockDeviceOf(st, mount)) {
-            const auto disks = SolidStateDisks(*device, options.sysfs_root);
-            if (!disks.empty()) {
-                const bool one = disks.size() == 1;
-                findings.push_back(
-                    {FindingKind::kSolidState,
-                     std::string(one ? "This file is on a solid-state drive ("
-                                     : "This file is on solid-state drives (") +
-                         JoinNames(disks, 4) + (one ? "): it" : "): they") +
-                         " may keep the old contents in cells that are no longer in use."});
+        for (std::size_t at = 0; at < text->size();) {
+            std::size_t end_of_line = text->find('\n', at);
+            if (end_of_line == std::string::npos) {
+                end_of_line = text->size();
             }
+            // START-END PERMS OFFSET MAJOR:MINOR INODE PATH
+            const std::string line = text->substr(at, end_of_line - at);
+            at = end_of_line + 1;
+            char perms[8] = {};
+            unsigned major_number = 0, minor_number = 0;
+            unsigned long long inode = 0;
+            int consumed = 0;
+            if (std::sscanf(line.c_str(), "%*x-%*x %7s %*x %x:%x %llu %n", perms, &major_number,
+                            &minor_number, &inode, &consumed) < 4 ||
+                perms[2] != 'x' || inode == 0) {
+                continue;
+            }
+            result.mappings_.push_back({makedev(major_number, minor_number),
+                                        static_cast<ino_t>(inode),
+                                        static_cast<pid_t>(std::stol(pid)),
+                                        consumed > 0 ? line.substr(std::size_t(consumed)) : ""});
         }
     }
-    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
-        const auto others = static_cast<unsigned long>(st.st_nlink - 1);
-        findings.push_back(
-            {FindingKind::kHardLink,
-             others == 1 ? std::string("This file has 1 other name: its contents are destroyed "
-                                       "there too, and that name is left as an empty file.")
-                         : "This file has " + std::to_string(others) +
-                               " other names: its contents are destroyed there too, and those "
-                               "names are left as empty files."});
+    return result;
+}
+
+std::vector<DeleteRefusal> ExecutableMappings::Of(dev_t device, ino_t inode) const {
+    std::vector<DeleteRefusal> refusals;
+    std::set<pid_t> seen;
+    const auto is_file = [&](const std::string& path) {
+        struct stat st {};
+        return !path.empty() && PathStatus(path.c_str(), st) == 0 && st.st_dev == device &&
+               st.st_ino == inode;
+    };
+    for (const Mapping& mapping : mappings_) {
+        // The mapping names the device the file system gives the kernel,
+        // which btrfs and overlay files do not report as theirs: then the
+        // path must lead to the file.
+        if (mapping.inode != inode || seen.count(mapping.process) != 0 ||
+            !(mapping.device == device || is_file(mapping.path))) {
+            continue;
+        }
+        seen.insert(mapping.process);
+        const fs::path process = proc_root_ / std::to_string(mapping.process);
+        const auto comm = ReadSmallFile(process / "comm");
+        const std::string program = comm ? TrimLineEnd(*comm) : std::string();
+        const DeleteObstacle obstacle = is_file(process / "exe")
+                                            ? DeleteObstacle::kRunningProgram
+                                            : DeleteObstacle::kMappedExecutable;
+        auto same = std::find_if(refusals.begin(), refusals.end(),
+                                 [&](const auto& r) { return r.obstacle == obstacle; });
+        if (same == refusals.end()) {
+            refusals.emplace_back(obstacle,
+                                  obstacle == DeleteObstacle::kRunningProgram ? ETXTBSY : 0);
+            same = refusals.end() - 1;
+            same->process = mapping.process;
+        }
+        ++same->processes;
+        if (!program.empty() && std::find(same->programs.begin(), same->programs.end(), program) ==
+                                    same->programs.end()) {
+            same->programs.push_back(program);
+        }
     }
-    if (lease_held_elsewhere || (readable && OtherHolders(readable.get()) == Holders::kOthers)) {
-        findings.push_back({FindingKind::kOpenElsewhere,
-                            "Another program has this file open: it may keep the old contents "
-                            "or write them back."});
+    return refusals;
+}
+
+std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
+                                          const ExecutableMappings* mappings) {
+    Status file;
+    if (StatusOf(file_fd, file) != 0) {
+        return {};
     }
-    if (readable) {
-        const auto names = AttributeNames(readable.get());
-        if (!names.empty()) {
-            findings.push_back({FindingKind::kAttributes, "This file has extended attributes (" +
-                                                              JoinNames(names, 3) +
-                                                              "): they are not overwritten."});
+    std::optional<ExecutableMappings> read_now;
+    return Refusals(dir_fd, file_fd, file_fd, file, name, [&]() -> const ExecutableMappings& {
+        if (mappings) {
+            return *mappings;
+        }
+        read_now = ExecutableMappings::Read();
+        return *read_now;
+    });
+}
+
+std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
+                                            const ExecutableMappings* mappings) {
+    UniqueFd file;
+    if (OpenAt(dir_fd, name.c_str(), O_PATH | O_NOFOLLOW, file) != 0) {
+        return {};
+    }
+    return DeleteRefusals(dir_fd, file.get(), name, mappings);
+}
+
+struct StorageChecker::Cache : CheckRun {
+    using CheckRun::CheckRun;
+};
+
+StorageChecker::StorageChecker(StorageCheckOptions options)
+    : cache_(std::make_unique<Cache>(std::move(options))) {}
+
+StorageChecker::~StorageChecker() = default;
+
+std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view name) {
+    Status status;
+    if (StatusOf(fd, status) != 0) {
+        return {};
+    }
+    return cache_->Check(fd, dir_fd, name, status);
+}
+
+std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
+                                     const Status& status) {
+    std::vector<Finding> findings;
+    CheckRun& run = *this;
+    const Readable readable = OpenReadable(fd, status, run.options().proc_root);
+    const int readable_fd = readable.fd ? readable.fd.get() : -1;
+    for (DeleteRefusal& refusal :
+         Refusals(dir_fd, fd, readable_fd, status, name,
+                  [&]() -> const ExecutableMappings& { return run.Mappings(); })) {
+        Finding finding(FindingKind::kCannotDelete);
+        finding.refusal = std::move(refusal);
+        findings.push_back(std::move(finding));
+    }
+    run.AddStorageFindings(fd, readable_fd, status, {}, 0, findings);
+    if (S_ISREG(status.mode) && status.links > 1) {
+        findings.push_back(HardLinkFinding(run, fd, dir_fd, name, status));
+    }
+    for (auto& finding : {OpenElsewhereFinding(run, readable, status),
+                          AttributesFinding(readable_fd, fd, status)}) {
+        if (finding) {
+            findings.push_back(*finding);
         }
     }
     SortMostSeriousFirst(findings);
     return findings;
 }
 
-std::vector<Finding> CheckStorage(const fs::path& path, const StorageCheckOptions& options) {
+std::vector<Finding> StorageChecker::Check(const fs::path& path) {
     const PathParts parts = SplitPath(path.native());
     if (path.empty()) {
-        throw StorageCheckError(std::strerror(ENOENT));
+        throw StorageCheckError(ENOENT, 0);
     }
     if (parts.name.empty() || parts.name == "." || parts.name == "..") {
-        throw StorageCheckError("not a regular file but a directory");
+        throw StorageCheckError(0, S_IFDIR);
     }
     // A slash after the name asks the system for a directory, so a file
     // named so is refused as everywhere else (ENOTDIR).
     const std::string name = parts.trailing_slash ? parts.name + '/' : parts.name;
     UniqueFd dir;
     if (const int error = OpenAt(AT_FDCWD, parts.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
-        throw StorageCheckError(std::strerror(error));
+        throw StorageCheckError(error, 0);
     }
     UniqueFd file;
     if (const int error = OpenAt(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW, file)) {
-        throw StorageCheckError(std::strerror(error));
+        throw StorageCheckError(error, 0);
     }
-    struct stat st {};
-    if (const int error = StatusOf(file.get(), st)) {
-        throw StorageCheckError(std::strerror(error));
+    Status status;
+    if (const int error = StatusOf(file.get(), status)) {
+        throw StorageCheckError(error, 0);
     }
-    if (!S_ISREG(st.st_mode)) {
-        throw StorageCheckError("not a regular file but " + FileTypeName(st.st_mode));
+    if (!S_ISREG(status.mode)) {
+        throw StorageCheckError(0, status.mode & S_IFMT);
     }
-    return CheckStorage(file.get(), options);
+    return cache_->Check(file.get(), dir.get(), parts.name, status);
 }
 
-std::vector<std::string> FindingLines(std::vector<Finding> findings) {
-    SortMostSeriousFirst(findings);
-    std::vector<std::string> lines;
-    for (auto& finding : findings) {
-        lines.push_back(std::move(finding.sentence));
-    }
-    return lines;
+std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {
+    return StorageChecker(options).Check(fd);
 }
 
-int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err,
-                    const StorageCheckOptions& options) {
-    if (paths.empty()) {
-        err << "tarnex: " << kStorageCheckOption << " needs at least one PATH\n";
-        return 2;
-    }
-    int code = 0;
-    for (const std::string& path : paths) {
-        try {
-            const auto findings = CheckStorage(fs::path(path), options);
-            if (findings.empty()) {
-                out << path << ": ok\n";
-            }
-            for (const auto& finding : findings) {
-                out << path << ": " << FindingKindName(finding.kind) << ": " << finding.sentence
-                    << '\n';
-            }
-            if (!findings.empty()) {
-                code = std::max(code, 1);
-            }
-        } catch (const StorageCheckError& e) {
-            err << "tarnex: " << path << ": " << e.what() << '\n';
-            code = 2;
-        }
-    }
-    out.flush();
-    return code;
+std::vector<Finding> CheckStorage(const fs::path& path, const StorageCheckOptions& options) {
+    return StorageChecker(options).Check(path);
 }
 
 }  // namespace tarnex

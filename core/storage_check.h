@@ -1,26 +1,32 @@
 // Finds what an overwrite in place cannot reach on the storage that holds a
-// file: copies kept by the file system, the device or other names, which
-// survive the secure delete. Only looks; never writes anything.
+// file (copies kept by the file system, the device or other names, which
+// survive the secure delete) and what would make the delete fail before it
+// starts. Only looks; never writes anything. Returns kinds and facts: the
+// words the user reads are the caller's.
 #pragma once
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnex {
 
 // The kinds, most serious first; this order is the order findings are shown
-// in. First the storage that certainly keeps a whole copy of the old
-// contents (copy-on-write, a union's lower layer, blocks shared with another
-// file), then storage whose copies are out of sight (network), then partial
-// or possible copies (journal, swap, flash cells), and last what concerns
-// the file's other names and holders rather than its data on the disk.
+// in. First what makes the delete fail, then the storage that certainly keeps
+// a whole copy of the old contents (copy-on-write, a union's lower layer,
+// blocks shared with another file), then storage whose copies are out of
+// sight (network), then partial or possible copies (journal, swap, flash
+// cells), and last what concerns the file's other names and holders rather
+// than its data on the disk.
 enum class FindingKind {
+    kCannotDelete,
     kCopyOnWrite,
     kOverlay,
     kSharedExtents,
@@ -33,10 +39,59 @@ enum class FindingKind {
     kAttributes,
 };
 
+// Why a delete cannot succeed, known before anything is changed.
+enum class DeleteObstacle {
+    kFileImmutable,         // chattr +i on the file
+    kFileAppendOnly,        // chattr +a on the file
+    kDirectoryImmutable,    // chattr +i on its directory
+    kDirectoryAppendOnly,   // chattr +a on its directory
+    kReadOnlyMount,         // the file system is mounted read-only
+    kDirectoryNotWritable,  // this user may not change names in the directory
+    kOwnersOnlyDirectory,   // sticky directory, and the file is another user's
+    kFileNotWritable,       // another user's file that this user may not write
+    kRunningProgram,        // the file is the program of a running process
+    kMappedExecutable,      // a process runs code mapped from the file
+    kNameInTheWay,          // a throwaway name the delete needs is taken
+};
+
+struct DeleteRefusal {
+    explicit DeleteRefusal(DeleteObstacle obstacle = DeleteObstacle::kFileImmutable, int error = 0,
+                           std::string name = {})
+        : obstacle(obstacle), error(error), name(std::move(name)) {}
+
+    DeleteObstacle obstacle;
+    // The errno the delete would meet: EPERM, EROFS, EACCES, ETXTBSY, EEXIST.
+    int error = 0;
+    // kNameInTheWay: the name that is taken.
+    std::string name;
+    // kRunningProgram and kMappedExecutable: the programs' names as their
+    // processes give them, the first process found, and how many there are.
+    std::vector<std::string> programs;
+    pid_t process = 0;
+    std::size_t processes = 0;
+
+    bool operator==(const DeleteRefusal&) const = default;
+};
+
 struct Finding {
+    explicit Finding(FindingKind kind = FindingKind::kCannotDelete) : kind(kind) {}
+
     FindingKind kind;
-    // One plain sentence for the user.
-    std::string sentence;
+    // kCopyOnWrite, kOverlay, kNetwork, kJournal, kMemory: the file system's
+    // type ("btrfs", "fuse.sshfs", "tmpfs", "ramfs").
+    std::string file_system;
+    // kNetwork: the file system is a user-space one (FUSE), not a network one.
+    bool user_space = false;
+    // When the storage is that of an image file under a loop device: the
+    // image files, the one holding the file's own file system first.
+    std::vector<std::string> images;
+    // kSolidState: the disks. kAttributes: the attributes. kHardLink: those of
+    // the other names that are in the file's own directory.
+    std::vector<std::string> names;
+    // kHardLink: how many other names the file has, wherever they are.
+    std::uint64_t count = 0;
+    // kCannotDelete: why.
+    DeleteRefusal refusal;
 
     bool operator==(const Finding&) const = default;
 };
@@ -47,26 +102,94 @@ std::string_view FindingKindName(FindingKind kind);
 struct StorageCheckOptions {
     // Where the block devices' tree is read from; tests give a fake tree.
     std::filesystem::path sysfs_root = "/sys";
+    // Where processes, mounts and leases are read from.
+    std::filesystem::path proc_root = "/proc";
 };
 
-// What the overwrite cannot reach for the file open on `fd`, most serious
-// first. Any descriptor of the file will do, O_PATH included; the checks that
-// need a readable descriptor open their own, read-only, and close it. That
-// descriptor is also how another program's open is seen, so descriptors the
-// caller holds on the file other than O_PATH ones count as another program's.
-// A check that cannot be made (no permission, no sysfs, an old kernel) adds
-// nothing; this never fails.
-std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options = {});
-
-// A file that cannot be examined; what() is the reason.
+// A file that cannot be examined: the errno, or when the path names
+// something other than a regular file, that thing's type (S_IFDIR, ...).
 class StorageCheckError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    StorageCheckError(int error, mode_t file_type)
+        : std::runtime_error("storage check"), error_(error), file_type_(file_type) {}
+    int error() const noexcept { return error_; }
+    mode_t file_type() const noexcept { return file_type_; }
+
+  private:
+    int error_;
+    mode_t file_type_;
 };
 
-// The same for the file at `path`, looked at as the delete looks at it: the
-// last name is opened relative to its directory without following a link, and
-// must be a regular file. Throws StorageCheckError when it cannot be.
+// The processes' executable mappings, read from /proc at one moment: which
+// files run as code, and in which program.
+class ExecutableMappings {
+  public:
+    static ExecutableMappings Read(const std::filesystem::path& proc_root = "/proc");
+
+    // The refusals for the file (kRunningProgram, kMappedExecutable), at
+    // most one of each.
+    std::vector<DeleteRefusal> Of(dev_t device, ino_t inode) const;
+
+  private:
+    struct Mapping {
+        dev_t device;
+        ino_t inode;
+        pid_t process;
+        std::string path;  // as the mapping names the file
+    };
+    std::filesystem::path proc_root_;
+    std::vector<Mapping> mappings_;
+};
+
+// Why deleting the file open on `file_fd` (any descriptor, O_PATH included)
+// in the directory open on `dir_fd` cannot succeed; empty when nothing is
+// known to stand in the way. The delete calls this before it changes
+// anything. `name` is the file's name in the directory: a throwaway name the
+// delete needs is in the way unless it is the file's own (with no name
+// given: unless it is the same file). The processes' mappings are looked at
+// only for a file that begins as a program (ELF or PE) or whose beginning
+// cannot be read through `file_fd` (O_PATH); `mappings` may be given by a
+// caller that asks about many files at once, or else they are read now,
+// which costs milliseconds. Never fails: a look that cannot be made adds
+// nothing.
+std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
+                                          const ExecutableMappings* mappings = nullptr);
+// The same for the entry `name` of the directory open on `dir_fd`, without
+// following a link.
+std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
+                                            const ExecutableMappings* mappings = nullptr);
+
+// One run of the check over any number of files: what is the same for every
+// file of one device or one mount (the mount table, the device stack, the
+// file system's own options) and the processes' mappings are looked up once
+// per run, so a run should last as long as one plan, not longer.
+class StorageChecker {
+  public:
+    explicit StorageChecker(StorageCheckOptions options = {});
+    ~StorageChecker();
+    StorageChecker(const StorageChecker&) = delete;
+    StorageChecker& operator=(const StorageChecker&) = delete;
+
+    // What the overwrite cannot reach for the file at `path`, looked at as
+    // the delete looks at it: the last name is opened relative to its
+    // directory without following a link, and must be a regular file. Throws
+    // StorageCheckError when it cannot be examined.
+    std::vector<Finding> Check(const std::filesystem::path& path);
+
+    // The same for the file open on `fd` (any descriptor, O_PATH included),
+    // most serious first. Descriptors the caller holds on the file other than
+    // O_PATH ones count as another program's. With the directory's
+    // descriptor (and the file's name in it, or else the name the descriptor
+    // was opened by), the checks of the directory are made too. Never fails.
+    std::vector<Finding> Check(int fd, int dir_fd = -1, std::string_view name = {});
+
+  private:
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+};
+
+// A run of one file.
+std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options = {});
 std::vector<Finding> CheckStorage(const std::filesystem::path& path,
                                   const StorageCheckOptions& options = {});
 
@@ -76,21 +199,7 @@ std::vector<Finding> CheckStorage(const std::filesystem::path& path,
 std::vector<std::string> SolidStateDisks(dev_t device,
                                          const std::filesystem::path& sysfs_root = "/sys");
 
-// The findings' sentences, most serious first (ties keep their order).
-std::vector<std::string> FindingLines(std::vector<Finding> findings);
-
-// The command-line check: for each path prints "PATH: ok" or one line
-// "PATH: KIND: SENTENCE" per finding on `out`, and the reason for a path that
-// cannot be examined on `err`. Returns the exit code: 0 when nothing was
-// found, 1 when a finding was printed, 2 when a path could not be examined
-// (or none was given).
-int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err,
-                    const StorageCheckOptions& options = {});
-
-// The option that runs RunStorageCheck, and what the program's help says of it.
-inline constexpr std::string_view kStorageCheckOption = "--check";
-inline constexpr std::string_view kStorageCheckDescription =
-    "Say for each file what a secure delete could not reach, and exit "
-    "(0: nothing found, 1: something found, 2: a file could not be examined).";
+// Findings most serious first; ties keep their order.
+void SortMostSeriousFirst(std::vector<Finding>& findings);
 
 }  // namespace tarnex

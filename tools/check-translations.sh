@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a language is not complete: a text of the sources missing from
 # the .ts files, a text without its translation, or a translation whose
-# placeholders (%1, %n) or keyboard letter (&) do not match its source, or
+# placeholders (%1, %L1, %n) or keyboard letter (&) do not match its source, or
 # whose letter another text of the same window already takes.
 #
 # Usage: check-translations.sh [LUPDATE LRELEASE]
@@ -30,7 +30,8 @@ done
 python3 - translations/*.ts <<'PYTHON' || status=1
 import re, sys, xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%(?:\d+|n)")
+# %L1 is %1 in the language's own number format.
+PLACEHOLDER = re.compile(r"%L?(\d+|n)")
 
 def letter(text):
     # The letter after a single &; "&&" is a plain ampersand.

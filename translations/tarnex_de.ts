@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Für jede Datei angeben, was ein sicheres Löschen nicht erreichen könnte, und beenden (0: nichts gefunden, 1: etwas gefunden, 2: eine Datei konnte nicht untersucht werden).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 erfordert mindestens einen PATH</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
@@ -53,10 +64,6 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>Für jede Datei angeben, was ein sicheres Löschen nicht erreichen könnte, und beenden (0: nichts gefunden, 1: etwas gefunden, 2: eine Datei konnte nicht untersucht werden).</translation>
-    </message>
-    <message>
         <source>With --check, print one JSON object per file.</source>
         <translation>Mit --check je Datei ein JSON-Objekt ausgeben.</translation>
     </message>
@@ -67,6 +74,18 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     <message>
         <source>--json needs --check</source>
         <translation>--json erfordert --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Den freien Speicherplatz des Dateisystems überschreiben, auf dem DIR liegt (der eine PATH), und beenden (0: erledigt, 1: fehlgeschlagen oder angehalten, 2: Rückfrage nicht möglich).</translation>
+    </message>
+    <message>
+        <source>Go ahead without asking.</source>
+        <translation>Ohne Rückfrage fortfahren.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space erfordert genau einen Ordner und kein --check</translation>
     </message>
 </context>
 <context>
@@ -337,6 +356,168 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     </message>
 </context>
 <context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Das Dateisystem wird untersucht...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Freier Speicher überschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: der freie Speicher von %1 lässt sich nicht überschreiben: %2</translation>
+    </message>
+    <message>
+        <source>it is on a network file system, whose blocks are on another machine</source>
+        <translation>es liegt auf einem Netzwerkdateisystem, dessen Blöcke sich auf einem anderen Rechner befinden</translation>
+    </message>
+    <message>
+        <source>it is on a file system in memory, which filling would take from the programs that run</source>
+        <translation>es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>ohne Terminal keine Rückfrage; mit --yes fortfahren</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 Stunden</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>unbekannter Typ</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Nicht erreicht: das Journal des Dateisystems (%1), das die letzten Änderungen an Namen und anderen Verwaltungsdaten enthält.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Nicht erreicht: Dieses Dateisystem schreibt Dateidaten auch in sein Journal, wo Kopien alter Inhalte bleiben können.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Nicht erreicht: Blöcke, die dieses Copy-on-Write-Dateisystem noch in Gebrauch hält, für Schnappschüsse oder für Dateien, die sie teilen.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Nicht erreicht: die untere Schicht dieses Overlays; gefüllt wird nur das Dateisystem seiner oberen Schicht.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Nicht erreicht: die Reservezellen der SSD, die das Laufwerk selbst verwaltet; nur das Löschen durch das Laufwerk selbst erreicht sie.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>zu wenig freier Speicher für einen Versuch</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>gemessen mit einem Probeschreiben von %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>für eine SSD angenommen; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>für eine Festplatte angenommen; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Den freien Speicher (%1) des Dateisystems überschreiben, auf dem %2 liegt (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Solange es läuft, können andere Programme, die auf dieses Dateisystem schreiben, „Datenträger voll“ erhalten.</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>Bei %1 (%2) dauert das voraussichtlich etwa %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>%1 freier Speicher des Dateisystems, auf dem %2 liegt (%3), wurde in %4 überschrieben, mit %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>Das Dateisystem war %1 lang voll.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Freier Speicher: %1 vorher, %2 nachher.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Nicht erreicht: %1 für den Superuser reserviert, die nur root überschreiben kann.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Nicht erreicht: %1 jenseits Ihres Speicherkontingents.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Nicht erreicht: %1, die das Dateisystem für seine eigenen Verwaltungsdaten behält.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>%1 von %2 frei überschrieben (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
@@ -446,6 +627,305 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
         <translation>Nur Dateien eines Ordners werden zusammen ausgewählt; nicht in %1 und daher nicht ausgewählt:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 Prozesse</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 Prozesse</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Dateien sind unveränderlich (chattr +i) und lassen sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Datei ist unveränderlich (chattr +i) und lässt sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Dateien sind nur erweiterbar (chattr +a) und lassen sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Datei ist nur erweiterbar (chattr +a) und lässt sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Der Ordner dieser Dateien ist unveränderlich (chattr +i), daher lässt sich kein Name darin ändern.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Der Ordner dieser Datei ist unveränderlich (chattr +i), daher lässt sich kein Name darin ändern.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Der Ordner dieser Dateien ist nur erweiterbar (chattr +a), daher lässt sich kein Name daraus entfernen.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Der Ordner dieser Datei ist nur erweiterbar (chattr +a), daher lässt sich kein Name daraus entfernen.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Sie dürfen im Ordner dieser Dateien keine Dateien umbenennen oder entfernen.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Sie dürfen im Ordner dieser Datei keine Dateien umbenennen oder entfernen.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Im Ordner dieser Dateien darf nur der Besitzer einer Datei sie umbenennen oder entfernen, und diese Dateien gehören anderen Benutzern.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Im Ordner dieser Datei darf nur der Besitzer einer Datei sie umbenennen oder entfernen, und diese Datei gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Diese Dateien gehören anderen Benutzern, und Sie dürfen nicht in sie schreiben.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Diese Datei gehört einem anderen Benutzer, und Sie dürfen nicht in sie schreiben.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Es läuft als %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Laufende Programme (%1) verwenden diese Dateien als Code und würden abstürzen, wenn sie überschrieben würden.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Laufende Programme (%1) verwenden diese Datei als Code und würden abstürzen, wenn sie überschrieben würde.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Ein laufendes Programm (%1) verwendet diese Dateien als Code und würde abstürzen, wenn sie überschrieben würden.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Ein laufendes Programm (%1) verwendet diese Datei als Code und würde abstürzen, wenn sie überschrieben würde.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Im Ordner dieser Dateien liegt bereits eine andere Datei namens %1, und das Löschen braucht diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Im Ordner dieser Datei liegt bereits eine andere Datei namens %1, und das Löschen braucht diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>Das Löschen kann nicht gelingen.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem (%2), das neue Daten an neue Stellen schreibt: Der alte Inhalt bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem (%2), das neue Daten an neue Stellen schreibt: Der alte Inhalt bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Union-Mount (%2): Eine untere Schicht kann eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Union-Mount (%2): Eine untere Schicht kann eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem im Benutzerbereich (%2): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem im Benutzerbereich (%2): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Netzwerkdateisystem (%2): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Netzwerkdateisystem (%2): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, wird im Arbeitsspeicher gehalten (%2): Der alte Inhalt kann in freigegebenem Speicher oder im Auslagerungsbereich bleiben.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, wird im Arbeitsspeicher gehalten (%2): Der alte Inhalt kann in freigegebenem Speicher oder im Auslagerungsbereich bleiben.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke der Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke der Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem (%2), das Dateidaten auch in sein Journal schreibt: Kopien des alten Inhalts können dort bleiben.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem (%2), das Dateidaten auch in sein Journal schreibt: Kopien des alten Inhalts können dort bleiben.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Dieses Dateisystem (%1) schreibt neue Daten an neue Stellen: Der alte Inhalt bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Diese Dateien liegen auf einem Union-Mount (%1): Eine untere Schicht kann von jeder Datei eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Diese Datei liegt auf einem Union-Mount (%1): Eine untere Schicht kann eine eigene Kopie der Datei behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Diese Dateien liegen auf einem Dateisystem im Benutzerbereich (%1): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Diese Datei liegt auf einem Dateisystem im Benutzerbereich (%1): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Diese Dateien liegen auf einem Netzwerkdateisystem (%1): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Diese Datei liegt auf einem Netzwerkdateisystem (%1): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Dateien werden im Arbeitsspeicher gehalten (ramfs): Der freigegebene Speicher behält den alten Inhalt, bis er wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Datei wird im Arbeitsspeicher gehalten (ramfs): Der freigegebene Speicher behält den alten Inhalt, bis er wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Diese Dateien werden im Arbeitsspeicher gehalten (%1): Teile davon können in den Auslagerungsbereich geschrieben worden sein, wo der alte Inhalt bleibt.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Diese Datei wird im Arbeitsspeicher gehalten (%1): Teile davon können in den Auslagerungsbereich geschrieben worden sein, wo der alte Inhalt bleibt.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Dieses Dateisystem (%1) schreibt Dateidaten auch in sein Journal: Kopien des alten Inhalts können dort bleiben.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Diese Dateien haben weitere Namen: Ihr Inhalt wird auch dort vernichtet, und diese Namen bleiben als leere Dateien zurück.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Diese Datei hat 1 weiteren Namen: Ihr Inhalt wird auch dort vernichtet, und dieser Name bleibt als leere Datei zurück.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Diese Datei hat %1 weitere Namen: Ihr Inhalt wird auch dort vernichtet, und diese Namen bleiben als leere Dateien zurück.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>Der andere Name in diesem Ordner ist %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Die anderen Namen in diesem Ordner: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke dieser Dateien werden mit anderen Dateien geteilt (Kopien oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke dieser Datei werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Dateien liegen auf einer SSD (%1): Sie kann den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Datei liegt auf einer SSD (%1): Sie kann den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Dateien liegen auf SSDs (%1): Sie können den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Datei liegt auf SSDs (%1): Sie können den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Ein anderes Programm hat diese Dateien geöffnet: Es kann den alten Inhalt behalten oder zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Ein anderes Programm hat diese Datei geöffnet: Es kann den alten Inhalt behalten oder zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Diese Dateien haben erweiterte Attribute (%1): Sie werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Diese Datei hat erweiterte Attribute (%1): Sie werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>keine gewöhnliche Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>keine gewöhnliche Datei, sondern eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>keine gewöhnliche Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>keine gewöhnliche Datei, sondern ein FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>keine gewöhnliche Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>keine gewöhnliche Datei, sondern unbekannter Art</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 von %2 Dateien: %3)</translation>
     </message>
 </context>
 <context>
@@ -616,19 +1096,61 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     </message>
 </context>
 <context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Ordner über dem geöffneten</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Geöffneter Ordner</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Ordner im geöffneten</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Es liegt auf einem Netzwerkdateisystem, dessen Blöcke sich auf einem anderen Rechner befinden.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Der freie Speicher von %1 wird überschrieben…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>tarnex::MainWindow</name>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
         <translation>Löschen.. %1</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
@@ -646,11 +1168,6 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     <message>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <source> (%1 of %2: %3)</source>
-        <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation> (%1 von %2: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
@@ -691,6 +1208,10 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <source>, the %1 after it were left alone</source>
         <translation>, die %1 danach blieben unberührt</translation>
     </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Freien Speicher überschreiben…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -716,6 +1237,11 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>

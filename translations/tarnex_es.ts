@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Indicar para cada archivo lo que una eliminación segura no podría alcanzar, y salir (0: no se encontró nada, 1: se encontró algo, 2: no se pudo examinar un archivo).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 requiere al menos un PATH</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
@@ -53,10 +64,6 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>Indicar para cada archivo lo que una eliminación segura no podría alcanzar, y salir (0: no se encontró nada, 1: se encontró algo, 2: no se pudo examinar un archivo).</translation>
-    </message>
-    <message>
         <source>With --check, print one JSON object per file.</source>
         <translation>Con --check, imprimir un objeto JSON por archivo.</translation>
     </message>
@@ -67,6 +74,18 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     <message>
         <source>--json needs --check</source>
         <translation>--json requiere --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Sobrescribir el espacio libre del sistema de archivos que contiene DIR, el único PATH, y salir (0: hecho, 1: fallido o detenido, 2: no se puede preguntar).</translation>
+    </message>
+    <message>
+        <source>Go ahead without asking.</source>
+        <translation>Continuar sin preguntar.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space requiere una sola carpeta, y no --check</translation>
     </message>
 </context>
 <context>
@@ -337,6 +356,168 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     </message>
 </context>
 <context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Borrar el espacio libre</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Examinando el sistema de archivos...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Espacio libre sobrescrito</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: no se puede borrar el espacio libre de %1: %2</translation>
+    </message>
+    <message>
+        <source>it is on a network file system, whose blocks are on another machine</source>
+        <translation>está en un sistema de archivos de red, cuyos bloques están en otra máquina</translation>
+    </message>
+    <message>
+        <source>it is on a file system in memory, which filling would take from the programs that run</source>
+        <translation>está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>no se pregunta sin un terminal; indique --yes para continuar</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Detenido: se sobrescribieron %1 de espacio libre; los archivos de relleno ya no están.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 horas</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconocido</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>No alcanzado: el diario del sistema de archivos (%1), que guarda los cambios recientes de nombres y otros registros.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>No alcanzado: este sistema de archivos también escribe los datos de los archivos en su diario, donde pueden quedar copias de contenidos antiguos.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>No alcanzado: los bloques que este sistema de archivos de copia en escritura aún mantiene en uso, para instantáneas o para archivos que los comparten.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>No alcanzado: la capa inferior de este overlay; solo se llena el sistema de archivos de su capa superior.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>No alcanzado: las celdas de reserva de la unidad de estado sólido, que la propia unidad gestiona; solo el borrado de la propia unidad llega a ellas.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>demasiado poco espacio libre para una prueba</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>medido con una escritura de prueba de %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>supuesto para una unidad de estado sólido; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>supuesto para un disco duro; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>¿Sobrescribir el espacio libre (%1) del sistema de archivos que contiene %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Mientras dure, otros programas que escriban en ese sistema de archivos pueden recibir «disco lleno».</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>A %1 (%2), se espera que tarde unos %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>Se sobrescribieron %1 de espacio libre del sistema de archivos que contiene %2 (%3) en %4, a %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>El sistema de archivos estuvo lleno durante %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Espacio libre: %1 antes, %2 después.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>No alcanzado: %1 reservados para el superusuario, que solo root puede sobrescribir.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>No alcanzado: %1 más allá de su cuota de disco.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>No alcanzado: %1 que el sistema de archivos guarda para sus propios registros.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>Sobrescritos %1 de %2 libres (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
@@ -446,6 +627,305 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
         <translation>Solo se seleccionan juntos los archivos de una misma carpeta; no están en %1, así que no se seleccionan:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 procesos</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 procesos</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Estos archivos son inmutables (chattr +i), así que no se pueden sobrescribir, renombrar ni quitar.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Este archivo es inmutable (chattr +i), así que no se puede sobrescribir, renombrar ni quitar.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Estos archivos son de solo anexar (chattr +a), así que no se pueden sobrescribir, renombrar ni quitar.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Este archivo es de solo anexar (chattr +a), así que no se puede sobrescribir, renombrar ni quitar.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>La carpeta de estos archivos es inmutable (chattr +i), así que no se puede cambiar ningún nombre en ella.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>La carpeta de este archivo es inmutable (chattr +i), así que no se puede cambiar ningún nombre en ella.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>La carpeta de estos archivos es de solo anexar (chattr +a), así que no se puede sacar ningún nombre de ella.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>La carpeta de este archivo es de solo anexar (chattr +a), así que no se puede sacar ningún nombre de ella.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>No tiene permiso para renombrar ni quitar archivos en la carpeta de estos archivos.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>No tiene permiso para renombrar ni quitar archivos en la carpeta de este archivo.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>En la carpeta de estos archivos solo el propietario de un archivo puede renombrarlo o quitarlo, y estos archivos son de otros usuarios.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>En la carpeta de este archivo solo el propietario de un archivo puede renombrarlo o quitarlo, y este archivo es de otro usuario.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Estos archivos son de otros usuarios, y no tiene permiso para escribir en ellos.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Este archivo es de otro usuario, y no tiene permiso para escribir en él.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Se ejecuta como %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Hay programas en ejecución (%1) que usan estos archivos como código, y fallarían si se sobrescribieran.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Hay programas en ejecución (%1) que usan este archivo como código, y fallarían si se sobrescribiera.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Un programa en ejecución (%1) usa estos archivos como código, y fallaría si se sobrescribieran.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Un programa en ejecución (%1) usa este archivo como código, y fallaría si se sobrescribiera.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>En la carpeta de estos archivos hay otro archivo llamado %1, y la eliminación necesita ese nombre.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>En la carpeta de este archivo hay otro archivo llamado %1, y la eliminación necesita ese nombre.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>La eliminación no puede salir bien.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos (%2) que escribe los datos nuevos en lugares nuevos: el contenido antiguo quedará en el disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos (%2) que escribe los datos nuevos en lugares nuevos: el contenido antiguo quedará en el disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un montaje de unión (%2): una capa inferior puede guardar su propia copia, a la que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un montaje de unión (%2): una capa inferior puede guardar su propia copia, a la que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos en espacio de usuario (%2): el programa que lo gestiona decide adónde van los datos, y puede guardar copias.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos en espacio de usuario (%2): el programa que lo gestiona decide adónde van los datos, y puede guardar copias.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos de red (%2): el servidor puede guardar copias a las que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos de red (%2): el servidor puede guardar copias a las que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) se guarda en memoria (%2): el contenido antiguo puede quedar en la memoria liberada o en el área de intercambio.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) se guarda en memoria (%2): el contenido antiguo puede quedar en la memoria liberada o en el área de intercambio.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Algunos bloques del archivo de imagen que contiene el sistema de archivos de estos archivos (%1) se comparten con otro archivo (una copia o una deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Algunos bloques del archivo de imagen que contiene el sistema de archivos de este archivo (%1) se comparten con otro archivo (una copia o una deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos (%2) que también escribe los datos de los archivos en su diario: pueden quedar allí copias del contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos (%2) que también escribe los datos de los archivos en su diario: pueden quedar allí copias del contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Este sistema de archivos (%1) escribe los datos nuevos en lugares nuevos: el contenido antiguo quedará en el disco.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Estos archivos están en un montaje de unión (%1): una capa inferior puede guardar su propia copia de cada archivo, a la que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Este archivo está en un montaje de unión (%1): una capa inferior puede guardar su propia copia del archivo, a la que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Estos archivos están en un sistema de archivos en espacio de usuario (%1): el programa que lo gestiona decide adónde van los datos, y puede guardar copias.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Este archivo está en un sistema de archivos en espacio de usuario (%1): el programa que lo gestiona decide adónde van los datos, y puede guardar copias.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Estos archivos están en un sistema de archivos de red (%1): el servidor puede guardar copias a las que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Este archivo está en un sistema de archivos de red (%1): el servidor puede guardar copias a las que la sobrescritura no llega.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estos archivos se guardan en memoria (ramfs): la memoria liberada conserva el contenido antiguo hasta que se vuelve a usar.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este archivo se guarda en memoria (ramfs): la memoria liberada conserva el contenido antiguo hasta que se vuelve a usar.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Estos archivos se guardan en memoria (%1): partes de ellos pueden haberse escrito en el área de intercambio, donde queda el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Este archivo se guarda en memoria (%1): partes de él pueden haberse escrito en el área de intercambio, donde queda el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Este sistema de archivos (%1) también escribe los datos de los archivos en su diario: pueden quedar allí copias del contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Estos archivos tienen otros nombres: su contenido se destruye también allí, y esos nombres quedan como archivos vacíos.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Este archivo tiene 1 nombre más: su contenido se destruye también allí, y ese nombre queda como archivo vacío.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Este archivo tiene otros %1 nombres: su contenido se destruye también allí, y esos nombres quedan como archivos vacíos.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>El otro nombre en esta carpeta es %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Los otros nombres en esta carpeta: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Algunos bloques de estos archivos se comparten con otros archivos (copias o deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Algunos bloques de este archivo se comparten con otro archivo (una copia o una deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Estos archivos están en una unidad de estado sólido (%1): puede conservar el contenido antiguo en celdas que ya no se usan.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Este archivo está en una unidad de estado sólido (%1): puede conservar el contenido antiguo en celdas que ya no se usan.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Estos archivos están en unidades de estado sólido (%1): pueden conservar el contenido antiguo en celdas que ya no se usan.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Este archivo está en unidades de estado sólido (%1): pueden conservar el contenido antiguo en celdas que ya no se usan.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Otro programa tiene abiertos estos archivos: puede conservar el contenido antiguo o volver a escribirlo.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Otro programa tiene abierto este archivo: puede conservar el contenido antiguo o volver a escribirlo.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Estos archivos tienen atributos extendidos (%1): no se sobrescriben.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Este archivo tiene atributos extendidos (%1): no se sobrescriben.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>no es un archivo normal sino una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>no es un archivo normal sino un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>no es un archivo normal sino un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>no es un archivo normal sino un FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>no es un archivo normal sino un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>no es un archivo normal sino de un tipo desconocido</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 de %2 archivos: %3)</translation>
     </message>
 </context>
 <context>
@@ -616,19 +1096,61 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     </message>
 </context>
 <context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Carpeta por encima de la abierta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Carpeta abierta</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Carpeta dentro de la abierta</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Borrar el espacio libre</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Está en un sistema de archivos de red, cuyos bloques están en otra máquina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>No se puede borrar el espacio libre de %1:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Sobrescribiendo el espacio libre de %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Detenido: se sobrescribieron %1 de espacio libre; los archivos de relleno ya no están.</translation>
+    </message>
+</context>
+<context>
     <name>tarnex::MainWindow</name>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
         <translation>Eliminar.. %1</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
@@ -646,11 +1168,6 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source> (%1 of %2: %3)</source>
-        <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation> (%1 de %2: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
@@ -691,6 +1208,10 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <source>, the %1 after it were left alone</source>
         <translation>, los %1 siguientes no se tocaron</translation>
     </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Borrar el espacio libre…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -716,6 +1237,11 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

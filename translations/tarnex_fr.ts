@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Indiquer pour chaque fichier ce qu&apos;une suppression sécurisée ne pourrait pas atteindre, puis quitter (0&#xa0;: rien trouvé, 1&#xa0;: quelque chose trouvé, 2&#xa0;: un fichier n&apos;a pas pu être examiné).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex&#xa0;: %1 nécessite au moins un PATH</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
@@ -53,10 +64,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>Indiquer pour chaque fichier ce qu&apos;une suppression sécurisée ne pourrait pas atteindre, puis quitter (0&#xa0;: rien trouvé, 1&#xa0;: quelque chose trouvé, 2&#xa0;: un fichier n&apos;a pas pu être examiné).</translation>
-    </message>
-    <message>
         <source>With --check, print one JSON object per file.</source>
         <translation>Avec --check, afficher un objet JSON par fichier.</translation>
     </message>
@@ -67,6 +74,18 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     <message>
         <source>--json needs --check</source>
         <translation>--json nécessite --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Écraser l&apos;espace libre du système de fichiers qui contient DIR, l&apos;unique PATH, puis quitter (0&#xa0;: terminé, 1&#xa0;: échec ou arrêt, 2&#xa0;: impossible de demander).</translation>
+    </message>
+    <message>
+        <source>Go ahead without asking.</source>
+        <translation>Continuer sans demander.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space nécessite un seul dossier, et pas --check</translation>
     </message>
 </context>
 <context>
@@ -337,6 +356,168 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     </message>
 </context>
 <context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Examen du système de fichiers...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Espace libre écrasé</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[o/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex&#xa0;: impossible d&apos;effacer l&apos;espace libre de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is on a network file system, whose blocks are on another machine</source>
+        <translation>il se trouve sur un système de fichiers réseau, dont les blocs sont sur une autre machine</translation>
+    </message>
+    <message>
+        <source>it is on a file system in memory, which filling would take from the programs that run</source>
+        <translation>il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>pas de question sans terminal&#xa0;; donnez --yes pour continuer</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 Mio/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 heures</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>type inconnu</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Non atteint&#xa0;: le journal du système de fichiers (%1), qui contient les modifications récentes des noms et d&apos;autres enregistrements.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Non atteint&#xa0;: ce système de fichiers écrit aussi les données des fichiers dans son journal, où des copies d&apos;anciens contenus peuvent subsister.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Non atteint&#xa0;: les blocs que ce système de fichiers à copie sur écriture garde encore en usage, pour des instantanés ou des fichiers qui les partagent.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Non atteint&#xa0;: la couche inférieure de cet overlay&#xa0;; seul le système de fichiers de sa couche supérieure est rempli.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Non atteint&#xa0;: les cellules de réserve du disque SSD, que le disque gère lui-même&#xa0;; seul l&apos;effacement propre au disque les atteint.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>trop peu d&apos;espace libre pour un essai</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>mesuré par une écriture d&apos;essai de %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>supposé pour un disque SSD&#xa0;; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>supposé pour un disque dur&#xa0;; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Écraser l&apos;espace libre (%1) du système de fichiers qui contient %2 (%3)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Pendant l&apos;opération, d&apos;autres programmes qui écrivent sur ce système de fichiers peuvent voir «&#xa0;disque plein&#xa0;».</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>À %1 (%2), cela devrait prendre environ %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>%1 d&apos;espace libre du système de fichiers qui contient %2 (%3) ont été écrasés en %4, à %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>Le système de fichiers a été plein pendant %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Espace libre&#xa0;: %1 avant, %2 après.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Non atteint&#xa0;: %1 réservés au superutilisateur, que seul root peut écraser.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Non atteint&#xa0;: %1 au-delà de votre quota de disque.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Non atteint&#xa0;: %1 que le système de fichiers garde pour ses propres enregistrements.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>%1 écrasés sur %2 libres (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
@@ -446,6 +627,305 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
         <translation>Seuls les fichiers d&apos;un même dossier sont sélectionnés ensemble&#xa0;; hors de %1, donc non sélectionnés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 processus</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1&#xa0;; %2 processus</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Ces fichiers sont immuables (chattr +i)&#xa0;: ils ne peuvent être ni écrasés, ni renommés, ni supprimés.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Ce fichier est immuable (chattr +i)&#xa0;: il ne peut être ni écrasé, ni renommé, ni supprimé.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Ces fichiers sont en ajout seul (chattr +a)&#xa0;: ils ne peuvent être ni écrasés, ni renommés, ni supprimés.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Ce fichier est en ajout seul (chattr +a)&#xa0;: il ne peut être ni écrasé, ni renommé, ni supprimé.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Le dossier de ces fichiers est immuable (chattr +i)&#xa0;: aucun nom ne peut y être changé.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Le dossier de ce fichier est immuable (chattr +i)&#xa0;: aucun nom ne peut y être changé.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Le dossier de ces fichiers est en ajout seul (chattr +a)&#xa0;: aucun nom ne peut en être retiré.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Le dossier de ce fichier est en ajout seul (chattr +a)&#xa0;: aucun nom ne peut en être retiré.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Vous n&apos;avez pas le droit de renommer ou de supprimer des fichiers dans le dossier de ces fichiers.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Vous n&apos;avez pas le droit de renommer ou de supprimer des fichiers dans le dossier de ce fichier.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Dans le dossier de ces fichiers, seul le propriétaire d&apos;un fichier peut le renommer ou le supprimer, et ces fichiers appartiennent à d&apos;autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Dans le dossier de ce fichier, seul le propriétaire d&apos;un fichier peut le renommer ou le supprimer, et ce fichier appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Ces fichiers appartiennent à d&apos;autres utilisateurs, et vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Ce fichier appartient à un autre utilisateur, et vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Il s&apos;exécute en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Des programmes en cours (%1) utilisent ces fichiers comme code, et planteraient s&apos;ils étaient écrasés.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Des programmes en cours (%1) utilisent ce fichier comme code, et planteraient s&apos;il était écrasé.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Un programme en cours (%1) utilise ces fichiers comme code, et planterait s&apos;ils étaient écrasés.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Un programme en cours (%1) utilise ce fichier comme code, et planterait s&apos;il était écrasé.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Un autre fichier nommé %1 se trouve dans le dossier de ces fichiers, et la suppression a besoin de ce nom.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Un autre fichier nommé %1 se trouve dans le dossier de ce fichier, et la suppression a besoin de ce nom.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>La suppression ne peut pas réussir.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers (%2) qui écrit les nouvelles données à de nouveaux emplacements&#xa0;: l&apos;ancien contenu restera sur le disque.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers (%2) qui écrit les nouvelles données à de nouveaux emplacements&#xa0;: l&apos;ancien contenu restera sur le disque.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un montage en union (%2)&#xa0;: une couche inférieure peut garder sa propre copie, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un montage en union (%2)&#xa0;: une couche inférieure peut garder sa propre copie, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers en espace utilisateur (%2)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers en espace utilisateur (%2)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers réseau (%2)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers réseau (%2)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) est conservé en mémoire (%2)&#xa0;: l&apos;ancien contenu peut rester dans la mémoire libérée ou dans l&apos;espace d&apos;échange.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) est conservé en mémoire (%2)&#xa0;: l&apos;ancien contenu peut rester dans la mémoire libérée ou dans l&apos;espace d&apos;échange.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs du fichier image qui contient le système de fichiers de ces fichiers (%1) sont partagés avec un autre fichier (une copie ou une déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs du fichier image qui contient le système de fichiers de ce fichier (%1) sont partagés avec un autre fichier (une copie ou une déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers (%2) qui écrit aussi les données des fichiers dans son journal&#xa0;: des copies de l&apos;ancien contenu peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers (%2) qui écrit aussi les données des fichiers dans son journal&#xa0;: des copies de l&apos;ancien contenu peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Ce système de fichiers (%1) écrit les nouvelles données à de nouveaux emplacements&#xa0;: l&apos;ancien contenu restera sur le disque.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Ces fichiers se trouvent sur un montage en union (%1)&#xa0;: une couche inférieure peut garder sa propre copie de chaque fichier, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Ce fichier se trouve sur un montage en union (%1)&#xa0;: une couche inférieure peut garder sa propre copie du fichier, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Ces fichiers se trouvent sur un système de fichiers en espace utilisateur (%1)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Ce fichier se trouve sur un système de fichiers en espace utilisateur (%1)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Ces fichiers se trouvent sur un système de fichiers réseau (%1)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Ce fichier se trouve sur un système de fichiers réseau (%1)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ces fichiers sont conservés en mémoire (ramfs)&#xa0;: la mémoire libérée garde l&apos;ancien contenu jusqu&apos;à sa réutilisation.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ce fichier est conservé en mémoire (ramfs)&#xa0;: la mémoire libérée garde l&apos;ancien contenu jusqu&apos;à sa réutilisation.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Ces fichiers sont conservés en mémoire (%1)&#xa0;: des parties ont pu être écrites dans l&apos;espace d&apos;échange, où l&apos;ancien contenu reste.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Ce fichier est conservé en mémoire (%1)&#xa0;: des parties ont pu être écrites dans l&apos;espace d&apos;échange, où l&apos;ancien contenu reste.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Ce système de fichiers (%1) écrit aussi les données des fichiers dans son journal&#xa0;: des copies de l&apos;ancien contenu peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Ces fichiers ont d&apos;autres noms&#xa0;: leur contenu y est détruit aussi, et ces noms restent comme fichiers vides.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Ce fichier a 1 autre nom&#xa0;: son contenu y est détruit aussi, et ce nom reste comme fichier vide.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Ce fichier a %1 autres noms&#xa0;: son contenu y est détruit aussi, et ces noms restent comme fichiers vides.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>L&apos;autre nom dans ce dossier est %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Les autres noms dans ce dossier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs de ces fichiers sont partagés avec d&apos;autres fichiers (copies ou déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs de ce fichier sont partagés avec un autre fichier (une copie ou une déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ces fichiers se trouvent sur un disque SSD (%1)&#xa0;: il peut garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ce fichier se trouve sur un disque SSD (%1)&#xa0;: il peut garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ces fichiers se trouvent sur des disques SSD (%1)&#xa0;: ils peuvent garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ce fichier se trouve sur des disques SSD (%1)&#xa0;: ils peuvent garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Un autre programme a ces fichiers ouverts&#xa0;: il peut garder l&apos;ancien contenu ou le réécrire.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Un autre programme a ce fichier ouvert&#xa0;: il peut garder l&apos;ancien contenu ou le réécrire.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Ces fichiers ont des attributs étendus (%1)&#xa0;: ils ne sont pas écrasés.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Ce fichier a des attributs étendus (%1)&#xa0;: ils ne sont pas écrasés.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>pas un fichier ordinaire mais un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>pas un fichier ordinaire mais un lien symbolique</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>pas un fichier ordinaire mais un périphérique</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>pas un fichier ordinaire mais une FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>pas un fichier ordinaire mais une socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>pas un fichier ordinaire mais d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 sur %2 fichiers&#xa0;: %3)</translation>
     </message>
 </context>
 <context>
@@ -616,19 +1096,61 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     </message>
 </context>
 <context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Dossier au-dessus du dossier ouvert</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Dossier ouvert</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Dossier dans le dossier ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Il se trouve sur un système de fichiers réseau, dont les blocs sont sur une autre machine.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Écrasement de l&apos;espace libre de %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+</context>
+<context>
     <name>tarnex::MainWindow</name>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
         <translation>Supprimer.. %1</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
@@ -646,11 +1168,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     <message>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
-    </message>
-    <message>
-        <source> (%1 of %2: %3)</source>
-        <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation> (%1 sur %2&#xa0;: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
@@ -691,6 +1208,10 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <source>, the %1 after it were left alone</source>
         <translation>, les %1 suivants n&apos;ont pas été touchés</translation>
     </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Effacer l&apos;espace libre…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -716,6 +1237,11 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     <message>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

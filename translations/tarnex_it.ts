@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Indica per ogni file ciò che un&apos;eliminazione sicura non potrebbe raggiungere, ed esci (0: nulla trovato, 1: trovato qualcosa, 2: non è stato possibile esaminare un file).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 richiede almeno un PATH</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
@@ -53,10 +64,6 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <translation>Mostra la versione ed esci.</translation>
     </message>
     <message>
-        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>Indica per ogni file ciò che un&apos;eliminazione sicura non potrebbe raggiungere, ed esci (0: nulla trovato, 1: trovato qualcosa, 2: non è stato possibile esaminare un file).</translation>
-    </message>
-    <message>
         <source>With --check, print one JSON object per file.</source>
         <translation>Con --check, stampa un oggetto JSON per file.</translation>
     </message>
@@ -67,6 +74,18 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     <message>
         <source>--json needs --check</source>
         <translation>--json richiede --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Sovrascrivi lo spazio libero del file system che contiene DIR, l&apos;unico PATH, ed esci (0: fatto, 1: non riuscito o fermato, 2: impossibile chiedere).</translation>
+    </message>
+    <message>
+        <source>Go ahead without asking.</source>
+        <translation>Procedi senza chiedere.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space richiede una sola cartella, e nessun --check</translation>
     </message>
 </context>
 <context>
@@ -337,6 +356,168 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     </message>
 </context>
 <context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Esame del file system...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Spazio libero sovrascritto</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: impossibile cancellare lo spazio libero di %1: %2</translation>
+    </message>
+    <message>
+        <source>it is on a network file system, whose blocks are on another machine</source>
+        <translation>si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina</translation>
+    </message>
+    <message>
+        <source>it is on a file system in memory, which filling would take from the programs that run</source>
+        <translation>si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>nessuna domanda senza un terminale; usa --yes per procedere</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minuti</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 ore</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Non raggiunto: il journal del file system (%1), che contiene le modifiche recenti ai nomi e ad altri record.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Non raggiunto: questo file system scrive i dati dei file anche nel suo journal, dove possono restare copie di vecchi contenuti.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Non raggiunto: i blocchi che questo file system copy-on-write tiene ancora in uso, per snapshot o per file che li condividono.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Non raggiunto: lo strato inferiore di questo overlay; viene riempito solo il file system del suo strato superiore.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Non raggiunto: le celle di riserva dell&apos;unità a stato solido, che l&apos;unità gestisce da sé; solo la cancellazione propria dell&apos;unità le raggiunge.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>troppo poco spazio libero per una prova</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>misurato con una scrittura di prova di %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>presunto per un&apos;unità a stato solido; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>presunto per un disco rigido; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Sovrascrivere lo spazio libero (%1) del file system che contiene %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Mentre è in corso, altri programmi che scrivono su quel file system possono vedere «disco pieno».</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>A %1 (%2) dovrebbe richiedere circa %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>Sovrascritti %1 di spazio libero del file system che contiene %2 (%3) in %4, a %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>Il file system è rimasto pieno per %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Spazio libero: %1 prima, %2 dopo.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Non raggiunto: %1 riservati al superutente, che solo root può sovrascrivere.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Non raggiunto: %1 oltre la tua quota disco.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Non raggiunto: %1 che il file system tiene per i propri record.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>Sovrascritti %1 di %2 liberi (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
@@ -446,6 +627,305 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
         <translation>Vengono selezionati insieme solo i file della stessa cartella; non in %1, quindi non selezionati:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 processi</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 processi</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Questi file sono immutabili (chattr +i), quindi non si possono sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Questo file è immutabile (chattr +i), quindi non si può sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Questi file sono di sola aggiunta (chattr +a), quindi non si possono sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Questo file è di sola aggiunta (chattr +a), quindi non si può sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>La cartella di questi file è immutabile (chattr +i), quindi nessun nome al suo interno può essere cambiato.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>La cartella di questo file è immutabile (chattr +i), quindi nessun nome al suo interno può essere cambiato.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>La cartella di questi file è di sola aggiunta (chattr +a), quindi nessun nome può esserne tolto.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>La cartella di questo file è di sola aggiunta (chattr +a), quindi nessun nome può esserne tolto.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Non puoi rinominare né rimuovere file nella cartella di questi file.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Non puoi rinominare né rimuovere file nella cartella di questo file.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Nella cartella di questi file solo il proprietario di un file può rinominarlo o rimuoverlo, e questi file sono di altri utenti.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Nella cartella di questo file solo il proprietario di un file può rinominarlo o rimuoverlo, e questo file è di un altro utente.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Questi file sono di altri utenti, e non puoi scriverci.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Questo file è di un altro utente, e non puoi scriverci.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>È in esecuzione come %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Alcuni programmi in esecuzione (%1) usano questi file come codice, e andrebbero in crash se venissero sovrascritti.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Alcuni programmi in esecuzione (%1) usano questo file come codice, e andrebbero in crash se venisse sovrascritto.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Un programma in esecuzione (%1) usa questi file come codice, e andrebbe in crash se venissero sovrascritti.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Un programma in esecuzione (%1) usa questo file come codice, e andrebbe in crash se venisse sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Nella cartella di questi file c&apos;è un altro file chiamato %1, e l&apos;eliminazione ha bisogno di quel nome.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Nella cartella di questo file c&apos;è un altro file chiamato %1, e l&apos;eliminazione ha bisogno di quel nome.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>L&apos;eliminazione non può riuscire.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system (%2) che scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system (%2) che scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un mount a unione (%2): uno strato inferiore può conservarne una propria copia, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un mount a unione (%2): uno strato inferiore può conservarne una propria copia, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system in spazio utente (%2): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system in spazio utente (%2): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system di rete (%2): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system di rete (%2): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) è tenuto in memoria (%2): il vecchio contenuto può restare nella memoria liberata o nello swap.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) è tenuto in memoria (%2): il vecchio contenuto può restare nella memoria liberata o nello swap.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi del file immagine che contiene il file system di questi file (%1) sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi del file immagine che contiene il file system di questo file (%1) sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system (%2) che scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system (%2) che scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Questo file system (%1) scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Questi file si trovano su un mount a unione (%1): uno strato inferiore può conservare una propria copia di ciascun file, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Questo file si trova su un mount a unione (%1): uno strato inferiore può conservare una propria copia del file, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Questi file si trovano su un file system in spazio utente (%1): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Questo file si trova su un file system in spazio utente (%1): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Questi file si trovano su un file system di rete (%1): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Questo file si trova su un file system di rete (%1): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questi file sono tenuti in memoria (ramfs): la memoria liberata conserva il vecchio contenuto finché non viene riutilizzata.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questo file è tenuto in memoria (ramfs): la memoria liberata conserva il vecchio contenuto finché non viene riutilizzata.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Questi file sono tenuti in memoria (%1): parti di essi possono essere state scritte nello swap, dove il vecchio contenuto resta.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Questo file è tenuto in memoria (%1): parti di esso possono essere state scritte nello swap, dove il vecchio contenuto resta.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Questo file system (%1) scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Questi file hanno altri nomi: il loro contenuto viene distrutto anche lì, e quei nomi restano come file vuoti.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Questo file ha 1 altro nome: il suo contenuto viene distrutto anche lì, e quel nome resta come file vuoto.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Questo file ha altri %1 nomi: il suo contenuto viene distrutto anche lì, e quei nomi restano come file vuoti.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>L&apos;altro nome in questa cartella è %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Gli altri nomi in questa cartella: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi di questi file sono condivisi con altri file (copie o deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi di questo file sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questi file si trovano su un&apos;unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questo file si trova su un&apos;unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questi file si trovano su unità a stato solido (%1): possono conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questo file si trova su unità a stato solido (%1): possono conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Un altro programma ha aperto questi file: può conservare il vecchio contenuto o riscriverlo.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Un altro programma ha aperto questo file: può conservare il vecchio contenuto o riscriverlo.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Questi file hanno attributi estesi (%1): non vengono sovrascritti.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Questo file ha attributi estesi (%1): non vengono sovrascritti.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>non è un file normale ma una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>non è un file normale ma un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>non è un file normale ma un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>non è un file normale ma una FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>non è un file normale ma un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>non è un file normale ma di un tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 di %2 file: %3)</translation>
     </message>
 </context>
 <context>
@@ -616,19 +1096,61 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     </message>
 </context>
 <context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Cartella sopra quella aperta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Cartella aperta</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Cartella in quella aperta</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Impossibile cancellare lo spazio libero di %1:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Sovrascrittura dello spazio libero di %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+</context>
+<context>
     <name>tarnex::MainWindow</name>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
         <translation>Eliminare.. %1</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 file</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 file</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
@@ -646,11 +1168,6 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     <message>
         <source>and %1 more</source>
         <translation>e altri %1</translation>
-    </message>
-    <message>
-        <source> (%1 of %2: %3)</source>
-        <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation> (%1 su %2: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
@@ -691,6 +1208,10 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <source>, the %1 after it were left alone</source>
         <translation>, i %1 successivi non sono stati toccati</translation>
     </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Cancella spazio libero…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -716,6 +1237,11 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>各ファイルについて、安全な削除では届かないものを示して終了します (0: 何も見つからなかった、1: 何か見つかった、2: 調べられないファイルがあった)。</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 には PATH が少なくとも 1 つ必要です</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
@@ -53,10 +64,6 @@ Nothing is deleted before you confirm it in the window.</source>
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>各ファイルについて、安全な削除では届かないものを示して終了します (0: 何も見つからなかった、1: 何か見つかった、2: 調べられないファイルがあった)。</translation>
-    </message>
-    <message>
         <source>With --check, print one JSON object per file.</source>
         <translation>--check と共に使い、ファイルごとに JSON オブジェクトを 1 つ出力します。</translation>
     </message>
@@ -67,6 +74,18 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>--json needs --check</source>
         <translation>--json には --check が必要です</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>DIR (ただ 1 つの PATH) を含むファイルシステムの空き領域を上書きして終了します (0: 完了、1: 失敗または停止、2: 確認できない)。</translation>
+    </message>
+    <message>
+        <source>Go ahead without asking.</source>
+        <translation>確認せずに実行します。</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space にはフォルダーを 1 つだけ指定し、--check は指定しないでください</translation>
     </message>
 </context>
 <context>
@@ -337,6 +356,168 @@ Nothing is deleted before you confirm it in the window.</source>
     </message>
 </context>
 <context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>空き領域の消去</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>ファイルシステムを調べています...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>空き領域を上書きしました</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[y/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: %1 の空き領域を消去できません: %2</translation>
+    </message>
+    <message>
+        <source>it is on a network file system, whose blocks are on another machine</source>
+        <translation>ブロックが別のマシン上にあるネットワークファイルシステム上にあります</translation>
+    </message>
+    <message>
+        <source>it is on a file system in memory, which filling would take from the programs that run</source>
+        <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>端末がないため確認できません。実行するには --yes を指定してください</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>停止しました: 空き領域 %1 を上書きしました。埋め込み用ファイルは削除済みです。</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 秒</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 分</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 時間</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>種類不明</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>届かないもの: 名前などの最近の変更を保持するファイルシステムのジャーナル (%1)。</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>届かないもの: このファイルシステムはファイルのデータをジャーナルにも書き込むため、古い内容のコピーがそこに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>届かないもの: このコピーオンライト方式のファイルシステムがスナップショットや共有ファイルのためにまだ使っているブロック。</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>届かないもの: このオーバーレイの下位レイヤー。埋められるのは上位レイヤーのファイルシステムだけです。</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>届かないもの: ドライブ自身が管理する SSD の予備セル。届くのはドライブ自身の消去機能だけです。</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>試験に使える空き領域が少なすぎます</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>%1 の試験書き込みで測定</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>SSD と仮定。%1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>ハードディスクと仮定。%1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>%2 を含むファイルシステム (%3) の空き領域 (%1) を上書きしますか?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>実行中は、このファイルシステムに書き込む他のプログラムが「ディスクがいっぱい」になることがあります。</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>%1 (%2) では、およそ %3 かかる見込みです。</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>%2 を含むファイルシステム (%3) の空き領域 %1 を %4 で上書きしました (%5)。</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>ファイルシステムは %1 の間いっぱいでした。</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>空き領域: 前 %1、後 %2。</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>届かないもの: スーパーユーザー用に予約された %1。上書きできるのは root だけです。</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>届かないもの: ディスク割り当て量を超える %1。</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>届かないもの: ファイルシステムが自身の管理情報用に確保している %1。</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>空き %2 のうち %1 を上書き (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
@@ -446,6 +627,305 @@ Nothing is deleted before you confirm it in the window.</source>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
         <translation>まとめて選択できるのは同じフォルダーのファイルだけです。%1 にないため選択されなかったもの:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1、プロセス %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1、%2 個のプロセス</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1。%2 個のプロセス</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>これらのファイルは変更不可 (chattr +i) のため、上書きも名前の変更も削除もできません。</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>このファイルは変更不可 (chattr +i) のため、上書きも名前の変更も削除もできません。</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>これらのファイルは追記専用 (chattr +a) のため、上書きも名前の変更も削除もできません。</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>このファイルは追記専用 (chattr +a) のため、上書きも名前の変更も削除もできません。</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>これらのファイルのフォルダーは変更不可 (chattr +i) のため、中の名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>このファイルのフォルダーは変更不可 (chattr +i) のため、中の名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>これらのファイルのフォルダーは追記専用 (chattr +a) のため、中から名前を取り除けません。</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>このファイルのフォルダーは追記専用 (chattr +a) のため、中から名前を取り除けません。</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>これらのファイルのフォルダーでは、ファイルの名前の変更や削除が許可されていません。</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>このファイルのフォルダーでは、ファイルの名前の変更や削除が許可されていません。</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>これらのファイルのフォルダーでは、ファイルの名前の変更や削除ができるのは所有者だけで、これらのファイルは別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>このファイルのフォルダーでは、ファイルの名前の変更や削除ができるのは所有者だけで、このファイルは別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>これらのファイルは別のユーザーのもので、書き込みが許可されていません。</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>このファイルは別のユーザーのもので、書き込みが許可されていません。</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>%1 として実行中です。</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>実行中のプログラム (%1) がこれらのファイルをコードとして使っており、上書きするとクラッシュします。</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>実行中のプログラム (%1) がこのファイルをコードとして使っており、上書きするとクラッシュします。</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>実行中のプログラム (%1) がこれらのファイルをコードとして使っており、上書きするとクラッシュします。</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>実行中のプログラム (%1) がこのファイルをコードとして使っており、上書きするとクラッシュします。</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>これらのファイルのフォルダーに %1 という別のファイルがあり、削除にはその名前が必要です。</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>このファイルのフォルダーに %1 という別のファイルがあり、削除にはその名前が必要です。</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>削除は成功しません。</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、新しいデータを新しい場所に書き込むファイルシステム (%2) 上にあります。古い内容はディスクに残ります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、新しいデータを新しい場所に書き込むファイルシステム (%2) 上にあります。古い内容はディスクに残ります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ユニオンマウント (%2) 上にあります。下位レイヤーが独自のコピーを持っていることがあり、上書きはそこに届きません。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ユニオンマウント (%2) 上にあります。下位レイヤーが独自のコピーを持っていることがあり、上書きはそこに届きません。</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ユーザー空間のファイルシステム (%2) 上にあります。データの行き先はその背後のプログラムが決め、コピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ユーザー空間のファイルシステム (%2) 上にあります。データの行き先はその背後のプログラムが決め、コピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ネットワークファイルシステム (%2) 上にあります。サーバーが上書きの届かないコピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ネットワークファイルシステム (%2) 上にあります。サーバーが上書きの届かないコピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、メモリ上に置かれています (%2)。古い内容が解放されたメモリやスワップに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、メモリ上に置かれています (%2)。古い内容が解放されたメモリやスワップに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルの一部のブロックが別のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルの一部のブロックが別のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ファイルデータをジャーナルにも書き込むファイルシステム (%2) 上にあります。古い内容のコピーがそこに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ファイルデータをジャーナルにも書き込むファイルシステム (%2) 上にあります。古い内容のコピーがそこに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>このファイルシステム (%1) は新しいデータを新しい場所に書き込みます。古い内容はディスクに残ります。</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>これらのファイルはユニオンマウント (%1) 上にあります。下位レイヤーが各ファイルの独自のコピーを持っていることがあり、上書きはそこに届きません。</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>このファイルはユニオンマウント (%1) 上にあります。下位レイヤーがファイルの独自のコピーを持っていることがあり、上書きはそこに届きません。</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>これらのファイルはユーザー空間のファイルシステム (%1) 上にあります。データの行き先はその背後のプログラムが決め、コピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>このファイルはユーザー空間のファイルシステム (%1) 上にあります。データの行き先はその背後のプログラムが決め、コピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>これらのファイルはネットワークファイルシステム (%1) 上にあります。サーバーが上書きの届かないコピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>このファイルはネットワークファイルシステム (%1) 上にあります。サーバーが上書きの届かないコピーを残すことがあります。</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>これらのファイルはメモリ上に置かれています (ramfs)。解放されたメモリは再利用されるまで古い内容を保持します。</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>このファイルはメモリ上に置かれています (ramfs)。解放されたメモリは再利用されるまで古い内容を保持します。</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>これらのファイルはメモリ上に置かれています (%1)。一部がスワップに書き出されていることがあり、そこに古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>このファイルはメモリ上に置かれています (%1)。一部がスワップに書き出されていることがあり、そこに古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>このファイルシステム (%1) はファイルのデータをジャーナルにも書き込みます。古い内容のコピーがそこに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>これらのファイルには別名があります。別名の側の内容も破壊され、別名は空のファイルとして残ります。</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>このファイルには別名が 1 個あります。別名の側の内容も破壊され、別名は空のファイルとして残ります。</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>このファイルには別名が %1 個あります。別名の側の内容も破壊され、別名は空のファイルとして残ります。</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>このフォルダー内の別名は %1 です。</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>このフォルダー内の別名: %1。</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>これらのファイルの一部のブロックが他のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>このファイルの一部のブロックが別のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>これらのファイルは SSD (%1) 上にあります。使われなくなったセルに古い内容が残ることがあります。</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>このファイルは SSD (%1) 上にあります。使われなくなったセルに古い内容が残ることがあります。</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>これらのファイルは SSD (%1) 上にあります。使われなくなったセルに古い内容が残ることがあります。</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>このファイルは SSD (%1) 上にあります。使われなくなったセルに古い内容が残ることがあります。</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>別のプログラムがこれらのファイルを開いています。古い内容を保持したり、書き戻したりすることがあります。</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>別のプログラムがこのファイルを開いています。古い内容を保持したり、書き戻したりすることがあります。</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>これらのファイルには拡張属性 (%1) があります。拡張属性は上書きされません。</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>このファイルには拡張属性 (%1) があります。拡張属性は上書きされません。</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>通常のファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>通常のファイルではなくシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>通常のファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>通常のファイルではなく FIFO です</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>通常のファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>通常のファイルではなく、種類の分からないものです</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%2 個中 %1 個のファイル: %3)</translation>
     </message>
 </context>
 <context>
@@ -608,19 +1088,61 @@ Nothing is deleted before you confirm it in the window.</source>
     </message>
 </context>
 <context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>開いているフォルダーの上位フォルダー</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>開いているフォルダー</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>開いているフォルダー内のフォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>空き領域の消去</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>ブロックが別のマシン上にあるネットワークファイルシステム上にあります。</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>%1 の空き領域を消去できません:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>%1 の空き領域を上書きしています…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>停止しました: 空き領域 %1 を上書きしました。埋め込み用ファイルは削除済みです。</translation>
+    </message>
+</context>
+<context>
     <name>tarnex::MainWindow</name>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
         <translation>%1 を削除しますか?</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個のファイル</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
@@ -638,11 +1160,6 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
-    </message>
-    <message>
-        <source> (%1 of %2: %3)</source>
-        <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation> (%2 個中 %1: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
@@ -683,6 +1200,10 @@ Nothing is deleted before you confirm it in the window.</source>
         <source>, the %1 after it were left alone</source>
         <translation>。その後の %1 個のファイルはそのまま残っています</translation>
     </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>空き領域の消去…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -708,6 +1229,11 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>

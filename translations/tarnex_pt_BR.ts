@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Informar, para cada arquivo, o que uma exclusão segura não conseguiria alcançar, e sair (0: nada encontrado, 1: algo encontrado, 2: um arquivo não pôde ser examinado).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 requer pelo menos um PATH</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [PATH...]</source>
@@ -53,10 +64,6 @@ Nada é excluído antes que você confirme na janela.</translation>
         <translation>Mostrar a versão e sair.</translation>
     </message>
     <message>
-        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>Informar, para cada arquivo, o que uma exclusão segura não conseguiria alcançar, e sair (0: nada encontrado, 1: algo encontrado, 2: um arquivo não pôde ser examinado).</translation>
-    </message>
-    <message>
         <source>With --check, print one JSON object per file.</source>
         <translation>Com --check, imprimir um objeto JSON por arquivo.</translation>
     </message>
@@ -67,6 +74,18 @@ Nada é excluído antes que você confirme na janela.</translation>
     <message>
         <source>--json needs --check</source>
         <translation>--json requer --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Sobrescrever o espaço livre do sistema de arquivos que contém DIR, o único PATH, e sair (0: concluído, 1: falhou ou parado, 2: não é possível perguntar).</translation>
+    </message>
+    <message>
+        <source>Go ahead without asking.</source>
+        <translation>Prosseguir sem perguntar.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space requer uma única pasta, e não --check</translation>
     </message>
 </context>
 <context>
@@ -337,6 +356,168 @@ Nada é excluído antes que você confirme na janela.</translation>
     </message>
 </context>
 <context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Examinando o sistema de arquivos...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Espaço livre sobrescrito</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: não é possível apagar o espaço livre de %1: %2</translation>
+    </message>
+    <message>
+        <source>it is on a network file system, whose blocks are on another machine</source>
+        <translation>está em um sistema de arquivos de rede, cujos blocos ficam em outra máquina</translation>
+    </message>
+    <message>
+        <source>it is on a file system in memory, which filling would take from the programs that run</source>
+        <translation>está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>sem terminal não há pergunta; use --yes para prosseguir</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 horas</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Não alcançado: o journal do sistema de arquivos (%1), que guarda as alterações recentes de nomes e outros registros.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Não alcançado: este sistema de arquivos também grava os dados dos arquivos no seu journal, onde podem ficar cópias de conteúdos antigos.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Não alcançado: os blocos que este sistema de arquivos de cópia na gravação ainda mantém em uso, para snapshots ou para arquivos que os compartilham.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Não alcançado: a camada inferior deste overlay; só o sistema de arquivos da sua camada superior é preenchido.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Não alcançado: as células de reserva da unidade de estado sólido, que a própria unidade gerencia; só o apagamento da própria unidade as alcança.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>espaço livre pequeno demais para um teste</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>medido com uma gravação de teste de %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>suposto para uma unidade de estado sólido; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>suposto para um disco rígido; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Sobrescrever o espaço livre (%1) do sistema de arquivos que contém %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Enquanto estiver em andamento, outros programas que gravam nesse sistema de arquivos podem ver &quot;disco cheio&quot;.</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>A %1 (%2), isso deve levar cerca de %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>Foram sobrescritos %1 de espaço livre do sistema de arquivos que contém %2 (%3) em %4, a %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>O sistema de arquivos ficou cheio por %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Espaço livre: %1 antes, %2 depois.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Não alcançado: %1 reservados ao superusuário, que só o root pode sobrescrever.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Não alcançado: %1 além da sua cota de disco.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Não alcançado: %1 que o sistema de arquivos guarda para seus próprios registros.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>Sobrescritos %1 de %2 livres (%3)</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Unexpected failure of an unknown kind</source>
@@ -446,6 +627,305 @@ Nada é excluído antes que você confirme na janela.</translation>
         <source>Only files of one directory are selected together; not in %1, so not selected:</source>
         <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
         <translation>Só arquivos de uma mesma pasta são selecionados juntos; fora de %1, portanto não selecionados:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> e mais %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 processos</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 processos</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Estes arquivos são imutáveis (chattr +i), portanto não podem ser sobrescritos, renomeados nem removidos.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Este arquivo é imutável (chattr +i), portanto não pode ser sobrescrito, renomeado nem removido.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Estes arquivos são somente de acréscimo (chattr +a), portanto não podem ser sobrescritos, renomeados nem removidos.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Este arquivo é somente de acréscimo (chattr +a), portanto não pode ser sobrescrito, renomeado nem removido.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>A pasta destes arquivos é imutável (chattr +i), portanto nenhum nome nela pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>A pasta deste arquivo é imutável (chattr +i), portanto nenhum nome nela pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>A pasta destes arquivos é somente de acréscimo (chattr +a), portanto nenhum nome pode ser retirado dela.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>A pasta deste arquivo é somente de acréscimo (chattr +a), portanto nenhum nome pode ser retirado dela.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Você não pode renomear nem remover arquivos na pasta destes arquivos.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Você não pode renomear nem remover arquivos na pasta deste arquivo.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Na pasta destes arquivos só o dono de um arquivo pode renomeá-lo ou removê-lo, e estes arquivos são de outros usuários.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Na pasta deste arquivo só o dono de um arquivo pode renomeá-lo ou removê-lo, e este arquivo é de outro usuário.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Estes arquivos são de outros usuários, e você não pode gravar neles.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Este arquivo é de outro usuário, e você não pode gravar nele.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Ele está em execução como %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Programas em execução (%1) usam estes arquivos como código, e travariam se eles fossem sobrescritos.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Programas em execução (%1) usam este arquivo como código, e travariam se ele fosse sobrescrito.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Um programa em execução (%1) usa estes arquivos como código, e travaria se eles fossem sobrescritos.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Um programa em execução (%1) usa este arquivo como código, e travaria se ele fosse sobrescrito.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Há outro arquivo chamado %1 na pasta destes arquivos, e a exclusão precisa desse nome.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Há outro arquivo chamado %1 na pasta deste arquivo, e a exclusão precisa desse nome.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>A exclusão não pode dar certo.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos (%2) que grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos (%2) que grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em uma montagem de união (%2): uma camada inferior pode guardar sua própria cópia, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em uma montagem de união (%2): uma camada inferior pode guardar sua própria cópia, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos em espaço de usuário (%2): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos em espaço de usuário (%2): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos de rede (%2): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos de rede (%2): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) é mantido na memória (%2): o conteúdo antigo pode ficar na memória liberada ou na swap.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) é mantido na memória (%2): o conteúdo antigo pode ficar na memória liberada ou na swap.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos do arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos do arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos (%2) que também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos (%2) que também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Este sistema de arquivos (%1) grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Estes arquivos estão em uma montagem de união (%1): uma camada inferior pode guardar sua própria cópia de cada arquivo, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Este arquivo está em uma montagem de união (%1): uma camada inferior pode guardar sua própria cópia do arquivo, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Estes arquivos estão em um sistema de arquivos em espaço de usuário (%1): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Este arquivo está em um sistema de arquivos em espaço de usuário (%1): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Estes arquivos estão em um sistema de arquivos de rede (%1): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Este arquivo está em um sistema de arquivos de rede (%1): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estes arquivos são mantidos na memória (ramfs): a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este arquivo é mantido na memória (ramfs): a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Estes arquivos são mantidos na memória (%1): partes deles podem ter sido gravadas na swap, onde o conteúdo antigo fica.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Este arquivo é mantido na memória (%1): partes dele podem ter sido gravadas na swap, onde o conteúdo antigo fica.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Este sistema de arquivos (%1) também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Estes arquivos têm outros nomes: o conteúdo deles é destruído lá também, e esses nomes ficam como arquivos vazios.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Este arquivo tem 1 outro nome: o conteúdo dele é destruído lá também, e esse nome fica como arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Este arquivo tem outros %1 nomes: o conteúdo dele é destruído lá também, e esses nomes ficam como arquivos vazios.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>O outro nome nesta pasta é %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Os outros nomes nesta pasta: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos destes arquivos são compartilhados com outros arquivos (cópias ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos deste arquivo são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Estes arquivos estão em uma unidade de estado sólido (%1): ela pode guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Este arquivo está em uma unidade de estado sólido (%1): ela pode guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Estes arquivos estão em unidades de estado sólido (%1): elas podem guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Este arquivo está em unidades de estado sólido (%1): elas podem guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Outro programa está com estes arquivos abertos: ele pode guardar o conteúdo antigo ou regravá-lo.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Outro programa está com este arquivo aberto: ele pode guardar o conteúdo antigo ou regravá-lo.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Estes arquivos têm atributos estendidos (%1): eles não são sobrescritos.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Este arquivo tem atributos estendidos (%1): eles não são sobrescritos.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>não é um arquivo comum, e sim uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>não é um arquivo comum, e sim um link simbólico</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>não é um arquivo comum, e sim um dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>não é um arquivo comum, e sim um FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>não é um arquivo comum, e sim um socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>não é um arquivo comum, e sim de um tipo desconhecido</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 de %2 arquivos: %3)</translation>
     </message>
 </context>
 <context>
@@ -616,19 +1096,61 @@ Nada é excluído antes que você confirme na janela.</translation>
     </message>
 </context>
 <context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Pasta acima da aberta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Pasta aberta</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Pasta dentro da aberta</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Está em um sistema de arquivos de rede, cujos blocos ficam em outra máquina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Não é possível apagar o espaço livre de %1:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Sobrescrevendo o espaço livre de %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+</context>
+<context>
     <name>tarnex::MainWindow</name>
     <message>
         <source>Delete.. %1</source>
         <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
         <translation>Excluir.. %1</translation>
-    </message>
-    <message>
-        <source>1 file</source>
-        <translation>1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
     </message>
     <message>
         <source>Not listed, so not selected</source>
@@ -646,11 +1168,6 @@ Nada é excluído antes que você confirme na janela.</translation>
     <message>
         <source>and %1 more</source>
         <translation>e mais %1</translation>
-    </message>
-    <message>
-        <source> (%1 of %2: %3)</source>
-        <extracomment>After a finding: &quot;(2 files of 5: a.txt, b.txt)&quot;.</extracomment>
-        <translation> (%1 de %2: %3)</translation>
     </message>
     <message>
         <source>%1 (file %2 of %3)</source>
@@ -691,6 +1208,10 @@ Nada é excluído antes que você confirme na janela.</translation>
         <source>, the %1 after it were left alone</source>
         <translation>, os %1 seguintes não foram tocados</translation>
     </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Apagar espaço livre…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -716,6 +1237,11 @@ Nada é excluído antes que você confirme na janela.</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>

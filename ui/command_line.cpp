@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 
 namespace tarnex {
 namespace {
@@ -47,12 +47,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
-        CommandLineText::tr(
-            "Say for each file what a secure delete could not reach, and exit "
-            "(0: nothing found, 1: something found, 2: a file could not be examined)."));
+        StorageCheckDescription());
+    const QCommandLineOption wipe_free_space(
+        QStringLiteral("wipe-free-space"),
+        CommandLineText::tr("Overwrite the free space of the file system that holds DIR, the one "
+                            "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
+    const QCommandLineOption yes(QStringLiteral("yes"),
+                                 CommandLineText::tr("Go ahead without asking."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(wipe_free_space);
+    parser.addOption(yes);
     const QCommandLineOption json(
         QStringLiteral("json"),
         CommandLineText::tr("With --check, print one JSON object per file."));
@@ -103,6 +109,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.output =
             ArgumentBytes(program + QStringLiteral(": ") +
                           CommandLineText::tr("--json needs --check") + QLatin1Char('\n'));
+    }
+    if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
+        if (result.paths.size() != 1 || parser.isSet(check)) {
+            result = {};
+            result.action = CommandLine::Action::kFail;
+            result.exit_code = kUsageExitCode;
+            result.output = ArgumentBytes(
+                program + QStringLiteral(": ") +
+                CommandLineText::tr("--wipe-free-space needs one directory, and no --check") +
+                QLatin1Char('\n') + HelpText(parser, program));
+            return result;
+        }
+        result.action = CommandLine::Action::kWipeFreeSpace;
+        result.yes = parser.isSet(yes);
     }
     return result;
 }

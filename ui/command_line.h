@@ -9,10 +9,11 @@ namespace tarnex {
 
 struct CommandLine {
     enum class Action {
-        kOpenWindow,    // open the main window, on `paths` when there are any
-        kPrint,         // print `output` on standard output and end with `exit_code`
-        kFail,          // print `output` on standard error and end with `exit_code`
-        kCheckStorage,  // check `paths` without a window, print and end with its code
+        kOpenWindow,     // open the main window, on `paths` when there are any
+        kPrint,          // print `output` on standard output and end with `exit_code`
+        kFail,           // print `output` on standard error and end with `exit_code`
+        kCheckStorage,   // check `paths` without a window, print and end with its code
+        kWipeFreeSpace,  // fill the free space of the file system holding `paths[0]`
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they
@@ -20,6 +21,8 @@ struct CommandLine {
     std::vector<std::string> paths;
     std::string output;
     int exit_code = 0;
+    // Go ahead without asking.
+    bool yes = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
 };

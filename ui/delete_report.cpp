@@ -5,6 +5,8 @@
 #include <ctime>
 #include <ostream>
 
+#include "ui/check_command.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -124,16 +126,19 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
         err << "tarnex: " << kStorageCheckOption << " needs at least one PATH\n";
         return 2;
     }
+    // One run for all the paths, as for the lines of text.
+    StorageChecker checker;
     int code = 0;
     for (const std::string& path : paths) {
         try {
-            const std::vector<Finding> findings = CheckStorage(std::filesystem::path(path));
+            const std::vector<Finding> findings = checker.Check(std::filesystem::path(path));
             out << CheckReportLine(path, StorageFactsOf(std::filesystem::path(path)), findings);
             if (!findings.empty())
                 code = std::max(code, 1);
         } catch (const StorageCheckError& e) {
-            out << "{" << PathJson(path) << ",\"error\":" << JsonShown(e.what()) << "}\n";
-            err << "tarnex: " << DisplayText(path).toStdString() << ": " << e.what() << '\n';
+            const std::string reason = CheckErrorText(e).toStdString();
+            out << "{" << PathJson(path) << ",\"error\":" << JsonShown(reason) << "}\n";
+            err << "tarnex: " << DisplayText(path).toStdString() << ": " << reason << '\n';
             code = 2;
         }
     }

@@ -9,40 +9,12 @@
 #include <thread>
 
 #include "ui/windows/progress_window.h"
+#include "ui/windows/window_activity.h"
 
 namespace tarnex {
 namespace {
 
 constexpr std::chrono::milliseconds kProgressRefresh(100);
-
-// Swallows what the user types or clicks while the task runs: a click queued
-// now must not start a second delete once this one has ended.
-class InputBlocker : public QObject {
-  public:
-    InputBlocker() { qApp->installEventFilter(this); }
-    ~InputBlocker() override { qApp->removeEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                return true;
-            default:
-                return false;
-        }
-    }
-};
 
 }  // namespace
 
@@ -65,7 +37,7 @@ void RunStepsWithProgress(QWidget* owner, const std::vector<QString>& file_texts
     std::atomic<bool> reported{false};
     std::exception_ptr failure;
     QEventLoop loop;
-    InputBlocker blocker;
+    const InputRefusal refusal;
 
     std::thread worker([&] {
         try {

@@ -34,39 +34,6 @@ bool IsDirectoryOrLinkToOne(int dir_fd, const char* name) {
     return fstatat(dir_fd, name, &target, 0) == 0 && S_ISDIR(target.st_mode);
 }
 
-// A link is never a plain file to delete, whatever it points to.
-bool IsRegularFileNotLink(int dir_fd, const char* name) {
-    struct stat status {};
-    return fstatat(dir_fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
-}
-
-// Asks the file system only where readdir's type cannot answer: on file
-// systems that report no types, and for links that may lead to a directory.
-bool IsOfKind(int dir_fd, const char* name, unsigned char type, EntryKind kind) {
-    if (kind == EntryKind::kDirectories) {
-        if (name[0] == '.') {
-            return false;
-        }
-        switch (type) {
-            case DT_DIR:
-                return true;
-            case DT_LNK:
-            case DT_UNKNOWN:
-                return IsDirectoryOrLinkToOne(dir_fd, name);
-            default:
-                return false;
-        }
-    }
-    switch (type) {
-        case DT_REG:
-            return true;
-        case DT_UNKNOWN:
-            return IsRegularFileNotLink(dir_fd, name);
-        default:
-            return false;
-    }
-}
-
 // Four bytes of a name from `from` on, folded and packed so that comparing
 // two chunks orders the names as NameLess does whenever they differ; NULs pad
 // a name that ends, and NUL sorts before every byte a name can hold.
@@ -194,28 +161,117 @@ std::uint32_t NameList::NextStored(std::uint32_t offset) const {
     return StoredFrom(offset >> kBlockBits, (offset & (kBlockSize - 1)) + At(offset).size() + 1);
 }
 
-NameList ReadNames(const std::string& directory, EntryKind kind, const NameList* previous,
-                   EntryTypes types) {
-    // Names removed since the previous reading leave gaps in its storage;
-    // past more than this many in a row the rest is stored anew.
-    constexpr int kMostSkipped = 8;
+std::optional<EntryKind> KindOfEntry(int dir_fd, const char* name, unsigned char type) {
+    switch (type) {
+        case DT_REG:
+            return EntryKind::kFiles;
+        case DT_DIR:
+            return name[0] == '.' ? std::nullopt : std::optional(EntryKind::kDirectories);
+        case DT_LNK:
+            if (name[0] != '.' && IsDirectoryOrLinkToOne(dir_fd, name)) {
+                return EntryKind::kDirectories;
+            }
+            return std::nullopt;
+        case DT_UNKNOWN: {
+            // One look without following links tells all but a link's target.
+            struct stat status {};
+            if (fstatat(dir_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                return std::nullopt;
+            }
+            if (S_ISREG(status.st_mode)) {
+                return EntryKind::kFiles;
+            }
+            if (S_ISDIR(status.st_mode)) {
+                return KindOfEntry(dir_fd, name, DT_DIR);
+            }
+            return S_ISLNK(status.st_mode) ? KindOfEntry(dir_fd, name, DT_LNK) : std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
 
+// Gathers the names of one list as readdir gives them, then sorts them.
+class NameCollector {
+  public:
+    explicit NameCollector(const NameList* previous) {
+        // A list that holds much more than its names is not shared again, so
+        // that gaps left by removed names cannot pile up over many re-reads.
+        if (previous != nullptr && previous->held_bytes_ <= 2 * previous->live_bytes_) {
+            previous_ = previous;
+            list_.blocks_ = previous->blocks_;
+            cursor_ = previous->StoredFrom(0, 0);
+        }
+        shared_block_used_.resize(list_.blocks_.size());
+    }
+
+    void Add(std::string_view name) {
+        // Names removed since the previous reading leave gaps in its storage;
+        // past more than this many in a row the rest is stored anew.
+        constexpr int kMostSkipped = 8;
+        // readdir gives the names of an unchanged directory in the same order
+        // each time, so a name still there is usually the next one stored.
+        std::uint32_t offset = NameList::kNoName;
+        std::uint32_t at = cursor_;
+        for (int skipped = 0; at != NameList::kNoName && skipped <= kMostSkipped; ++skipped) {
+            const std::uint32_t next = previous_->NextStored(at);
+            if (previous_->At(at) == name) {
+                offset = at;
+                cursor_ = next;
+                shared_block_used_[at >> NameList::kBlockBits] = true;
+                break;
+            }
+            at = next;
+        }
+        if (offset == NameList::kNoName) {
+            offset = list_.Append(name);
+        }
+        live_bytes_ += name.size() + 1;
+        entries_.push_back(SortEntry(FoldedChunk(name, 0), offset));
+    }
+
+    NameList Finish() {
+        for (std::size_t block = 0; block < shared_block_used_.size(); ++block) {
+            if (!shared_block_used_[block]) {
+                list_.blocks_[block] = {};
+            }
+        }
+        for (const NameList::Block& block : list_.blocks_) {
+            list_.held_bytes_ += block.used;
+        }
+        list_.live_bytes_ = live_bytes_;
+        const NameList& list = list_;
+        SortByChunks(entries_.begin(), entries_.end(), 0,
+                     [&list](std::uint32_t offset) { return list.At(offset); });
+        // Emptied from the front, the deque gives back its blocks as the
+        // offsets take blocks of the same size.
+        while (!entries_.empty()) {
+            list_.offsets_.push_back(OffsetOf(entries_.front()));
+            entries_.pop_front();
+        }
+        return std::move(list_);
+    }
+
+  private:
+    const NameList* previous_ = nullptr;
+    NameList list_;
+    std::uint32_t cursor_ = NameList::kNoName;
+    std::vector<bool> shared_block_used_;
+    SortEntries entries_;
+    std::size_t live_bytes_ = 0;
+};
+
+namespace {
+
+// One pass over `directory`, each entry handed to the collector of its
+// kind; a null collector skips that kind.
+void CollectEntries(const std::string& directory, NameCollector* files,
+                    NameCollector* directories) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
     if (!dir) {
         throw FileErrorFromErrno(errno);
     }
     const int dir_fd = dirfd(dir.get());
-    NameList list;
-    // A list that holds much more than its names is not shared again, so
-    // that gaps left by removed names cannot pile up over many re-reads.
-    std::size_t live_bytes = 0;
-    std::uint32_t cursor = NameList::kNoName;
-    if (previous != nullptr && previous->held_bytes_ <= 2 * previous->live_bytes_) {
-        list.blocks_ = previous->blocks_;
-        cursor = previous->StoredFrom(0, 0);
-    }
-    std::vector<bool> shared_block_used(list.blocks_.size());
-    SortEntries entries;
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(dir.get());
@@ -223,53 +279,37 @@ NameList ReadNames(const std::string& directory, EntryKind kind, const NameList*
             if (errno != 0) {
                 throw FileErrorFromErrno(errno);
             }
-            break;
+            return;
         }
-        const char* name = entry->d_name;
-        const unsigned char type =
-            types == EntryTypes::kFromReaddir ? entry->d_type : (unsigned char)DT_UNKNOWN;
-        if (!IsOfKind(dir_fd, name, type, kind)) {
+        // Only a directory's subdirectories need a look beyond readdir's
+        // type; a reading of files alone never asks about a link.
+        if (directories == nullptr && entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) {
             continue;
         }
-        const std::string_view bytes(name);
-        // readdir gives the names of an unchanged directory in the same order
-        // each time, so a name still there is usually the next one stored.
-        std::uint32_t offset = NameList::kNoName;
-        std::uint32_t at = cursor;
-        for (int skipped = 0; at != NameList::kNoName && skipped <= kMostSkipped; ++skipped) {
-            const std::uint32_t next = previous->NextStored(at);
-            if (previous->At(at) == bytes) {
-                offset = at;
-                cursor = next;
-                shared_block_used[at >> NameList::kBlockBits] = true;
-                break;
-            }
-            at = next;
-        }
-        if (offset == NameList::kNoName) {
-            offset = list.Append(bytes);
-        }
-        live_bytes += bytes.size() + 1;
-        entries.push_back(SortEntry(FoldedChunk(bytes, 0), offset));
-    }
-    for (std::size_t block = 0; block < shared_block_used.size(); ++block) {
-        if (!shared_block_used[block]) {
-            list.blocks_[block] = {};
+        const std::optional<EntryKind> kind = KindOfEntry(dir_fd, entry->d_name, entry->d_type);
+        NameCollector* collector = !kind                        ? nullptr
+                                   : *kind == EntryKind::kFiles ? files
+                                                                : directories;
+        if (collector != nullptr) {
+            collector->Add(entry->d_name);
         }
     }
-    for (const NameList::Block& block : list.blocks_) {
-        list.held_bytes_ += block.used;
-    }
-    list.live_bytes_ = live_bytes;
-    SortByChunks(entries.begin(), entries.end(), 0,
-                 [&list](std::uint32_t offset) { return list.At(offset); });
-    // Emptied from the front, the deque gives back its blocks as the offsets
-    // take blocks of the same size.
-    while (!entries.empty()) {
-        list.offsets_.push_back(OffsetOf(entries.front()));
-        entries.pop_front();
-    }
-    return list;
+}
+
+}  // namespace
+
+NameList ReadNames(const std::string& directory, EntryKind kind, const NameList* previous) {
+    NameCollector collector(previous);
+    CollectEntries(directory, kind == EntryKind::kFiles ? &collector : nullptr,
+                   kind == EntryKind::kDirectories ? &collector : nullptr);
+    return collector.Finish();
+}
+
+DirectoryEntries ReadEntries(const std::string& directory, const NameList* previous_files) {
+    NameCollector files(previous_files);
+    NameCollector directories(nullptr);
+    CollectEntries(directory, &files, &directories);
+    return {files.Finish(), directories.Finish()};
 }
 
 std::string CurrentDirectory() {

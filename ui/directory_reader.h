@@ -8,6 +8,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,6 @@ enum class EntryKind {
     // Directories (also reached through a symbolic link) whose names do not begin with a dot.
     kDirectories,
 };
-
-// Where the type of each entry comes from.
-enum class EntryTypes { kFromReaddir, kLookedUp };
 
 // The names of one directory's entries of one kind, sorted by NameLess. A
 // directory of a million files costs its names' bytes and four bytes a name,
@@ -44,7 +42,7 @@ class NameList {
     static constexpr std::size_t npos = std::size_t(-1);
 
   private:
-    friend NameList ReadNames(const std::string&, EntryKind, const NameList*, EntryTypes);
+    friend class NameCollector;
 
     static constexpr int kBlockBits = 20;
     static constexpr std::size_t kBlockSize = std::size_t(1) << kBlockBits;
@@ -78,16 +76,29 @@ class NameList {
     std::deque<std::uint32_t> offsets_;
 };
 
+// Which list entry `name` of the directory open as `dir_fd` belongs in, if
+// any. `type` is readdir's d_type; where it cannot answer (DT_UNKNOWN, which
+// some file systems report for every entry, and links that may lead to a
+// directory) the file system is asked.
+std::optional<EntryKind> KindOfEntry(int dir_fd, const char* name, unsigned char type);
+
 // Reads the names of `directory` of one kind and sorts them. Throws
 // tarnex::FileError when the directory cannot be read. With `previous`, an
 // earlier reading of the same directory that lives until this one returns,
 // names that are still there keep its bytes instead of being stored again,
 // so that a re-read costs little more memory than the list it replaces.
-// kLookedUp ignores the types that readdir reports and asks the file system
-// for each entry, as it must where the file system reports none; both give
-// the same lists.
-NameList ReadNames(const std::string& directory, EntryKind kind, const NameList* previous = nullptr,
-                   EntryTypes types = EntryTypes::kFromReaddir);
+NameList ReadNames(const std::string& directory, EntryKind kind,
+                   const NameList* previous = nullptr);
+
+// Both lists of `directory` from one pass over it, which for a directory of
+// a million files is most of the cost of opening it; `previous_files` as
+// for ReadNames.
+struct DirectoryEntries {
+    NameList files;
+    NameList directories;
+};
+DirectoryEntries ReadEntries(const std::string& directory,
+                             const NameList* previous_files = nullptr);
 
 // The process's current directory as the system reports it.
 std::string CurrentDirectory();

@@ -14,11 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
+#include "ui/free_space_command.h"
 #include "ui/resources.h"
 #include "ui/text.h"
 #include "ui/translations.h"
@@ -158,8 +159,8 @@ QString ApplicationTitle(const QString& program) {
     if (dot >= 0) {
         name.truncate(dot);
     }
-    // Names of the old file system were upper case, so the first letter of a
-    // title was always a capital; names here are mostly lower case.
+    // Program names are mostly lower case; a window title reads as a name,
+    // with a capital first letter.
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
@@ -206,12 +207,16 @@ int RunShell(int argc, char** argv) {
         command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
         if (command_line.action == CommandLine::Action::kCheckStorage) {
             if (command_line.json) {
-                // Read by programs: the system's words in its reasons stay
-                // the same whatever the user's language.
+                // Read by programs: the words in its reasons, the program's
+                // and the system's, stay the same whatever the user's language.
+                InstallTranslations({QStringLiteral("en")});
                 std::setlocale(LC_ALL, "C");
                 return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
             }
             return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+        }
+        if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
+            return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
         }
         if (command_line.action != CommandLine::Action::kOpenWindow) {
             std::FILE* stream =

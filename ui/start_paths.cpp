@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/path.h"
 #include "core/secure_delete.h"
@@ -39,8 +42,10 @@ std::string RealPath(const std::string& path) {
 }
 
 // Files are taken as named, never through a symbolic link: the list shows
-// only plain files, and a link is never what gets shredded.
-Found Look(const std::string& path) {
+// only plain files, and a link is never what gets shredded. A file manager
+// passes thousands of files of one directory: `real_parents` resolves each
+// directory as given once.
+Found Look(const std::string& path, std::unordered_map<std::string, std::string>& real_parents) {
     Found found;
     found.path = path;
     struct stat status {};
@@ -49,7 +54,12 @@ Found Look(const std::string& path) {
     }
     if (S_ISREG(status.st_mode)) {
         found.kind = Kind::kFile;
-        found.directory = RealPath(ParentOf(path));
+        const std::string parent = ParentOf(path);
+        auto known = real_parents.find(parent);
+        if (known == real_parents.end()) {
+            known = real_parents.emplace(parent, RealPath(parent)).first;
+        }
+        found.directory = known->second;
         found.name = BaseName(path);
     } else if (struct stat target{}; stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
         found.kind = Kind::kDirectory;
@@ -63,9 +73,10 @@ Found Look(const std::string& path) {
 StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
     StartSelection selection;
     std::vector<Found> usable;
+    std::unordered_map<std::string, std::string> real_parents;
     for (const std::string& path : paths) {
         try {
-            Found found = Look(path);
+            Found found = Look(path, real_parents);
             if (found.kind == Kind::kOther) {
                 selection.problems.push_back(
                     path + ": " + StartPaths::tr("Not a plain file or a directory").toStdString());
@@ -85,13 +96,13 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
     selection.directory = anchor.directory;
 
     std::vector<std::string> elsewhere;
+    std::unordered_set<std::string_view> taken;
     for (const Found& found : usable) {
         if (&found == &anchor && found.kind == Kind::kDirectory) {
             continue;
         }
         if (found.kind == Kind::kFile && found.directory == selection.directory) {
-            if (std::find(selection.names.begin(), selection.names.end(), found.name) ==
-                selection.names.end()) {
+            if (taken.insert(found.name).second) {
                 selection.names.push_back(found.name);
             }
         } else {

@@ -1,9 +1,11 @@
 // Times the storage check that runs before every confirmation against what a
 // user would run to look at a file: the stat(1) command, and the bare stat()
 // call as the floor. The three alternate over the rounds; medians and ratios
-// are printed.
+// are printed. With --files N, N files of one directory are checked in one
+// run, as the confirmation of a selection does, against one stat(1) over all
+// of them.
 //
-//   tarnex_storage_check_bench [--rounds R] [--file FILE | --dir DIR]
+//   tarnex_storage_check_bench [--rounds R] [--file FILE | --dir DIR] [--files N]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -32,19 +34,27 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // stat(1) with its output thrown away, run without a shell.
-void RunStat(const fs::path& file) {
-    std::string program = "stat", path = file.string();
-    char* argv[] = {program.data(), path.data(), nullptr};
+void RunStat(const std::vector<fs::path>& files) {
+    std::string program = "stat";
+    std::vector<std::string> paths;
+    for (const fs::path& file : files) {
+        paths.push_back(file.string());
+    }
+    std::vector<char*> argv = {program.data()};
+    for (std::string& path : paths) {
+        argv.push_back(path.data());
+    }
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int error = posix_spawnp(&pid, "stat", &actions, nullptr, argv, environ);
+    const int error = posix_spawnp(&pid, "stat", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (error != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("stat " + path + " failed");
+        throw std::runtime_error("stat " + paths.front() + " failed");
     }
 }
 
@@ -59,10 +69,63 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// N files of one directory: one run of the check over all of them, one
+// stat(1) over all of them, and the bare stat() calls.
+int ManyFiles(const fs::path& parent, long count, int rounds) {
+    const fs::path dir = parent / ("tarnex-check-bench-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<fs::path> files;
+    for (long i = 0; i < count; ++i) {
+        files.push_back(dir / ("file-" + std::to_string(i)));
+        std::ofstream(files.back(), std::ios::binary) << "S";
+    }
+    rounds = std::max(1, std::min(rounds, 5));
+    std::vector<double> check, command, call;
+    const auto cleanup = [&] { fs::remove_all(dir); };
+    try {
+        for (int r = 0; r < rounds; ++r) {
+            check.push_back(Milliseconds([&] {
+                tarnex::StorageChecker checker;
+                for (const fs::path& f : files) {
+                    checker.Check(f);
+                }
+            }));
+            // In batches, as xargs runs it: one command line holds only so much.
+            command.push_back(Milliseconds([&] {
+                constexpr std::size_t kBatch = 5000;
+                for (std::size_t at = 0; at < files.size(); at += kBatch) {
+                    RunStat({files.begin() + long(at),
+                             files.begin() + long(std::min(files.size(), at + kBatch))});
+                }
+            }));
+            call.push_back(Milliseconds([&] {
+                for (const fs::path& f : files) {
+                    struct stat st {};
+                    ::stat(f.c_str(), &st);
+                }
+            }));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        cleanup();
+        return 1;
+    }
+    const double n = double(count);
+    const double c = Median(check) / n, s = Median(command) / n, b = Median(call) / n;
+    std::printf(
+        "%ld files, median of %d rounds, per file: check %.4f ms, stat(1) %.4f ms, "
+        "stat() %.5f ms\n",
+        count, rounds, c, s, b);
+    std::printf("check / stat(1) = %.2f, check / stat() = %.0f\n", c / s, c / b);
+    cleanup();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int rounds = 200;
+    long files = 0;
     fs::path file;
     fs::path dir = fs::temp_directory_path();
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -73,10 +136,16 @@ int main(int argc, char** argv) {
             file = argv[i + 1];
         } else if (option == "--dir") {
             dir = argv[i + 1];
+        } else if (option == "--files") {
+            files = std::max(1L, std::atol(argv[i + 1]));
         } else {
-            std::fprintf(stderr, "usage: %s [--rounds R] [--file FILE | --dir DIR]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rounds R] [--file FILE | --dir DIR] [--files N]\n",
+                         argv[0]);
             return 2;
         }
+    }
+    if (files > 0) {
+        return ManyFiles(dir, files, rounds);
     }
     const bool made = file.empty();
     if (made) {
@@ -87,13 +156,12 @@ int main(int argc, char** argv) {
         const auto findings = tarnex::CheckStorage(file);
         std::printf("%s: %zu finding(s)\n", file.c_str(), findings.size());
         for (const auto& f : findings) {
-            std::printf("  %s: %s\n", std::string(tarnex::FindingKindName(f.kind)).c_str(),
-                        f.sentence.c_str());
+            std::printf("  %s\n", std::string(tarnex::FindingKindName(f.kind)).c_str());
         }
         std::vector<double> check, command, call;
         for (int r = 0; r < rounds; ++r) {
             check.push_back(Milliseconds([&] { tarnex::CheckStorage(file); }));
-            command.push_back(Milliseconds([&] { RunStat(file); }));
+            command.push_back(Milliseconds([&] { RunStat({file}); }));
             call.push_back(Milliseconds([&] {
                 struct stat st {};
                 ::stat(file.c_str(), &st);

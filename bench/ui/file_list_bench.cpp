@@ -3,15 +3,23 @@
 // the window constructed and shown (offscreen), the re-read of the file list
 // after a delete (the Delete command with the dialog answered Yes and the file
 // removed by unlink), the longest time the event loop stood still during that
-// re-read, and the peak memory (VmHWM) of the process. Every round runs the
-// window in a fresh process, so that each size's peak memory is its own.
-// Prints the medians and the ratios against the pipeline.
+// re-read, and the peak memory (VmHWM) of the process. Then the steps a user
+// takes on a large directory, each with the longest stall of the window
+// thread: Ctrl+A, Delete up to the confirmation (the storage check left out,
+// and in one round with it), the answer No up to the window's idle state, and
+// End/Home in the list. Last, the window opened on many given files as
+// `tarnex FILE...` opens it. Every round runs the window in a fresh process,
+// so that each size's peak memory is its own.
 //
 // Goals at 1,000,000 files: shown within 0.7 times the pipeline, at most 80 MB,
-// and the re-read within 0.5 times the pipeline (or without freezing the window).
+// no step holding the window thread for more than 100 ms, and Ctrl+A then
+// Delete reaching the (checked) confirmation within 1 s; 30,000 given files
+// opened within 0.5 s and confirmed within 0.5 s more.
 //
-// Usage: tarnex_file_list_bench [--dir DIR] [--rounds N] [FILES...]
+// Usage: tarnex_file_list_bench [--dir DIR] [--rounds N] [--given N]
+//                               [--check-up-to N] [FILES...]
 //        (defaults: a tmpfs such as /dev/shm when there is one, 5 rounds,
+//        30000 given files, the storage check up to 100000 files,
 //        10000 100000 1000000 files)
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -23,8 +31,10 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -168,43 +178,133 @@ long PeakMemoryKb() {
     return -1;
 }
 
-// One round in its own process: prints the start-up and re-read times, the
-// longest stall of the event loop during the re-read, the peak memory and the
-// number of entries listed before the delete.
-int Child(int argc, char** argv, const std::string& directory) {
+// The longest time the event loop stood still: a tick every few
+// milliseconds, and the longest gap between two is the longest time the
+// window could not repaint or tick its clock.
+class StallMeter {
+  public:
+    StallMeter() {
+        ticker_.setInterval(5);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { Tick(); });
+        ticker_.start();
+        Reset();
+    }
+    void Reset() {
+        longest_ms_ = 0;
+        since_tick_.start();
+    }
+    // The longest stall since Reset, the one under way included.
+    double Longest() {
+        Tick();
+        return longest_ms_;
+    }
+
+  private:
+    void Tick() {
+        longest_ms_ = std::max(longest_ms_, double(since_tick_.nsecsElapsed()) / 1e6);
+        since_tick_.start();
+    }
+    QTimer ticker_;
+    QElapsedTimer since_tick_;
+    double longest_ms_ = 0;
+};
+
+struct Phase {
+    double ms = 0;
+    double stall_ms = 0;
+};
+
+// Runs `act`, then the event loop until `done`, as a user's input would be
+// followed by the window's own work.
+template <typename Act, typename Done>
+Phase Measure(StallMeter& meter, const Act& act, const Done& done) {
+    QElapsedTimer timer;
+    QApplication::processEvents();
+    meter.Reset();
+    timer.start();
+    act();
+    while (!done()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return {double(timer.nsecsElapsed()) / 1e6, meter.Longest()};
+}
+
+void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(widget, &release);
+}
+
+bool Idle(QWidget* window) {
+    return !QAccessible::queryAccessibleInterface(window)->state().busy;
+}
+
+// What one round measures, in the order it prints them.
+struct Round {
+    double startup_ms = 0;
+    Phase select_all, confirmation, after_no, reread, scroll;
+    double confirmation_stall_ms = 0;
+    long peak_kb = 0;
+    int listed = 0;
+};
+
+// One round in its own process. In a directory: the window shown on it,
+// Ctrl+A, Delete up to the confirmation (answered No), one file deleted and
+// the list re-read, then End and Home in the list. With given files: the
+// window opened on them as `tarnex FILE...` opens, then Delete up to the
+// confirmation. `check` says whether the confirmation runs the storage
+// check or leaves it out.
+int Child(int argc, char** argv, const std::string& directory, int given, bool check) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (chdir(directory.c_str()) != 0) {
+    const std::string start = given > 0 ? directory + "/.." : directory;
+    if (chdir(start.c_str()) != 0) {
         Fail(directory);
     }
+    std::vector<std::string> paths;
+    if (given > 0) {
+        for (int i = 0; i < given; ++i) {
+            paths.push_back(directory + '/' + FileName(i, given));
+        }
+    }
     QApplication app(argc, argv);
+    StallMeter meter;
 
     tarnex::MainWindow::Services services;
     std::string deleted;
+    bool answer_yes = false;
+    QElapsedTimer since_command;
+    Round round;
     services.delete_file = [&](const std::filesystem::path& path, const tarnex::ProgressCallback&) {
         if (unlink(path.c_str()) != 0) {
             throw tarnex::FileErrorFromErrno(errno);
         }
         deleted = path.string();
     };
-    services.ask_user = [](const QString&, tarnex::MessageKind, tarnex::DialogButtons) {
-        return tarnex::kAnswerYes;
+    services.ask_user = [&](const QString&, tarnex::MessageKind, tarnex::DialogButtons) {
+        round.confirmation = {double(since_command.nsecsElapsed()) / 1e6, meter.Longest()};
+        return answer_yes ? tarnex::kAnswerYes : tarnex::kAnswerNo;
     };
-    // Only the delete and the re-read are timed, not what the confirmation
-    // says about the storage.
-    services.check_storage = [](const std::filesystem::path&) {
-        return std::vector<std::string>{};
-    };
+    if (!check) {
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            return std::vector<std::vector<tarnex::Finding>>(paths.size());
+        };
+    }
     services.show_error = [](const QString& message, const QString& state) {
         std::fprintf(stderr, "error box: %s. %s\n", qPrintable(message), qPrintable(state));
         std::exit(1);
     };
 
     QElapsedTimer timer;
+    meter.Reset();
     timer.start();
     tarnex::MainWindow form(std::move(services));
+    if (!paths.empty()) {
+        form.OpenPaths(paths);
+    }
     form.show();
     QApplication::processEvents();
-    const double startup_ms = double(timer.nsecsElapsed()) / 1e6;
+    round.startup_ms = double(timer.nsecsElapsed()) / 1e6;
 
     auto* files = form.findChild<tarnex::FileListBox*>("fileList");
     auto* delete_button = form.findChild<tarnex::SpeedButton*>("deleteButton");
@@ -212,70 +312,94 @@ int Child(int argc, char** argv, const std::string& directory) {
         std::fprintf(stderr, "window without its file list or Delete button\n");
         return 1;
     }
-    const int listed = files->model()->rowCount();
-    if (listed > 0) {
-        files->setCurrentIndex(files->model()->index(listed / 2, 0));
+    round.listed = files->model()->rowCount();
+    files->setFocus();
+    const auto press_delete = [&] {
+        since_command.start();
+        delete_button->click();
+    };
+    const auto idle = [&] { return Idle(&form); };
+
+    if (given == 0) {
+        round.select_all = Measure(
+            meter, [&] { Press(files, Qt::Key_A, Qt::ControlModifier); }, [&] { return true; });
+    }
+    round.after_no = Measure(meter, press_delete, idle);
+    // The delete of one file below asks again; this is the answer to all.
+    const Phase confirmation = round.confirmation;
+    if (given > 0) {
+        std::printf("%.3f %.3f %.3f %ld %d\n", round.startup_ms, round.confirmation.ms,
+                    round.confirmation.stall_ms, PeakMemoryKb(), round.listed);
+        return 0;
     }
 
-    // A tick every few milliseconds; the longest gap between two is the
-    // longest time the window could not repaint or tick its clock.
-    QElapsedTimer since_tick;
-    double longest_stall_ms = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest_stall_ms = std::max(longest_stall_ms, double(since_tick.nsecsElapsed()) / 1e6);
-        since_tick.start();
-    });
-    ticker.start();
-    since_tick.start();
-
-    timer.start();
-    delete_button->click();
-    QApplication::processEvents();
-    const double reread_ms = double(timer.nsecsElapsed()) / 1e6;
-    // The stall that ends with the command shows at the next tick.
-    longest_stall_ms = std::max(longest_stall_ms, double(since_tick.nsecsElapsed()) / 1e6);
-    ticker.stop();
-
-    const bool gone = files->model()->rowCount() == listed - 1;
+    if (round.listed > 0) {
+        files->setCurrentIndex(files->model()->index(round.listed / 2, 0));
+    }
+    answer_yes = true;
+    // Timed until the command has listed what the delete left; the reading
+    // the directory's watch may start after it runs in the background and
+    // counts only for the stall.
+    round.reread = Measure(meter, press_delete,
+                           [&] { return files->model()->rowCount() == round.listed - 1; });
+    while (!idle()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    round.reread.stall_ms = std::max(round.reread.stall_ms, meter.Longest());
     if (!deleted.empty()) {
         CreateFile(deleted);
     }
-    if (!gone) {
-        std::fprintf(stderr, "the deleted file is still listed\n");
-        return 1;
-    }
-    std::printf("%.3f %.3f %.3f %ld %d\n", startup_ms, reread_ms, longest_stall_ms, PeakMemoryKb(),
-                listed);
+    round.scroll = Measure(
+        meter,
+        [&] {
+            Press(files, Qt::Key_End);
+            Press(files, Qt::Key_Home);
+        },
+        [&] { return true; });
+    round.confirmation = confirmation;
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld %d\n", round.startup_ms,
+                round.select_all.ms, round.select_all.stall_ms, round.confirmation.ms,
+                round.confirmation.stall_ms, round.after_no.ms, round.after_no.stall_ms,
+                round.reread.ms, round.reread.stall_ms, round.scroll.stall_ms, PeakMemoryKb(),
+                round.listed);
     return 0;
 }
 
-struct Round {
-    double startup_ms, reread_ms, stall_ms;
-    long peak_kb;
-    int listed;
-};
-
-Round RunChild(const std::string& self, const std::string& directory) {
-    const Run run = Spawn({self, "--child", directory});
-    Round round{};
-    if (std::sscanf(run.output.c_str(), "%lf %lf %lf %ld %d", &round.startup_ms, &round.reread_ms,
-                    &round.stall_ms, &round.peak_kb, &round.listed) != 5) {
+Round RunChild(const std::string& self, const std::string& directory, bool check) {
+    const Run run = Spawn({self, "--child", directory, "0", check ? "check" : "no-check"});
+    Round r{};
+    if (std::sscanf(run.output.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %ld %d",
+                    &r.startup_ms, &r.select_all.ms, &r.select_all.stall_ms, &r.confirmation.ms,
+                    &r.confirmation.stall_ms, &r.after_no.ms, &r.after_no.stall_ms, &r.reread.ms,
+                    &r.reread.stall_ms, &r.scroll.stall_ms, &r.peak_kb, &r.listed) != 12) {
         std::fprintf(stderr, "unexpected output of a round: %s\n", run.output.c_str());
         std::exit(1);
     }
-    return round;
+    return r;
+}
+
+Round RunGivenChild(const std::string& self, const std::string& directory, int given, bool check) {
+    const Run run =
+        Spawn({self, "--child", directory, std::to_string(given), check ? "check" : "no-check"});
+    Round r{};
+    if (std::sscanf(run.output.c_str(), "%lf %lf %lf %ld %d", &r.startup_ms, &r.confirmation.ms,
+                    &r.confirmation.stall_ms, &r.peak_kb, &r.listed) != 5) {
+        std::fprintf(stderr, "unexpected output of a round: %s\n", run.output.c_str());
+        std::exit(1);
+    }
+    return r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
-        return Child(argc, argv, argv[2]);
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+        return Child(argc, argv, argv[2], std::atoi(argv[3]), std::strcmp(argv[4], "check") == 0);
     }
     std::string base;
     int rounds = 5;
+    int given = 30000;
+    int check_up_to = 100000;
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -283,10 +407,17 @@ int main(int argc, char** argv) {
             base = argv[++i];
         } else if (arg == "--rounds" && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--given" && i + 1 < argc) {
+            given = std::atoi(argv[++i]);
+        } else if (arg == "--check-up-to" && i + 1 < argc) {
+            check_up_to = std::atoi(argv[++i]);
         } else if (!arg.empty() && arg[0] != '-') {
             sizes.push_back(std::atoi(arg.c_str()));
         } else {
-            std::fprintf(stderr, "usage: %s [--dir DIR] [--rounds N] [FILES...]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--dir DIR] [--rounds N] [--given N] [--check-up-to N] "
+                         "[FILES...]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -303,29 +434,53 @@ int main(int argc, char** argv) {
     std::printf("%9s | %10s %10s %6s | %10s %6s %10s | %10s %10s\n", "files", "pipeline", "shown",
                 "ratio", "re-read", "ratio", "stall", "peak", "pipe peak");
     bool all_listed = true;
+    struct Steps {
+        int files;
+        std::vector<double> select, select_stall, confirm, confirm_stall, after_no, after_no_stall,
+            reread_stall, scroll_stall, checked_confirm, checked_stall;
+    };
+    std::vector<Steps> steps;
     for (const int files : sizes) {
         const std::string directory = MakeDirectory(base, files);
-        RunChild(self, directory);  // warm the caches for both sides
+        RunChild(self, directory, false);  // warm the caches for both sides
         Pipeline(directory);
         std::vector<double> pipeline, startup, reread, stall, peak, pipeline_peak;
+        Steps step{files, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         for (int round = 0; round < rounds; ++round) {
             Round ours{};
             Run theirs;
             if (round % 2 == 0) {
-                ours = RunChild(self, directory);
+                ours = RunChild(self, directory, false);
                 theirs = Pipeline(directory);
             } else {
                 theirs = Pipeline(directory);
-                ours = RunChild(self, directory);
+                ours = RunChild(self, directory, false);
             }
             all_listed = all_listed && ours.listed == files;
             pipeline.push_back(theirs.wall_ms);
             pipeline_peak.push_back(double(theirs.max_rss_kb));
             startup.push_back(ours.startup_ms);
-            reread.push_back(ours.reread_ms);
-            stall.push_back(ours.stall_ms);
+            reread.push_back(ours.reread.ms);
+            stall.push_back(ours.reread.stall_ms);
             peak.push_back(double(ours.peak_kb));
+            step.select.push_back(ours.select_all.ms);
+            step.select_stall.push_back(ours.select_all.stall_ms);
+            step.confirm.push_back(ours.confirmation.ms);
+            step.confirm_stall.push_back(ours.confirmation.stall_ms);
+            step.after_no.push_back(ours.after_no.ms);
+            step.after_no_stall.push_back(ours.after_no.stall_ms);
+            step.reread_stall.push_back(ours.reread.stall_ms);
+            step.scroll_stall.push_back(ours.scroll.stall_ms);
         }
+        // The storage check costs the same for every file whatever the
+        // window does; one round of it is enough, and past `check_up_to`
+        // files it would take minutes.
+        if (files <= check_up_to) {
+            const Round checked = RunChild(self, directory, true);
+            step.checked_confirm.push_back(checked.confirmation.ms);
+            step.checked_stall.push_back(checked.confirmation.stall_ms);
+        }
+        steps.push_back(step);
         std::filesystem::remove_all(directory);
         const double reference = Median(pipeline);
         std::printf(
@@ -335,8 +490,44 @@ int main(int argc, char** argv) {
             Median(pipeline_peak) / 1024);
         std::fflush(stdout);
     }
+
+    std::printf("\nsteps after Ctrl+A (time / longest stall of the window thread, ms):\n");
+    std::printf("%9s | %17s | %17s | %17s | %17s | %8s | %8s\n", "files", "select all",
+                "to confirmation", "checked confirm.", "No to idle", "re-read", "scroll");
+    for (const Steps& step : steps) {
+        char checked[32] = "-";
+        if (!step.checked_confirm.empty()) {
+            std::snprintf(checked, sizeof checked, "%8.1f/%8.1f", Median(step.checked_confirm),
+                          Median(step.checked_stall));
+        }
+        std::printf("%9d | %8.1f/%8.1f | %8.1f/%8.1f | %17s | %8.1f/%8.1f | %8.1f | %8.1f\n",
+                    step.files, Median(step.select), Median(step.select_stall),
+                    Median(step.confirm), Median(step.confirm_stall), checked,
+                    Median(step.after_no), Median(step.after_no_stall), Median(step.reread_stall),
+                    Median(step.scroll_stall));
+    }
+
+    if (given > 0) {
+        const std::string directory = MakeDirectory(base, given);
+        RunGivenChild(self, directory, given, false);
+        std::vector<double> opened, confirm, confirm_stall;
+        for (int round = 0; round < rounds; ++round) {
+            const Round ours = RunGivenChild(self, directory, given, false);
+            all_listed = all_listed && ours.listed == given;
+            opened.push_back(ours.startup_ms);
+            confirm.push_back(ours.confirmation.ms);
+            confirm_stall.push_back(ours.confirmation.stall_ms);
+        }
+        const Round checked = RunGivenChild(self, directory, given, true);
+        std::filesystem::remove_all(directory);
+        std::printf(
+            "\n%d given files (tarnex FILE...): opened %.1f ms; Delete to the confirmation "
+            "%.1f ms (stall %.1f ms), with the storage check %.1f ms\n",
+            given, Median(opened), Median(confirm), Median(confirm_stall), checked.confirmation.ms);
+    }
     std::printf(
-        "goals at 1000000: shown ratio <= 0.70, peak <= 80 MB, re-read ratio <= 0.50 "
-        "(or a stall short enough that the window does not freeze)\n");
+        "goals: at 1000000 shown ratio <= 0.70, peak <= 80 MB, no step's stall > 100 ms, "
+        "Ctrl+A then Delete to the checked confirmation <= 1000 ms; "
+        "30000 given files opened <= 500 ms and confirmed <= 500 ms more\n");
     return all_listed ? 0 : 1;
 }

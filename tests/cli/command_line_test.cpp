@@ -86,6 +86,30 @@ TEST(CommandLineTest, Cases) {
          0,
          {},
          ""},
+        {"free-space wipe",
+         {"tarnex", "--wipe-free-space", "/mnt"},
+         Action::kWipeFreeSpace,
+         0,
+         {"/mnt"},
+         ""},
+        {"free-space wipe of no directory",
+         {"tarnex", "--wipe-free-space"},
+         Action::kFail,
+         2,
+         {},
+         "--wipe-free-space needs one directory"},
+        {"free-space wipe of two directories",
+         {"tarnex", "--wipe-free-space", "a", "b"},
+         Action::kFail,
+         2,
+         {},
+         "needs one directory"},
+        {"free-space wipe with a check",
+         {"tarnex", "--wipe-free-space", "--check", "a"},
+         Action::kFail,
+         2,
+         {},
+         "no --check"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,10 +118,16 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(line.exit_code, c.exit_code);
         EXPECT_EQ(line.paths, c.paths);
         EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
-        if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage) {
+        if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage ||
+            c.action == Action::kWipeFreeSpace) {
             EXPECT_TRUE(line.output.empty());
         }
     }
+}
+
+TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {
+    EXPECT_FALSE(ParseCommandLine({"tarnex", "--wipe-free-space", "d"}).yes);
+    EXPECT_TRUE(ParseCommandLine({"tarnex", "--wipe-free-space", "--yes", "d"}).yes);
 }
 
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {

@@ -46,6 +46,12 @@ grep -q "Unknown option 'no-such-option'" "$work/err" || fail "unknown option: $
 grep -q '^Usage: tarnex' "$work/err" || fail "unknown option: no usage on standard error"
 [[ ! -s "$work/out" ]] || fail "unknown option wrote to standard output"
 
+# Without a terminal to ask on, the wipe refuses before it writes anything.
+mkdir "$work/dir"
+run --wipe-free-space "$work/dir"
+[[ $status -eq 2 ]] || fail "wipe without --yes or terminal: exit code $status, expected 2"
+grep -q -- "give --yes" "$work/err" || fail "wipe refusal: $(cat "$work/err")"
+[[ -z "$(ls -A "$work/dir")" ]] || fail "wipe refusal left files"
 # --check --json: one JSON object per file, names exact in path_base64.
 printf 'old' >"$work/a name"
 run --check --json "$work/a name" "$work/missing"

@@ -22,24 +22,9 @@ namespace fs = std::filesystem;
 
 const std::string kMarker = "TARNEX-OLD-CONTENT-MARKER";
 
+using testing::CountOccurrences;
 using testing::RunQuietly;
 using testing::ScratchMounts;
-
-// Read in pieces: an xfs image is 300 MiB at least.
-std::size_t CountOccurrences(const fs::path& image, const std::string& needle) {
-    std::ifstream in(image, std::ios::binary);
-    std::string carry;
-    std::vector<char> piece(16 << 20);
-    std::size_t count = 0;
-    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-        std::string data = carry + std::string(piece.data(), static_cast<std::size_t>(in.gcount()));
-        for (auto at = data.find(needle); at != std::string::npos; at = data.find(needle, at + 1))
-            ++count;
-        // A match across the seam is counted once: the carry is shorter than the needle.
-        carry = data.substr(data.size() - std::min(data.size(), needle.size() - 1));
-    }
-    return count;
-}
 
 struct FileSystem {
     const char* name;

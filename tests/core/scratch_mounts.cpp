@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 extern char** environ;
@@ -28,6 +29,21 @@ bool RunQuietly(std::vector<std::string> args) {
     int status = 0;
     return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
+}
+
+std::size_t CountOccurrences(const fs::path& path, const std::string& needle) {
+    std::ifstream in(path, std::ios::binary);
+    std::string carry;
+    std::vector<char> piece(16 << 20);
+    std::size_t count = 0;
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        std::string data = carry + std::string(piece.data(), static_cast<std::size_t>(in.gcount()));
+        for (auto at = data.find(needle); at != std::string::npos; at = data.find(needle, at + 1))
+            ++count;
+        // A match across the seam is counted once: the carry is shorter than the needle.
+        carry = data.substr(data.size() - std::min(data.size(), needle.size() - 1));
+    }
+    return count;
 }
 
 ScratchMounts::ScratchMounts() {
@@ -75,11 +91,17 @@ fs::path ScratchMounts::Mount(std::vector<std::string> args, const fs::path& poi
 fs::path ScratchMounts::MountImage(const std::string& name, std::uintmax_t size_mib,
                                    std::vector<std::string> mkfs, const std::string& options,
                                    std::string& why) {
+    return MountImageIn(dir_, name, size_mib, std::move(mkfs), options, why);
+}
+
+fs::path ScratchMounts::MountImageIn(const fs::path& image_dir, const std::string& name,
+                                     std::uintmax_t size_mib, std::vector<std::string> mkfs,
+                                     const std::string& options, std::string& why) {
     if (::geteuid() != 0) {
         why = "needs root to mount a loop device";
         return {};
     }
-    const fs::path image = dir_ / (name + ".img");
+    const fs::path image = image_dir / (name + ".img");
     std::ofstream(image).close();
     std::error_code error;
     fs::resize_file(image, size_mib << 20, error);  // sparse: costs no space

@@ -13,6 +13,10 @@ namespace tarnex::testing {
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
 
+// How often `needle` occurs in the file at `path` (a raw image), read in
+// pieces so that an image of any size fits in memory.
+std::size_t CountOccurrences(const std::filesystem::path& path, const std::string& needle);
+
 class ScratchMounts {
   public:
     ScratchMounts();
@@ -29,6 +33,11 @@ class ScratchMounts {
     std::filesystem::path MountImage(const std::string& name, std::uintmax_t size_mib,
                                      std::vector<std::string> mkfs, const std::string& options,
                                      std::string& why);
+    // The same with the image made in `image_dir` (on another mount, say).
+    std::filesystem::path MountImageIn(const std::filesystem::path& image_dir,
+                                       const std::string& name, std::uintmax_t size_mib,
+                                       std::vector<std::string> mkfs, const std::string& options,
+                                       std::string& why);
     // Mounts a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountTmpfs(const std::string& name, std::string& why);
     // An overlay of `lower` (a directory the test fills first) with an upper

@@ -1,8 +1,11 @@
 #include "core/storage_check.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -115,6 +118,7 @@ class FakeSysfs {
 
 TEST(StorageCheckText, KindNamesAreTheOnesScriptsMatch) {
     const std::pair<FindingKind, const char*> names[] = {
+        {FindingKind::kCannotDelete, "cannot-delete"},
         {FindingKind::kCopyOnWrite, "copy-on-write"},
         {FindingKind::kSharedExtents, "shared-extents"},
         {FindingKind::kNetwork, "network"},
@@ -130,20 +134,28 @@ TEST(StorageCheckText, KindNamesAreTheOnesScriptsMatch) {
         EXPECT_EQ(FindingKindName(kind), name);
 }
 
-TEST(StorageCheckText, LinesComeMostSeriousFirstAndTiesKeepTheirOrder) {
-    const std::vector<Finding> findings = {
+TEST(StorageCheckText, MostSeriousFirstAndTiesKeepTheirOrder) {
+    const std::pair<FindingKind, const char*> given[] = {
         {FindingKind::kAttributes, "attributes"}, {FindingKind::kHardLink, "link"},
         {FindingKind::kSolidState, "ssd 1"},      {FindingKind::kOpenElsewhere, "open"},
         {FindingKind::kSharedExtents, "shared"},  {FindingKind::kSolidState, "ssd 2"},
         {FindingKind::kMemory, "memory"},         {FindingKind::kJournal, "journal"},
         {FindingKind::kNetwork, "network"},       {FindingKind::kOverlay, "overlay"},
-        {FindingKind::kCopyOnWrite, "cow"},
+        {FindingKind::kCopyOnWrite, "cow"},       {FindingKind::kCannotDelete, "refused"},
     };
-    const std::vector<std::string> expected = {"cow",     "overlay", "shared",    "network",
-                                               "journal", "memory",  "ssd 1",     "ssd 2",
-                                               "link",    "open",    "attributes"};
-    EXPECT_EQ(FindingLines(findings), expected);
-    EXPECT_TRUE(FindingLines({}).empty());
+    std::vector<Finding> findings;
+    for (const auto& [kind, tag] : given) {
+        findings.emplace_back(kind);
+        findings.back().names = {tag};
+    }
+    SortMostSeriousFirst(findings);
+    std::vector<std::string> order;
+    for (const Finding& f : findings)
+        order.push_back(f.names.front());
+    const std::vector<std::string> expected = {"refused", "cow",     "overlay", "shared",
+                                               "network", "journal", "memory",  "ssd 1",
+                                               "ssd 2",   "link",    "open",    "attributes"};
+    EXPECT_EQ(order, expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -210,24 +222,24 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
     WriteFile(tmp.path() / "file", "x");
     fs::create_symlink(tmp.path() / "file", tmp.path() / "link");
     ::mkfifo((tmp.path() / "fifo").c_str(), 0600);
-    const std::pair<fs::path, std::string> cases[] = {
-        {tmp.path() / "missing", "No such file or directory"},
-        {tmp.path() / "missing-dir/file", "No such file or directory"},
-        {tmp.path() / "dir", "not a regular file but a directory"},
-        {tmp.path() / "dir/", "not a regular file but a directory"},
-        {tmp.path() / "link", "not a regular file but a symbolic link"},
-        {tmp.path() / "fifo", "not a regular file but a FIFO"},
-        {tmp.path() / "file/x", "Not a directory"},
-        {tmp.path() / "file/", "Not a directory"},
-        {tmp.path() / "link/", "Not a directory"},
-        {tmp.path() / ".", "not a regular file but a directory"},
+    struct Case {
+        fs::path path;
+        int error;
+        mode_t type;
+    } cases[] = {
+        {tmp.path() / "missing", ENOENT, 0}, {tmp.path() / "missing-dir/file", ENOENT, 0},
+        {tmp.path() / "dir", 0, S_IFDIR},    {tmp.path() / "dir/", 0, S_IFDIR},
+        {tmp.path() / "link", 0, S_IFLNK},   {tmp.path() / "fifo", 0, S_IFIFO},
+        {tmp.path() / "file/x", ENOTDIR, 0}, {tmp.path() / "file/", ENOTDIR, 0},
+        {tmp.path() / "link/", ENOTDIR, 0},  {tmp.path() / ".", 0, S_IFDIR},
     };
-    for (const auto& [path, reason] : cases) {
+    for (const auto& c : cases) {
         try {
-            CheckStorage(path);
-            ADD_FAILURE() << path << " was examined";
+            CheckStorage(c.path);
+            ADD_FAILURE() << c.path << " was examined";
         } catch (const StorageCheckError& e) {
-            EXPECT_EQ(e.what(), reason) << path;
+            EXPECT_EQ(e.error(), c.error) << c.path;
+            EXPECT_EQ(e.file_type(), c.type) << c.path;
         }
     }
     // Looking changed nothing: the link still points at the file it did.
@@ -235,33 +247,21 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
     EXPECT_EQ(ReadFile(tmp.path() / "file"), "x");
 }
 
-TEST(StorageCheckCommand, ExitsWithTwoOnAPathItCannotExamineAndGoesOn) {
-    TempDir tmp;
-    WriteFile(tmp.path() / "file", "x");
-    std::ostringstream out, err;
-    const std::string missing = (tmp.path() / "missing").string();
-    const std::string file = (tmp.path() / "file").string();
-    EXPECT_EQ(RunStorageCheck({missing, file}, out, err), 2);
-    EXPECT_EQ(err.str(), "tarnex: " + missing + ": No such file or directory\n");
-    // The file after the failure is still checked.
-    EXPECT_EQ(out.str().rfind(file + ": ", 0), 0u) << out.str();
-
-    std::ostringstream none_out, none_err;
-    EXPECT_EQ(RunStorageCheck({}, none_out, none_err), 2);
-    EXPECT_EQ(none_out.str(), "");
-    EXPECT_EQ(none_err.str(), "tarnex: --check needs at least one PATH\n");
-}
-
 // ---------------------------------------------------------------------------
 // Real storage: each case mounts what it needs on loop images.
 
-enum class Storage { kExt4, kExt4DataJournal, kXfs, kBtrfs, kTmpfs, kOverlay };
+enum class Storage { kExt4, kExt4DataJournal, kExt4DefaultJournal, kXfs, kBtrfs, kTmpfs, kOverlay };
 
 struct Prepared {
     std::vector<fs::path> files;       // each is checked, and must give the same kinds
     std::shared_ptr<void> keep = {};   // what must stay alive while checking
     StorageCheckOptions options = {};  // the fake sysfs, where the case needs one
     std::string skip = {};             // why the case cannot be made here
+    // Read the machine's own device tree (loop devices' backing files are
+    // only there); its solid-state findings are then left out.
+    bool host_sysfs = false;
+    // How deep in images the file's storage findings lie.
+    std::size_t images = 0;
 };
 
 // A child process that holds `path` open until it is let go.
@@ -314,6 +314,24 @@ struct StorageCase {
 Prepared OneFile(const fs::path& root) {
     WriteFile(root / "secret", std::string(64 * 1024, 'S'));
     return {{root / "secret"}};
+}
+
+// A file in an ext4 image kept on `root`, `depth` images deep.
+Prepared InImages(ScratchMounts& mounts, fs::path root, int depth) {
+    Prepared p;
+    for (int i = 0; i < depth; ++i) {
+        std::string why;
+        root = mounts.MountImageIn(root, "inner" + std::to_string(i), 16, {"mkfs.ext4", "-q", "-F"},
+                                   "", why);
+        if (root.empty()) {
+            p.skip = why;
+            return p;
+        }
+    }
+    p = OneFile(root);
+    p.host_sysfs = true;
+    p.images = std::size_t(depth);
+    return p;
 }
 
 const StorageCase kStorageCases[] = {
@@ -431,6 +449,22 @@ const StorageCase kStorageCases[] = {
      },
      {FindingKind::kCopyOnWrite, FindingKind::kSharedExtents, FindingKind::kHardLink,
       FindingKind::kOpenElsewhere, FindingKind::kAttributes}},
+    {"ext4, data journalling set in the superblock",
+     Storage::kExt4DefaultJournal,
+     [](const fs::path& root, ScratchMounts&) { return OneFile(root); },
+     {FindingKind::kJournal}},
+    {"ext4 image on btrfs",
+     Storage::kBtrfs,
+     [](const fs::path& root, ScratchMounts& mounts) { return InImages(mounts, root, 1); },
+     {FindingKind::kCopyOnWrite}},
+    {"ext4 image on tmpfs",
+     Storage::kTmpfs,
+     [](const fs::path& root, ScratchMounts& mounts) { return InImages(mounts, root, 1); },
+     {FindingKind::kMemory}},
+    {"ext4 image in an ext4 image on tmpfs",
+     Storage::kTmpfs,
+     [](const fs::path& root, ScratchMounts& mounts) { return InImages(mounts, root, 2); },
+     {FindingKind::kMemory}},
 };
 
 void PrintTo(const StorageCase& c, std::ostream* os) {
@@ -445,6 +479,11 @@ fs::path MountFor(Storage storage, ScratchMounts& mounts, std::string& why) {
             return mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
         case Storage::kExt4DataJournal:
             return mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "data=journal", why);
+        case Storage::kExt4DefaultJournal:
+            // Set in the superblock, the mode is in no mount table.
+            return mounts.MountImage(
+                "ext4", 64,
+                {"sh", "-c", "mkfs.ext4 -q -F \"$0\" && tune2fs -o journal_data \"$0\""}, "", why);
         case Storage::kXfs:
             // mkfs.xfs makes nothing smaller than 300 MiB; the image is sparse.
             return mounts.MountImage("xfs", 320, {"mkfs.xfs", "-q", "-f", "-m", "reflink=1"}, "",
@@ -480,7 +519,7 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
     }
     if (!prepared.skip.empty())
         GTEST_SKIP() << prepared.skip;
-    if (prepared.options.sysfs_root == "/sys") {
+    if (prepared.options.sysfs_root == "/sys" && !prepared.host_sysfs) {
         // The host's disks would add a solid-state finding of their own.
         prepared.options.sysfs_root = mounts.dir() / "no-sysfs";
     }
@@ -490,10 +529,13 @@ TEST_P(StorageCheckOnDisk, FindsWhatTheOverwriteCannotReach) {
         ASSERT_EQ(::stat(file.c_str(), &before), 0) << file;
         const std::string contents = ReadFile(file);
 
-        const auto findings = CheckStorage(file, prepared.options);
+        auto findings = CheckStorage(file, prepared.options);
+        if (prepared.host_sysfs)
+            std::erase_if(findings,
+                          [](const Finding& f) { return f.kind == FindingKind::kSolidState; });
         EXPECT_EQ(Names(Kinds(findings)), Names(c.expected)) << file;
-        for (const auto& f : findings)
-            EXPECT_FALSE(f.sentence.empty());
+        for (const Finding& f : findings)
+            EXPECT_EQ(f.images.size(), prepared.images) << FindingKindName(f.kind);
 
         // Looking wrote nothing.
         struct stat after {};
@@ -516,35 +558,392 @@ INSTANTIATE_TEST_SUITE_P(Storage, StorageCheckOnDisk, ::testing::ValuesIn(kStora
                              return name;
                          });
 
-TEST(StorageCheckCommand, PrintsOkOrOneLinePerFindingWithTheExitCode) {
+// ---------------------------------------------------------------------------
+// Deletes that cannot succeed, known before anything changes.
+
+// Runs `look` in a child process as `uid` (with no capabilities left) and
+// returns what it wrote; tests run as root, where every mode lets them in.
+std::string RunAs(uid_t uid, const std::function<std::string()>& look) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe_fds[0]);
+        std::string text = "setuid failed";
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(uid, uid, uid) == 0 &&
+            ::setresuid(uid, uid, uid) == 0)
+            text = look();
+        [[maybe_unused]] const auto written = ::write(pipe_fds[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return text;
+}
+
+constexpr uid_t kUser = 65534;  // nobody's: any uid without rights will do
+
+// A program started from `path` with `args`, ended with the test.
+std::shared_ptr<void> Start(std::vector<std::string> args,
+                            const std::vector<std::string>& environment = {}) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_text(environment);
+    std::vector<char*> env;
+    for (auto& e : env_text)
+        env.push_back(e.data());
+    for (char** e = environ; *e != nullptr; ++e)
+        env.push_back(*e);
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0)
+        return nullptr;
+    // Until the program has mapped what it maps, the check cannot see it.
+    for (int i = 0; i < 500; ++i) {
+        const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
+        if (maps.find(args[0].substr(args[0].rfind('/') + 1)) != std::string::npos &&
+            maps.find("libc") != std::string::npos && maps.find("[stack]") != std::string::npos)
+            break;
+        ::usleep(2000);
+    }
+    return std::shared_ptr<void>(nullptr, [pid](void*) {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    });
+}
+
+std::string Describe(const std::vector<DeleteRefusal>& refusals) {
+    std::string text;
+    for (const auto& r : refusals) {
+        text += (text.empty() ? "" : " ") + std::to_string(int(r.obstacle));
+        if (!r.name.empty())
+            text += ":" + r.name;
+        for (const auto& program : r.programs)
+            text += ":" + program;
+    }
+    return text.empty() ? "(none)" : text;
+}
+
+std::string Describe(const std::vector<Finding>& findings) {
+    std::vector<DeleteRefusal> refusals;
+    for (const auto& f : findings)
+        if (f.kind == FindingKind::kCannotDelete)
+            refusals.push_back(f.refusal);
+    return Describe(refusals);
+}
+
+// Both ways the delete's refusals are asked for: as the delete asks, with
+// its descriptors, and through the check of the path.
+std::string RefusalsOf(const fs::path& file) {
+    const int dir = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const std::string by_descriptor = Describe(DeleteRefusals(dir, fd, file.filename().native()));
+    ::close(fd);
+    ::close(dir);
+    StorageCheckOptions options;
+    options.sysfs_root = "/nonexistent";
+    const std::string by_check = Describe(CheckStorage(file, options));
+    return by_descriptor == by_check ? by_descriptor
+                                     : by_descriptor + " but the check says " + by_check;
+}
+
+struct RefusalCase {
+    const char* name;
+    // Prepares `dir` (with `dir/secret` made) and returns the file to look at.
+    std::function<fs::path(const fs::path& dir, std::shared_ptr<void>& keep)> prepare;
+    std::vector<std::pair<DeleteObstacle, std::string>> expected;
+    bool as_user = false;  // looked at by an unprivileged user
+};
+
+std::string Describe(const std::vector<std::pair<DeleteObstacle, std::string>>& expected) {
+    std::vector<DeleteRefusal> refusals;
+    for (const auto& [obstacle, name] : expected) {
+        refusals.emplace_back(obstacle, 0, name);
+    }
+    return Describe(refusals);
+}
+
+fs::path Secret(const fs::path& dir) {
+    return dir / "secret";
+}
+
+fs::path WithAttribute(const fs::path& target, const char* attribute, const fs::path& file) {
+    RunQuietly({"chattr", attribute, target.string()});
+    return file;
+}
+
+const RefusalCase kRefusalCases[] = {
+    {"nothing in the way", [](const fs::path& d, auto&) { return Secret(d); }, {}},
+    {"immutable file",
+     [](const fs::path& d, auto&) { return WithAttribute(Secret(d), "+i", Secret(d)); },
+     {{DeleteObstacle::kFileImmutable, ""}}},
+    {"append-only file",
+     [](const fs::path& d, auto&) { return WithAttribute(Secret(d), "+a", Secret(d)); },
+     {{DeleteObstacle::kFileAppendOnly, ""}}},
+    {"immutable directory",
+     [](const fs::path& d, auto&) { return WithAttribute(d, "+i", Secret(d)); },
+     {{DeleteObstacle::kDirectoryImmutable, ""}}},
+    {"append-only directory",
+     [](const fs::path& d, auto&) { return WithAttribute(d, "+a", Secret(d)); },
+     {{DeleteObstacle::kDirectoryAppendOnly, ""}}},
+    {"read-only mount",
+     [](const fs::path& d, auto&) {
+         RunQuietly({"mount", "-o", "remount,ro", d.parent_path().string()});
+         return Secret(d);
+     },
+     {{DeleteObstacle::kReadOnlyMount, ""}}},
+    {"another file named ~",
+     [](const fs::path& d, auto&) {
+         WriteFile(d / "~", "someone's");
+         return Secret(d);
+     },
+     {{DeleteObstacle::kNameInTheWay, "~"}}},
+    {"another file named ~~~~~~~~.~~~ and a link named ~",
+     [](const fs::path& d, auto&) {
+         WriteFile(d / "~~~~~~~~.~~~", "someone's");
+         fs::create_symlink("secret", d / "~");
+         return Secret(d);
+     },
+     {{DeleteObstacle::kNameInTheWay, "~~~~~~~~.~~~"}, {DeleteObstacle::kNameInTheWay, "~"}}},
+    {"the file is itself named ~",
+     [](const fs::path& d, auto&) {
+         fs::rename(Secret(d), d / "~");
+         return d / "~";
+     },
+     {}},
+    {"the file is named ~ and ~~~~~~~~.~~~ is taken",
+     [](const fs::path& d, auto&) {
+         fs::rename(Secret(d), d / "~");
+         WriteFile(d / "~~~~~~~~.~~~", "someone's");
+         return d / "~";
+     },
+     {{DeleteObstacle::kNameInTheWay, "~~~~~~~~.~~~"}}},
+    {"a running program",
+     [](const fs::path& d, std::shared_ptr<void>& keep) {
+         fs::copy_file("/bin/sleep", Secret(d), fs::copy_options::overwrite_existing);
+         fs::permissions(Secret(d), fs::perms::owner_all);
+         keep = Start({Secret(d).string(), "60"});
+         return Secret(d);
+     },
+     {{DeleteObstacle::kRunningProgram, "secret"}}},
+    {"a library a running program has mapped",
+     [](const fs::path& d, std::shared_ptr<void>& keep) {
+         fs::copy_file("/lib/x86_64-linux-gnu/libz.so.1", Secret(d),
+                       fs::copy_options::overwrite_existing);
+         keep = Start({"/bin/sleep", "60"}, {"LD_PRELOAD=" + Secret(d).string()});
+         return Secret(d);
+     },
+     {{DeleteObstacle::kMappedExecutable, "sleep"}}},
+    {"a directory the user may not write",
+     [](const fs::path& d, auto&) {
+         EXPECT_EQ(::chown(Secret(d).c_str(), kUser, kUser), 0);
+         return Secret(d);
+     },
+     {{DeleteObstacle::kDirectoryNotWritable, ""}},
+     true},
+    {"another user's file in a sticky directory",
+     [](const fs::path& d, auto&) {
+         fs::permissions(d, fs::perms::all | fs::perms::sticky_bit);
+         fs::permissions(Secret(d), fs::perms::all);
+         return Secret(d);
+     },
+     {{DeleteObstacle::kOwnersOnlyDirectory, ""}},
+     true},
+    {"another user's file the user may not write",
+     [](const fs::path& d, auto&) {
+         fs::permissions(d, fs::perms::all);
+         return Secret(d);
+     },
+     {{DeleteObstacle::kFileNotWritable, ""}},
+     true},
+    {"the user's own read-only file, which the delete may widen",
+     [](const fs::path& d, auto&) {
+         fs::permissions(d, fs::perms::all);
+         EXPECT_EQ(::chown(Secret(d).c_str(), kUser, kUser), 0);
+         fs::permissions(Secret(d), fs::perms::none);
+         return Secret(d);
+     },
+     {},
+     true},
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeleteRefusalsOnDisk : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DeleteRefusalsOnDisk, SaysWhyTheDeleteCannotSucceed) {
+    const RefusalCase& c = GetParam();
     ScratchMounts mounts;
     std::string why;
     const fs::path root = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
     if (root.empty())
         GTEST_SKIP() << why;
-    WriteFile(root / "plain", "x");
-    WriteFile(root / "linked", "x");
-    fs::create_hard_link(root / "linked", root / "other-name");
-    ::setxattr((root / "linked").c_str(), "user.origin", "camera", 6, 0);
-    StorageCheckOptions no_sysfs;
-    no_sysfs.sysfs_root = mounts.dir() / "no-sysfs";
-    const std::string plain = (root / "plain").string();
-    const std::string linked = (root / "linked").string();
+    fs::permissions(mounts.dir(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path dir = root / "d";
+    fs::create_directory(dir);
+    WriteFile(dir / "secret", "contents");
+    std::shared_ptr<void> keep;
+    const fs::path file = c.prepare(dir, keep);
+    const std::string contents = ReadFile(file);
 
-    std::ostringstream out, err;
-    EXPECT_EQ(RunStorageCheck({plain}, out, err, no_sysfs), 0);
-    EXPECT_EQ(out.str(), plain + ": ok\n");
-    EXPECT_EQ(err.str(), "");
+    const std::string found =
+        c.as_user ? RunAs(kUser, [&] { return RefusalsOf(file); }) : RefusalsOf(file);
+    EXPECT_EQ(found, Describe(c.expected));
 
-    std::ostringstream out2, err2;
-    EXPECT_EQ(RunStorageCheck({plain, linked}, out2, err2, no_sysfs), 1);
-    EXPECT_EQ(out2.str(), plain + ": ok\n" + linked +
-                              ": hard-link: This file has 1 other name: its contents are "
-                              "destroyed there too, and that name is left as an empty file.\n" +
-                              linked +
-                              ": attributes: This file has extended attributes (user.origin): "
-                              "they are not overwritten.\n");
-    EXPECT_EQ(err2.str(), "");
+    // Looking changed nothing.
+    EXPECT_EQ(ReadFile(file), contents);
+    keep.reset();
+    RunQuietly({"chattr", "-i", "-a", dir.string()});
+    RunQuietly({"chattr", "-i", "-a", file.string()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, DeleteRefusalsOnDisk, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+// ---------------------------------------------------------------------------
+// Files the check may not read, and other programs' leases.
+
+// A child process, running as `uid`, that holds `path` open with `flags`
+// until it is let go.
+std::shared_ptr<void> HoldOpenAs(uid_t uid, const fs::path& path, int flags) {
+    int ready[2], release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0)
+        return nullptr;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        // Dumpable again after the change of user, as the user's own
+        // programs are: only then may the user look into its /proc entries.
+        const bool held = ::setgroups(0, nullptr) == 0 && ::setresgid(uid, uid, uid) == 0 &&
+                          ::setresuid(uid, uid, uid) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0 &&
+                          ::open(path.c_str(), flags) >= 0;
+        [[maybe_unused]] const auto written = ::write(ready[1], held ? "y" : "n", 1);
+        char byte;
+        while (::read(release[0], &byte, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char answer = 'n';
+    const bool held = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+    ::close(ready[0]);
+    // Not null, so that the caller can tell it from a failure.
+    auto holder = std::shared_ptr<void>(new int(0), [pid, release_end = release[1]](void* p) {
+        delete static_cast<int*>(p);
+        ::close(release_end);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    });
+    return held ? holder : nullptr;
+}
+
+TEST(StorageCheckAsOwner, SeesWhatAFileWithoutReadPermissionHolds) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("btrfs", 256, {"mkfs.btrfs", "-q", "-f"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    fs::permissions(mounts.dir(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path dir = root / "home";
+    fs::create_directory(dir);
+    ASSERT_EQ(::chown(dir.c_str(), kUser, kUser), 0);
+    struct Case {
+        fs::perms mode;
+        // Without read permission no descriptor gives the inode's flags, so
+        // the no-copy-on-write attribute is beyond reach at mode 000.
+        std::string expected;
+    } cases[] = {
+        {fs::perms::owner_write, "open-elsewhere attributes"},
+        {fs::perms::none, "copy-on-write open-elsewhere attributes"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / ("secret-" + std::to_string(int(c.mode)));
+        WriteFile(file, "");
+        ASSERT_TRUE(RunQuietly({"chattr", "+C", file.string()}));
+        std::ofstream(file, std::ios::app) << std::string(64 * 1024, 'S');
+        ASSERT_EQ(::setxattr(file.c_str(), "user.origin", "camera", 6, 0), 0);
+        ASSERT_EQ(::chown(file.c_str(), kUser, kUser), 0);
+        const auto writer = HoldOpenAs(kUser, file, O_WRONLY | O_APPEND);
+        ASSERT_TRUE(writer);
+        fs::permissions(file, c.mode);
+
+        const std::string found = RunAs(kUser, [&] {
+            StorageCheckOptions options;
+            options.sysfs_root = "/nonexistent";
+            return Names(Kinds(CheckStorage(file, options)));
+        });
+        EXPECT_EQ(found, c.expected) << "mode " << int(c.mode);
+    }
+}
+
+TEST(StorageCheckLease, SeesAnotherProgramsWriteLeaseWithoutBreakingIt) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    const fs::path file = root / "leased";
+    WriteFile(file, "contents");
+    int ready[2], release[2], result[2];
+    ASSERT_TRUE(::pipe(ready) == 0 && ::pipe(release) == 0 && ::pipe(result) == 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The holder: told of a break by SIGUSR1, as a file server would be.
+        for (int fd : {ready[0], release[1], result[0]})
+            ::close(fd);
+        static volatile sig_atomic_t broken = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { broken = 1; };
+        ::sigaction(SIGUSR1, &action, nullptr);
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        const bool leased =
+            fd >= 0 && ::fcntl(fd, F_SETSIG, SIGUSR1) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+        [[maybe_unused]] auto written = ::write(ready[1], leased ? "y" : "n", 1);
+        char byte;
+        while (::read(release[0], &byte, 1) != 0) {
+        }
+        written = ::write(result[1], broken || ::fcntl(fd, F_GETLEASE) != F_WRLCK ? "b" : "k", 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    ::close(result[1]);
+    char answer = 'n';
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y') << "the holder could not take its lease";
+
+    StorageCheckOptions options;
+    options.sysfs_root = mounts.dir() / "no-sysfs";
+    EXPECT_EQ(Names(Kinds(CheckStorage(file, options))), "open-elsewhere");
+
+    ::close(release[1]);
+    ASSERT_EQ(::read(result[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'k') << "the check broke the lease";
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    for (int fd : {ready[0], result[0]})
+        ::close(fd);
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ run "$work/linked"
 grep -qx "$work/linked: hard-link: This file has 1 other name: .*" "$work/out" ||
     fail "no hard-link line in: $(cat "$work/out")"
 # Every line names the path and a kind of the table.
-if grep -v -E "^$work/linked: (copy-on-write|shared-extents|network|overlay|journal|memory|solid-state|hard-link|open-elsewhere|attributes): " "$work/out"; then
+if grep -v -E "^$work/linked: (cannot-delete|copy-on-write|shared-extents|network|overlay|journal|memory|solid-state|hard-link|open-elsewhere|attributes): " "$work/out"; then
     fail "a line of another form"
 fi
 [[ ! -s "$work/err" ]] || fail "stderr: $(cat "$work/err")"
 
 run "$work/missing" "$work/linked"
 [[ $code -eq 2 ]] || fail "a missing file: exit $code"
-[[ "$(cat "$work/err")" == "tarnex: $work/missing: No such file or directory" ]] ||
+[[ "$(cat "$work/err")" == "tarnex: $work/missing: File not found. The file, or a directory on its path, does not exist." ]] ||
     fail "stderr: $(cat "$work/err")"
 grep -q "^$work/linked: hard-link: " "$work/out" || fail "the path after the missing one was not checked"
 

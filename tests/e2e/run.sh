@@ -5,7 +5,9 @@
 # main window's Close and expect the program to end with exit code 0. Then
 # start it as a file manager does, `tarnex FILE` from elsewhere: the window
 # carries the class the desktop entry names, a screen reader finds every
-# control through AT-SPI, and the Delete key goes straight to the warning.
+# control through AT-SPI (of the main window, of About reached by F1, and of
+# the error box a missing path brings up), and the Delete key goes straight
+# to the warning; Ctrl+Q ends the program.
 #
 # Usage: run.sh PROGRAM   (or TARNEX_BIN=PROGRAM run.sh)
 set -euo pipefail
@@ -70,10 +72,19 @@ xvfb_pid=$!
 wait_until 10 "the X server" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 
+atspi=""
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    atspi="no session bus (dbus-run-session is missing or cannot start)"
+elif ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>"$work/a11y.log"; then
+    # The call itself starts the accessibility bus where at-spi2-core is set up.
+    atspi="the accessibility bus does not start: $(cat "$work/a11y.log")"
+fi
+
 mkdir "$work/files"
 echo "secret" >"$work/files/victim.txt"
 cd "$work/files"
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # Prints the id of a visible window with exactly this name, if there is one.
@@ -82,13 +93,25 @@ find_window() {
 }
 window_shown() { [[ -n "$(find_window "$1")" ]]; }
 window_gone() { [[ -z "$(find_window "$1")" ]]; }
-# The name goes at the first rename; the delete has ended when the temporary
-# names are gone too.
 files_gone() { [[ -z "$(ls -A "$work/files")" ]]; }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
 main=$(find_window "Tarnex Ver 1.0")
+
+# The command has ended when the window stops being busy, which it says
+# through AT-SPI; the files being gone is no sign of it, since the window
+# goes on refusing input until it has read the list again. Without AT-SPI
+# a side effect (the command given) is all there is to wait for.
+wait_for_idle() {
+    if [[ -z "$atspi" ]]; then
+        /usr/bin/python3 "$here/read_controls.py" --wait-idle "Tarnex Ver 1.0" >"$work/idle.log" 2>&1 &&
+            return 0
+        [[ $? -eq 77 ]] || fail "AT-SPI: $(cat "$work/idle.log")"
+        atspi=$(grep '^SKIP' "$work/idle.log")
+    fi
+    wait_until 10 "the delete's end, seen from outside" "$@"
+}
 
 # Positions inside the main window's client area, from its layout.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -109,7 +132,8 @@ click "$main" 216 16        # Delete
 wait_until 10 "the confirmation" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key Return
-wait_until 10 "the file and its temporary names to be gone" files_gone
+wait_for_idle files_gone
+files_gone || fail "the delete ended with files left: $(ls -A "$work/files")"
 
 click "$main" 216 168       # About
 wait_until 10 "the About window" window_shown "Information"
@@ -127,14 +151,6 @@ close_main_window
 mkdir "$work/chosen"
 echo "secret" >"$work/chosen/target.txt"
 echo "other" >"$work/chosen/other.txt"
-atspi=""
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-    atspi="no session bus (dbus-run-session is missing or cannot start)"
-elif ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>"$work/a11y.log"; then
-    # The call itself starts the accessibility bus where at-spi2-core is set up.
-    atspi="the accessibility bus does not start: $(cat "$work/a11y.log")"
-fi
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" "$work/chosen/target.txt" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -150,27 +166,57 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
     fail "the window's class is $(xprop -id "$main" WM_CLASS), the desktop entry says $wm_class"
 
-if [[ -z "$atspi" ]]; then
-    /usr/bin/python3 "$here/read_controls.py" "Tarnex Ver 1.0" target.txt >"$work/atspi.log" 2>&1 ||
-        atspi_status=$?
-    case ${atspi_status:-0} in
+# Reads a window through AT-SPI unless that part is skipped.
+read_controls() {
+    [[ -z "$atspi" ]] || return 0
+    local status=0
+    /usr/bin/python3 "$here/read_controls.py" "$@" >"$work/atspi.log" 2>&1 || status=$?
+    case $status in
         0) tail -n1 "$work/atspi.log" ;;
         77) atspi=$(grep '^SKIP' "$work/atspi.log") ;;
         *) fail "AT-SPI: $(cat "$work/atspi.log")" ;;
     esac
-fi
-[[ -n "$atspi" ]] && echo "SKIP (AT-SPI part): $atspi"
+}
+read_controls "Tarnex Ver 1.0" target.txt
+
+# F1 reaches About from the keyboard, Ctrl+W closes it again.
+xdotool windowfocus --sync "$main"
+xdotool key F1
+wait_until 10 "the About window from F1" window_shown "Information"
+read_controls --about "Information"
+xdotool windowfocus --sync "$(find_window "Information")"
+xdotool key ctrl+w
+wait_until 10 "the About window to be hidden by Ctrl+W" window_gone "Information"
 
 xdotool windowfocus --sync "$main"
 xdotool key Delete         # the file list has the focus and the file selected
 wait_until 10 "the confirmation of the given file" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key Return
-target_gone() { [[ ! -e "$work/chosen/target.txt" ]]; }
-wait_until 10 "the given file to be deleted" target_gone
-[[ -f "$work/chosen/other.txt" ]] || fail "the other file of the directory is gone"
 only_other() { [[ "$(ls -A "$work/chosen")" == other.txt ]]; }
-wait_until 10 "the throwaway names to go" only_other
+wait_for_idle only_other
+[[ "$(ls -A "$work/chosen")" == other.txt ]] ||
+    fail "after the delete the directory holds: $(ls -A "$work/chosen")"
 
 close_main_window
+
+# --- A path that is not there: the error box comes first, as an alert.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" "$work/missing.txt" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_until 20 "the error box" window_shown "Tarnex"
+read_controls --error "Tarnex"
+xdotool windowfocus --sync "$(find_window "Tarnex")"
+xdotool key Return
+wait_until 20 "the main window after the error" window_shown "Tarnex Ver 1.0"
+main=$(find_window "Tarnex Ver 1.0")
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+q
+wait_until 10 "the program to end on Ctrl+Q" program_ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "exit code $status after Ctrl+Q; output: $(cat "$work/app.log")"
+
+[[ -n "$atspi" ]] && echo "SKIP (AT-SPI part): $atspi"
 echo "PASS"

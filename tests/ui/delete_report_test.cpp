@@ -112,7 +112,7 @@ TEST(DeleteReport, LinesParseWithEveryKeyAndNamesRoundTrip) {
 TEST(DeleteReport, CheckLinesParseWithTheirKeys) {
     std::string input;
     for (const std::string& name : kHostileNames)
-        input += CheckReportLine(name, {}, {{FindingKind::kCopyOnWrite, "sentence"}});
+        input += CheckReportLine(name, {}, {Finding(FindingKind::kCopyOnWrite)});
     const char kChecker[] = R"(
 import base64, json, sys
 for line in sys.stdin:

@@ -46,23 +46,40 @@ TEST(DirectoryReaderTest, ListsRegularFilesAndVisibleDirectoriesOnly) {
 
     ASSERT_EQ(symlink(".git", (dir / "link-to-hidden").c_str()), 0);
 
+    EXPECT_THAT(ReadNames(dir.path(), EntryKind::kFiles).ToStrings(),
+                ElementsAre(".hidden", "bad\xff\xfe", "Mixed.TXT", "plain"));
+    EXPECT_THAT(ReadNames(dir.path(), EntryKind::kDirectories).ToStrings(),
+                ElementsAre("link-to-dir", "link-to-hidden", "SubDir"));
+    const DirectoryEntries both = ReadEntries(dir.path());
+    EXPECT_EQ(both.files.ToStrings(), ReadNames(dir.path(), EntryKind::kFiles).ToStrings());
+    EXPECT_EQ(both.directories.ToStrings(),
+              ReadNames(dir.path(), EntryKind::kDirectories).ToStrings());
+
     // Where the file system reports no types, every entry is looked up and
     // must land in the same list.
-    for (const EntryTypes types : {EntryTypes::kFromReaddir, EntryTypes::kLookedUp}) {
-        SCOPED_TRACE(types == EntryTypes::kFromReaddir ? "types from readdir" : "types looked up");
-        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kFiles, nullptr, types).ToStrings(),
-                    ElementsAre(".hidden", "bad\xff\xfe", "Mixed.TXT", "plain"));
-        EXPECT_THAT(ReadNames(dir.path(), EntryKind::kDirectories, nullptr, types).ToStrings(),
-                    ElementsAre("link-to-dir", "link-to-hidden", "SubDir"));
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(dir.path().c_str()), &closedir);
+    ASSERT_TRUE(listing);
+    int entries = 0;
+    while (const dirent* entry = readdir(listing.get())) {
+        SCOPED_TRACE(entry->d_name);
+        EXPECT_EQ(KindOfEntry(dirfd(listing.get()), entry->d_name, DT_UNKNOWN),
+                  KindOfEntry(dirfd(listing.get()), entry->d_name, entry->d_type));
+        ++entries;
     }
+    EXPECT_EQ(entries, 14);  // the twelve and "." and ".."
     close(sock);
 }
 
 TEST(DirectoryReaderTest, MissingDirectoryThrowsFileNotFound) {
     TempDir dir;
-    for (const EntryKind kind : {EntryKind::kFiles, EntryKind::kDirectories}) {
+    const std::function<void()> reads[] = {
+        [&] { ReadNames(dir / "gone", EntryKind::kFiles); },
+        [&] { ReadNames(dir / "gone", EntryKind::kDirectories); },
+        [&] { ReadEntries(dir / "gone"); },
+    };
+    for (const auto& read : reads) {
         try {
-            ReadNames(dir / "gone", kind);
+            read();
             FAIL() << "no exception";
         } catch (const FileError& error) {
             EXPECT_STREQ(error.what(), "File not found");

@@ -57,9 +57,9 @@ class MainWindowTest : public ::testing::Test {
     void Open(MainWindow::Services services = {}, bool real_dialog = false,
               bool real_check = false) {
         if (!real_check && !services.check_storage) {
-            services.check_storage = [this](const std::filesystem::path& path) {
-                checked_.push_back(path);
-                return findings_;
+            services.check_storage = [this](const std::vector<std::string>& paths) {
+                checked_.insert(checked_.end(), paths.begin(), paths.end());
+                return std::vector<std::vector<Finding>>(paths.size(), findings_);
             };
         }
         if (!real_dialog && !services.ask_user) {
@@ -102,8 +102,8 @@ class MainWindowTest : public ::testing::Test {
     std::vector<Shown> shown_;
     std::vector<QString> errors_;
     std::vector<QString> states_;
-    int answer_ = kAnswerYes;
-    std::vector<std::string> findings_;
+    Answer answer_ = kAnswerYes;
+    std::vector<Finding> findings_;
     std::vector<std::filesystem::path> checked_;
 };
 
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
 
     // With the "~" out of the way, the leftover goes like any other file.
     std::filesystem::remove(dir_ / "~");
-    files_->ReadDirectory();
+    PressKey(window_.get(), Qt::Key_F5);
     Select("~~~~~~~~.~~~");
     QTest::mouseClick(delete_, Qt::LeftButton);
     EXPECT_EQ(errors_.size(), 1u);
@@ -380,15 +380,23 @@ TEST_F(MainWindowTest, RealErrorBoxShowsTheMessageWithAFullStopAndWhereTheFileSt
 // Needs a file of its own in "/", which only a privileged run may create.
 TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
     struct Case {
-        std::vector<std::string> findings;
+        std::vector<Finding> findings;
         std::string text;
     };
     const std::string path = dir_ / "a.txt";
+    Finding journal(FindingKind::kJournal);
+    journal.file_system = "ext4";
     const Case cases[] = {
         {{}, "Delete.. " + path},
-        {{"First finding."}, "Delete.. " + path + "\n\nFirst finding."},
-        {{"First finding.", "Second finding."},
-         "Delete.. " + path + "\n\nFirst finding.\nSecond finding."},
+        {{Finding(FindingKind::kOpenElsewhere)},
+         "Delete.. " + path +
+             "\n\n\u2022 Another program has this file open: it may keep the old contents or "
+             "write them back."},
+        {{journal, Finding(FindingKind::kOpenElsewhere)},
+         "Delete.. " + path +
+             "\n\n\u2022 This file system (ext4) also writes file data to its journal: copies "
+             "of the old contents may stay there.\n\u2022 Another program has this file open: "
+             "it may keep the old contents or write them back."},
     };
     answer_ = kAnswerNo;
     Open();
@@ -413,6 +421,21 @@ TEST_F(MainWindowTest, ConfirmationListsTheStorageFindingsAfterABlankLine) {
     EXPECT_TRUE(checked_.empty());
 }
 
+TEST_F(MainWindowTest, ConfirmationSaysFirstWhenTheDeleteCannotSucceed) {
+    WriteFile(dir_ / "~", "someone's");
+    answer_ = kAnswerNo;
+    Open({}, /*real_dialog=*/false, /*real_check=*/true);
+    Select("a.txt");
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_TRUE(shown_[0].text.startsWith(QString::fromStdString(
+        "Delete.. " + (dir_ / "a.txt") +
+        "\n\n\u2022 The delete cannot succeed. Another file named ~ is in the directory of "
+        "this file, and the delete needs that name.")))
+        << shown_[0].text.toStdString();
+    EXPECT_TRUE(Exists(dir_ / "a.txt") && Exists(dir_ / "~"));
+}
+
 TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
     WriteFile(dir_ / "a.txt", "old contents");
     ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
@@ -433,6 +456,10 @@ TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
             text.startsWith(QString::fromStdString("Delete.. " + (dir_ / "a.txt") + "\n\n")))
             << text.toStdString();
         EXPECT_TRUE(text.contains("This file has 1 other name")) << text.toStdString();
+        // Long lines are wrapped in the dialog.
+        EXPECT_TRUE(
+            QString(text).remove('\n').contains("The other name in this directory is b.txt."))
+            << text.toStdString();
         EXPECT_EQ(Exists(dir_ / "a.txt"), key == Qt::Key_Escape);
     }
     // The other name is left, empty.

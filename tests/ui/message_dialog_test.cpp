@@ -16,7 +16,7 @@ namespace {
 using testing::PressKey;
 using testing::WhenModalShown;
 
-int Answer(DialogButtons buttons, const std::function<void(MessageDialog*)>& act) {
+Answer AnswerTo(DialogButtons buttons, const std::function<void(MessageDialog*)>& act) {
     WhenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<MessageDialog*>(modal);
         ASSERT_TRUE(dialog);
@@ -30,12 +30,12 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
         const char* how;
         DialogButtons buttons;
         std::function<void(MessageDialog*)> act;
-        int result;
+        Answer result;
     };
     auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return [k, m](MessageDialog* d) { PressKey(d, k, m); };
     };
-    auto click = [](int button) {
+    auto click = [](Answer button) {
         return [button](MessageDialog* d) { QTest::mouseClick(d->Button(button), Qt::LeftButton); };
     };
     const Case cases[] = {
@@ -43,6 +43,9 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
         {"Esc on Yes/No", kYesButton | kNoButton, key(Qt::Key_Escape), kAnswerNo},
         {"No clicked", kYesButton | kNoButton, click(kAnswerNo), kAnswerNo},
         {"Alt+N", kYesButton | kNoButton, key(Qt::Key_N, Qt::AltModifier), kAnswerNo},
+        {"plain n", kYesButton | kNoButton, key(Qt::Key_N), kAnswerNo},
+        {"plain y", kYesButton | kNoButton, key(Qt::Key_Y), kAnswerYes},
+        {"plain o", kOkButton, key(Qt::Key_O), kAnswerOk},
         {"close box", kYesButton | kNoButton, [](MessageDialog* d) { d->windowHandle()->close(); },
          kAnswerClosed},
         {"Enter on OK", kOkButton, key(Qt::Key_Return), kAnswerOk},
@@ -51,7 +54,7 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
          kAnswerClosed},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Answer(c.buttons, c.act), c.result) << c.how;
+        EXPECT_EQ(AnswerTo(c.buttons, c.act), c.result) << c.how;
     }
 }
 
@@ -110,6 +113,26 @@ TEST(MessageDialogTest, LongTextsWrapAtHalfTheScreenAndAreShownWhole) {
             EXPECT_EQ(label->text(), text);
         }
     }
+}
+
+// Asked from a window, the box comes up in the middle of that window's
+// screen, whole, as the windows do.
+TEST(MessageDialogTest, TheBoxIsCentredOnTheScreenOfTheWindowThatAsks) {
+    QWidget asking;
+    asking.resize(200, 100);
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    const QRect available = asking.screen()->availableGeometry();
+    QRect shown;
+    WhenModalShown([&](QWidget* modal) {
+        shown = modal->geometry();
+        PressKey(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(AskUser("Question", MessageKind::kWarning, kYesButton | kNoButton), kAnswerNo);
+    EXPECT_TRUE(available.contains(shown));
+    EXPECT_NEAR(shown.center().x(), available.center().x(), 1);
+    EXPECT_NEAR(shown.center().y(), available.center().y(), 1);
 }
 
 }  // namespace

@@ -43,8 +43,11 @@ class OpenedWindowTest : public ::testing::Test {
             errors_.push_back(message);
             states_.push_back(state);
         };
-        services.check_storage = [this](const std::filesystem::path& path) {
-            return findings_[path.string()];
+        services.check_storage = [this](const std::vector<std::string>& paths) {
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths)
+                findings.push_back(findings_[path]);
+            return findings;
         };
         return services;
     }
@@ -70,8 +73,8 @@ class OpenedWindowTest : public ::testing::Test {
     std::vector<QString> questions_;
     std::vector<QString> errors_;
     std::vector<QString> states_;  // where each failed delete left its file
-    std::map<std::string, std::vector<std::string>> findings_;
-    int answer_ = kAnswerNo;
+    std::map<std::string, std::vector<Finding>> findings_;
+    Answer answer_ = kAnswerNo;
 };
 
 }  // namespace tarnex::testing

@@ -76,10 +76,14 @@ TEST_F(SeveralFilesTest, OneConfirmationListsTheFilesAndTheirFindingsThenDeletes
     for (int i = 1; i <= 12; ++i) {
         names.push_back("f" + std::string(i < 10 ? "0" : "") + std::to_string(i));
         WriteFile(dir_ / names.back(), std::string(3000, char('a' + i)));
-        findings_[dir_ / names.back()] = {"The disk may keep old copies of what it held."};
+        Finding disk(FindingKind::kSolidState);
+        disk.names = {"nvme0n1"};
+        findings_[dir_ / names.back()] = {disk};
     }
-    findings_[dir_ / "f03"].push_back("A snapshot keeps a copy of this file.");
-    findings_[dir_ / "f07"].push_back("A snapshot keeps a copy of this file.");
+    Finding attributes(FindingKind::kAttributes);
+    attributes.names = {"user.origin"};
+    findings_[dir_ / "f03"].push_back(attributes);
+    findings_[dir_ / "f07"].push_back(attributes);
     WriteFile(dir_ / "keep.txt", "stays");
     answer_ = kAnswerYes;
     Create();
@@ -95,8 +99,10 @@ TEST_F(SeveralFilesTest, OneConfirmationListsTheFilesAndTheirFindingsThenDeletes
     }
     expected +=
         "\nand 2 more\n"
-        "\nThe disk may keep old copies of what it held."
-        "\nA snapshot keeps a copy of this file. (2 files of 12: f03, f07)";
+        "\n\u2022 These files are on a solid-state drive (nvme0n1): it may keep the old "
+        "contents in cells that are no longer in use."
+        "\n\u2022 These files have extended attributes (user.origin): they are not "
+        "overwritten. (2 of 12 files: f03, f07)";
     EXPECT_EQ(questions_, std::vector<QString>{expected});
     for (const std::string& name : names) {
         EXPECT_FALSE(Exists(dir_ / name)) << name;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "ui/directory_reader.h"
 #include "ui/resources.h"
@@ -38,6 +39,19 @@ const QPixmap& FolderGlyph(Folder folder) {
         LoadGlyph(QStringLiteral(":/glyphs/folder-closed.png")),
     };
     return glyphs[int(folder)];
+}
+
+// What each glyph shows, for those who cannot see it.
+QString FolderName(Folder folder) {
+    switch (folder) {
+        case Folder::kOpen:
+            return DirectoryListBox::tr("Folder above the open one");
+        case Folder::kCurrent:
+            return DirectoryListBox::tr("Open folder");
+        case Folder::kClosed:
+            break;
+    }
+    return DirectoryListBox::tr("Folder in the open one");
 }
 
 class FolderDelegate : public QStyledItemDelegate {
@@ -98,6 +112,8 @@ class DirectoryListModel : public QAbstractListModel {
                 return entry.text;
             case Qt::UserRole:
                 return QByteArray(entry.path.data(), qsizetype(entry.path.size()));
+            case Qt::AccessibleDescriptionRole:
+                return FolderName(entry.folder);
             case kLevelRole:
                 return entry.level;
             case kFolderRole:
@@ -120,13 +136,7 @@ DirectoryListBox::DirectoryListBox(QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryListBox::RequestOpen);
 }
 
-void DirectoryListBox::SetDirectory(const std::string& directory) {
-    if (!directory_.empty() && directory == directory_) {
-        return;
-    }
-    const NameList subdirectories = ReadNames(directory, EntryKind::kDirectories);
-    ChangeCurrentDirectory(directory);
-
+void DirectoryListBox::SetDirectory(const std::string& directory, const NameList& subdirectories) {
     std::vector<Entry> entries;
     const std::vector<std::string> chain = PathChain(directory);
     for (std::size_t level = 0; level < chain.size(); ++level) {
@@ -140,15 +150,18 @@ void DirectoryListBox::SetDirectory(const std::string& directory) {
         entries.push_back(
             {JoinPath(chain.back(), name), DisplayText(name), sub_level, Folder::kClosed});
     }
-    const bool first = directory_.empty();
+    if (entries.size() == model_->entries().size() &&
+        std::equal(entries.begin(), entries.end(), model_->entries().begin(),
+                   [](const Entry& a, const Entry& b) {
+                       return a.path == b.path && a.folder == b.folder && a.text == b.text;
+                   })) {
+        return;  // a re-reading that found the same: the cursor stays where it is
+    }
     directory_ = chain.back();
     model_->Replace(std::move(entries));
     const QModelIndex open = model_->index(int(chain.size()) - 1);
     selectionModel()->setCurrentIndex(open, QItemSelectionModel::ClearAndSelect);
     scrollTo(open);
-    if (!first) {
-        emit Changed();
-    }
 }
 
 std::vector<std::string> DirectoryListBox::Paths() const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/directory_reader.h"
+
 namespace tarnex {
 
 class DirectoryListModel;
@@ -17,11 +19,9 @@ class DirectoryListBox : public QListView {
   public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
 
-    // Reads `directory`, makes it the current directory and lists it. Emits
-    // Changed when it differs from the directory open before; the first call
-    // emits nothing. On failure throws tarnex::FileError and keeps the
-    // previous directory and entries.
-    void SetDirectory(const std::string& directory);
+    // Lists the way down to `directory`, which must be absolute, and its
+    // `subdirectories` as the owner read them.
+    void SetDirectory(const std::string& directory, const NameList& subdirectories);
     const std::string& Directory() const { return directory_; }
 
     // The directory each row stands for, in order.
@@ -29,10 +29,9 @@ class DirectoryListBox : public QListView {
     int RowOf(const std::string& path) const;
 
   signals:
-    // A double-click or Enter asks to open `path`; the owner opens it with
-    // SetDirectory inside its error handling.
+    // A double-click or Enter asks to open `path`; the owner reads it and
+    // lists it with SetDirectory inside its error handling.
     void OpenRequested(const QByteArray& path);
-    void Changed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

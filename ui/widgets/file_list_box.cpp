@@ -2,10 +2,12 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 
-#include "ui/directory_reader.h"
 #include "ui/text.h"
 #include "ui/widgets/list_box_look.h"
 
@@ -16,28 +18,28 @@ namespace tarnex {
 // bytes, not a million texts.
 class FileListModel : public QAbstractListModel {
   public:
-    explicit FileListModel(QObject* parent) : QAbstractListModel(parent) {}
+    explicit FileListModel(QObject* parent)
+        : QAbstractListModel(parent), names_(std::make_shared<NameList>()) {}
 
-    void Replace(NameList names) {
+    void Replace(std::shared_ptr<const NameList> names) {
         beginResetModel();
         names_ = std::move(names);
         endResetModel();
     }
 
-    const NameList& names() const { return names_; }
+    const std::shared_ptr<const NameList>& names() const { return names_; }
 
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : int(names_.size());
+        return parent.isValid() ? 0 : int(names_->size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || std::size_t(index.row()) >= names_.size()) {
+        if (!index.isValid() || std::size_t(index.row()) >= names_->size()) {
             return {};
         }
-        const std::string_view name = names_[std::size_t(index.row())];
+        const std::string_view name = (*names_)[std::size_t(index.row())];
         switch (role) {
             case Qt::DisplayRole:
-            case Qt::ToolTipRole:
                 return DisplayText(name);
             case Qt::UserRole:
                 return QByteArray(name.data(), qsizetype(name.size()));
@@ -47,8 +49,27 @@ class FileListModel : public QAbstractListModel {
     }
 
   private:
-    NameList names_;
+    std::shared_ptr<const NameList> names_;
 };
+
+std::size_t FileSelection::size() const {
+    std::size_t count = 0;
+    for (const auto& [first, last] : runs) {
+        count += std::size_t(last - first + 1);
+    }
+    return count;
+}
+
+std::vector<std::string> FileSelection::Paths() const {
+    std::vector<std::string> paths;
+    paths.reserve(size());
+    for (const auto& [first, last] : runs) {
+        for (int row = first; row <= last; ++row) {
+            paths.push_back(JoinPath(directory, std::string((*names)[std::size_t(row)])));
+        }
+    }
+    return paths;
+}
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
     setModel(model_);
@@ -56,72 +77,138 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileLi
     setUniformItemSizes(true);
     SetUpListBox(this);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::Changed);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        runs_current_ = false;
+        emit Changed();
+    });
 }
 
-void FileListBox::SetDirectory(const std::string& directory) {
-    // A re-read of the same directory shares the names still there with the
-    // list it replaces: a million names are then not held twice meanwhile.
-    NameList names = ReadNames(directory, EntryKind::kFiles,
-                               directory == directory_ ? &model_->names() : nullptr);
-    ChangeCurrentDirectory(directory);
+void FileListBox::SetNames(const std::string& directory, NameList names) {
     directory_ = directory;
-    model_->Replace(std::move(names));
+    model_->Replace(std::make_shared<const NameList>(std::move(names)));
     // A reset drops the selection without a selectionChanged of its own.
     selectionModel()->clear();
+    runs_current_ = false;
     emit Changed();
 }
 
-void FileListBox::ReadDirectory() {
-    SetDirectory(directory_);
-}
+void FileListBox::UpdateNames(NameList names) {
+    const std::shared_ptr<const NameList> before = model_->names();
+    const std::vector<std::pair<int, int>> runs = SelectedRuns();
+    const std::string current =
+        currentIndex().isValid() ? std::string((*before)[std::size_t(currentIndex().row())]) : "";
+    const int top = indexAt(QPoint(0, 0)).row();
+    const std::string top_name = top >= 0 ? std::string((*before)[std::size_t(top)]) : "";
 
-std::vector<int> FileListBox::SelectedRows() const {
+    // Both lists are in NameLess order: one walk along them finds where each
+    // selected name went, without a search for each.
     std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
+    std::size_t at = 0;
+    for (const auto& [first, last] : runs) {
+        for (int row = first; row <= last; ++row) {
+            const std::string_view name = (*before)[std::size_t(row)];
+            while (at < names.size() && NameLess(names[at], name)) {
+                ++at;
+            }
+            if (at < names.size() && names[at] == name) {
+                rows.push_back(int(at));
+            }
+        }
     }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    model_->Replace(std::make_shared<const NameList>(std::move(names)));
+    runs_current_ = false;
+    const QSignalBlocker quiet(selectionModel());
+    if (const int row = current.empty() ? -1 : RowOf(current); row >= 0) {
+        selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::NoUpdate);
+    }
+    SelectRows(rows);
+    if (const int row = top_name.empty() ? -1 : RowOf(top_name); row >= 0) {
+        scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
+    }
+    runs_current_ = false;
+    emit Changed();
 }
 
-std::string FileListBox::FileName() const {
-    const std::vector<int> rows = SelectedRows();
-    return rows.empty()
+std::shared_ptr<const NameList> FileListBox::ListedNames() const {
+    return model_->names();
+}
+
+const std::vector<std::pair<int, int>>& FileListBox::SelectedRuns() const {
+    if (runs_current_) {
+        return runs_;
+    }
+    runs_.clear();
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.isValid()) {
+            runs_.emplace_back(range.top(), range.bottom());
+        }
+    }
+    // Ranges may come in any order and overlap where selections were added
+    // to one another.
+    std::sort(runs_.begin(), runs_.end());
+    std::size_t merged = 0;
+    for (const auto& run : runs_) {
+        if (merged > 0 && run.first <= runs_[merged - 1].second + 1) {
+            runs_[merged - 1].second = std::max(runs_[merged - 1].second, run.second);
+        } else {
+            runs_[merged++] = run;
+        }
+    }
+    runs_.resize(merged);
+    runs_current_ = true;
+    return runs_;
+}
+
+FileSelection FileListBox::Selection() const {
+    return {directory_, model_->names(), SelectedRuns()};
+}
+
+std::string FileListBox::FirstSelectedPath() const {
+    const auto& runs = SelectedRuns();
+    return runs.empty()
                ? std::string()
-               : JoinPath(directory_, std::string(model_->names()[std::size_t(rows.front())]));
+               : JoinPath(directory_,
+                          std::string((*model_->names())[std::size_t(runs.front().first)]));
 }
 
-std::vector<std::string> FileListBox::FileNames() const {
-    std::vector<std::string> paths;
-    for (int row : SelectedRows()) {
-        paths.push_back(JoinPath(directory_, std::string(model_->names()[std::size_t(row)])));
+void FileListBox::SelectRows(const std::vector<int>& sorted_rows) {
+    // One range for each run of neighbours, so that selecting every file of
+    // a directory is one range and not one per file.
+    QItemSelection selection;
+    for (std::size_t i = 0; i < sorted_rows.size();) {
+        std::size_t end = i + 1;
+        while (end < sorted_rows.size() && sorted_rows[end] <= sorted_rows[end - 1] + 1) {
+            ++end;
+        }
+        selection.append(QItemSelectionRange(model_->index(sorted_rows[i]),
+                                             model_->index(sorted_rows[end - 1])));
+        i = end;
     }
-    return paths;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 std::vector<std::string> FileListBox::SelectNames(const std::vector<std::string>& names) {
-    QItemSelection selection;
     std::vector<std::string> missing;
-    QModelIndex first;
+    std::vector<int> rows;
+    int first = -1;
     for (const std::string& name : names) {
         const int row = RowOf(name);
         if (row < 0) {
             missing.push_back(name);
             continue;
         }
-        const QModelIndex index = model_->index(row);
-        selection.select(index, index);
-        if (!first.isValid()) {
-            first = index;
+        rows.push_back(row);
+        if (first < 0) {
+            first = row;
         }
     }
+    std::sort(rows.begin(), rows.end());
     // One change of the selection, as one click (or Ctrl+clicks) would make.
-    if (first.isValid()) {
-        selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-        scrollTo(first);
+    if (first >= 0) {
+        selectionModel()->setCurrentIndex(model_->index(first), QItemSelectionModel::NoUpdate);
+        scrollTo(model_->index(first));
     }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    SelectRows(rows);
     return missing;
 }
 
@@ -134,12 +221,33 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+bool FileListBox::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QListView::viewportEvent(event);
+    }
+    // Only a name cut short needs its whole text; the tooltip shows it as
+    // the list does, escaped.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data().toString();
+    const QRect rect = VisiblePart(this, visualRect(index));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    if (index.isValid() &&
+        viewport()->fontMetrics().horizontalAdvance(text) + 2 * margin > rect.width()) {
+        QToolTip::showText(help->globalPos(), text, viewport(), rect);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
 std::vector<std::string> FileListBox::Names() const {
-    return model_->names().ToStrings();
+    return model_->names()->ToStrings();
 }
 
 int FileListBox::RowOf(const std::string& name) const {
-    const std::size_t row = model_->names().Find(name);
+    const std::size_t row = model_->names()->Find(name);
     return row == NameList::npos ? -1 : int(row);
 }
 

@@ -1,15 +1,32 @@
 // The regular files of one directory, listed with the exact bytes of their
-// names; re-reading it makes that directory the process's current directory.
-// A click selects one entry; Ctrl+click and Shift+click select several.
+// names. A click selects one entry; Ctrl+click and Shift+click select
+// several. The owner reads the directory and hands the names over.
 #pragma once
 
 #include <QListView>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "ui/directory_reader.h"
 
 namespace tarnex {
 
 class FileListModel;
+
+// What is selected, held apart from the list so that the paths of a million
+// selected files can be built on another thread while the list goes on.
+struct FileSelection {
+    std::string directory;
+    std::shared_ptr<const NameList> names;
+    // First and last row of each run of selected rows, in order, apart.
+    std::vector<std::pair<int, int>> runs;
+
+    std::size_t size() const;
+    // The full paths of the selected entries, in the list's order.
+    std::vector<std::string> Paths() const;
+};
 
 class FileListBox : public QListView {
     Q_OBJECT
@@ -17,19 +34,21 @@ class FileListBox : public QListView {
   public:
     explicit FileListBox(QWidget* parent = nullptr);
 
-    // Reads `directory`, makes it the current directory and lists its files
-    // with none selected, then emits Changed. On failure throws
-    // tarnex::FileError and keeps the previous directory and entries.
-    void SetDirectory(const std::string& directory);
-    // Re-reads the listed directory in the same way.
-    void ReadDirectory();
+    // Lists `names`, read from `directory`, with none selected, then emits
+    // Changed.
+    void SetNames(const std::string& directory, NameList names);
+    // Lists a new reading of the same directory, keeping selected the names
+    // that are still there; emits Changed.
+    void UpdateNames(NameList names);
     const std::string& Directory() const { return directory_; }
+    // The listed names, shared with whoever reads the directory again.
+    std::shared_ptr<const NameList> ListedNames() const;
 
-    // The full path of the selected entry, or empty when none is selected;
-    // the first in the list when several are.
-    std::string FileName() const;
+    // The full path of the first selected entry in the list, or empty.
+    std::string FirstSelectedPath() const;
     // The full paths of all selected entries, in the list's order.
-    std::vector<std::string> FileNames() const;
+    std::vector<std::string> FileNames() const { return Selection().Paths(); }
+    FileSelection Selection() const;
     // Selects exactly the entries with these names, as clicks would, and
     // returns the names that are not listed.
     std::vector<std::string> SelectNames(const std::vector<std::string>& names);
@@ -46,12 +65,18 @@ class FileListBox : public QListView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
-    std::vector<int> SelectedRows() const;
+    const std::vector<std::pair<int, int>>& SelectedRuns() const;
+    void SelectRows(const std::vector<int>& sorted_rows);
 
     FileListModel* model_;
     std::string directory_;
+    // The selection as runs of rows, built when first asked for after a
+    // change: Qt's own list of selected indexes costs one entry a row.
+    mutable std::vector<std::pair<int, int>> runs_;
+    mutable bool runs_current_ = false;
 };
 
 }  // namespace tarnex

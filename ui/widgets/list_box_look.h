@@ -3,9 +3,11 @@
 // sunken one-pixel frame and a focus rectangle that shows on the highlight.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 
 namespace tarnex {
@@ -43,7 +45,17 @@ inline void DrawFocusRect(QPainter* painter, const QStyleOptionViewItem& option)
     painter->restore();
 }
 
-// Draws an entry as the style does, with the focus rectangle above.
+// The part of an entry's rectangle that the list shows: an entry is as wide
+// as the longest name, and the list does not scroll sideways.
+inline QRect VisiblePart(const QAbstractItemView* view, const QRect& rect) {
+    QRect visible = rect;
+    visible.setRight(std::min(rect.right(), view->viewport()->rect().right()));
+    return visible;
+}
+
+// Draws an entry as the style does, with the focus rectangle above; a name
+// too long for the list ends in "…" at its edge rather than being cut off
+// unmarked.
 class ListBoxDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -51,9 +63,14 @@ class ListBoxDelegate : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem plain = option;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+            plain.rect = VisiblePart(view, option.rect);
+        }
         plain.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, plain, index);
-        DrawFocusRect(painter, option);
+        QStyleOptionViewItem focus = option;
+        focus.rect = plain.rect;
+        DrawFocusRect(painter, focus);
     }
 };
 

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/placement.h"
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 
 namespace tarnex {
 namespace {
@@ -38,6 +41,13 @@ QStyle::StandardPixmap IconOf(MessageKind type) {
     return QStyle::SP_MessageBoxCritical;
 }
 
+// What the icon says to someone who cannot see it.
+QString IconName(MessageKind type) {
+    return type == MessageKind::kError
+               ? MessageDialog::tr("Error", "what the icon of an error box shows")
+               : Caption(type);
+}
+
 }  // namespace
 
 int MessageWrapWidth() {
@@ -49,6 +59,10 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    // An error interrupts whatever the user was doing; a screen reader
+    // reads an alert out at once.
+    SetAccessibleRole(
+        this, type == MessageKind::kError ? QAccessible::AlertMessage : QAccessible::Dialog);
     setObjectName("MessageDialog");
     setWindowTitle(Caption(type));
     setModal(true);
@@ -58,6 +72,7 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(IconOf(type), nullptr, this).pixmap(icon_size));
     icon->setAlignment(Qt::AlignTop);
+    icon->setAccessibleName(IconName(type));
 
     // Wrapped at half the screen's width, and no wider than the text needs.
     // The breaks are made here rather than by the label, which only breaks
@@ -69,7 +84,7 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();
-    auto add = [&](DialogButton kind, const QString& caption, const char* name, int result) {
+    auto add = [&](DialogButton kind, const QString& caption, const char* name, Answer result) {
         if (!(buttons & kind)) {
             return static_cast<QPushButton*>(nullptr);
         }
@@ -85,9 +100,9 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     ok_ = add(kOkButton, tr("&OK"), "OK", kAnswerOk);
     button_row->addStretch();
     if (no_) {
-        escape_result_ = kAnswerNo;
+        escape_answer_ = kAnswerNo;
     } else if (ok_) {
-        escape_result_ = kAnswerOk;
+        escape_answer_ = kAnswerOk;
     }
     if (QPushButton* preferred = yes_ ? yes_ : ok_) {
         preferred->setDefault(true);
@@ -104,16 +119,30 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* MessageDialog::Button(int result) const {
-    switch (result) {
+QPushButton* MessageDialog::Button(Answer answer) const {
+    switch (answer) {
         case kAnswerYes:
             return yes_;
         case kAnswerNo:
             return no_;
         case kAnswerOk:
             return ok_;
+        case kAnswerClosed:
+            break;
+    }
+    return nullptr;
+}
+
+Answer MessageDialog::AnswerGiven() const {
+    switch (result()) {
+        case kAnswerOk:
+            return kAnswerOk;
+        case kAnswerYes:
+            return kAnswerYes;
+        case kAnswerNo:
+            return kAnswerNo;
         default:
-            return nullptr;
+            return kAnswerClosed;
     }
 }
 
@@ -123,21 +152,32 @@ void MessageDialog::reject() {
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (escape_result_ != 0) {
-            done(escape_result_);
+        if (escape_answer_) {
+            done(*escape_answer_);
         }
         event->accept();
         return;
+    }
+    // A box of one question has no text field to type into, so the letter a
+    // caption underlines answers on its own, as Alt with it does.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
+        for (QPushButton* button : {yes_, no_, ok_}) {
+            if (button && QKeySequence::mnemonic(button->text())[0].key() == event->key()) {
+                event->accept();
+                button->click();
+                return;
+            }
+        }
     }
     QDialog::keyPressEvent(event);
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        adjustSize();
-        move(screen->geometry().center() - rect().center());
-    }
+    // On the screen of the window that asks, as every window of the program
+    // is centred on its own.
+    adjustSize();
+    CentreOnScreen(this, parentWidget() ? parentWidget()->window()->screen() : screen());
     // The first button has the focus.
     for (QPushButton* button : {yes_, no_, ok_}) {
         if (button) {
@@ -147,9 +187,10 @@ void MessageDialog::showEvent(QShowEvent* event) {
     }
 }
 
-int AskUser(const QString& text, MessageKind type, DialogButtons buttons, int /*help_context*/) {
+Answer AskUser(const QString& text, MessageKind type, DialogButtons buttons) {
     MessageDialog dialog(text, type, buttons, QApplication::activeWindow());
-    return dialog.exec();
+    dialog.exec();
+    return dialog.AnswerGiven();
 }
 
 }  // namespace tarnex

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFlags>
 #include <QString>
+#include <optional>
 
 class QPushButton;
 
@@ -22,10 +23,14 @@ enum DialogButton {
 Q_DECLARE_FLAGS(DialogButtons, DialogButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
 
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerClosed = 2;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+// How the user answered: a button, or the close box (which is neither Yes
+// nor No, whatever Esc would have said).
+enum Answer {
+    kAnswerClosed,
+    kAnswerOk,
+    kAnswerYes,
+    kAnswerNo,
+};
 
 // The width at which the program's boxes wrap their texts: half the screen.
 int MessageWrapWidth();
@@ -37,8 +42,9 @@ class MessageDialog : public QDialog {
     MessageDialog(const QString& text, MessageKind type, DialogButtons buttons,
                   QWidget* parent = nullptr);
 
-    // The button with the given result, or nullptr.
-    QPushButton* Button(int result) const;
+    // The button that gives `answer`, or nullptr.
+    QPushButton* Button(Answer answer) const;
+    Answer AnswerGiven() const;
 
     // The close box and the system menu's Close answer kAnswerClosed.
     void reject() override;
@@ -51,11 +57,12 @@ class MessageDialog : public QDialog {
     QPushButton* yes_ = nullptr;
     QPushButton* no_ = nullptr;
     QPushButton* ok_ = nullptr;
-    int escape_result_ = 0;
+    // What Esc answers; none where there is neither No nor OK.
+    std::optional<Answer> escape_answer_;
 };
 
-// Shows the dialog centred on the screen and returns the pressed button's
-// result. The help context is accepted for the callers' sake and unused.
-int AskUser(const QString& text, MessageKind type, DialogButtons buttons, int help_context = 0);
+// Shows the dialog, modal for the active window and centred on its screen,
+// and returns the answer.
+Answer AskUser(const QString& text, MessageKind type, DialogButtons buttons);
 
 }  // namespace tarnex

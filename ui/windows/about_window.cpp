@@ -7,6 +7,7 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 
 namespace tarnex {
 namespace {
@@ -25,12 +26,13 @@ void Style(QLabel* label, int pixels, const QColor& color) {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
+    SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    // The desktop's own font stands in for the old system font.
+    // The desktop's own face, at the pixel size the layout is measured in.
     QFont system_font = QApplication::font();
     system_font.setPixelSize(13);
     system_font.setBold(true);
@@ -77,7 +79,9 @@ void AboutWindow::CloseWindow() {
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Ctrl+W closes the window that has the focus, as it does everywhere.
+    if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
         event->accept();
         CloseWindow();
         return;

@@ -1,17 +1,20 @@
 #include "ui/windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -24,9 +27,13 @@
 #include "ui/placement.h"
 #include "ui/resources.h"
 #include "ui/start_paths.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
+#include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/free_space_window.h"
+#include "ui/windows/window_activity.h"
 
 namespace tarnex {
 namespace {
@@ -119,21 +126,24 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.now = &QDateTime::currentDateTime;
     }
     if (!services.ask_user) {
-        services.ask_user = [](const QString& text, MessageKind type, DialogButtons buttons) {
-            return AskUser(text, type, buttons, 0);
-        };
+        services.ask_user = &AskUser;
     }
     if (!services.show_error) {
         services.show_error = &ShowErrorBox;
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::filesystem::path& path) {
-            try {
-                return FindingLines(CheckStorage(path));
-            } catch (const StorageCheckError&) {
-                // The delete meets the same problem and reports it.
-                return std::vector<std::string>{};
+        services.check_storage = [](const std::vector<std::string>& paths) {
+            StorageChecker checker;
+            std::vector<std::vector<Finding>> findings;
+            for (const std::string& path : paths) {
+                try {
+                    findings.push_back(checker.Check(std::filesystem::path(path)));
+                } catch (const StorageCheckError&) {
+                    // The delete meets the same problem and reports it.
+                    findings.emplace_back();
+                }
             }
+            return findings;
         };
     }
     return services;
@@ -147,21 +157,12 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// "Delete.. PATH", and after a blank line one line for each finding.
-QString ConfirmationText(const std::string& path, const std::vector<std::string>& findings) {
-    //: The question before one file is deleted; %1 is its path.
-    QString text = MainWindow::tr("Delete.. %1").arg(DisplayText(path));
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-        for (const std::string& finding : findings) {
-            text += QLatin1Char('\n') + DisplayText(finding);
-        }
+// The question, and after a blank line the storage check's findings.
+QString WithFindings(QString text, const QString& findings) {
+    if (!findings.isEmpty()) {
+        text += QStringLiteral("\n\n") + findings;
     }
     return text;
-}
-
-QString CountOfFiles(std::size_t count) {
-    return count == 1 ? MainWindow::tr("1 file") : MainWindow::tr("%1 files").arg(count);
 }
 
 // Which file of the run failed, and what became of the others.
@@ -209,7 +210,9 @@ std::string LocalPathOf(const QUrl& url) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent),
       services_(WithDefaults(std::move(services))),
-      clock_timer_(new QTimer(this)) {
+      clock_timer_(new QTimer(this)),
+      watch_(new DirectoryWatch(this)) {
+    SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -245,24 +248,41 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     // Both lists start on the working directory; the directory list raises
     // no change event for it.
-    Guarded([this] {
-        const std::string start = CurrentDirectory();
-        ui.directoryList->SetDirectory(start);
-        ui.fileList->SetDirectory(ui.directoryList->Directory());
-    });
+    connect(watch_, &DirectoryWatch::Changed, this, &MainWindow::RereadInBackground);
+    Guarded([this] { OpenDirectory(CurrentDirectory()); });
     selected_path_.clear();
 
     connect(ui.directoryList, &DirectoryListBox::OpenRequested, this,
-            [this](const QByteArray& path) {
-                Guarded([&] { ui.directoryList->SetDirectory(path.toStdString()); });
-            });
-    connect(ui.directoryList, &DirectoryListBox::Changed, this,
-            &MainWindow::ShowFilesOfOpenDirectory);
+            [this](const QByteArray& path) { ShowFilesOfOpenDirectory(path.toStdString()); });
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
     connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
+    // The buttons never take the focus, so they get keys of their own; as
+    // the buttons' shortcuts, screen readers announce them.
+    ui.aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
+    ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
+    auto* reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reread, &QShortcut::activated, this,
+            [this] { Guarded([this] { RereadDirectory(Selection::kKept); }); });
+    auto* close_window =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_W)), this);
+    connect(close_window, &QShortcut::activated, this, &MainWindow::CloseWindow);
+
+    // The open directory's file system: from the directory list's menu, or
+    // Ctrl+Shift+W anywhere in the window.
+    auto* wipe_free_space = new QAction(tr("Wipe Free Space\u2026"), this);
+    wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
+    wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(wipe_free_space);
+    ui.directoryList->addAction(wipe_free_space);
+    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(wipe_free_space, &QAction::triggered, this, [this] {
+        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->open();
+    });
 
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
@@ -279,13 +299,16 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ShowFilesOfOpenDirectory() {
-    Guarded([this] { ui.fileList->SetDirectory(ui.directoryList->Directory()); });
+void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
+    if (directory == ui.directoryList->Directory()) {
+        return;
+    }
+    Guarded([&] { OpenDirectory(directory); });
 }
 
 void MainWindow::UpdateSelectedPath() {
     Guarded([this] {
-        selected_path_ = ui.fileList->FileName();
+        selected_path_ = ui.fileList->FirstSelectedPath();
         ui.selectedPathLabel->setText(DisplayText(selected_path_));
     });
 }
@@ -327,35 +350,145 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
 }
 
 void MainWindow::OpenDirectory(const std::string& directory) {
-    if (ui.directoryList->Directory() == directory) {
-        // Already open: only the files may have changed since.
-        ui.fileList->SetDirectory(directory);
+    // Opening the open directory again reads it anew: its files may have
+    // changed since. Until this one returns, the new reading may share the
+    // names of the one it replaces.
+    const bool same = directory == ui.fileList->Directory();
+    if (same) {
+        watch_->Forget();
+    }
+    const std::shared_ptr<const NameList> previous = same ? ui.fileList->ListedNames() : nullptr;
+    DirectoryEntries entries = ReadEntries(directory, previous.get());
+    ShowEntries(directory, std::move(entries), Selection::kCleared);
+}
+
+void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
+                             Selection selection) {
+    ChangeCurrentDirectory(directory);
+    ++shown_readings_;
+    ui.directoryList->SetDirectory(directory, entries.directories);
+    watch_->Watch(ui.directoryList->Directory());
+    if (selection == Selection::kKept &&
+        ui.directoryList->Directory() == ui.fileList->Directory()) {
+        ui.fileList->UpdateNames(std::move(entries.files));
     } else {
-        ui.directoryList->SetDirectory(directory);
+        ui.fileList->SetNames(ui.directoryList->Directory(), std::move(entries.files));
+    }
+}
+
+void MainWindow::RereadDirectory(Selection selection) {
+    watch_->Forget();
+    const std::string directory = ui.fileList->Directory();
+    const std::shared_ptr<const NameList> previous = ui.fileList->ListedNames();
+    ShowEntries(directory,
+                OffWindowThread(this, [&] { return ReadEntries(directory, previous.get()); }),
+                selection);
+}
+
+void MainWindow::RereadInBackground() {
+    if (command_running_) {
+        return;  // the command reads the directory when it ends
+    }
+    if (reading_in_background_) {
+        read_again_ = true;
+        return;
+    }
+    reading_in_background_ = true;
+    ShowActivity(this, WindowActivity::kReading);
+    QPointer<MainWindow> window(this);
+    // Copies only: the window may be gone when the reading ends.
+    QThreadPool::globalInstance()->start([window, generation = shown_readings_,
+                                          directory = ui.fileList->Directory(),
+                                          previous = ui.fileList->ListedNames()] {
+        auto entries = std::make_shared<DirectoryEntries>();
+        std::string failure;
+        try {
+            *entries = ReadEntries(directory, previous.get());
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        // Handed to the application, which outlives the window; whether the
+        // window still is can only be asked on its own thread.
+        QMetaObject::invokeMethod(
+            qApp,
+            [=] {
+                if (window) {
+                    window->ShowBackgroundReading(generation, directory, entries, failure);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                                       std::shared_ptr<DirectoryEntries> entries,
+                                       const std::string& failure) {
+    reading_in_background_ = false;
+    if (!command_running_) {
+        ShowActivity(this, WindowActivity::kIdle);
+    }
+    // A command that started meanwhile reads the directory itself; a
+    // reading shown meanwhile (F5, another directory opened) is newer.
+    if (command_running_ || generation != shown_readings_) {
+        return;
+    }
+    Guarded([&] {
+        if (!failure.empty()) {
+            throw std::runtime_error(directory + ": " + failure);
+        }
+        ShowEntries(directory, std::move(*entries), Selection::kKept);
+    });
+    if (read_again_) {
+        read_again_ = false;
+        RereadInBackground();
     }
 }
 
 void MainWindow::RunDeleteCommand() {
+    command_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        watch_->Hold(false);
+    });
     Guarded([this] {
-        const std::vector<std::string> paths = ui.fileList->FileNames();
+        // Busy from the key press until the list shows what the delete left;
+        // idle again before an error box shows why it stopped.
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const Answer answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
+        // The paths and what the storage check finds for each are gathered
+        // off the window thread: for a million files that takes seconds.
+        const FileSelection selection = ui.fileList->Selection();
         if (selected_path_.empty()) {
-            services_.ask_user(tr("No files are selected "), MessageKind::kInformation, kOkButton);
-        } else if (paths.size() > 1) {
-            const int answer = services_.ask_user(SeveralFilesConfirmation(paths),
-                                                  MessageKind::kWarning, kYesButton | kNoButton);
-            if (answer == kAnswerYes) {
+            ask(tr("No files are selected "), MessageKind::kInformation, kOkButton);
+        } else if (selection.size() > 1) {
+            std::vector<std::string> paths;
+            const QString text = OffWindowThread(this, [&] {
+                paths = selection.Paths();
+                return SeveralFilesConfirmation(paths);
+            });
+            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
                 DeleteSelectedFiles(paths);
             }
         } else {
-            const std::string path = ui.fileList->FileName();
-            const int answer =
-                services_.ask_user(ConfirmationText(path, services_.check_storage(path)),
-                                   MessageKind::kWarning, kYesButton | kNoButton);
-            if (answer == kAnswerYes) {
-                DeleteSelectedFile(ui.fileList->FileName());
+            const std::string path = ui.fileList->FirstSelectedPath();
+            const QString text = OffWindowThread(this, [&] {
+                return WithFindings(
+                    //: The question before one file is deleted; %1 is its path.
+                    tr("Delete.. %1").arg(DisplayText(path)),
+                    ConfirmationFindingsText({path}, services_.check_storage({path})));
+            });
+            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+                DeleteSelectedFile(path);
             }
         }
-        ui.fileList->ReadDirectory();
+        RereadDirectory(Selection::kCleared);
     });
 }
 
@@ -399,7 +532,7 @@ void MainWindow::RereadAfterFailedDelete() {
     // A failed delete may have left the file under a temporary name; the
     // list shows it as it now is, so the leftover can be deleted in turn.
     try {
-        ui.fileList->ReadDirectory();
+        RereadDirectory(Selection::kCleared);
     } catch (const std::exception&) {
         // The delete's failure is the one the user must see.
     }
@@ -414,40 +547,7 @@ QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& pat
     if (paths.size() > kListedPaths) {
         text += QLatin1Char('\n') + tr("and %1 more").arg(paths.size() - kListedPaths);
     }
-    // Files of one directory mostly share their findings: each finding is
-    // told once, with the files it concerns when that is not all of them.
-    std::vector<std::string> findings;
-    std::map<std::string, std::vector<std::string>> concerned;
-    for (const std::string& path : paths) {
-        for (const std::string& finding : services_.check_storage(path)) {
-            auto& files = concerned[finding];
-            if (files.empty()) {
-                findings.push_back(finding);
-            }
-            files.push_back(BaseName(path));
-        }
-    }
-    if (!findings.empty()) {
-        text += QLatin1Char('\n');
-    }
-    for (const std::string& finding : findings) {
-        const std::vector<std::string>& files = concerned[finding];
-        text += QLatin1Char('\n') + DisplayText(finding);
-        if (files.size() < paths.size()) {
-            QStringList names;
-            for (std::size_t i = 0; i < files.size() && i < kListedPaths; ++i) {
-                names.push_back(DisplayText(files[i]));
-            }
-            if (files.size() > kListedPaths) {
-                names.push_back(tr("and %1 more").arg(files.size() - kListedPaths));
-            }
-            //: After a finding: "(2 files of 5: a.txt, b.txt)".
-            text += tr(" (%1 of %2: %3)")
-                        .arg(CountOfFiles(files.size()), QString::number(paths.size()),
-                             names.join(QStringLiteral(", ")));
-        }
-    }
-    return text;
+    return WithFindings(text, ConfirmationFindingsText(paths, services_.check_storage(paths)));
 }
 
 void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {

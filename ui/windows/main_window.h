@@ -1,32 +1,22 @@
-// The main window: browse directories, pick one file, destroy it after a
+// The main window: browse directories, pick files, destroy them after a
 // confirmation, and watch the clock.
-//
-// Names in the window's original description, for comparing the two:
-//   TForm1 / Form1 -> MainWindow          Panel1 -> topStrip
-//   Panel2 -> listPanel                   Panel4 -> commandPanel
-//   Panel3 -> bottomStrip                 Panel5 -> statusPanel
-//   DirectoryListBox1 -> directoryList    FileListBox1 -> fileList
-//   SpeedButton1 -> deleteButton          SpeedButton5 -> aboutButton
-//   SpeedButton6 -> closeButton           Edit1 -> dateEdit, Edit2 -> timeEdit
-//   Label1 -> selectedPathLabel           Timer1 -> clockTimer
-//   DirectoryListBox1Change -> ShowFilesOfOpenDirectory
-//   FileListBox1Change -> UpdateSelectedPath
-//   SpeedButton1Click -> RunDeleteCommand  SpeedButton5Click -> ShowAboutWindow
-//   SpeedButton6Click -> CloseWindow       Timer1Timer -> UpdateClock
-//   MessageDlg -> AskUser (mtWarning/mtInformation -> MessageKind,
-//   mbYes/mbNo/mbOK -> k*Button, mrYes/mrNo/mrOk -> kAnswer*)
 #pragma once
 
 #include <QDateTime>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
+#include "ui/directory_reader.h"
+#include "ui/directory_watch.h"
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
@@ -49,11 +39,11 @@ class MainWindow : public QWidget {
                                                              const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
     using MessageFunction =
-        std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
-    // What the overwrite could not reach for the file: one sentence each,
-    // most serious first.
+        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
+    // The storage check's findings for each of the files, in their order:
+    // one run of the check for all of them.
     using StorageCheckFunction =
-        std::function<std::vector<std::string>(const std::filesystem::path& path)>;
+        std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
@@ -98,7 +88,7 @@ class MainWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowFilesOfOpenDirectory();
+    void ShowFilesOfOpenDirectory(const std::string& directory);
     void UpdateSelectedPath();
     void RunDeleteCommand();
     void ShowAboutWindow();
@@ -116,7 +106,22 @@ class MainWindow : public QWidget {
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
+    // Reads `directory` on the window thread and lists it, for a directory
+    // the user opens; throws FileError and then keeps what was listed.
     void OpenDirectory(const std::string& directory);
+    // Reads the open directory again off the window thread; the Delete
+    // command's re-read selects nothing, any other keeps the selection where
+    // the names remain.
+    enum class Selection { kCleared, kKept };
+    void RereadDirectory(Selection selection);
+    void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
+    // Reads the open directory again on a worker thread while the window
+    // takes input, for a change another program made; the selection stays
+    // where the names remain.
+    void RereadInBackground();
+    void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
+                               std::shared_ptr<DirectoryEntries> entries,
+                               const std::string& failure);
     QString SeveralFilesConfirmation(const std::vector<std::string>& paths) const;
     template <typename Handler>
     void Guarded(Handler&& handler) {
@@ -136,6 +141,14 @@ class MainWindow : public QWidget {
     // While a delete runs the window refuses to close: ending the program
     // midway would leave the file renamed and half overwritten.
     bool delete_running_ = false;
+    // A command runs, with its own reading of the directory at its end.
+    bool command_running_ = false;
+    DirectoryWatch* watch_;
+    bool reading_in_background_ = false;
+    bool read_again_ = false;
+    // Counts the readings shown, so that a background reading overtaken by
+    // a newer one, or of a directory no longer open, is dropped.
+    std::uint64_t shown_readings_ = 0;
 };
 
 }  // namespace tarnex

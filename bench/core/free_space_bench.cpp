@@ -1,0 +1,237 @@
+// Times the free-space wipe against what a user would run instead, each as a
+// user runs it, on one loop image: dd of zeros with direct I/O until the disk
+// is full and then rm, and sfill's quickest mode (one pass of zeros, -llz;
+// Debian package secure-delete). The three alternate over the rounds so that
+// drift in the device's speed hits them all alike; the rates (free space
+// before the run over the time to the end of the run) and their ratios are
+// printed. Needs root for the loop mount.
+//
+//   tarnex_free_space_bench [--size-mib N] [--rounds R] [--dir DIR] [--tarnex PROGRAM]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a command without a shell, its output discarded; returns its exit status.
+int Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("posix_spawnp " + args[0] + ": " + std::strerror(spawned));
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status))
+        throw std::runtime_error(args[0] + " did not exit");
+    return WEXITSTATUS(status);
+}
+
+void MustRun(const std::vector<std::string>& args) {
+    if (Run(args) != 0)
+        throw std::runtime_error(args[0] + " failed");
+}
+
+// The first line a command prints, without a shell between.
+std::string Output(const std::vector<std::string>& args) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0)
+        throw std::runtime_error("pipe");
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_fds[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed");
+    return text.substr(0, text.find('\n'));
+}
+
+std::uint64_t FreeBytes(const fs::path& dir) {
+    MustRun({"sync", "-f", dir.string()});
+    struct statvfs vfs {};
+    if (::statvfs(dir.c_str(), &vfs) != 0)
+        throw std::runtime_error(std::string("statvfs: ") + std::strerror(errno));
+    return vfs.f_bfree * vfs.f_frsize;
+}
+
+bool OnPath(const std::string& tool) {
+    return Run({"sh", "-c", "command -v " + tool}) == 0;
+}
+
+double Seconds(const std::vector<std::vector<std::string>>& commands, bool first_may_fail) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const int status = Run(commands[i]);
+        if (status != 0 && !(i == 0 && first_may_fail))
+            throw std::runtime_error(commands[i][0] + " failed with " + std::to_string(status));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Options {
+    std::uint64_t mib = 2048;
+    int rounds = 3;
+    fs::path dir = fs::temp_directory_path();
+    std::string tarnex = TARNEX_PROGRAM;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            throw std::runtime_error("missing value for " + arg);
+        const std::string value = argv[++i];
+        if (arg == "--size-mib")
+            options.mib = std::stoull(value);
+        else if (arg == "--rounds")
+            options.rounds = std::max(1, std::stoi(value));
+        else if (arg == "--dir")
+            options.dir = value;
+        else if (arg == "--tarnex")
+            options.tarnex = value;
+        else
+            throw std::runtime_error("unknown option " + arg);
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = Parse(argc, argv);
+        if (::geteuid() != 0)
+            throw std::runtime_error("needs root to mount a loop image");
+        char templ[] = "tarnex-free-space-bench-XXXXXX";
+        const fs::path work = options.dir / templ;
+        std::string work_name = work.string();
+        if (::mkdtemp(work_name.data()) == nullptr)
+            throw std::runtime_error("mkdtemp in " + options.dir.string());
+        const fs::path image = fs::path(work_name) / "fs.img";
+        const fs::path mounted = fs::path(work_name) / "mnt";
+        // Allocated up front, so that no round pays for growing the image,
+        // and attached with direct I/O, so that the image's own page cache
+        // does not take writes that a disk would have to take: a flush then
+        // costs here what it costs on a disk.
+        {
+            const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(options.mib << 20)) != 0 ||
+                ::close(fd) != 0)
+                throw std::runtime_error("cannot allocate " + image.string());
+        }
+        const std::string device =
+            Output({"losetup", "--find", "--show", "--direct-io=on", image.string()});
+        if (device.rfind("/dev/loop", 0) != 0)
+            throw std::runtime_error("losetup gave no loop device");
+        MustRun({"mkfs.ext4", "-q", "-F", device});
+        fs::create_directory(mounted);
+        MustRun({"mount", device, mounted.string()});
+
+        const fs::path dd_file = mounted / "F";
+        std::map<std::string, std::vector<std::vector<std::string>>> tools = {
+            {"dd",
+             {{"dd", "if=/dev/zero", "of=" + dd_file.string(), "bs=4M", "oflag=direct"},
+              {"rm", dd_file.string()}}},
+            {"tarnex", {{options.tarnex, "--wipe-free-space", "--yes", mounted.string()}}},
+        };
+        const bool sfill = OnPath("sfill");
+        if (sfill)
+            tools["sfill"] = {{"sfill", "-llz", mounted.string()}};
+        else
+            std::printf("sfill not installed (apt-get install secure-delete): left out\n");
+
+        std::map<std::string, std::vector<double>> rates;
+        std::vector<std::string> order;
+        for (const auto& [name, commands] : tools)
+            order.push_back(name);
+        int failures = 0;
+        for (int round = 0; round < options.rounds; ++round) {
+            std::rotate(order.begin(), order.begin() + 1, order.end());
+            for (const std::string& name : order) {
+                const std::uint64_t free_before = FreeBytes(mounted);
+                try {
+                    // dd ends with "no space left", which is how it is used here.
+                    const double seconds = Seconds(tools[name], name == "dd");
+                    rates[name].push_back(double(free_before) / seconds);
+                } catch (const std::exception& e) {
+                    std::printf("%s: %s\n", name.c_str(), e.what());
+                    ++failures;
+                }
+                if (FreeBytes(mounted) + (8u << 20) < free_before)
+                    std::printf("%s: did not give all the free space back\n", name.c_str());
+            }
+        }
+        MustRun({"umount", mounted.string()});
+        MustRun({"losetup", "-d", device});
+        fs::remove_all(work_name);
+
+        std::printf(
+            "free-space fill of a %llu MiB ext4 image in %s on a direct-I/O loop device, "
+            "%d rounds, medians\n",
+            static_cast<unsigned long long>(options.mib), options.dir.c_str(), options.rounds);
+        for (const auto& [name, values] : rates)
+            std::printf("  %-8s %8.1f MiB/s\n", name.c_str(), Median(values) / (1 << 20));
+        if (!rates["tarnex"].empty()) {
+            const double tarnex = Median(rates["tarnex"]);
+            for (const char* peer : {"dd", "sfill"}) {
+                if (!rates[peer].empty())
+                    std::printf("  tarnex / %-5s %5.2f (goal: %s)\n", peer,
+                                tarnex / Median(rates[peer]),
+                                std::string(peer) == "dd" ? ">= 0.9" : "> 1");
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnex_free_space_bench: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,580 @@
+#include "core/free_space_fill.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "core/posix_calls.h"
+#include "core/unique_fd.h"
+
+namespace tarnex {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Large writes stream at the device's speed; the size halves at each "no
+// space" down to one block, so the last partly free blocks are taken too.
+constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
+// Written back in steps, as the file delete does: progress counts what is on
+// the device, each step's writeback overlaps the next step's writes, and a
+// flushed step leaves the page cache to the other programs.
+// A small file system gets smaller steps, so that its progress moves too.
+constexpr std::uint64_t kFlushStep = 32ull * 1024 * 1024;
+constexpr std::uint64_t kSmallestFlushStep = 4 * kWriteSize;
+// Some file systems (btrfs) reserve room for writes not yet on the device
+// and give it back once they are; after a flush the last "no space" is tried
+// again, this many times at most.
+constexpr int kRetriesAfterFlush = 8;
+
+static_assert(kWriteSize % kFillBlockSize == 0,
+              "writes must stay aligned to the block so every byte gets its pattern byte");
+
+constexpr unsigned long kNetworkMagics[] = {
+    0x6969,     0x517B,     0xFF534D42, 0xFE534D42, 0x01021997,
+    0x00C36400, 0x5346414F, 0x6B414653, 0x73757245, 0x0BD00BD0,
+};
+
+bool IsJournalling(const std::string& type) {
+    for (const char* name : {"ext3", "ext4", "xfs", "jfs", "reiserfs", "ocfs2", "gfs2"}) {
+        if (type == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Elsewhere what statvfs does not count as available is kept for the file
+// system's own records (btrfs metadata), which no one's data may take.
+bool HasSuperuserReserve(const std::string& type) {
+    return type == "ext2" || type == "ext3" || type == "ext4";
+}
+
+void Check(int error, const char* operation) {
+    if (error != 0) {
+        throw FileErrorFromErrno(error, operation);
+    }
+}
+
+UniqueFd OpenDirectory(const std::filesystem::path& directory) {
+    int fd = -1;
+    Check(posix::RetryOnInterrupt([&] {
+              fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+              return fd;
+          }),
+          "open(directory)");
+    return UniqueFd(fd);
+}
+
+// The mount's type as the kernel names it, which tells ext2 from ext4 where
+// the magic number does not. The mount is found by its id; a btrfs
+// subvolume's device number is not the one its mount shows.
+std::string MountType(int dir_fd) {
+    struct statx sx {};
+    const bool have_id = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0 &&
+                         (sx.stx_mask & STATX_MNT_ID) != 0;
+    const std::string mount_id = std::to_string(sx.stx_mnt_id);
+    const std::string device =
+        std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor);
+    std::ifstream mountinfo("/proc/self/mountinfo");
+    std::string line;
+    while (std::getline(mountinfo, line)) {
+        std::istringstream fields(line);
+        std::string id, parent, dev, field;
+        fields >> id >> parent >> dev;
+        if (have_id ? id != mount_id : dev != device) {
+            continue;
+        }
+        while (fields >> field && field != "-") {
+        }
+        std::string type;
+        fields >> type;
+        return type;
+    }
+    return {};
+}
+
+// ext4 keeps a few free clusters (2%, at most 4096) away from every writer,
+// root too; they hold old contents like any other free block. Root may
+// lower the reserve for the fill's duration. It is set back however the
+// fill ends: by this object, or, should the process be killed, by a guard
+// process that waits for the process to go.
+class Ext4Reserve {
+  public:
+    Ext4Reserve(int dir_fd, const std::string& type) {
+        struct stat st {};
+        if ((type != "ext4" && type != "ext3") || ::fstat(dir_fd, &st) != 0) {
+            return;
+        }
+        std::error_code error;
+        const std::filesystem::path device =
+            std::filesystem::canonical("/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                                           std::to_string(minor(st.st_dev)),
+                                       error);
+        if (error) {
+            return;
+        }
+        knob_ = std::filesystem::path("/sys/fs/ext4") / device.filename() / "reserved_clusters";
+        std::ifstream in(knob_);
+        if (!(in >> original_)) {
+            knob_.clear();
+        }
+    }
+    Ext4Reserve(const Ext4Reserve&) = delete;
+    Ext4Reserve& operator=(const Ext4Reserve&) = delete;
+    ~Ext4Reserve() {
+        if (lowered_) {
+            Write(std::to_string(original_));
+        }
+        if (guard_ > 0) {
+            ::close(guard_pipe_);
+            ::waitpid(guard_, nullptr, 0);
+        }
+    }
+
+    // True when the fill may take the reserve.
+    bool Lower() {
+        if (original_ == 0 || ::access(knob_.c_str(), W_OK) != 0 || !StartGuard()) {
+            return false;
+        }
+        lowered_ = Write("0");
+        return lowered_;
+    }
+
+  private:
+    bool Write(const std::string& value) const {
+        std::ofstream out(knob_);
+        out << value << '\n';
+        out.flush();
+        return static_cast<bool>(out);
+    }
+
+    bool StartGuard() {
+        int pipe_fds[2];
+        if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+            return false;
+        }
+        // Made before the fork: the guard may only make calls that are safe
+        // in the child of a process with threads.
+        const std::string knob = knob_.string();
+        const std::string value = std::to_string(original_) + "\n";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+                ::sigaction(signal, &ignore, nullptr);
+            }
+            // Holds nothing of the process's, so that no reader waits for it.
+            ::dup2(pipe_fds[0], 0);
+            ::close_range(1, ~0U, 0);
+            char byte;
+            while (::read(0, &byte, 1) != 0 && errno == EINTR) {
+            }
+            const int fd = ::open(knob.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                [[maybe_unused]] const ssize_t written = ::write(fd, value.data(), value.size());
+                ::close(fd);
+            }
+            ::_exit(0);
+        }
+        ::close(pipe_fds[0]);
+        if (pid < 0) {
+            ::close(pipe_fds[1]);
+            return false;
+        }
+        guard_ = pid;
+        guard_pipe_ = pipe_fds[1];
+        return true;
+    }
+
+    std::filesystem::path knob_;
+    std::uint64_t original_ = 0;
+    bool lowered_ = false;
+    pid_t guard_ = -1;
+    int guard_pipe_ = -1;
+};
+
+struct SpaceNow {
+    std::uint64_t free = 0;
+    std::uint64_t available = 0;
+    std::uint64_t block = 0;
+};
+
+SpaceNow Space(int dir_fd) {
+    struct statvfs vfs {};
+    Check(posix::RetryOnInterrupt([&] { return ::fstatvfs(dir_fd, &vfs); }), "fstatvfs");
+    const std::uint64_t unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;
+    return {vfs.f_bfree * unit, vfs.f_bavail * unit, vfs.f_bsize ? vfs.f_bsize : unit};
+}
+
+FreeSpaceSurvey Survey(int dir_fd) {
+    FreeSpaceSurvey survey;
+    const SpaceNow space = Space(dir_fd);
+    survey.file_system = MountType(dir_fd);
+    survey.free_bytes = space.free;
+    survey.available_bytes = std::min(space.available, space.free);
+    survey.block_size = space.block;
+    survey.reachable_bytes = HasSuperuserReserve(survey.file_system) && ::geteuid() == 0
+                                 ? survey.free_bytes
+                                 : survey.available_bytes;
+    struct statfs fs_status {};
+    if (::fstatfs(dir_fd, &fs_status) == 0) {
+        const auto magic = static_cast<unsigned long>(fs_status.f_type);
+        survey.network = std::find(std::begin(kNetworkMagics), std::end(kNetworkMagics), magic) !=
+                         std::end(kNetworkMagics);
+    }
+    survey.journal = IsJournalling(survey.file_system);
+    for (const Finding& finding : CheckStorage(dir_fd)) {
+        switch (finding.kind) {
+            case FindingKind::kNetwork:
+                survey.network = true;
+                survey.out_of_reach.push_back(finding.kind);
+                break;
+            case FindingKind::kMemory:
+                survey.memory = true;
+                survey.out_of_reach.push_back(finding.kind);
+                break;
+            case FindingKind::kCopyOnWrite:
+            case FindingKind::kOverlay:
+            case FindingKind::kJournal:
+            case FindingKind::kSolidState:
+                survey.out_of_reach.push_back(finding.kind);
+                break;
+            default:
+                break;  // about one file, not the file system
+        }
+    }
+    return survey;
+}
+
+// A name no other program picks, for file systems that cannot make a file
+// without one; hidden, so that a file manager does not show it meanwhile.
+std::string HiddenName() {
+    unsigned char bytes[12] = {};
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            Check(errno, "getrandom");
+        }
+    }
+    static const char kHex[] = "0123456789abcdef";
+    std::string name = ".tarnex-fill-";
+    for (unsigned char byte : bytes) {
+        name += kHex[byte >> 4];
+        name += kHex[byte & 15];
+    }
+    return name;
+}
+
+class FillFiles {
+  public:
+    FillFiles(int dir_fd, bool unnamed) : dir_fd_(dir_fd), unnamed_(unnamed) {}
+
+    // Opens the next fill file. Unlinked before anything is written, the
+    // named kind is as nameless as the other from then on.
+    int OpenNext() {
+        int fd = -1;
+        if (unnamed_) {
+            const int error = posix::RetryOnInterrupt([&] {
+                fd = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+                return fd;
+            });
+            if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
+                unnamed_ = false;
+            } else {
+                Check(error, "open(O_TMPFILE)");
+            }
+        }
+        if (!unnamed_) {
+            named_ = true;
+            if (name_.empty()) {
+                name_ = HiddenName();
+            }
+            Check(posix::RetryOnInterrupt([&] {
+                      fd = ::openat(dir_fd_, name_.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                      return fd;
+                  }),
+                  "open(O_CREAT)");
+            const int error = ::unlinkat(dir_fd_, name_.c_str(), 0) == 0 ? 0 : errno;
+            if (error != 0) {
+                ::close(fd);
+                Check(error, "unlinkat");
+            }
+        }
+        files_.emplace_back(fd);
+        return fd;
+    }
+
+    unsigned count() const { return static_cast<unsigned>(files_.size()); }
+    bool named() const { return named_; }
+    void CloseAll() { files_.clear(); }
+
+  private:
+    int dir_fd_;
+    bool unnamed_;
+    bool named_ = false;
+    std::string name_;
+    // Closed at the end, fill files first: closing the last descriptor of a
+    // file without a name is what frees its blocks.
+    std::vector<UniqueFd> files_;
+};
+
+// One fill file's writes, flushed in steps that overlap the writes.
+class StepWriter {
+  public:
+    StepWriter(int fd, std::uint64_t step) : fd_(fd), step_(step) {}
+
+    int fd() const { return fd_; }
+    std::uint64_t offset() const { return offset_; }
+    void Advance(std::size_t written) { offset_ += written; }
+    bool StepDue() const { return offset_ - step_start_ >= step_; }
+
+    // Starts the writeback of the step just written; waits for the one
+    // before it. Returns the bytes now on the device, or 0 with `error`.
+    std::uint64_t EndStep(int& error) {
+        std::uint64_t flushed = 0;
+        error = posix::RetryOnInterrupt([&] {
+            return ::sync_file_range(fd_, static_cast<off_t>(step_start_),
+                                     static_cast<off_t>(offset_ - step_start_),
+                                     SYNC_FILE_RANGE_WRITE);
+        });
+        if (error == 0 && pending_end_ > pending_start_) {
+            error = posix::RetryOnInterrupt([&] {
+                return ::sync_file_range(fd_, static_cast<off_t>(pending_start_),
+                                         static_cast<off_t>(pending_end_ - pending_start_),
+                                         SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                             SYNC_FILE_RANGE_WAIT_AFTER);
+            });
+            if (error == 0) {
+                Drop(pending_start_, pending_end_);
+                flushed = pending_end_ - pending_start_;
+            }
+        }
+        pending_start_ = step_start_;
+        pending_end_ = offset_;
+        step_start_ = offset_;
+        return flushed;
+    }
+
+    // Everything written is on the device once this returns 0.
+    std::uint64_t Flush(int& error) {
+        error = posix::RetryOnInterrupt([&] { return ::fdatasync(fd_); });
+        if (error != 0) {
+            return 0;
+        }
+        Drop(pending_start_, offset_);
+        const std::uint64_t flushed = offset_ - pending_start_;
+        pending_start_ = pending_end_ = step_start_ = offset_;
+        return flushed;
+    }
+
+  private:
+    // Only advice: where it is not taken the pages age out as usual.
+    void Drop(std::uint64_t start, std::uint64_t end) {
+        if (end > start) {
+            ::posix_fadvise(fd_, static_cast<off_t>(start), static_cast<off_t>(end - start),
+                            POSIX_FADV_DONTNEED);
+        }
+    }
+
+    int fd_;
+    std::uint64_t step_;
+    std::uint64_t offset_ = 0;
+    std::uint64_t step_start_ = 0;
+    std::uint64_t pending_start_ = 0;
+    std::uint64_t pending_end_ = 0;
+};
+
+std::chrono::nanoseconds Since(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+}
+
+}  // namespace
+
+FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory) {
+    const UniqueFd dir = OpenDirectory(directory);
+    return Survey(dir.get());
+}
+
+FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
+                               const FreeSpaceFillOptions& options) {
+    const UniqueFd dir = OpenDirectory(directory);
+    FreeSpaceOutcome outcome;
+    outcome.before = Survey(dir.get());
+    if (outcome.before.network || outcome.before.memory) {
+        outcome.refused = true;
+        return outcome;
+    }
+
+    FillGenerator own_generator;
+    FillGenerator& generator = options.generator ? *options.generator : own_generator;
+    FillBlock block;
+    generator.Fill(block);
+    std::vector<std::uint8_t> pattern(kWriteSize);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        pattern[i] = block[i % kFillBlockSize];
+    }
+
+    const std::uint64_t total = options.limit
+                                    ? std::min(options.limit, outcome.before.reachable_bytes)
+                                    : outcome.before.reachable_bytes;
+    const std::uint64_t smallest =
+        std::clamp<std::uint64_t>(outcome.before.block_size, kFillBlockSize, kWriteSize);
+    const Clock::time_point start = Clock::now();
+    std::optional<Clock::time_point> full_since;
+    Ext4Reserve ext4_reserve(dir.get(), outcome.before.file_system);
+    if (options.limit == 0) {
+        ext4_reserve.Lower();  // a trial never comes near the reserve
+    }
+    FillFiles files(dir.get(), options.unnamed_files);
+    auto rate = [&] {
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        return seconds > 0 ? static_cast<double>(outcome.bytes_overwritten) / seconds : 0.0;
+    };
+    auto account = [&](std::uint64_t flushed) {
+        if (flushed > 0) {
+            outcome.bytes_overwritten += flushed;
+            if (options.progress) {
+                options.progress(std::min(outcome.bytes_overwritten, total), total, rate());
+            }
+        }
+    };
+    auto note_full = [&] {
+        if (!full_since) {
+            full_since = Clock::now();
+        }
+    };
+    auto stop_requested = [&] {
+        return options.stop && options.stop->load(std::memory_order_relaxed);
+    };
+
+    try {
+        const std::uint64_t step = std::clamp<std::uint64_t>(total / 16 / kWriteSize * kWriteSize,
+                                                             kSmallestFlushStep, kFlushStep);
+        StepWriter writer(files.OpenNext(), step);
+        std::uint64_t size = kWriteSize;
+        int retries = 0;
+        std::uint64_t written = 0;
+        bool flushed_since_full = false;
+        for (;;) {
+            if (stop_requested()) {
+                outcome.stopped = true;
+                break;
+            }
+            if (options.limit && written >= options.limit) {
+                break;
+            }
+            // Resuming mid-block after a short write keeps each byte's pattern byte.
+            const std::size_t at = writer.offset() % kFillBlockSize;
+            const std::size_t count = static_cast<std::size_t>(size) - (at % size);
+            const ssize_t n = ::write(writer.fd(), pattern.data() + at, count);
+            if (n > 0) {
+                writer.Advance(static_cast<std::size_t>(n));
+                written += static_cast<std::uint64_t>(n);
+                flushed_since_full = false;
+                if (writer.StepDue()) {
+                    int error = 0;
+                    account(writer.EndStep(error));
+                    if (error == ENOSPC) {
+                        note_full();
+                    } else {
+                        Check(error, "sync_file_range");
+                    }
+                }
+                continue;
+            }
+            const int error = n == 0 ? ENOSPC : errno;
+            if (error == EINTR) {
+                continue;
+            }
+            if (error == EFBIG) {
+                // This file is as large as the file system allows: it keeps
+                // its blocks, and the next file takes the rest.
+                if (writer.offset() == 0) {
+                    Check(error, "write");
+                }
+                int flush_error = 0;
+                account(writer.Flush(flush_error));
+                Check(flush_error, "fdatasync");
+                writer = StepWriter(files.OpenNext(), step);
+                continue;
+            }
+            if (error == EDQUOT) {
+                outcome.quota_reached = true;
+            } else if (error != ENOSPC) {
+                Check(error, "write");
+            }
+            note_full();
+            if (size > smallest) {
+                size = std::max(smallest, size / 2);
+                continue;
+            }
+            // What writes not yet on the device held back may come free
+            // once they are.
+            int flush_error = 0;
+            account(writer.Flush(flush_error));
+            if (flush_error != 0 && flush_error != ENOSPC) {
+                Check(flush_error, "fdatasync");
+            }
+            if (flushed_since_full || ++retries > kRetriesAfterFlush) {
+                outcome.reached_full = true;
+                break;
+            }
+            flushed_since_full = true;
+        }
+        if (!outcome.stopped) {
+            int error = 0;
+            account(writer.Flush(error));
+            if (error != ENOSPC) {
+                Check(error, "fdatasync");
+            }
+            if (outcome.reached_full) {
+                // The file system's own records of the fill files went to
+                // its journal with the flush; written in place too, they
+                // overwrite the free blocks they were given, which no data
+                // write can reach. Best effort: the data is on the device.
+                ::syncfs(dir.get());
+                outcome.free_when_full = Space(dir.get()).free;
+                if (HasSuperuserReserve(outcome.before.file_system) && !outcome.quota_reached) {
+                    outcome.reserved_not_reached =
+                        std::min(outcome.free_when_full, outcome.before.reserved_bytes());
+                }
+            }
+        }
+    } catch (...) {
+        files.CloseAll();
+        throw;
+    }
+    outcome.fill_files = files.count();
+    outcome.named_files = files.named();
+    files.CloseAll();
+    // Freed blocks of some file systems (btrfs, xfs) come back to writers
+    // only when the file system commits; until then it is still full.
+    ::syncfs(dir.get());
+    if (full_since) {
+        outcome.time_full = Since(*full_since);
+    }
+    outcome.time_taken = Since(start);
+    outcome.bytes_per_second = rate();
+    outcome.free_after = Space(dir.get()).free;
+    return outcome;
+}
+
+}  // namespace tarnex

@@ -1,0 +1,291 @@
+// The free-space wipe as a user runs it: the real program on a terminal,
+// killed midway, and as an unprivileged user. Needs root and loop devices.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/core/scratch_mounts.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::RunQuietly;
+using testing::ScratchMounts;
+
+struct FileSystem {
+    const char* name;
+    std::vector<std::string> mkfs;
+    std::uintmax_t image_mib;
+    std::vector<std::string> fsck;
+    // The space of a killed fill comes back the moment the program is gone;
+    // btrfs gives it back once its cleaner has dropped the last reference
+    // that writeback under way held, at the latest at the next mount.
+    bool frees_at_once;
+};
+
+// Large enough that the fill is still under way at its first progress line.
+const FileSystem kFileSystems[] = {
+    {"ext4", {"mkfs.ext4", "-q", "-F"}, 128, {"e2fsck", "-fn"}, true},
+    {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true},
+    {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 256, {"btrfs", "check"}, false},
+};
+
+std::uint64_t FreeBytes(const fs::path& dir) {
+    RunQuietly({"sync", "-f", dir.string()});
+    struct statvfs vfs {};
+    EXPECT_EQ(::statvfs(dir.c_str(), &vfs), 0);
+    return vfs.f_bfree * vfs.f_frsize;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// ext4's reserve of clusters, which the fill lowers as root; empty elsewhere.
+std::string Ext4Reserve(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0)
+        return {};
+    std::error_code error;
+    const fs::path device = fs::canonical("/sys/dev/block/" + std::to_string(major(st.st_dev)) +
+                                              ":" + std::to_string(minor(st.st_dev)),
+                                          error);
+    std::ifstream in(fs::path("/sys/fs/ext4") / device.filename() / "reserved_clusters");
+    std::string value;
+    in >> value;
+    return value;
+}
+
+// The program on a terminal of its own, as a user at a terminal runs it.
+class Terminal {
+  public:
+    explicit Terminal(const std::vector<std::string>& args) {
+        pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
+        if (pid_ == 0) {
+            std::vector<char*> argv;
+            for (const auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~Terminal() {
+        if (master_ >= 0)
+            ::close(master_);
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string& shown() const { return shown_; }
+
+    // Reads what the program shows until `wanted` appears (true) or it ends;
+    // an empty `wanted` reads to the end.
+    bool ReadUntil(const std::string& wanted) {
+        char buffer[4096];
+        while (wanted.empty() || shown_.find(wanted) == std::string::npos) {
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return wanted.empty();
+            shown_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void Type(const std::string& text) {
+        ASSERT_EQ(::write(master_, text.data(), text.size()), ssize_t(text.size()));
+    }
+    int Wait() {
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+        waited_ = true;
+        return status;
+    }
+
+  private:
+    int master_ = -1;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+    std::string shown_;
+};
+
+TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
+    // The guard that sets ext4's reserve back outlives the killed program;
+    // as its subreaper this process can wait for it instead of sleeping.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int tested = 0;
+    std::string why_none;
+    for (const FileSystem& fs_case : kFileSystems) {
+        SCOPED_TRACE(fs_case.name);
+        ScratchMounts mounts;
+        std::string why_not;
+        const fs::path mounted =
+            mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, "", why_not);
+        if (mounted.empty()) {
+            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
+            why_none = why_not;
+            continue;
+        }
+        const std::uint64_t free_before = FreeBytes(mounted);
+        const std::vector<std::string> names_before = Names(mounted);
+        const std::string reserve_before = Ext4Reserve(mounted);
+
+        Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()});
+        ASSERT_GT(terminal.pid(), 0);
+        const bool midway = terminal.ReadUntil("Overwritten");
+        ::kill(terminal.pid(), SIGKILL);
+        const int status = terminal.Wait();
+        while (::waitpid(-1, nullptr, 0) > 0) {
+        }
+        EXPECT_TRUE(midway) << "no progress shown: " << terminal.shown();
+        EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
+
+        EXPECT_EQ(Names(mounted), names_before);
+        if (fs_case.frees_at_once) {
+            EXPECT_EQ(FreeBytes(mounted), free_before);
+        }
+        EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
+        mounts.UnmountAll();
+        const fs::path image = mounts.dir() / "fs.img";
+        std::vector<std::string> fsck = fs_case.fsck;
+        fsck.push_back(image.string());
+        EXPECT_TRUE(RunQuietly(fsck)) << "not clean by " << fsck[0];
+
+        const fs::path again = mounts.dir() / "again";
+        fs::create_directory(again);
+        ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", image.string(), again.string()}));
+        const std::uint64_t free_after_mount = FreeBytes(again);
+        const std::vector<std::string> names_after_mount = Names(again);
+        RunQuietly({"umount", again.string()});
+        EXPECT_EQ(free_after_mount, free_before);
+        EXPECT_EQ(names_after_mount, names_before);
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+}
+
+// Mounts a small ext4 image for a test of the program on a terminal.
+fs::path MountExt4(ScratchMounts& mounts, std::string& why) {
+    return mounts.MountImage("fs", 128, {"mkfs.ext4", "-q", "-F"}, "", why);
+}
+
+TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+
+    Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", mounted.string()});
+    ASSERT_GT(terminal.pid(), 0);
+    ASSERT_TRUE(terminal.ReadUntil("[y/N] ")) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("other programs writing to that file system may see "
+                                    "\"disk full\""),
+              std::string::npos);
+    EXPECT_NE(terminal.shown().find("(measured with a trial write of"), std::string::npos)
+        << terminal.shown();
+    EXPECT_NE(terminal.shown().find("that is expected to take about"), std::string::npos);
+    terminal.Type("n\n");
+    terminal.ReadUntil("");
+    const int status = terminal.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("Nothing was written."), std::string::npos);
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+}
+
+TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    const std::string reserve_before = Ext4Reserve(mounted);
+
+    Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()});
+    ASSERT_GT(terminal.pid(), 0);
+    ASSERT_TRUE(terminal.ReadUntil("Overwritten")) << terminal.shown();
+    ::kill(terminal.pid(), SIGINT);
+    terminal.ReadUntil("");
+    const int status = terminal.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("the fill files are gone"), std::string::npos)
+        << terminal.shown();
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+    EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
+    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+}
+
+// Runs a command line through the shell's `runuser`, its standard output
+// kept; returns the exit status.
+int RunCapturing(const std::string& command, std::string& output) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = mounts.MountImage("fs", 64, {"mkfs.ext4", "-q", "-F"}, "", why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::string user = "tarnex-wipe-test";
+    if (!RunQuietly({"id", user}) && !RunQuietly({"useradd", "--system", "--no-create-home", user}))
+        GTEST_SKIP() << "cannot add a user for the test";
+    const fs::path dir = mounted / "mine";
+    fs::create_directory(dir);
+    ASSERT_TRUE(RunQuietly({"chown", user, dir.string()}));
+    // The program and its directory must be reachable by the user.
+    fs::permissions(mounts.dir(), fs::perms::others_exec, fs::perm_options::add);
+
+    std::string output;
+    const int code = RunCapturing("runuser -u " + user + " -- " + TARNEX_PROGRAM +
+                                      " --wipe-free-space --yes " + dir.string() + " 2>&1",
+                                  output);
+    RunQuietly({"userdel", user});
+    EXPECT_EQ(code, 0) << output;
+    // mkfs reserves 5% of 64 MiB for root (3.2 MiB); ext4 keeps 2% (1.3 MiB) on top.
+    EXPECT_NE(output.find("reserved for the superuser, which only root can overwrite"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Not reached: 4.5 MiB reserved"), std::string::npos) << output;
+    EXPECT_EQ(Names(dir), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tarnex

@@ -1,0 +1,285 @@
+// What the free-space fill leaves on real file systems: the old contents of
+// deleted files gone from the raw image, the file system clean, its free
+// space given back and no file left, also when the fill is stopped or meets a
+// file size limit. Needs root and loop devices, so it skips elsewhere.
+#include "core/free_space_fill.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/core/scratch_mounts.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::CountOccurrences;
+using testing::RunQuietly;
+using testing::ScratchMounts;
+
+const std::string kMarker = "TARNEX-FREED-CONTENT-MARKER";
+constexpr int kMarkerLines = 20000;
+
+struct FileSystem {
+    const char* name;
+    std::vector<std::string> mkfs;  // the image's path is appended
+    std::uintmax_t image_mib;
+    std::vector<std::string> fsck;  // the image's path is appended
+    bool unnamed_files;
+    // Where the file system keeps its journal as a file, what dumps it to
+    // the path appended last (the image's path is appended after that).
+    std::vector<std::string> journal_dump;
+    // How far the free space after may differ from before, in percent: btrfs
+    // may keep a new chunk's metadata.
+    double free_space_slack;
+    const char* mount_options = "";
+};
+
+const FileSystem kFileSystems[] = {
+    {"ext4",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     true,
+     {"debugfs", "-R", "dump <8> "},
+     0},
+    {"ext4 without unnamed files",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     false,
+     {"debugfs", "-R", "dump <8> "},
+     0},
+    // The journal then holds the data too; the outcome says so.
+    {"ext4 data=journal",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     true,
+     {"debugfs", "-R", "dump <8> "},
+     0,
+     "data=journal"},
+    {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
+    {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
+};
+
+std::uint64_t FreeBytes(const fs::path& dir) {
+    // Freed blocks of btrfs and xfs count as free once committed.
+    RunQuietly({"sync", "-f", dir.string()});
+    struct statvfs vfs {};
+    EXPECT_EQ(::statvfs(dir.c_str(), &vfs), 0);
+    return vfs.f_bfree * vfs.f_frsize;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Written, made durable and removed as a plain rm does: the old contents
+// stay in the free blocks.
+void WriteAndRemoveMarkers(const fs::path& dir) {
+    const fs::path file = dir / "secret";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < kMarkerLines; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", file.string()}));
+    ASSERT_TRUE(RunQuietly({"rm", file.string()}));
+    ASSERT_TRUE(RunQuietly({"sync", "-f", dir.string()}));
+}
+
+fs::path Mount(ScratchMounts& mounts, const FileSystem& fs_case, fs::path& image,
+               std::string& why) {
+    image = mounts.dir() / "fs.img";
+    return mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, fs_case.mount_options, why);
+}
+
+TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
+    int tested = 0;
+    std::string why_none;
+    for (const FileSystem& fs_case : kFileSystems) {
+        SCOPED_TRACE(fs_case.name);
+        ScratchMounts mounts;
+        std::string why_not;
+        fs::path image;
+        const fs::path mounted = Mount(mounts, fs_case, image, why_not);
+        if (mounted.empty()) {
+            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
+            why_none = why_not;
+            continue;
+        }
+        WriteAndRemoveMarkers(mounted);
+        ASSERT_GT(CountOccurrences(image, kMarker), 0u) << "the test needs markers to find";
+        const std::uint64_t free_before = FreeBytes(mounted);
+        const std::vector<std::string> names_before = Names(mounted);
+
+        FreeSpaceFillOptions options;
+        options.unnamed_files = fs_case.unnamed_files;
+        const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+
+        EXPECT_TRUE(outcome.reached_full);
+        EXPECT_FALSE(outcome.stopped);
+        EXPECT_EQ(outcome.named_files, !fs_case.unnamed_files);
+        EXPECT_EQ(outcome.before.file_system, fs_case.mkfs[0].substr(5));  // after "mkfs."
+        const auto& kinds = outcome.before.out_of_reach;
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), FindingKind::kJournal),
+                  *fs_case.mount_options ? 1 : 0);
+        EXPECT_EQ(outcome.fill_files, 1u);
+        // All that was free, but for the blocks the fill files' own metadata took.
+        EXPECT_GE(double(outcome.bytes_overwritten),
+                  0.99 * double(outcome.before.free_bytes - outcome.free_when_full));
+        EXPECT_GT(outcome.time_full.count(), 0);
+        EXPECT_EQ(Names(mounted), names_before);
+        const std::uint64_t free_after = FreeBytes(mounted);
+        EXPECT_NEAR(double(free_after), double(free_before),
+                    double(free_before) * fs_case.free_space_slack / 100);
+        if (free_after != free_before)
+            std::printf("[   NOTE   ] %s: free space %llu before, %llu after\n", fs_case.name,
+                        static_cast<unsigned long long>(free_before),
+                        static_cast<unsigned long long>(free_after));
+        mounts.UnmountAll();
+
+        std::vector<std::string> fsck = fs_case.fsck;
+        fsck.push_back(image.string());
+        EXPECT_TRUE(RunQuietly(fsck)) << "not clean by " << fsck[0];
+
+        const std::size_t left = CountOccurrences(image, kMarker);
+        std::size_t in_journal = 0;
+        if (!fs_case.journal_dump.empty()) {
+            std::vector<std::string> dump = fs_case.journal_dump;
+            const fs::path journal = mounts.dir() / "journal";
+            dump.back() += journal.string();
+            dump.push_back(image.string());
+            ASSERT_TRUE(RunQuietly(dump));
+            in_journal = CountOccurrences(journal, kMarker);
+        }
+        // Ordered-mode journals hold metadata only: 0 is expected there too.
+        std::printf("[   NOTE   ] %s: %zu markers in the journal, %zu outside it\n", fs_case.name,
+                    in_journal, left - in_journal);
+        EXPECT_EQ(left - in_journal, 0u);
+        ++tested;
+    }
+    if (tested == 0)
+        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+}
+
+TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {
+    ScratchMounts mounts;
+    std::string why_not;
+    fs::path image;
+    const fs::path mounted = Mount(mounts, kFileSystems[0], image, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    const std::vector<std::string> names_before = Names(mounted);
+
+    std::atomic<bool> stop{false};
+    std::uint64_t done_at_stop = 0;
+    FreeSpaceFillOptions options;
+    options.stop = &stop;
+    options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
+        EXPECT_LE(done, total);
+        EXPECT_GT(rate, 0);
+        done_at_stop = done;
+        stop = true;
+    };
+    const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_FALSE(outcome.reached_full);
+    EXPECT_GT(done_at_stop, 0u);
+    EXPECT_LT(done_at_stop, free_before / 2) << "stopped only when the fill was nearly done";
+    EXPECT_EQ(outcome.free_after, free_before);
+    EXPECT_EQ(Names(mounted), names_before);
+}
+
+// A file size limit (here the process's own) is met long before the disk is
+// full: the fill goes on in further files, all of them gone at the end.
+TEST(FreeSpaceFill, GoesOnInFurtherFilesAtAFileSizeLimit) {
+    ScratchMounts mounts;
+    std::string why_not;
+    fs::path image;
+    const fs::path mounted = Mount(mounts, kFileSystems[0], image, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Without this the limit ends the process instead of failing the write.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit { 16 << 20, 16 << 20 };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            const FreeSpaceOutcome outcome = FillFreeSpace(mounted);
+            ::_exit(outcome.reached_full ? static_cast<int>(outcome.fill_files) : 200);
+        } catch (...) {
+            ::_exit(201);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    // About 55 MiB free in files of 16 MiB.
+    EXPECT_GE(WEXITSTATUS(status), 3);
+    EXPECT_LT(WEXITSTATUS(status), 200);
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+}
+
+TEST(FreeSpaceFill, ATrialWithALimitStopsThereAndMeasuresTheRate) {
+    ScratchMounts mounts;
+    std::string why_not;
+    fs::path image;
+    const fs::path mounted = Mount(mounts, kFileSystems[0], image, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    FreeSpaceFillOptions options;
+    options.limit = 8 << 20;
+    const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+    EXPECT_FALSE(outcome.reached_full);
+    EXPECT_EQ(outcome.time_full.count(), 0);
+    EXPECT_GE(outcome.bytes_overwritten, options.limit);
+    EXPECT_LT(outcome.bytes_overwritten, options.limit + (2 << 20));
+    EXPECT_GT(outcome.bytes_per_second, 0);
+    EXPECT_EQ(outcome.before.file_system, "ext4");
+    EXPECT_TRUE(outcome.before.journal);
+}
+
+// Filling a file system in memory would take the memory the programs run in.
+TEST(FreeSpaceFill, RefusesAFileSystemInMemoryWithoutWriting) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = mounts.MountTmpfs("memory", why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    const FreeSpaceOutcome outcome = FillFreeSpace(mounted);
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_TRUE(outcome.before.memory);
+    EXPECT_FALSE(outcome.before.network);
+    EXPECT_EQ(outcome.bytes_overwritten, 0u);
+    EXPECT_EQ(FreeBytes(mounted), free_before);
+}
+
+}  // namespace
+}  // namespace tarnex

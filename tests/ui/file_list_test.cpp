@@ -1,0 +1,115 @@
+// The file list as it follows the directory: selections of many names, the
+// list kept current when other programs change the directory, and names
+// too long for the list.
+#include <gtest/gtest.h>
+
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "tests/ui/opened_window.h"
+#include "ui/text.h"
+
+namespace tarnex {
+namespace {
+
+using testing::PressKey;
+using testing::WriteFile;
+
+class FileListTest : public testing::OpenedWindowTest {
+  protected:
+    std::vector<std::string> Paths(std::initializer_list<const char*> names) const {
+        std::vector<std::string> paths;
+        for (const char* name : names) {
+            paths.push_back(dir_ / name);
+        }
+        return paths;
+    }
+};
+
+// Neighbouring names make one range, so that selecting every file of a
+// directory of a million costs one range and not a million.
+TEST_F(FileListTest, SelectedNamesBecomeOneRangeForEachRunOfNeighbours) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        WriteFile(dir_ / name);
+    }
+    Create();
+    Show();
+    struct Case {
+        std::vector<std::string> names;
+        qsizetype ranges;
+    };
+    const Case cases[] = {
+        {{"d", "b", "c"}, 1},
+        {{"a", "b", "c", "d", "e"}, 1},
+        {{"e", "a", "c"}, 3},
+        {{"a", "b", "d", "e", "b"}, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(files_->SelectNames(c.names).empty());
+        EXPECT_EQ(files_->selectionModel()->selection().size(), c.ranges);
+        std::vector<std::string> sorted = c.names;
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        std::vector<std::string> expected;
+        for (const std::string& name : sorted) {
+            expected.push_back(dir_ / name);
+        }
+        EXPECT_EQ(files_->FileNames(), expected);
+        EXPECT_EQ(window_->SelectedPath(), expected.front());
+    }
+}
+
+// Another program adds and removes files: the list follows by itself and
+// by F5, and what stays selected is what is still there.
+TEST_F(FileListTest, ChangesByOthersAreListedAndTheSelectionStaysWhereTheNamesRemain) {
+    for (const char* name : {"a", "b", "c"}) {
+        WriteFile(dir_ / name);
+    }
+    Create();
+    Show();
+    files_->SelectNames({"a", "c"});
+
+    std::filesystem::remove(dir_ / "c");
+    WriteFile(dir_ / "B2");
+    // F5 reads at once, before the watch has settled.
+    PressKey(window_.get(), Qt::Key_F5);
+    EXPECT_EQ(files_->Names(), (std::vector<std::string>{"a", "b", "B2"}));
+    EXPECT_EQ(files_->FileNames(), Paths({"a"}));
+
+    files_->SelectNames({"a", "b"});
+    std::filesystem::remove(dir_ / "a");
+    WriteFile(dir_ / "0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files_->RowOf("0") == 0; }, 5000));
+    EXPECT_EQ(files_->Names(), (std::vector<std::string>{"0", "b", "B2"}));
+    EXPECT_EQ(files_->FileNames(), Paths({"b"}));
+    EXPECT_EQ(window_->SelectedPath(), dir_ / "b");
+    EXPECT_TRUE(errors_.empty());
+}
+
+std::optional<QString> TooltipOfRow(QListView* list, int row) {
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QHelpEvent help(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
+    QToolTip::hideText();
+    QApplication::sendEvent(list->viewport(), &help);
+    if (!QToolTip::isVisible()) {
+        return std::nullopt;
+    }
+    return QToolTip::text();
+}
+
+TEST_F(FileListTest, OnlyANameCutShortHasATooltipAndItIsTheWholeEscapedName) {
+    const std::string long_name = std::string(120, 'x') + "\n\xff" + "end";
+    WriteFile(dir_ / "a");
+    WriteFile(dir_ / long_name);
+    Create();
+    Show();
+    EXPECT_EQ(TooltipOfRow(files_, files_->RowOf("a")), std::nullopt);
+    EXPECT_EQ(TooltipOfRow(files_, files_->RowOf(long_name)), DisplayText(long_name));
+}
+
+}  // namespace
+}  // namespace tarnex

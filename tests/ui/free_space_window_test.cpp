@@ -1,0 +1,134 @@
+// The window of the free-space wipe with the fill replaced: it asks first,
+// shows the progress while the window's thread stays free, stops at once,
+// and says what was and was not reached.
+#include "ui/windows/free_space_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+namespace tarnex {
+namespace {
+
+constexpr std::uint64_t kMiB = 1024 * 1024;
+
+FreeSpaceSurvey Ext4Survey() {
+    FreeSpaceSurvey survey;
+    survey.file_system = "ext4";
+    survey.free_bytes = 120 * kMiB;
+    survey.available_bytes = 100 * kMiB;
+    survey.reachable_bytes = 100 * kMiB;
+    survey.journal = true;
+    return survey;
+}
+
+FreeSpaceWindow::Services FakeServices(
+    FreeSpaceSurvey survey, std::function<FreeSpaceOutcome(const FreeSpaceFillOptions&)> fill) {
+    FreeSpaceWindow::Services services;
+    services.survey = [survey](const std::string&) { return survey; };
+    services.estimate_rate = [](const std::string&, const FreeSpaceSurvey&) {
+        return FillRateEstimate{50.0 * kMiB, QStringLiteral("measured")};
+    };
+    services.fill = [fill](const std::string&, const FreeSpaceFillOptions& options) {
+        return fill(options);
+    };
+    return services;
+}
+
+QString Text(FreeSpaceWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("textLabel"))->text();
+}
+
+QPushButton* Button(FreeSpaceWindow& window, const QString& text) {
+    for (QAbstractButton* button :
+         window.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons()) {
+        if (button->text() == text && button->isVisible())
+            return static_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
+TEST(FreeSpaceWindow, AsksThenShowsProgressAndStopsAtOnce) {
+    std::atomic<bool> saw_stop{false};
+    FreeSpaceWindow window("/mnt/data",
+                           FakeServices(Ext4Survey(), [&](const FreeSpaceFillOptions& options) {
+                               options.progress(25 * kMiB, 100 * kMiB, 50.0 * kMiB);
+                               // Runs until the window asks it to stop, as a real fill would.
+                               while (!options.stop->load())
+                                   std::this_thread::yield();
+                               saw_stop = true;
+                               FreeSpaceOutcome outcome;
+                               outcome.stopped = true;
+                               outcome.bytes_overwritten = 25 * kMiB;
+                               return outcome;
+                           }));
+    QSignalSpy asking(&window, &FreeSpaceWindow::Asking);
+    QSignalSpy finished(&window, &FreeSpaceWindow::Finished);
+    window.show();
+    ASSERT_TRUE(asking.wait(5000));
+    EXPECT_TRUE(Text(window).contains(QStringLiteral("may see \"disk full\"")));
+    EXPECT_TRUE(Text(window).contains(QStringLiteral("expected to take about 2 s")));
+    EXPECT_TRUE(Text(window).contains(QStringLiteral("journal (ext4)")));
+
+    QPushButton* wipe = Button(window, QStringLiteral("Wipe Free Space"));
+    ASSERT_NE(wipe, nullptr);
+    wipe->click();
+    auto* bar = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 250, 5000);
+    EXPECT_TRUE(bar->format().contains(QStringLiteral("25.0 MiB of 100.0 MiB")));
+
+    QPushButton* stop = Button(window, QStringLiteral("Stop"));
+    ASSERT_NE(stop, nullptr);
+    stop->click();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(saw_stop);
+    EXPECT_TRUE(Text(window).startsWith(QStringLiteral("Stopped: 25.0 MiB")));
+    EXPECT_TRUE(window.isVisible()) << "the outcome stays until closed";
+}
+
+TEST(FreeSpaceWindow, SaysWhatWasNotReachedOrWhyItRefused) {
+    struct Case {
+        const char* what;
+        FreeSpaceSurvey survey;
+        const char* shown;
+    };
+    FreeSpaceSurvey network = Ext4Survey();
+    network.network = true;
+    const Case cases[] = {
+        {"done as a user", Ext4Survey(), "4.5 MiB reserved for the superuser"},
+        {"network", network, "network file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreeSpaceWindow window(
+            "/mnt/data", FakeServices(c.survey, [&](const FreeSpaceFillOptions&) {
+                FreeSpaceOutcome outcome;
+                outcome.before = c.survey;
+                outcome.reached_full = true;
+                outcome.bytes_overwritten = 100 * kMiB;
+                outcome.free_when_full = outcome.reserved_not_reached = 4608 * 1024;
+                return outcome;
+            }));
+        QSignalSpy asking(&window, &FreeSpaceWindow::Asking);
+        QSignalSpy finished(&window, &FreeSpaceWindow::Finished);
+        window.show();
+        if (!c.survey.network) {
+            ASSERT_TRUE(asking.wait(5000));
+            Button(window, QStringLiteral("Wipe Free Space"))->click();
+        }
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+        EXPECT_TRUE(Text(window).contains(QString::fromUtf8(c.shown)))
+            << Text(window).toStdString();
+        EXPECT_NE(Button(window, QStringLiteral("Close")), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace tarnex

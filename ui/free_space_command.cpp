@@ -1,0 +1,167 @@
+#include "ui/free_space_command.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <atomic>
+#include <iostream>
+#include <string>
+
+#include "core/free_space_fill.h"
+#include "ui/argument_text.h"
+#include "ui/free_space_text.h"
+#include "ui/text.h"
+
+namespace tarnex {
+namespace {
+
+class FreeSpaceWipeText {
+    Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
+};
+
+std::string Bytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+void PrintLines(std::ostream& stream, const QStringList& lines) {
+    for (const QString& line : lines) {
+        stream << Bytes(line) << '\n';
+    }
+}
+
+bool Confirm(const std::string& directory, const FreeSpaceSurvey& survey,
+             const FreeSpaceCommandStreams& streams) {
+    PrintLines(streams.err,
+               FreeSpaceConfirmationLines(directory, survey, EstimateFillRate(directory, survey)));
+    streams.err << Bytes(FreeSpaceWipeText::tr("[y/N] ")) << std::flush;
+    std::string answer;
+    std::getline(streams.in, answer);
+    const QString text = QString::fromStdString(answer).trimmed().toLower();
+    return text == FreeSpaceWipeText::tr("y") || text == FreeSpaceWipeText::tr("yes");
+}
+
+std::atomic<bool> g_stop{false};
+
+extern "C" void RequestStop(int) {
+    g_stop.store(true);
+}
+
+// Signals that end the program ask the fill to stop instead, so that it
+// says how far it came; the fill files go either way. A file size limit
+// fails the write instead of ending the program, and the fill goes on in
+// another file.
+class StopSignals {
+  public:
+    StopSignals() {
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], &action, &saved_[i]);
+        }
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &saved_file_size_);
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], &saved_[i], nullptr);
+        }
+        sigaction(SIGXFSZ, &saved_file_size_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction saved_[std::size(kSignals)]{};
+    struct sigaction saved_file_size_ {};
+};
+
+}  // namespace
+
+int RunFreeSpaceWipe(const std::string& directory, bool yes,
+                     const FreeSpaceCommandStreams& streams) {
+    const QString shown = DisplayText(directory);
+    auto fail = [&](const QString& reason, int code) {
+        streams.err << Bytes(FreeSpaceWipeText::tr("tarnex: cannot wipe the free space of %1: %2")
+                                 .arg(shown, reason))
+                    << '\n';
+        return code;
+    };
+    FreeSpaceSurvey survey;
+    try {
+        survey = SurveyFreeSpace(directory);
+    } catch (const FileError& error) {
+        return fail(FreeSpaceFailureText(error), 1);
+    }
+    if (survey.network) {
+        return fail(FreeSpaceWipeText::tr(
+                        "it is on a network file system, whose blocks are on another machine"),
+                    1);
+    }
+    if (survey.memory) {
+        return fail(FreeSpaceWipeText::tr(
+                        "it is on a file system in memory, which filling would take from the "
+                        "programs that run"),
+                    1);
+    }
+    if (!yes) {
+        if (!streams.in_is_terminal) {
+            return fail(
+                FreeSpaceWipeText::tr("not asking without a terminal; give --yes to go ahead"), 2);
+        }
+        if (!Confirm(directory, survey, streams)) {
+            streams.err << Bytes(FreeSpaceWipeText::tr("Nothing was written.")) << '\n';
+            return 1;
+        }
+    }
+
+    FreeSpaceFillOptions options;
+    options.stop = &g_stop;
+    if (streams.err_is_terminal) {
+        options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
+            streams.err << '\r' << Bytes(FreeSpaceProgressText(done, total, rate)) << "\033[K"
+                        << std::flush;
+        };
+    }
+    FreeSpaceOutcome outcome;
+    try {
+        outcome = FillFreeSpace(directory, options);
+    } catch (const FileError& error) {
+        if (streams.err_is_terminal) {
+            streams.err << '\n';
+        }
+        return fail(FreeSpaceFailureText(error), 1);
+    }
+    if (streams.err_is_terminal) {
+        streams.err << '\n';
+    }
+    if (outcome.refused) {
+        return fail(FreeSpaceWipeText::tr(
+                        "it is on a network file system, whose blocks are on another machine"),
+                    1);
+    }
+    if (outcome.stopped) {
+        streams.err << Bytes(FreeSpaceWipeText::tr(
+                                 "Stopped: %1 of free space was overwritten; the fill files are "
+                                 "gone.")
+                                 .arg(FreeSpaceSize(outcome.bytes_overwritten)))
+                    << '\n';
+        return 1;
+    }
+    PrintLines(streams.out, FreeSpaceOutcomeLines(directory, outcome));
+    return 0;
+}
+
+int RunFreeSpaceWipe(const std::string& directory, bool yes) {
+    const StopSignals stop_signals;
+    g_stop = false;
+    return RunFreeSpaceWipe(directory, yes,
+                            {std::cin, std::cout, std::cerr, ::isatty(STDIN_FILENO) == 1,
+                             ::isatty(STDERR_FILENO) == 1});
+}
+
+}  // namespace tarnex

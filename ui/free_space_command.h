@@ -1,0 +1,30 @@
+// The command line's free-space wipe: asks once, fills the free space of the
+// file system that holds a directory, shows progress and says what was
+// reached and what was not.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace tarnex {
+
+struct FreeSpaceCommandStreams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    // Where the answer comes from and progress goes to: a user at a terminal.
+    bool in_is_terminal = false;
+    bool err_is_terminal = false;
+};
+
+// Runs the wipe for `directory` (the bytes given). Without `yes` the user is
+// asked on `err`, which needs a terminal. Returns the exit code: 0 when the
+// free space was filled and given back, 1 on a failure, a refusal or a stop,
+// 2 when it would have to ask and cannot.
+int RunFreeSpaceWipe(const std::string& directory, bool yes,
+                     const FreeSpaceCommandStreams& streams);
+
+// The same on the process's own streams, stopped by SIGINT, SIGTERM or SIGHUP.
+int RunFreeSpaceWipe(const std::string& directory, bool yes);
+
+}  // namespace tarnex

@@ -1,0 +1,158 @@
+#include "ui/windows/free_space_window.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "ui/text.h"
+
+namespace tarnex {
+
+FreeSpaceWindow::FreeSpaceWindow(const std::string& directory, Services services, QWidget* parent)
+    : QDialog(parent), directory_(directory), services_(std::move(services)) {
+    ui.setupUi(this);
+    if (!services_.survey) {
+        services_.survey = [](const std::string& dir) { return SurveyFreeSpace(dir); };
+    }
+    if (!services_.estimate_rate) {
+        services_.estimate_rate = EstimateFillRate;
+    }
+    if (!services_.fill) {
+        services_.fill = [](const std::string& dir, const FreeSpaceFillOptions& options) {
+            return FillFreeSpace(dir, options);
+        };
+    }
+    ui.progressBar->hide();
+    wipe_button_ = ui.buttonBox->addButton(tr("Wipe Free Space"), QDialogButtonBox::AcceptRole);
+    wipe_button_->setEnabled(false);
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &FreeSpaceWindow::StartFill);
+    connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &FreeSpaceWindow::reject);
+    Look();
+}
+
+FreeSpaceWindow::~FreeSpaceWindow() {
+    stop_ = true;
+    Join();
+}
+
+void FreeSpaceWindow::Join() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+// The survey and the trial write take a moment; the window shows meanwhile.
+void FreeSpaceWindow::Look() {
+    worker_ = std::thread([this] {
+        try {
+            const FreeSpaceSurvey survey = services_.survey(directory_);
+            QString refusal;
+            if (survey.network) {
+                refusal =
+                    tr("It is on a network file system, whose blocks are on another "
+                       "machine.");
+            } else if (survey.memory) {
+                refusal =
+                    tr("It is on a file system in memory, which filling would take from "
+                       "the programs that run.");
+            }
+            if (!refusal.isEmpty()) {
+                QMetaObject::invokeMethod(this, [this, refusal] { ShowFailure(refusal); });
+                return;
+            }
+            const FillRateEstimate rate = services_.estimate_rate(directory_, survey);
+            QMetaObject::invokeMethod(this, [this, survey, rate] { ShowQuestion(survey, rate); });
+        } catch (const FileError& error) {
+            const QString reason = FreeSpaceFailureText(error);
+            QMetaObject::invokeMethod(this, [this, reason] { ShowFailure(reason); });
+        }
+    });
+}
+
+void FreeSpaceWindow::SetText(const QStringList& lines) {
+    ui.textLabel->setText(lines.join(QLatin1Char('\n')));
+    resize(size().expandedTo(sizeHint()));
+}
+
+void FreeSpaceWindow::ShowQuestion(const FreeSpaceSurvey& survey, const FillRateEstimate& rate) {
+    Join();
+    stage_ = Stage::kAsking;
+    SetText(FreeSpaceConfirmationLines(directory_, survey, rate));
+    wipe_button_->setEnabled(true);
+    wipe_button_->setDefault(true);
+    emit Asking();
+}
+
+void FreeSpaceWindow::ShowFailure(const QString& reason) {
+    Join();
+    stage_ = Stage::kDone;
+    SetText({tr("Cannot wipe the free space of %1:").arg(DisplayText(directory_)), reason});
+    wipe_button_->hide();
+    ui.progressBar->hide();
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Close"));
+    emit Finished();
+}
+
+void FreeSpaceWindow::StartFill() {
+    if (stage_ != Stage::kAsking) {
+        return;
+    }
+    stage_ = Stage::kFilling;
+    wipe_button_->hide();
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Stop"));
+    ui.progressBar->setValue(0);
+    ui.progressBar->show();
+    SetText({tr("Overwriting the free space of %1\u2026").arg(DisplayText(directory_))});
+    worker_ = std::thread([this] {
+        FreeSpaceFillOptions options;
+        options.stop = &stop_;
+        options.progress = [this](std::uint64_t done, std::uint64_t total, double rate) {
+            QMetaObject::invokeMethod(
+                this, [this, done, total, rate] { ShowProgress(done, total, rate); });
+        };
+        try {
+            const FreeSpaceOutcome outcome = services_.fill(directory_, options);
+            QMetaObject::invokeMethod(this, [this, outcome] { ShowOutcome(outcome); });
+        } catch (const FileError& error) {
+            const QString reason = FreeSpaceFailureText(error);
+            QMetaObject::invokeMethod(this, [this, reason] { ShowFailure(reason); });
+        }
+    });
+}
+
+void FreeSpaceWindow::ShowProgress(std::uint64_t done, std::uint64_t total, double rate) {
+    if (stage_ != Stage::kFilling || total == 0) {
+        return;
+    }
+    ui.progressBar->setValue(static_cast<int>(double(std::min(done, total)) / double(total) *
+                                              ui.progressBar->maximum()));
+    ui.progressBar->setFormat(FreeSpaceProgressText(done, total, rate));
+}
+
+void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome) {
+    Join();
+    stage_ = Stage::kDone;
+    ui.progressBar->hide();
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Close"));
+    if (outcome.stopped) {
+        SetText({tr("Stopped: %1 of free space was overwritten; the fill files are gone.")
+                     .arg(FreeSpaceSize(outcome.bytes_overwritten))});
+    } else {
+        SetText(FreeSpaceOutcomeLines(directory_, outcome));
+    }
+    emit Finished();
+}
+
+void FreeSpaceWindow::reject() {
+    if (stage_ == Stage::kFilling) {
+        // The fill files go as soon as the fill sees this; the outcome
+        // then says how far it came.
+        stop_ = true;
+        ui.buttonBox->button(QDialogButtonBox::Cancel)->setEnabled(false);
+        return;
+    }
+    stop_ = true;
+    Join();
+    QDialog::reject();
+}
+
+}  // namespace tarnex
