@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <cerrno>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/free_space_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/progress_window.h"
 
@@ -168,6 +170,24 @@ TEST_P(TranslatedLayout, EveryCaptionFitsAtTheWindowsSmallestSize) {
     ExpectFits(&progress, language);
     progress.SetProgress(1, 1);
     ExpectFits(&progress, language);
+
+    // The free-space wipe's question, with its longest lines.
+    FreeSpaceWindow::Services services;
+    services.survey = [](const std::string&) {
+        FreeSpaceSurvey survey;
+        survey.file_system = "ext4";
+        survey.free_bytes = survey.available_bytes = survey.reachable_bytes = 100ull << 30;
+        survey.journal = true;
+        return survey;
+    };
+    services.estimate_rate = [](const std::string&, const FreeSpaceSurvey&) {
+        return FillRateEstimate{100.0 * (1 << 20), QStringLiteral("1 GiB")};
+    };
+    FreeSpaceWindow wipe("/home/user/Documents", services, &main_window);
+    QSignalSpy asking(&wipe, &FreeSpaceWindow::Asking);
+    wipe.show();
+    ASSERT_TRUE(asking.wait(5000));
+    ExpectFits(&wipe, language);
 
     for (const DialogButtons buttons :
          {DialogButtons(kYesButton | kNoButton), DialogButtons(kOkButton)}) {
