@@ -173,7 +173,7 @@ QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double by
 }
 
 QString FreeSpaceFailureText(const FileError& error) {
-    QString text = QString::fromStdString(error.what());
+    QString text = FailureMessage(error);
     if (const QString reason = FailureReason(error); !reason.isEmpty()) {
         text += QStringLiteral(". ") + reason;
     }

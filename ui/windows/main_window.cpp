@@ -404,6 +404,8 @@ void MainWindow::RereadInBackground() {
         std::string failure;
         try {
             *entries = ReadEntries(directory, previous.get());
+        } catch (const FileError& error) {
+            failure = FailureMessage(error).toStdString();
         } catch (const std::exception& error) {
             failure = error.what();
         }
