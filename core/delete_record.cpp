@@ -80,6 +80,22 @@ std::string_view FileStateName(FileState state) {
             return "moved-overwritten";
         case FileState::kDestroyed:
             return "destroyed";
+        case FileState::kModeChanged:
+            return "mode-changed";
+        case FileState::kOwnNamePartlyOverwritten:
+            return "own-name-partly-overwritten";
+        case FileState::kOwnNameOverwritten:
+            return "own-name-overwritten";
+        case FileState::kOwnNameEmptied:
+            return "own-name-emptied";
+        case FileState::kNamedFirstPartlyOverwritten:
+            return "named-first-partly-overwritten";
+        case FileState::kNamedFirstOverwritten:
+            return "named-first-overwritten";
+        case FileState::kMovedEmptied:
+            return "moved-emptied";
+        case FileState::kLostDestroyed:
+            return "lost-destroyed";
     }
     return "unknown";
 }

@@ -99,8 +99,20 @@ std::string FileStateSentence(FileState state) {
             return "Nothing was changed.";
         case FileState::kModeWidened:
             return "Nothing was changed, except that the file's owner may now read and write it.";
+        case FileState::kModeChanged:
+            return "Nothing was changed, except the file's permissions.";
+        case FileState::kOwnNamePartlyOverwritten:
+            return "The file still has its name and has been partly overwritten.";
+        case FileState::kOwnNameOverwritten:
+            return "The file still has its name and has been overwritten.";
+        case FileState::kOwnNameEmptied:
+            return "The file still has its name; it has been overwritten and cut to zero length.";
         case FileState::kNamedFirstNotOverwritten:
             return "The file is now named ~~~~~~~~.~~~ and has not been overwritten.";
+        case FileState::kNamedFirstPartlyOverwritten:
+            return "The file is now named ~~~~~~~~.~~~ and has been partly overwritten.";
+        case FileState::kNamedFirstOverwritten:
+            return "The file is now named ~~~~~~~~.~~~ and has been overwritten.";
         case FileState::kNamedLastNotOverwritten:
             return "The file is now named ~ and has not been overwritten.";
         case FileState::kNamedLastPartlyOverwritten:
@@ -108,11 +120,17 @@ std::string FileStateSentence(FileState state) {
         case FileState::kNamedLastOverwritten:
             return "The file is now named ~ and has been overwritten.";
         case FileState::kMovedNotOverwritten:
-            return "The file has not been overwritten; another program has moved it away from the "
-                   "name ~.";
+            return "The file has not been overwritten; another program has taken it away from the "
+                   "name it had.";
         case FileState::kMovedOverwritten:
-            return "The file has been overwritten; another program has moved it away from the "
-                   "name ~.";
+            return "The file has been overwritten; another program has taken it away from the "
+                   "name it had.";
+        case FileState::kMovedEmptied:
+            return "The file has been overwritten and cut to zero length, under a name another "
+                   "program gave it.";
+        case FileState::kLostDestroyed:
+            return "The file's old contents were overwritten and cut to zero length, and no name "
+                   "is left that leads to them.";
         case FileState::kDestroyed:
             return "The file's contents were destroyed and its name is gone; only the clean-up of "
                    "the last temporary name failed.";

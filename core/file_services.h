@@ -20,6 +20,9 @@ struct FileStatus {
     ino_t inode = 0;
     mode_t mode = 0;
     std::uint64_t size = 0;
+    std::uint64_t links = 0;
+    // The inode's last change, in nanoseconds since the epoch.
+    std::int64_t change_ns = 0;
 };
 
 class FileServices {
@@ -39,8 +42,12 @@ class FileServices {
     // Opens the file behind a descriptor (a regular file) for reading and
     // writing, through no name; may wait for another program's lease to end.
     virtual int ReopenReadWrite(int fd, int& rw_fd) = 0;
-    // Fails with EEXIST rather than replace an existing entry.
+    // Fails with EEXIST rather than replace an existing entry; with EINVAL,
+    // ENOSYS or ENOTSUP where the file system cannot promise that.
     virtual int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) = 0;
+    // Gives the file open on `fd` one more name, `to`; fails with EEXIST
+    // rather than replace an existing entry.
+    virtual int LinkAt(int fd, int dir_fd, const std::string& to) = 0;
     // Opens an existing entry for reading and writing, not through a link,
     // never waiting.
     virtual int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) = 0;
@@ -57,6 +64,9 @@ class FileServices {
     // Takes a write lease: fails when any other descriptor has the file open,
     // and while it is held, another program's open waits for its release.
     virtual int TakeWriteLease(int fd) = 0;
+    // Whether the write lease taken on `fd` is still held whole: false once
+    // another program's open has started to break it.
+    virtual int HoldsWriteLease(int fd, bool& held) = 0;
     // Cuts the file to `length` bytes.
     virtual int Truncate(int fd, std::uint64_t length) = 0;
     // Starts writing the byte range back to the device and returns at once.

@@ -19,7 +19,13 @@ using posix::DescriptorPath;
 using posix::RetryOnInterrupt;
 
 FileStatus ToFileStatus(const struct stat& st) {
-    return FileStatus{st.st_dev, st.st_ino, st.st_mode, static_cast<std::uint64_t>(st.st_size)};
+    return FileStatus{
+        st.st_dev,
+        st.st_ino,
+        st.st_mode,
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::uint64_t>(st.st_nlink),
+        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
 int OpenAtRetrying(int dir_fd, const char* name, int flags, mode_t mode, int& fd) {
@@ -76,23 +82,19 @@ class PosixFiles final : public FileServices {
     }
 
     int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override {
-        if (::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0) {
-            return 0;
-        }
-        const int error = errno;
-        if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
-            return error;
-        }
-        // Some file systems refuse the flag; then look before renaming. The
-        // window between the look and the rename is the best they allow.
-        struct stat st {};
-        if (::fstatat(dir_fd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            return EEXIST;
-        }
-        if (errno != ENOENT) {
-            return errno;
-        }
-        return ::renameat(dir_fd, from.c_str(), dir_fd, to.c_str()) == 0 ? 0 : errno;
+        // No look-then-rename fallback: between the look and the rename
+        // another program's file can appear, and would be replaced.
+        return ::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
+    }
+
+    int LinkAt(int fd, int dir_fd, const std::string& to) override {
+        // Through the descriptor's /proc entry, so that the very file gets
+        // the name whatever its old name holds now; no privilege is needed.
+        return ::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), dir_fd, to.c_str(),
+                        AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
     }
 
     int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) override {
@@ -102,9 +104,17 @@ class PosixFiles final : public FileServices {
     }
 
     int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) override {
-        return OpenAtRetrying(dir_fd, name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                              S_IRUSR | S_IWUSR, fd);
+        const int error = OpenAtRetrying(
+            dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+            S_IRUSR | S_IWUSR, fd);
+        if (error != 0) {
+            return error;
+        }
+        // The umask may have taken the owner's write bit, and the file must
+        // be opened for writing once more before it is erased. A file system
+        // without modes refuses the change, and needs none.
+        static_cast<void>(::fchmod(fd, S_IRUSR | S_IWUSR));
+        return 0;
     }
 
     int Status(int fd, FileStatus& status) override {
@@ -155,6 +165,17 @@ class PosixFiles final : public FileServices {
         // Held to keep writers out, not to hand the file over to them: a
         // break is not answered, and the kernel ends the lease in its time.
         return posix::SetLease(fd, F_WRLCK);
+    }
+
+    int HoldsWriteLease(int fd, bool& held) override {
+        // While a break is under way the kernel reports the type the lease
+        // is being broken to, not F_WRLCK.
+        const int type = ::fcntl(fd, F_GETLEASE);
+        if (type == -1) {
+            return errno;
+        }
+        held = type == F_WRLCK;
+        return 0;
     }
 
     int Truncate(int fd, std::uint64_t length) override {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "core/path.h"
@@ -61,51 +62,35 @@ bool SameFile(const FileStatus& a, const FileStatus& b) {
     return a.device == b.device && a.inode == b.inode;
 }
 
-// A name can be taken over between any two calls: another program may save
-// its own file under it. Fails, and says so in `state`, unless the entry is
-// still `file`.
-void CheckEntryIs(FileServices& files, int dir_fd, const char* name, const FileStatus& file,
-                  FileState& state, FileState when_moved) {
-    FileStatus entry;
-    const int error = files.StatAt(dir_fd, name, entry);
-    if (error == ENOENT) {
-        state = when_moved;
-        FileError gone = FileErrorFromErrno(error, "fstatat");
-        gone.set_fact(FailureFact::kNameTakenOver);
-        throw gone;
-    }
-    Check(error, "fstatat");
-    if (!SameFile(entry, file)) {
-        state = when_moved;
-        throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied, "fstatat");
-    }
+bool IsOutOfRoom(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// What file systems without RENAME_NOREPLACE (FUSE with libfuse 2, some
+// network ones) answer it with.
+bool IsNoReplaceRefused(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
 }
 
 // The mode bits stand in for read-only: only when the caller may not write
 // the file is the owner's read and write permission added, every other bit
 // kept, and with the group bits an ACL's mask. File systems without modes
 // (vfat) refuse the change; the file then stays as it was and the open's own
-// failure is reported. Returns whether the mode was changed.
-bool ReopenForWriting(FileServices& files, int entry_fd, const FileStatus& examined,
-                      UniqueFd& file) {
+// failure is reported. `widened` says from the change on that the mode must
+// be set back should the delete fail.
+void ReopenForWriting(FileServices& files, int entry_fd, const FileStatus& examined, UniqueFd& file,
+                      bool& widened) {
     const int error = files.ReopenReadWrite(entry_fd, file.out());
     if (error == 0) {
-        return false;
+        return;
     }
     const mode_t mode = examined.mode & 07777;
-    const mode_t widened = mode | S_IRUSR | S_IWUSR;
-    if (error != EACCES || widened == mode || files.ChangeMode(entry_fd, widened) != 0) {
+    const mode_t wider = mode | S_IRUSR | S_IWUSR;
+    if (error != EACCES || wider == mode || files.ChangeMode(entry_fd, wider) != 0) {
         throw FileErrorFromErrno(error, "open");
     }
-    const int reopen_error = files.ReopenReadWrite(entry_fd, file.out());
-    if (reopen_error != 0) {
-        FileError failure = FileErrorFromErrno(reopen_error, "open");
-        if (files.ChangeMode(entry_fd, mode) != 0) {
-            failure.set_state(FileState::kModeWidened);
-        }
-        throw failure;
-    }
-    return true;
+    widened = true;
+    Check(files.ReopenReadWrite(entry_fd, file.out()), "open");
 }
 
 // The block repeated to the length a pass needs, at most one write's worth.
@@ -217,8 +202,8 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
 constexpr int kGrowthRounds = 8;
 
 // One delete of one entry of an open directory, as the steps it takes. Each
-// step throws FileError at its first failing call; state_ always says what
-// the steps so far have left, for the failure to carry.
+// step throws FileError at its first failing call; where_ and written_
+// always say what the steps so far have left, for the failure to carry.
 class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
@@ -234,11 +219,15 @@ class Deletion {
     void Run(const std::string& name, bool trailing_slash) {
         try {
             Look(name, trailing_slash);
+            RefuseThrowawayNamesInTheWay();
             OpenForWriting();
-            RenameToThrowawayNames(name);
+            RefuseWhatElseStandsInTheWay();
+            RenameToThrowawayNames();
             SyncRenamesBeforeALongPass();
             OverwriteAll();
-            TruncateAndErase();
+            Cut();
+            FailIfTheNamesWereTakenOver();
+            Erase();
             CleanUpLastName();
         } catch (FileError& error) {
             RecordState(error);
@@ -247,10 +236,14 @@ class Deletion {
     }
 
   private:
+    enum class Where { kOwnName, kFirstName, kLastName, kTakenAway, kErased };
+    enum class Written { kNothing, kPartly, kWhole, kCut };
+
     // From the look on, the file is reached through its descriptor only:
     // the name may be swapped for a link to any other file meanwhile.
     void Look(const std::string& name, bool trailing_slash) {
         step_ = DeleteStep::kLook;
+        own_name_ = name_ = name;
         // With a slash after it the name must be a directory, as everywhere
         // in the system: a file is then refused (ENOTDIR), and a directory is
         // refused below like any other non-file.
@@ -264,118 +257,394 @@ class Deletion {
         }
     }
 
+    // A delete that is bound to fail must fail before anything changes,
+    // with the file under its own name, rather than after the first rename.
+    void RefuseThrowawayNamesInTheWay() {
+        for (const char* throwaway : {kFirstName, kLastName}) {
+            CheckNameIsFree(throwaway);
+        }
+    }
+
+    // A throwaway name that holds another file would stop the renames
+    // halfway. The file's own name, or another of its own names, is no
+    // obstacle.
+    void CheckNameIsFree(const char* throwaway) {
+        if (name_ == throwaway) {
+            return;
+        }
+        FileStatus there;
+        const int error = files_.StatAt(dir_fd_, throwaway, there);
+        if (error == ENOENT) {
+            return;
+        }
+        Check(error, "fstatat");
+        if (!SameFile(there, examined_)) {
+            throw FileErrorFromErrno(EEXIST, "fstatat");
+        }
+    }
+
     // A file that cannot be written (a running program, a lease that is not
     // let go) must fail here, before anything has changed.
     void OpenForWriting() {
         step_ = DeleteStep::kOpenForWriting;
-        mode_widened_ = ReopenForWriting(files_, entry_.get(), examined_, file_);
+        ReopenForWriting(files_, entry_.get(), examined_, file_, mode_widened_);
         entry_.reset();
     }
 
+    // What else makes the delete fail, or do harm (a library a running
+    // program has mapped as code would crash it), is found before the first
+    // rename, so that the file is refused under its own name. Asked of the
+    // open file: the open has waited out any lease, and a file that begins as
+    // a program is looked up among the processes' mappings through it.
+    void RefuseWhatElseStandsInTheWay() {
+        step_ = DeleteStep::kLook;
+        const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), name_);
+        if (refusals.empty()) {
+            return;
+        }
+        const DeleteRefusal& first = refusals.front();
+        // Code in use is refused as a running program is.
+        FileError refused =
+            FileErrorFromErrno(first.error != 0 ? first.error : ETXTBSY, "delete refusal");
+        refused.set_refusal(first);
+        throw refused;
+    }
+
+    // Whether the entry `name` is the file open for writing now. The open
+    // can wait for a lease for the whole lease-break time, and an editor may
+    // save over the file meanwhile: then the name holds its new file.
+    bool NameHoldsTheFile(const std::string& name) { return NameHolds(name, examined_); }
+
+    bool NameHolds(const std::string& name, const FileStatus& file) {
+        FileStatus entry;
+        const int error = files_.StatAt(dir_fd_, name, entry);
+        if (error == ENOENT) {
+            return false;
+        }
+        Check(error, "fstatat");
+        return SameFile(entry, file);
+    }
+
     // A rename onto the name the file already has is skipped, so that what
-    // a failed delete left behind is deleted like any other file.
-    void RenameToThrowawayNames(std::string name) {
+    // a failed delete left behind is deleted like any other file. A rename
+    // moves whatever the name holds, which need not be the file: each is
+    // checked, and one that moved another program's file is undone.
+    void RenameToThrowawayNames() {
         step_ = DeleteStep::kRename;
+        if (!NameHoldsTheFile(name_)) {
+            TakenAway(FailureFact::kNameTakenOver, name_);
+            return;
+        }
         for (const char* next : {kFirstName, kLastName}) {
-            if (name != next) {
-                Check(files_.RenameNoReplaceAt(dir_fd_, name, next), "renameat2");
-                name = next;
-                state_ = name == kFirstName ? FileState::kNamedFirstNotOverwritten
-                                            : FileState::kNamedLastNotOverwritten;
+            if (name_ == next) {
+                continue;
+            }
+            const std::string from = name_;
+            RenameTo(next);
+            if (where_ == Where::kTakenAway) {
+                return;  // the erase of the old name took another program's file
+            }
+            name_ = next;
+            where_ = name_ == kFirstName ? Where::kFirstName : Where::kLastName;
+            if (!NameHoldsTheFile(next)) {
+                const bool undone = RenameOnce(next, from) == 0;
+                TakenAway(undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
+                return;
             }
         }
-        // A rename moves whatever the name holds, which need not be the file.
-        CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_,
-                     FileState::kMovedNotOverwritten);
+    }
+
+    void TakenAway(FailureFact fact, const std::string& from) {
+        FileStatus there;
+        // A name that holds a file, but not this one: it was saved over.
+        if (fact == FailureFact::kNameTakenOver && files_.StatAt(dir_fd_, from, there) == 0) {
+            fact = FailureFact::kSavedOver;
+        }
+        where_ = Where::kTakenAway;
+        taken_away_ = fact;
+    }
+
+    // A second rename that fails leaves the file under the first throwaway
+    // name, where the user would not look for it; it is given its own name
+    // back where that is still free.
+    void RenameTo(const char* next) {
+        int error = RenameOnce(name_, next);
+        if (IsOutOfRoom(error) && written_ == Written::kNothing) {
+            // The new name needs a directory block the disk has no room
+            // for. Cut to zero first, the file gives its blocks back.
+            OverwriteAll();
+            Cut();
+            step_ = DeleteStep::kRename;
+            Check(files_.Sync(file_.get()), "fsync");
+            error = RenameOnce(name_, next);
+        }
+        if (error != 0 && where_ == Where::kFirstName && RenameOnce(name_, own_name_) == 0) {
+            name_ = own_name_;
+            where_ = Where::kOwnName;
+        }
+        Check(error, "renameat2");
+    }
+
+    int RenameOnce(const std::string& from, const std::string& to) {
+        const int error = files_.RenameNoReplaceAt(dir_fd_, from, to);
+        return IsNoReplaceRefused(error) ? RenameByLink(from, to, error) : error;
+    }
+
+    // Where the file system cannot rename without replacing, a new name and
+    // then the erase of the old one do the same: a link fails on an existing
+    // name. Where links are refused too, the delete is, with nothing changed.
+    int RenameByLink(const std::string& from, const std::string& to, int rename_error) {
+        FileStatus before;
+        Check(files_.Status(file_.get(), before), "fstat");
+        const int link_error = files_.LinkAt(file_.get(), dir_fd_, to);
+        if (link_error == EEXIST || IsOutOfRoom(link_error)) {
+            return link_error;
+        }
+        if (link_error != 0) {
+            FileError refused =
+                FileErrorFromFact(FailureFact::kNoSafeRename, error_code::kAccessDenied, "linkat");
+            refused.set_system_error(rename_error);
+            throw refused;
+        }
+        Check(files_.UnlinkAt(dir_fd_, from), "unlinkat");
+        if (!OurNameWasErased(before.links + 1)) {
+            // Its data is still overwritten before the failure is told.
+            TakenAway(FailureFact::kOtherEntryErased, from);
+        }
+        return 0;
+    }
+
+    // After an erase by name the file must have one name less: otherwise the
+    // name held another program's file, which is gone now.
+    bool OurNameWasErased(std::uint64_t links_before) {
+        FileStatus after;
+        Check(files_.Status(file_.get(), after), "fstat");
+        return after.links + 1 == links_before;
     }
 
     void SyncRenamesBeforeALongPass() {
-        if (examined_.size > kLongPass) {
+        if (examined_.size > kLongPass && where_ != Where::kTakenAway) {
             SyncDirectory(files_, dir_fd_);
         }
     }
 
+    // Whatever happened to the file's names, its data is overwritten through
+    // the descriptor: the user chose that data, and a file without a name is
+    // still on the disk until it is closed.
     void OverwriteAll() {
+        if (written_ != Written::kNothing) {
+            return;  // done before a rename that needed room
+        }
         step_ = DeleteStep::kOverwrite;
-        FillBlock block;
-        generator_.Fill(block);
-        FillPattern pattern(block);
+        generator_.Fill(block_);
+        pattern_.emplace(block_);
 
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
-        files_.TakeWriteLease(file_.get());
-
-        FileStatus opened;
-        Check(files_.Status(file_.get(), opened), "fstat");
-        std::uint64_t done = 0;
-        std::uint64_t size = opened.size;
+        const bool leased = files_.TakeWriteLease(file_.get()) == 0;
         if (observer_) {
             observer_->BeforePass(file_.get());
         }
+        try {
+            PassFrom(0);
+        } catch (const FileError& error) {
+            GiveTheNameBackIfNothingWasWritten(error);
+            throw;
+        }
+        // The kernel breaks a lease for anyone who opens the file and ends
+        // it after the lease-break time; from then on the opener may have
+        // written anywhere, so the whole file is overwritten once more.
+        bool held = true;
+        if (leased && files_.HoldsWriteLease(file_.get(), held) == 0 && !held) {
+            PassFrom(0);
+        }
+        Check(files_.Status(file_.get(), after_pass_), "fstat");
+    }
+
+    // A copy-on-write file system that is full refuses the first write: the
+    // file is untouched, and under its own name the user finds it as it was.
+    void GiveTheNameBackIfNothingWasWritten(const FileError& error) {
+        if (wrote_any_ || !IsOutOfRoom(error.system_error()) ||
+            (where_ != Where::kFirstName && where_ != Where::kLastName)) {
+            return;
+        }
+        if (RenameOnce(name_, own_name_) == 0) {
+            name_ = own_name_;
+            where_ = Where::kOwnName;
+        }
+    }
+
+    // Overwrites from `done` to the end, and again what a writer that had
+    // the file open added meanwhile.
+    void PassFrom(std::uint64_t done) {
+        if (written_ == Written::kWhole) {
+            written_ = Written::kPartly;
+        }
+        FileStatus opened;
+        Check(files_.Status(file_.get(), opened), "fstat");
+        std::uint64_t size = opened.size;
         for (int round = 1;; ++round) {
-            pattern.Cover(size);
-            Overwrite(files_, file_.get(), done, size, pattern, progress_, overwrite_started_);
-            state_ = FileState::kNamedLastOverwritten;
+            pattern_->Cover(size);
+            Overwrite(files_, file_.get(), done, size, *pattern_, progress_, wrote_any_);
+            written_ = Written::kWhole;
             FileStatus now;
             Check(files_.Status(file_.get(), now), "fstat");
             if (now.size <= size || round == kGrowthRounds) {
                 break;
             }
-            state_ = FileState::kNamedLastPartlyOverwritten;
+            written_ = Written::kPartly;
             done = size;
             size = now.size;
+        }
+        passed_size_ = size;
+    }
+
+    void Cut() {
+        if (written_ == Written::kCut) {
+            return;
+        }
+        step_ = DeleteStep::kTruncate;
+        // A writer that got in after the pass (no lease could be had, or it
+        // ended) changed the file since: what it wrote is overwritten too.
+        // The look at the times after the pass makes the kernel (from 6.13)
+        // give the next change a finer time, so even a change in the same
+        // tick shows.
+        FileStatus now;
+        Check(files_.Status(file_.get(), now), "fstat");
+        if (now.change_ns != after_pass_.change_ns || now.size != after_pass_.size) {
+            step_ = DeleteStep::kOverwrite;
+            PassFrom(0);
+            step_ = DeleteStep::kTruncate;
         }
         // Before the cut, which frees the old blocks and takes them out of
         // the descriptor's reach.
         if (observer_) {
-            observer_->AfterFlush(file_.get(), block, size);
+            observer_->AfterFlush(file_.get(), block_, passed_size_);
+        }
+        Check(files_.SeekToStart(file_.get()), "lseek");
+        Check(files_.Truncate(file_.get(), 0), "ftruncate");
+        written_ = Written::kCut;
+    }
+
+    // Found at the renames, told once the data is gone.
+    void FailIfTheNamesWereTakenOver() {
+        if (where_ == Where::kTakenAway) {
+            step_ = DeleteStep::kRename;
+            throw FileErrorFromFact(taken_away_, error_code::kAccessDenied, "fstatat");
         }
     }
 
-    void TruncateAndErase() {
-        step_ = DeleteStep::kTruncate;
-        Check(files_.SeekToStart(file_.get()), "lseek");
-        Check(files_.Truncate(file_.get(), 0), "ftruncate");
+    void Erase() {
         step_ = DeleteStep::kErase;
-        CheckEntryIs(files_, dir_fd_, kLastName, examined_, state_, FileState::kMovedOverwritten);
+        FileStatus before;
+        Check(files_.Status(file_.get(), before), "fstat");
+        if (!NameHoldsTheFile(kLastName)) {
+            where_ = Where::kTakenAway;
+            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
+                                    "fstatat");
+        }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
-        state_ = FileState::kDestroyed;
+        where_ = Where::kErased;
+        if (!OurNameWasErased(before.links)) {
+            where_ = Where::kTakenAway;
+            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
+                                    "unlinkat");
+        }
         // Open until after the erase, the file keeps its inode number to
-        // itself, so the check above cannot mistake another file for it.
+        // itself, so the checks above cannot mistake another file for it.
         Close(file_, "close");
     }
 
     // The empty file under the last name replaces the directory entry's
     // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
-    // someone's file and must not be cut.
+    // someone's file and must not be cut. Open until its erase, for the same
+    // reason as the file itself.
     void CleanUpLastName() {
         step_ = DeleteStep::kCleanUp;
-        UniqueFd& empty = file_;
+        UniqueFd empty(files_);
         Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
         FileStatus created;
         Check(files_.Status(empty.get(), created), "fstat");
-        Close(empty, "close");
-        Check(files_.OpenReadWriteAt(dir_fd_, kLastName, empty.out()), "open");
-        Close(empty, "close");
-        CheckEntryIs(files_, dir_fd_, kLastName, created, state_, FileState::kDestroyed);
+        UniqueFd again(files_);
+        Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
+        Close(again, "close");
+        if (!NameHolds(kLastName, created)) {
+            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
+                                    "fstatat");
+        }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
+        FileStatus after;
+        Check(files_.Status(empty.get(), after), "fstat");
+        if (after.links != 0) {
+            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
+                                    "unlinkat");
+        }
+        Close(empty, "close");
         SyncDirectory(files_, dir_fd_);
     }
 
     void RecordState(FileError& error) {
         error.set_step(step_);
-        if (error.state() != FileState::kUnknown) {
-            return;  // it knows better
+        RestoreMode(error);
+        if (error.state() == FileState::kUnknown) {
+            error.set_state(StateNow(error));
         }
-        if (state_ == FileState::kUnchanged && mode_widened_ &&
-            files_.ChangeMode(file_.get(), examined_.mode & 07777) != 0) {
-            state_ = FileState::kModeWidened;
+    }
+
+    // A mode widened to open the file is set back on any failure that leaves
+    // the file, and the failure says when it could not be, or when the
+    // system dropped the set-group-ID bit on the way (it does for a user
+    // outside the file's group).
+    void RestoreMode(FileError& error) {
+        const int fd = file_ ? file_.get() : entry_.get();
+        if (!mode_widened_ || where_ == Where::kErased || fd < 0) {
+            return;
         }
-        if (state_ == FileState::kNamedLastNotOverwritten && overwrite_started_) {
-            state_ = FileState::kNamedLastPartlyOverwritten;
+        const mode_t mode = examined_.mode & 07777;
+        files_.ChangeMode(fd, mode);
+        FileStatus now;
+        if (files_.Status(fd, now) == 0 && (now.mode & 07777) != mode) {
+            error.set_modes(mode, now.mode & 07777);
         }
-        error.set_state(state_);
+    }
+
+    FileState StateNow(const FileError& error) {
+        using enum FileState;
+        const Written w = written_ == Written::kNothing && wrote_any_ ? Written::kPartly : written_;
+        switch (where_) {
+            case Where::kOwnName:
+                if (w == Written::kNothing) {
+                    if (!error.mode_changed()) {
+                        return kUnchanged;
+                    }
+                    const unsigned owner = S_IRUSR | S_IWUSR;
+                    return (error.mode_after() & ~error.mode_before() & owner) != 0 ? kModeWidened
+                                                                                    : kModeChanged;
+                }
+                return w == Written::kPartly  ? kOwnNamePartlyOverwritten
+                       : w == Written::kWhole ? kOwnNameOverwritten
+                                              : kOwnNameEmptied;
+            case Where::kFirstName:
+                return w == Written::kNothing  ? kNamedFirstNotOverwritten
+                       : w == Written::kPartly ? kNamedFirstPartlyOverwritten
+                                               : kNamedFirstOverwritten;
+            case Where::kLastName:
+                return w == Written::kNothing  ? kNamedLastNotOverwritten
+                       : w == Written::kPartly ? kNamedLastPartlyOverwritten
+                                               : kNamedLastOverwritten;
+            case Where::kTakenAway: {
+                if (w != Written::kCut) {
+                    return w == Written::kNothing ? kMovedNotOverwritten : kMovedOverwritten;
+                }
+                FileStatus now;
+                const bool named = !file_ || files_.Status(file_.get(), now) != 0 || now.links > 0;
+                return named ? kMovedEmptied : kLostDestroyed;
+            }
+            case Where::kErased:
+                return kDestroyed;
+        }
+        return kUnknown;
     }
 
     FileServices& files_;
@@ -386,10 +655,18 @@ class Deletion {
     UniqueFd entry_;
     UniqueFd file_;
     FileStatus examined_;
-    FileState state_ = FileState::kUnchanged;
+    FileStatus after_pass_;
+    FillBlock block_{};
+    std::optional<FillPattern> pattern_;
+    std::uint64_t passed_size_ = 0;  // how far the last pass reached
+    std::string own_name_;
+    std::string name_;  // the name the file has now, while where_ is a name
+    Where where_ = Where::kOwnName;
+    Written written_ = Written::kNothing;
+    FailureFact taken_away_ = FailureFact::kNameTakenOver;
     DeleteStep step_ = DeleteStep::kNone;
     bool mode_widened_ = false;
-    bool overwrite_started_ = false;
+    bool wrote_any_ = false;
 };
 
 FileError InvalidName() {

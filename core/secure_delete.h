@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/file_services.h"
+#include "core/storage_check.h"
 
 namespace tarnex {
 
@@ -22,9 +24,18 @@ enum class FileState {
     kNamedLastNotOverwritten,
     kNamedLastPartlyOverwritten,
     kNamedLastOverwritten,
-    kMovedNotOverwritten,  // another program took the file from the last name
+    kMovedNotOverwritten,  // another program took the file from the name it had
     kMovedOverwritten,
-    kDestroyed,  // only the clean-up of the last name failed
+    kDestroyed,    // only the clean-up of the last name failed
+    kModeChanged,  // nothing else changed; FileError's modes say how
+    // A rename needed room the disk did not have, so the pass came first.
+    kOwnNamePartlyOverwritten,
+    kOwnNameOverwritten,
+    kOwnNameEmptied,  // overwritten and cut to zero
+    kNamedFirstPartlyOverwritten,
+    kNamedFirstOverwritten,
+    kMovedEmptied,   // overwritten and cut, under a name another program gave it
+    kLostDestroyed,  // overwritten and cut, with no name left: gone once closed
 };
 
 // The sentence that tells the user what a failure left; empty for kUnknown.
@@ -46,11 +57,16 @@ enum class DeleteStep {
 
 // What the procedure found itself, where no call failed with an errno.
 enum class FailureFact {
-    kSystemError,     // system_error() says what the system said
-    kNotRegularFile,  // file_type() says what the name holds
-    kNameTakenOver,   // the name no longer holds the file: another program moved or replaced it
-    kWroteNothing,    // a write moved no byte
-    kNotAName,        // the path is too long, or ends in no name ("", ".", "..", the root)
+    kSystemError,       // system_error() says what the system said
+    kNotRegularFile,    // file_type() says what the name holds
+    kNameTakenOver,     // the name no longer holds the file: another program moved or replaced it
+    kWroteNothing,      // a write moved no byte
+    kNotAName,          // the path is too long, or ends in no name ("", ".", "..", the root)
+    kSavedOver,         // another program saved a new file under the file's name; that one is kept
+    kStrayRename,       // as kSavedOver, and that new file was renamed by mistake and not back
+    kOtherEntryErased,  // an erase removed another program's entry instead of the delete's own
+    kNoSafeRename,      // the file system can neither rename without replacing nor link
+    kCannotDelete,      // refusal() says what the look before any change found in the way
 };
 
 // A failed file operation. what() is the message the user sees (without the
@@ -82,6 +98,22 @@ class FileError : public std::runtime_error {
     }
     DeleteStep step() const noexcept { return step_; }
     void set_step(DeleteStep step) noexcept { step_ = step; }
+    // The permission bits before the delete and after the failure, where
+    // they differ: a mode widened to open the file that could not be set
+    // back, or a set-group-ID bit the system dropped on the way.
+    bool mode_changed() const noexcept { return mode_before_ != mode_after_; }
+    unsigned mode_before() const noexcept { return mode_before_; }
+    unsigned mode_after() const noexcept { return mode_after_; }
+    void set_modes(unsigned before, unsigned after) noexcept {
+        mode_before_ = before;
+        mode_after_ = after;
+    }
+    // With kCannotDelete: what stands in the way.
+    const std::optional<DeleteRefusal>& refusal() const noexcept { return refusal_; }
+    void set_refusal(DeleteRefusal refusal) {
+        fact_ = FailureFact::kCannotDelete;
+        refusal_ = std::move(refusal);
+    }
 
     // The same failure, facts and all, told with another message.
     FileError WithMessage(const std::string& message) const {
@@ -90,6 +122,9 @@ class FileError : public std::runtime_error {
         copy.fact_ = fact_;
         copy.file_type_ = file_type_;
         copy.step_ = step_;
+        copy.mode_before_ = mode_before_;
+        copy.mode_after_ = mode_after_;
+        copy.refusal_ = refusal_;
         return copy;
     }
 
@@ -101,6 +136,9 @@ class FileError : public std::runtime_error {
     FailureFact fact_ = FailureFact::kSystemError;
     unsigned file_type_ = 0;
     DeleteStep step_ = DeleteStep::kNone;
+    unsigned mode_before_ = 0;
+    unsigned mode_after_ = 0;
+    std::optional<DeleteRefusal> refusal_;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".
@@ -168,7 +206,11 @@ class PassObserver {
 // device, cuts it to zero and erases it, then creates and erases one more
 // empty file under the last name. Throws FileError at the first failing step,
 // with the state the steps before it left; nothing changes before the file is
-// known to be open for writing.
+// known to be open for writing and nothing is known to stand in the way. Once
+// open, the file's data is overwritten and cut through its descriptor even
+// when another program takes or replaces its name meanwhile; the delete then
+// fails and says so. Success means the file has no name left and no other
+// entry was erased.
 // Uses one generator for the whole process, starting at state 0.
 void SecureDelete(const std::filesystem::path& path);
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,

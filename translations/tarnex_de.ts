@@ -235,14 +235,6 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <translation>Die Datei heißt jetzt ~ und wurde überschrieben.</translation>
     </message>
     <message>
-        <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation>Die Datei wurde nicht überschrieben; ein anderes Programm hat sie vom Namen ~ wegbewegt.</translation>
-    </message>
-    <message>
-        <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation>Die Datei wurde überschrieben; ein anderes Programm hat sie vom Namen ~ wegbewegt.</translation>
-    </message>
-    <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>Der Inhalt der Datei wurde vernichtet und ihr Name ist fort; nur das Aufräumen des letzten vorläufigen Namens ist fehlgeschlagen.</translation>
     </message>
@@ -353,6 +345,74 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     <message>
         <source>The system reported error %1 (%2).</source>
         <translation>Das System hat den Fehler %1 gemeldet (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Ein anderes Programm hat während des Löschens eine neue Datei unter dem Namen der Datei gespeichert; diese neue Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Ein anderes Programm hat während des Löschens eine neue Datei unter dem Namen der Datei gespeichert, und diese neue Datei wurde versehentlich in ~~~~~~~~.~~~ oder ~ umbenannt und konnte ihren Namen nicht zurückerhalten.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Ein anderes Programm hat eine eigene Datei unter dem vorläufigen Namen abgelegt, und stattdessen wurde diese Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>Das Dateisystem kann die Datei nur umbenennen, indem es ersetzt, was den neuen Namen trägt, und kann ihr auch keinen zweiten Namen geben; um keine Datei eines anderen Programms zu ersetzen, wurde sie nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>Der Besitzer der Datei darf sie nun lesen und schreiben: Ihre Berechtigungen ließen sich nicht zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>Die Datei hat ihr Set-Group-ID-Bit verloren, das das System entfernt, wenn ein Benutzer außerhalb der Gruppe der Datei ihre Berechtigungen ändert.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Die Berechtigungen der Datei ließen sich nicht auf den alten Stand zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Es wurde nichts verändert, außer den Berechtigungen der Datei.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>Die Datei hat noch ihren Namen und wurde teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>Die Datei hat noch ihren Namen und wurde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>Die Datei hat noch ihren Namen; sie wurde überschrieben und auf die Länge null gekürzt.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>Die Datei heißt jetzt ~~~~~~~~.~~~ und wurde teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>Die Datei heißt jetzt ~~~~~~~~.~~~ und wurde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Die Datei wurde nicht überschrieben; ein anderes Programm hat sie von ihrem bisherigen Namen wegbewegt.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Die Datei wurde überschrieben; ein anderes Programm hat sie von ihrem bisherigen Namen wegbewegt.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>Die Datei wurde überschrieben und auf die Länge null gekürzt, unter einem Namen, den ihr ein anderes Programm gegeben hat.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>Der alte Inhalt der Datei wurde überschrieben und auf die Länge null gekürzt, und kein Name führt mehr dorthin.</translation>
     </message>
 </context>
 <context>

@@ -235,14 +235,6 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <translation>El archivo se llama ahora ~ y se ha sobrescrito.</translation>
     </message>
     <message>
-        <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation>El archivo no se ha sobrescrito; otro programa lo ha movido del nombre ~.</translation>
-    </message>
-    <message>
-        <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation>El archivo se ha sobrescrito; otro programa lo ha movido del nombre ~.</translation>
-    </message>
-    <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>El contenido del archivo se ha destruido y su nombre ha desaparecido; solo ha fallado la limpieza del último nombre temporal.</translation>
     </message>
@@ -353,6 +345,74 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     <message>
         <source>The system reported error %1 (%2).</source>
         <translation>El sistema informó del error %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Otro programa guardó un archivo nuevo con el nombre del archivo mientras se eliminaba; ese archivo nuevo se dejó tal como está.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Otro programa guardó un archivo nuevo con el nombre del archivo mientras se eliminaba, y ese archivo nuevo se renombró por error a ~~~~~~~~.~~~ o ~ y no se le pudo devolver su nombre.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Otro programa puso un archivo propio con el nombre temporal, y fue ese archivo el que se borró en su lugar.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>El sistema de archivos solo puede renombrar el archivo sustituyendo lo que tenga el nombre nuevo, y tampoco puede darle un segundo nombre; para no sustituir el archivo de otro programa, no se renombró.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>El propietario del archivo puede ahora leerlo y escribirlo: no se pudieron restablecer sus permisos.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>El archivo ha perdido su bit set-group-ID, que el sistema quita cuando un usuario ajeno al grupo del archivo cambia sus permisos.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>No se pudieron restablecer los permisos del archivo como estaban.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>No se ha cambiado nada, salvo los permisos del archivo.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>El archivo conserva su nombre y se ha sobrescrito en parte.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>El archivo conserva su nombre y se ha sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>El archivo conserva su nombre; se ha sobrescrito y truncado a longitud cero.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>El archivo se llama ahora ~~~~~~~~.~~~ y se ha sobrescrito en parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>El archivo se llama ahora ~~~~~~~~.~~~ y se ha sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>El archivo no se ha sobrescrito; otro programa lo ha quitado del nombre que tenía.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>El archivo se ha sobrescrito; otro programa lo ha quitado del nombre que tenía.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>El archivo se ha sobrescrito y truncado a longitud cero, con un nombre que le dio otro programa.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>El contenido antiguo del archivo se sobrescribió y se truncó a longitud cero, y no queda ningún nombre que lleve a él.</translation>
     </message>
 </context>
 <context>

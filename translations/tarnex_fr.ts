@@ -235,14 +235,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <translation>Le fichier s&apos;appelle maintenant ~ et a été écrasé.</translation>
     </message>
     <message>
-        <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation>Le fichier n&apos;a pas été écrasé&#xa0;; un autre programme l&apos;a déplacé hors du nom ~.</translation>
-    </message>
-    <message>
-        <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation>Le fichier a été écrasé&#xa0;; un autre programme l&apos;a déplacé hors du nom ~.</translation>
-    </message>
-    <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>Le contenu du fichier a été détruit et son nom a disparu&#xa0;; seul le nettoyage du dernier nom temporaire a échoué.</translation>
     </message>
@@ -353,6 +345,74 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     <message>
         <source>The system reported error %1 (%2).</source>
         <translation>Le système a signalé l&apos;erreur %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Un autre programme a enregistré un nouveau fichier sous le nom du fichier pendant sa suppression&#xa0;; ce nouveau fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Un autre programme a enregistré un nouveau fichier sous le nom du fichier pendant sa suppression, et ce nouveau fichier a été renommé par erreur en ~~~~~~~~.~~~ ou ~ et n&apos;a pas pu retrouver son nom.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Un autre programme a placé un fichier à lui sous le nom temporaire, et c&apos;est ce fichier qui a été effacé à la place.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>Le système de fichiers ne peut renommer le fichier qu&apos;en remplaçant ce qui porte le nouveau nom, et ne peut pas non plus lui donner un second nom&#xa0;; pour ne pas remplacer le fichier d&apos;un autre programme, il n&apos;a pas été renommé.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>Le propriétaire du fichier peut désormais le lire et l&apos;écrire&#xa0;: ses permissions n&apos;ont pas pu être rétablies.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>Le fichier a perdu son bit set-group-ID, que le système retire quand un utilisateur extérieur au groupe du fichier change ses permissions.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Les permissions du fichier n&apos;ont pas pu être rétablies comme avant.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Rien n&apos;a été modifié, sauf les permissions du fichier.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>Le fichier porte toujours son nom et a été en partie écrasé.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>Le fichier porte toujours son nom et a été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>Le fichier porte toujours son nom&#xa0;; il a été écrasé et tronqué à une longueur nulle.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~~~~~~~~.~~~ et a été en partie écrasé.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~~~~~~~~.~~~ et a été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Le fichier n&apos;a pas été écrasé&#xa0;; un autre programme l&apos;a retiré du nom qu&apos;il portait.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Le fichier a été écrasé&#xa0;; un autre programme l&apos;a retiré du nom qu&apos;il portait.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>Le fichier a été écrasé et tronqué à une longueur nulle, sous un nom qu&apos;un autre programme lui a donné.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>L&apos;ancien contenu du fichier a été écrasé et tronqué à une longueur nulle, et aucun nom n&apos;y mène plus.</translation>
     </message>
 </context>
 <context>

@@ -235,14 +235,6 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <translation>Il file ora si chiama ~ ed è stato sovrascritto.</translation>
     </message>
     <message>
-        <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation>Il file non è stato sovrascritto; un altro programma lo ha spostato dal nome ~.</translation>
-    </message>
-    <message>
-        <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation>Il file è stato sovrascritto; un altro programma lo ha spostato dal nome ~.</translation>
-    </message>
-    <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>Il contenuto del file è stato distrutto e il suo nome non c&apos;è più; è fallita solo la pulizia dell&apos;ultimo nome temporaneo.</translation>
     </message>
@@ -353,6 +345,74 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     <message>
         <source>The system reported error %1 (%2).</source>
         <translation>Il sistema ha segnalato l&apos;errore %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato; quel nuovo file è stato lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato, e quel nuovo file è stato rinominato per errore in ~~~~~~~~.~~~ o ~ e non è stato possibile restituirgli il suo nome.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Un altro programma ha messo un proprio file con il nome temporaneo, ed è stato cancellato quel file al suo posto.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>Il file system può rinominare il file solo sostituendo ciò che ha il nuovo nome, e non può nemmeno dargli un secondo nome; per non sostituire il file di un altro programma, non è stato rinominato.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>Il proprietario del file ora può leggerlo e scriverlo: non è stato possibile ripristinarne i permessi.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>Il file ha perso il bit set-group-ID, che il sistema rimuove quando un utente esterno al gruppo del file ne cambia i permessi.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Non è stato possibile ripristinare i permessi del file com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Non è stato modificato nulla, tranne i permessi del file.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>Il file ha ancora il suo nome ed è stato sovrascritto in parte.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>Il file ha ancora il suo nome ed è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>Il file ha ancora il suo nome; è stato sovrascritto e troncato a lunghezza zero.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>Il file ora si chiama ~~~~~~~~.~~~ ed è stato sovrascritto in parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>Il file ora si chiama ~~~~~~~~.~~~ ed è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Il file non è stato sovrascritto; un altro programma lo ha tolto dal nome che aveva.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Il file è stato sovrascritto; un altro programma lo ha tolto dal nome che aveva.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>Il file è stato sovrascritto e troncato a lunghezza zero, con un nome che gli ha dato un altro programma.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>Il vecchio contenuto del file è stato sovrascritto e troncato a lunghezza zero, e non resta alcun nome che vi conduca.</translation>
     </message>
 </context>
 <context>

@@ -235,14 +235,6 @@ Nothing is deleted before you confirm it in the window.</source>
         <translation>ファイルの名前は ~ になっており、上書きされています。</translation>
     </message>
     <message>
-        <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation>ファイルは上書きされていません。別のプログラムが名前 ~ から移動しました。</translation>
-    </message>
-    <message>
-        <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation>ファイルは上書きされています。別のプログラムが名前 ~ から移動しました。</translation>
-    </message>
-    <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>ファイルの内容は破壊され、名前も消えています。最後の一時的な名前の片付けだけが失敗しました。</translation>
     </message>
@@ -353,6 +345,74 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>The system reported error %1 (%2).</source>
         <translation>システムがエラー %1 を報告しました (%2)。</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>削除中に別のプログラムがファイルの名前で新しいファイルを保存しました。その新しいファイルはそのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>削除中に別のプログラムがファイルの名前で新しいファイルを保存し、その新しいファイルが誤って ~~~~~~~~.~~~ または ~ に名前を変えられ、元の名前に戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>別のプログラムが一時的な名前で独自のファイルを置いたため、代わりにそのファイルが消去されました。</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>このファイルシステムは、新しい名前を持つものを置き換える形でしか名前を変更できず、2 つ目の名前を付けることもできません。別のプログラムのファイルを置き換えないよう、名前は変更していません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>ファイルの所有者が読み書きできるようになっています。アクセス権を元に戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>ファイルの set-group-ID ビットが失われました。ファイルのグループ外のユーザーがアクセス権を変更すると、システムがこのビットを外します。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>ファイルのアクセス権を元どおりに戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>ファイルのアクセス権以外は、何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>ファイルは元の名前のままで、一部だけ上書きされています。</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>ファイルは元の名前のままで、上書きされています。</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>ファイルは元の名前のままで、上書きされて長さ 0 に切り詰められています。</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>ファイルの名前は ~~~~~~~~.~~~ になっており、一部だけ上書きされています。</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>ファイルの名前は ~~~~~~~~.~~~ になっており、上書きされています。</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>ファイルは上書きされていません。別のプログラムが元の名前から移動しました。</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>ファイルは上書きされています。別のプログラムが元の名前から移動しました。</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>ファイルは上書きされて長さ 0 に切り詰められ、別のプログラムが付けた名前で残っています。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>ファイルの古い内容は上書きされて長さ 0 に切り詰められ、そこにたどり着く名前も残っていません。</translation>
     </message>
 </context>
 <context>

@@ -235,14 +235,6 @@ Nada é excluído antes que você confirme na janela.</translation>
         <translation>O arquivo agora se chama ~ e foi sobrescrito.</translation>
     </message>
     <message>
-        <source>The file has not been overwritten; another program has moved it away from the name ~.</source>
-        <translation>O arquivo não foi sobrescrito; outro programa o tirou do nome ~.</translation>
-    </message>
-    <message>
-        <source>The file has been overwritten; another program has moved it away from the name ~.</source>
-        <translation>O arquivo foi sobrescrito; outro programa o tirou do nome ~.</translation>
-    </message>
-    <message>
         <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>O conteúdo do arquivo foi destruído e seu nome sumiu; só a limpeza do último nome temporário falhou.</translation>
     </message>
@@ -353,6 +345,74 @@ Nada é excluído antes que você confirme na janela.</translation>
     <message>
         <source>The system reported error %1 (%2).</source>
         <translation>O sistema relatou o erro %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Outro programa salvou um arquivo novo com o nome do arquivo enquanto ele era excluído; esse arquivo novo foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Outro programa salvou um arquivo novo com o nome do arquivo enquanto ele era excluído, e esse arquivo novo foi renomeado por engano para ~~~~~~~~.~~~ ou ~ e não foi possível devolver seu nome.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Outro programa colocou um arquivo próprio com o nome temporário, e foi esse arquivo que acabou apagado no lugar.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>O sistema de arquivos só consegue renomear o arquivo substituindo o que tiver o nome novo, e também não consegue dar a ele um segundo nome; para não substituir o arquivo de outro programa, ele não foi renomeado.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>O dono do arquivo agora pode lê-lo e gravá-lo: não foi possível restaurar suas permissões.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>O arquivo perdeu seu bit set-group-ID, que o sistema remove quando um usuário de fora do grupo do arquivo altera suas permissões.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Não foi possível restaurar as permissões do arquivo como estavam.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Nada foi alterado, exceto as permissões do arquivo.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>O arquivo ainda tem seu nome e foi sobrescrito em parte.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>O arquivo ainda tem seu nome e foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>O arquivo ainda tem seu nome; foi sobrescrito e truncado para o tamanho zero.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>O arquivo agora se chama ~~~~~~~~.~~~ e foi sobrescrito em parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>O arquivo agora se chama ~~~~~~~~.~~~ e foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>O arquivo não foi sobrescrito; outro programa o tirou do nome que ele tinha.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>O arquivo foi sobrescrito; outro programa o tirou do nome que ele tinha.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>O arquivo foi sobrescrito e truncado para o tamanho zero, com um nome que outro programa lhe deu.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>O conteúdo antigo do arquivo foi sobrescrito e truncado para o tamanho zero, e não resta nenhum nome que leve a ele.</translation>
     </message>
 </context>
 <context>

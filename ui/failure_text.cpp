@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/storage_findings.h"
+
 namespace tarnex {
 namespace {
 
@@ -46,6 +48,26 @@ QString FactReason(const FileError& error) {
             return FailureText::tr("The disk took no more data.");
         case FailureFact::kNotAName:
             return FailureText::tr("The path is too long, or does not end in the name of a file.");
+        case FailureFact::kSavedOver:
+            return FailureText::tr(
+                "Another program saved a new file under the file's name while it was being "
+                "deleted; that new file was left as it is.");
+        case FailureFact::kStrayRename:
+            return FailureText::tr(
+                "Another program saved a new file under the file's name while it was being "
+                "deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and "
+                "could not be given its name back.");
+        case FailureFact::kOtherEntryErased:
+            return FailureText::tr(
+                "Another program put a file of its own under the temporary name, and that file "
+                "was erased instead.");
+        case FailureFact::kCannotDelete:
+            return error.refusal() ? RefusalReason(*error.refusal()) : QString();
+        case FailureFact::kNoSafeRename:
+            return FailureText::tr(
+                "The file system can rename the file only by replacing whatever has the new "
+                "name, and cannot give it a second name either; so as not to replace another "
+                "program's file, it was not renamed.");
     }
     return {};
 }
@@ -74,6 +96,32 @@ QString StepSentence(DeleteStep step) {
             return FailureText::tr("It happened while the temporary name ~ was cleaned up.");
     }
     return {};
+}
+
+// Empty when the failure left the permissions as they were.
+QString ModeSentence(const FileError& error) {
+    if (!error.mode_changed()) {
+        return {};
+    }
+    QStringList parts;
+    const unsigned owner = S_IRUSR | S_IWUSR;
+    const bool widened = (error.mode_after() & ~error.mode_before() & owner) != 0;
+    // The state's own sentence says that much already.
+    const bool said = widened && error.state() == FileState::kModeWidened;
+    if (widened && !said) {
+        parts << FailureText::tr(
+            "The file's owner may now read and write it: its permissions could not be set "
+            "back.");
+    }
+    if ((error.mode_before() & ~error.mode_after() & S_ISGID) != 0) {
+        parts << FailureText::tr(
+            "The file has lost its set-group-ID bit, which the system removes when a user "
+            "outside the file's group changes its permissions.");
+    }
+    if (parts.isEmpty() && !said) {
+        parts << FailureText::tr("The file's permissions could not be set back as they were.");
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -124,9 +172,23 @@ QString FileStateText(FileState state) {
         case FileState::kModeWidened:
             return FailureText::tr(
                 "Nothing was changed, except that the file's owner may now read and write it.");
+        case FileState::kModeChanged:
+            return FailureText::tr("Nothing was changed, except the file's permissions.");
+        case FileState::kOwnNamePartlyOverwritten:
+            return FailureText::tr("The file still has its name and has been partly overwritten.");
+        case FileState::kOwnNameOverwritten:
+            return FailureText::tr("The file still has its name and has been overwritten.");
+        case FileState::kOwnNameEmptied:
+            return FailureText::tr(
+                "The file still has its name; it has been overwritten and cut to zero length.");
         case FileState::kNamedFirstNotOverwritten:
             return FailureText::tr(
                 "The file is now named ~~~~~~~~.~~~ and has not been overwritten.");
+        case FileState::kNamedFirstPartlyOverwritten:
+            return FailureText::tr(
+                "The file is now named ~~~~~~~~.~~~ and has been partly overwritten.");
+        case FileState::kNamedFirstOverwritten:
+            return FailureText::tr("The file is now named ~~~~~~~~.~~~ and has been overwritten.");
         case FileState::kNamedLastNotOverwritten:
             return FailureText::tr("The file is now named ~ and has not been overwritten.");
         case FileState::kNamedLastPartlyOverwritten:
@@ -135,12 +197,20 @@ QString FileStateText(FileState state) {
             return FailureText::tr("The file is now named ~ and has been overwritten.");
         case FileState::kMovedNotOverwritten:
             return FailureText::tr(
-                "The file has not been overwritten; another program has moved it away from the "
-                "name ~.");
+                "The file has not been overwritten; another program has taken it away from the "
+                "name it had.");
         case FileState::kMovedOverwritten:
             return FailureText::tr(
-                "The file has been overwritten; another program has moved it away from the "
-                "name ~.");
+                "The file has been overwritten; another program has taken it away from the "
+                "name it had.");
+        case FileState::kMovedEmptied:
+            return FailureText::tr(
+                "The file has been overwritten and cut to zero length, under a name another "
+                "program gave it.");
+        case FileState::kLostDestroyed:
+            return FailureText::tr(
+                "The file's old contents were overwritten and cut to zero length, and no name "
+                "is left that leads to them.");
         case FileState::kDestroyed:
             return FailureText::tr(
                 "The file's contents were destroyed and its name is gone; only the clean-up of "
@@ -233,7 +303,8 @@ QString FailureReason(const FileError& error) {
 
 QString FailureDetails(const FileError& error) {
     QStringList lines;
-    for (const QString& line : {FailureReason(error), FileStateText(error.state())}) {
+    for (const QString& line :
+         {FailureReason(error), FileStateText(error.state()), ModeSentence(error)}) {
         if (!line.isEmpty()) {
             lines.push_back(line);
         }

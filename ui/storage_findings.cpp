@@ -342,6 +342,10 @@ QString OtherNamesSentence(const std::vector<std::string>& names) {
 
 }  // namespace
 
+QString RefusalReason(const DeleteRefusal& refusal) {
+    return RefusalDetail(refusal, false);
+}
+
 QString FindingSentence(const Finding& finding, bool several) {
     if (finding.kind == FindingKind::kCannotDelete) {
         return RefusalSentence(finding.refusal, several);

@@ -16,6 +16,9 @@ namespace tarnex {
 // sentence is one line.
 QString FindingSentence(const Finding& finding, bool several = false);
 
+// Why a delete cannot succeed, as one sentence for one file.
+QString RefusalReason(const DeleteRefusal& refusal);
+
 // Why a file could not be examined.
 QString CheckErrorText(const StorageCheckError& error);
 

@@ -9,11 +9,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "core/secure_delete.h"
 #include "tests/core/scratch_mounts.h"
+#include "tests/core/scripted_files.h"
 
 namespace tarnex {
 namespace {
@@ -25,6 +27,15 @@ const std::string kMarker = "TARNEX-OLD-CONTENT-MARKER";
 using testing::CountOccurrences;
 using testing::RunQuietly;
 using testing::ScratchMounts;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& contents) {
+    std::ofstream(p, std::ios::binary) << contents;
+}
 
 struct FileSystem {
     const char* name;
@@ -149,6 +160,197 @@ TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(gone);
     EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+}
+
+// Fills the file system under `dir` to its last block with a file of its
+// own, then `dir` with empty entries until no directory block has room left
+// for one more name.
+void FillToTheLastBlock(const fs::path& mounted, const fs::path& dir) {
+    const int fd =
+        ::open((mounted / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    for (const std::size_t size : {std::size_t{1} << 20, std::size_t{1024}}) {
+        const std::vector<char> chunk(size, 'f');
+        while (::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        ASSERT_EQ(errno, ENOSPC);
+    }
+    ::fsync(fd);
+    ASSERT_EQ(::close(fd), 0);
+    for (int n = 0;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "n%08d", n);
+        const int entry =
+            ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (entry < 0) {
+            ASSERT_EQ(errno, ENOSPC);
+            break;
+        }
+        ::close(entry);
+    }
+}
+
+// On a full disk the first rename needs a directory block there is no room
+// for: the file is overwritten and cut under its own name first, which gives
+// its blocks back, and then renamed and erased as always.
+TEST(DiskImage, AFullDiskWhereTheRenameFindsNoRoomIsOverwrittenFirst) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted =
+        mounts.MountImage("ext4-full", 16, {"mkfs.ext4", "-q", "-F", "-b", "1024"}, "", why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path dir = mounted / "documents";
+    fs::create_directory(dir);
+    const fs::path secret = dir / "secret";
+    {
+        std::ofstream out(secret, std::ios::binary);
+        for (int i = 0; i < 20000; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    FillToTheLastBlock(mounted, dir);
+    ASSERT_EQ(::rename(secret.c_str(), (dir / "probe-for-a-free-slot").c_str()), -1);
+    ASSERT_EQ(errno, ENOSPC) << "the directory still had room";
+
+    const std::string failure = DeleteAndReport(secret);
+    const bool gone =
+        !fs::exists(secret) && !fs::exists(dir / "~") && !fs::exists(dir / "~~~~~~~~.~~~");
+    mounts.UnmountAll();
+
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4-full.img", kMarker), 0u);
+}
+
+// A full btrfs refuses the pass's first write, as new data needs new
+// blocks there: the delete fails with nothing overwritten, and the file is
+// left under its own name, not under a throwaway one.
+TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted =
+        mounts.MountImage("btrfs-full", 128, {"mkfs.btrfs", "-q", "-f"}, "", why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path secret = mounted / "secret";
+    {
+        std::ofstream out(secret, std::ios::binary);
+        for (int i = 0; i < 20000; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    FillToTheLastBlock(mounted, mounted);
+
+    FileState state = FileState::kUnknown;
+    std::string failure;
+    try {
+        SecureDelete(secret);
+    } catch (const FileError& e) {
+        failure = e.what();
+        state = e.state();
+    }
+    const bool named = fs::exists(secret);
+    mounts.UnmountAll();
+
+    if (failure.empty()) {
+        std::printf("[   NOTE   ] the full btrfs took the pass\n");
+        EXPECT_FALSE(named);
+    } else {
+        EXPECT_EQ(failure, "Disk full");
+        EXPECT_EQ(state, FileState::kUnchanged);
+        EXPECT_TRUE(named);
+    }
+}
+
+// An editor saves over the file while the delete waits to open it: the old
+// file, which now has no name, is still overwritten on the device, and the
+// new one keeps the name.
+TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path secret = mounted / "secret";
+    {
+        std::ofstream out(secret, std::ios::binary);
+        for (int i = 0; i < 20000; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+
+    testing::ScriptedFiles files;
+    testing::StepPause pause;
+    files.PauseAt("ReopenReadWrite", 1, pause);
+    FillGenerator generator;
+    auto deleted = std::async(std::launch::async, [&]() -> std::string {
+        try {
+            SecureDelete(secret, generator, files);
+            return "";
+        } catch (const FileError& e) {
+            return e.fact() == FailureFact::kSavedOver ? "saved over" : e.what();
+        }
+    });
+    pause.WaitReached();
+    { std::ofstream(mounted / "secret.new", std::ios::binary) << "the editor's new version"; }
+    fs::rename(mounted / "secret.new", secret);
+    pause.Release();
+    EXPECT_EQ(deleted.get(), "saved over");
+    std::ifstream in(secret, std::ios::binary);
+    const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    mounts.UnmountAll();
+
+    EXPECT_EQ(now, "the editor's new version");
+    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+}
+
+// An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
+// RENAME_NOREPLACE: the renames go by link and erase, the old contents are
+// gone from the image, and another program's "~" is never replaced.
+TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNothing) {
+    ScratchMounts mounts;
+    const fs::path image = mounts.dir() / "fuse.img";
+    const fs::path point = mounts.dir() / "fuse";
+    fs::create_directory(point);
+    std::ofstream(image).close();
+    fs::resize_file(image, 16 << 20);
+    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
+        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
+        GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
+    const fs::path secret = point / "secret";
+    {
+        std::ofstream out(secret, std::ios::binary);
+        for (int i = 0; i < 2000; ++i)
+            out << kMarker << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_GT(CountOccurrences(image, kMarker), 0u) << "the old contents never reached the image";
+
+    testing::ScriptedFiles files;
+    FillGenerator generator;
+    std::string failure;
+    try {
+        SecureDelete(secret, generator, files);
+    } catch (const FileError& e) {
+        failure = e.what();
+    }
+    const bool gone = !fs::exists(secret);
+    // Another program's "~" stays what it is.
+    WriteFile(point / "report", "report");
+    WriteFile(point / "~", "someone's");
+    const std::string refused = DeleteAndReport(point / "report");
+    const std::string tilde = ReadFile(point / "~");
+    const bool report_kept = fs::exists(point / "report");
+    ASSERT_TRUE(RunQuietly({"umount", point.string()}));
+
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(files.Count("LinkAt"), 2) << "the mount took RENAME_NOREPLACE after all";
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(refused, "File access denied");
+    EXPECT_EQ(tilde, "someone's");
+    EXPECT_TRUE(report_kept);
+    EXPECT_EQ(CountOccurrences(image, kMarker), 0u);
 }
 
 // What a crash right after the delete leaves: a copy of the device taken the

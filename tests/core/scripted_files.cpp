@@ -1,8 +1,51 @@
 #include "tests/core/scripted_files.h"
 
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 
 namespace tarnex::testing {
+
+namespace {
+
+void Signal(int fd) {
+    const std::uint64_t one = 1;
+    while (::write(fd, &one, sizeof one) != sizeof one) {
+    }
+}
+
+void Await(int fd) {
+    std::uint64_t value = 0;
+    while (::read(fd, &value, sizeof value) != sizeof value) {
+    }
+}
+
+}  // namespace
+
+StepPause::StepPause()
+    : reached_(::eventfd(0, EFD_CLOEXEC)), released_(::eventfd(0, EFD_CLOEXEC)) {}
+
+StepPause::~StepPause() {
+    ::close(reached_);
+    ::close(released_);
+}
+
+void StepPause::Hold() {
+    Signal(reached_);
+    Await(released_);
+}
+
+void StepPause::WaitReached() {
+    Await(reached_);
+}
+
+void StepPause::Release() {
+    Signal(released_);
+}
 
 int ScriptedFiles::Count(const std::string& operation) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), operation));
@@ -43,6 +86,8 @@ int ScriptedFiles::OpenEntryAt(int dir_fd, const std::string& name, int& fd) {
     if (int e = Enter("OpenEntryAt"))
         return e;
     const int error = real_->OpenEntryAt(dir_fd, name, fd);
+    if (error == 0 && hold_examined && examined_fd < 0)
+        examined_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     return Opened(error, fd);
 }
 
@@ -62,7 +107,15 @@ int ScriptedFiles::ReopenReadWrite(int fd, int& rw_fd) {
 int ScriptedFiles::RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) {
     if (int e = Enter("RenameNoReplaceAt"))
         return e;
+    if (rename_unsupported)
+        return EINVAL;
     return real_->RenameNoReplaceAt(dir_fd, from, to);
+}
+
+int ScriptedFiles::LinkAt(int fd, int dir_fd, const std::string& to) {
+    if (int e = Enter("LinkAt"))
+        return e;
+    return real_->LinkAt(fd, dir_fd, to);
 }
 
 int ScriptedFiles::OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) {
@@ -140,6 +193,16 @@ int ScriptedFiles::TakeWriteLease(int fd) {
     if (int e = Enter("TakeWriteLease"))
         return e;
     return real_->TakeWriteLease(fd);
+}
+
+int ScriptedFiles::HoldsWriteLease(int fd, bool& held) {
+    if (int e = Enter("HoldsWriteLease"))
+        return e;
+    if (lease_broken) {
+        held = false;
+        return 0;
+    }
+    return real_->HoldsWriteLease(fd, held);
 }
 
 int ScriptedFiles::Truncate(int fd, std::uint64_t length) {

@@ -12,6 +12,27 @@
 
 namespace tarnex::testing {
 
+// Holds a delete at a chosen call until the test lets it go, so that another
+// program can act at exactly that moment. Works across threads and, being
+// eventfds, across a fork.
+class StepPause {
+  public:
+    StepPause();
+    ~StepPause();
+    StepPause(const StepPause&) = delete;
+    StepPause& operator=(const StepPause&) = delete;
+
+    // Called by the delete: says it is there, then waits for Release().
+    void Hold();
+    // Called by the test: returns once the delete is held.
+    void WaitReached();
+    void Release();
+
+  private:
+    int reached_;
+    int released_;
+};
+
 class ScriptedFiles : public FileServices {
   public:
     // The nth call (counted from 1) of `operation` fails with `error`.
@@ -22,6 +43,19 @@ class ScriptedFiles : public FileServices {
     void BeforeCall(const std::string& operation, int nth, std::function<void()> hook) {
         hooks_[{operation, nth}] = std::move(hook);
     }
+    // Holds the nth call of `operation` in `pause` before it runs.
+    void PauseAt(const std::string& operation, int nth, StepPause& pause) {
+        BeforeCall(operation, nth, [&pause] { pause.Hold(); });
+    }
+    // When set, the first entry the delete looks at is held open here
+    // (O_PATH, for fstat), so a test can see what became of the very file
+    // the delete chose. The test closes it.
+    bool hold_examined = false;
+    int examined_fd = -1;
+    // The lease is reported broken whenever it is asked after.
+    bool lease_broken = false;
+    // Every rename is refused as file systems without RENAME_NOREPLACE refuse it.
+    bool rename_unsupported = false;
     // No write hands over more than this many bytes.
     std::size_t max_write = SIZE_MAX;
     // Writes past this many bytes in all transfer nothing.
@@ -55,6 +89,7 @@ class ScriptedFiles : public FileServices {
     int ChangeMode(int fd, mode_t mode) override;
     int ReopenReadWrite(int fd, int& rw_fd) override;
     int RenameNoReplaceAt(int dir_fd, const std::string& from, const std::string& to) override;
+    int LinkAt(int fd, int dir_fd, const std::string& to) override;
     int OpenReadWriteAt(int dir_fd, const std::string& name, int& fd) override;
     int CreateExclusiveAt(int dir_fd, const std::string& name, int& fd) override;
     int Status(int fd, FileStatus& status) override;
@@ -62,6 +97,7 @@ class ScriptedFiles : public FileServices {
     int SeekToStart(int fd) override;
     int NextData(int fd, std::uint64_t from, std::uint64_t& start, std::uint64_t& end) override;
     int TakeWriteLease(int fd) override;
+    int HoldsWriteLease(int fd, bool& held) override;
     int Truncate(int fd, std::uint64_t length) override;
     int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;

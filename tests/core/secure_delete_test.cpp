@@ -1,6 +1,7 @@
 #include "core/secure_delete.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -260,31 +261,42 @@ TEST_F(SecureDeleteTest, ARefusedDeleteLeavesTheModeAndTheAclAsTheyWere) {
     const fs::path read_only = dir_ / "locked";
     WriteFile(read_only, "locked data");
     ASSERT_EQ(::chmod(read_only.c_str(), 0444), 0);
-    // The leftover of an earlier failure is in the way of the first rename.
+    // The leftover of an earlier failure is in the way of the first rename:
+    // refused before the mode is touched.
     WriteFile(dir_ / kFirstName, "leftover");
-
-    EXPECT_EQ(Run(target_), "File access denied");
-    EXPECT_EQ(state_, FileState::kUnchanged);
-    EXPECT_EQ(Run(with_acl), "File access denied");
-    // The owner's write permission had to be added, and is taken back.
-    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
+    files_.FailAt("ReopenReadWrite", 1, EACCES);
     EXPECT_EQ(Run(read_only), "File access denied");
+    EXPECT_EQ(system_error_, EEXIST);
     EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(files_.Count("ChangeMode"), 0);
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(Run(with_acl), "File access denied");
+    fs::remove(dir_ / kFirstName);
 
+    // The owner's write permission had to be added, and is taken back when
+    // the directory refuses the first rename, and when the second fails.
+    for (int rename : {1, 2}) {
+        SCOPED_TRACE(rename);
+        files_ = ScriptedFiles();
+        files_.FailAt("ReopenReadWrite", 1, EACCES);
+        files_.FailAt("RenameNoReplaceAt", rename, EACCES);
+        EXPECT_EQ(Run(read_only), "File access denied");
+        EXPECT_EQ(state_, FileState::kUnchanged);
+        EXPECT_EQ(Mode(read_only), 0444);
+        EXPECT_EQ(ReadFile(read_only), "locked data");
+    }
     EXPECT_EQ(Mode(target_), 0755);
     EXPECT_EQ(ReadAccessAcl(with_acl), acl_before);
-    EXPECT_EQ(Mode(read_only), 0444);
-    EXPECT_EQ(ReadFile(read_only), "locked data");
 
     // When the mode cannot be put back, the state says so.
-    files_.FailAt("ReopenReadWrite", files_.Count("ReopenReadWrite") + 1, EACCES);
-    files_.FailAt("ChangeMode", files_.Count("ChangeMode") + 2, EIO);
+    files_ = ScriptedFiles();
+    files_.FailAt("ReopenReadWrite", 1, EACCES);
+    files_.FailAt("RenameNoReplaceAt", 1, EACCES);
+    files_.FailAt("ChangeMode", 2, EIO);
     EXPECT_EQ(Run(read_only), "File access denied");
     EXPECT_EQ(state_, FileState::kModeWidened);
     EXPECT_EQ(Mode(read_only), 0644);
-    EXPECT_EQ(ReadFile(dir_ / kFirstName), "leftover");
-    EXPECT_EQ(Names(),
-              (std::set<std::string>{"other", "secret.txt", "shared", "locked", kFirstName}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "shared", "locked"}));
 }
 
 TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
@@ -304,12 +316,25 @@ TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
     fs::remove_all(elsewhere);
 }
 
-TEST_F(SecureDeleteTest, AnExistingTildeIsNeverReplaced) {
-    WriteFile(dir_ / kLastName, "keep me");
-    EXPECT_EQ(Run(target_), "File access denied");
-    EXPECT_EQ(ReadFile(dir_ / kLastName), "keep me");
-    EXPECT_EQ(ReadFile(dir_ / kFirstName), "old secret contents");
-    EXPECT_EQ(Names(), (std::set<std::string>{"other", kFirstName, kLastName}));
+// Found before anything changes, or, when it appears during the wait for
+// the file, undone: the file is left under its own name.
+TEST_F(SecureDeleteTest, AnExistingTildeIsNeverReplacedAndTheFileKeepsItsName) {
+    for (const char* moment : {"", "RenameNoReplaceAt"}) {
+        SCOPED_TRACE(moment);
+        files_ = ScriptedFiles();
+        if (*moment == '\0') {
+            WriteFile(dir_ / kLastName, "keep me");
+        } else {
+            files_.BeforeCall(moment, 2, [&] { WriteFile(dir_ / kLastName, "keep me"); });
+        }
+        EXPECT_EQ(Run(target_), "File access denied");
+        EXPECT_EQ(system_error_, EEXIST);
+        EXPECT_EQ(state_, FileState::kUnchanged);
+        EXPECT_EQ(ReadFile(dir_ / kLastName), "keep me");
+        EXPECT_EQ(ReadFile(target_), "old secret contents");
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", kLastName}));
+        fs::remove(dir_ / kLastName);
+    }
 }
 
 TEST_F(SecureDeleteTest, AnExistingFirstNameStopsAtTheFirstRenameWithoutAdvancingTheGenerator) {
@@ -366,42 +391,56 @@ TEST_F(SecureDeleteTest, ALinkSwappedInAfterTheLookChangesNothingOutsideTheDirec
         });
 
         EXPECT_EQ(Run(target_), "File access denied");
-        EXPECT_EQ(state_, FileState::kMovedNotOverwritten);
         EXPECT_EQ(Mode(outside), 0644);
         EXPECT_EQ(ReadFile(outside), "someone else's");
-        EXPECT_EQ(files_.Count("Write"), 0);
-        EXPECT_EQ(ReadFile(dir_ / "moved"), "old secret contents");
-        // The renames moved the link, not what it points to.
-        EXPECT_TRUE(fs::is_symlink(dir_ / kLastName));
-        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
-        fs::remove(dir_ / kLastName);
+        // The file chosen is overwritten wherever it went; the link is not
+        // renamed, and the mode is set back.
+        EXPECT_EQ(state_, FileState::kMovedEmptied);
+        EXPECT_EQ(ReadFile(dir_ / "moved"), "");
+        EXPECT_EQ(Mode(dir_ / "moved"), 0444);
+        EXPECT_TRUE(fs::is_symlink(target_));
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", "secret.txt"}));
+        fs::remove(target_);
         fs::remove(dir_ / "moved");
     }
     fs::remove_all(templ);
 }
 
-TEST_F(SecureDeleteTest, AnEntryThatIsNoLongerTheFileIsNeverErased) {
+// Another program swaps its own file in for "~" right before the look
+// that precedes each erase (then nothing is erased), or right after it (then
+// its file is, and the failure says so): never "ok".
+TEST_F(SecureDeleteTest, AnEntryThatIsNoLongerTheFileIsNeverErasedUnnoticed) {
     struct Case {
-        int stat_call;  // the look right before the erase of the file, then of the empty one
+        const char* operation;
+        int nth;
+        FailureFact fact;
         FileState state;
-        const char* moved_contents;
     };
-    for (const Case& c :
-         {Case{2, FileState::kMovedOverwritten, ""}, Case{3, FileState::kDestroyed, nullptr}}) {
-        SCOPED_TRACE(c.stat_call);
+    const Case cases[] = {
+        {"StatAt", 6, FailureFact::kNameTakenOver, FileState::kMovedEmptied},
+        {"UnlinkAt", 1, FailureFact::kOtherEntryErased, FileState::kMovedEmptied},
+        {"StatAt", 7, FailureFact::kNameTakenOver, FileState::kDestroyed},
+        {"UnlinkAt", 2, FailureFact::kOtherEntryErased, FileState::kDestroyed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth));
         WriteFile(target_, "old secret contents");
         files_ = ScriptedFiles();
-        files_.BeforeCall("StatAt", c.stat_call, [&] {
+        files_.BeforeCall(c.operation, c.nth, [&] {
             fs::rename(dir_ / kLastName, dir_ / "moved");
             WriteFile(dir_ / kLastName, "saved by another program");
         });
 
         EXPECT_EQ(Run(target_), "File access denied");
         EXPECT_EQ(state_, c.state);
-        EXPECT_EQ(fact_, FailureFact::kNameTakenOver);
-        EXPECT_EQ(ReadFile(dir_ / kLastName), "saved by another program");
+        EXPECT_EQ(fact_, c.fact);
         EXPECT_EQ(ReadFile(dir_ / "moved"), "");  // overwritten and cut, or the empty one
-        EXPECT_EQ(Names(), (std::set<std::string>{"other", "moved", kLastName}));
+        std::set<std::string> left{"other", "moved"};
+        if (c.fact == FailureFact::kNameTakenOver) {
+            EXPECT_EQ(ReadFile(dir_ / kLastName), "saved by another program");
+            left.insert(kLastName);
+        }
+        EXPECT_EQ(Names(), left);
         fs::remove(dir_ / kLastName);
         fs::remove(dir_ / "moved");
     }
@@ -428,6 +467,47 @@ TEST_F(SecureDeleteTest, ARunningProgramCannotBeOpenedForWritingAndIsLeftAsItWas
     EXPECT_EQ(state_, FileState::kUnchanged);
     EXPECT_EQ(Mode(program), 0755);
     EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "sleeper"}));
+}
+
+// A library a running program has mapped as code is refused as a running
+// program is, under its own name, before anything changes: overwritten, it
+// would crash the program.
+TEST_F(SecureDeleteTest, ALibraryARunningProgramUsesIsRefusedUnderItsOwnName) {
+    const fs::path library = dir_ / "libsecret.so";
+    std::error_code copy_error;
+    fs::copy_file("/lib/x86_64-linux-gnu/libz.so.1", library, copy_error);
+    if (copy_error)
+        GTEST_SKIP() << "no library to map here: " << copy_error.message();
+    int to_child[2], from_child[2];
+    ASSERT_EQ(::pipe2(to_child, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
+    const std::string preload = "LD_PRELOAD=" + library.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The loader maps the library before the shell says it is there.
+        ::dup2(to_child[0], 0);
+        ::dup2(from_child[1], 1);
+        char* const env[] = {const_cast<char*>(preload.c_str()), nullptr};
+        ::execle("/bin/sh", "sh", "-c", "echo ready; read line", nullptr, env);
+        ::_exit(127);
+    }
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    char ready[6] = {};
+    const bool started = ::read(from_child[0], ready, 5) == 5;
+    const std::string before = ReadFile(library);
+
+    const std::string message = Run(library);
+
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(message, "I/O error 32");
+    EXPECT_EQ(fact_, FailureFact::kCannotDelete);
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_TRUE(ReadFile(library) == before);
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt", "libsecret.so"}));
 }
 
 int lease_fd = -1;
@@ -526,6 +606,31 @@ TEST_F(SecureDeleteTest, AWriterThatHadTheFileOpenHasWhatItAddedOverwrittenToo) 
     EXPECT_EQ(Run(target_), "");
 
     EXPECT_EQ(files_.image, Pattern(8000, block));
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
+// The lease lasts only the kernel's lease-break time once another program
+// opens the file; after that, and without a lease, another writer may change
+// what the pass already did. A broken lease, or a change seen after the pass,
+// gets the whole file overwritten once more.
+TEST_F(SecureDeleteTest, AFileChangedUnderThePassIsOverwrittenAgain) {
+    WriteFile(target_, std::string(3000, 'x'));
+    files_.lease_broken = true;
+    const FillBlock block = NextBlock(generator_);
+    EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(files_.bytes_written, 6000u);
+    EXPECT_EQ(files_.image, Pattern(3000, block));
+
+    // Open elsewhere, so no lease: the writer changes a byte in place after the pass.
+    WriteFile(target_, std::string(3000, 'x'));
+    const int writer = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    files_ = ScriptedFiles();
+    files_.BeforeCall("Status", 5, [&] { EXPECT_EQ(::pwrite(writer, "old", 3, 100), 3); });
+    EXPECT_EQ(Run(target_), "");
+    ::close(writer);
+    EXPECT_EQ(files_.Count("DataSync"), 2);
+    EXPECT_EQ(files_.bytes_written, 6000u);
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
 }
 
@@ -636,7 +741,6 @@ TEST_F(SecureDeleteTest, GeneratorAdvancesByOneBlockOnlyWhenTheFillIsReached) {
     EXPECT_EQ(Run(target_), "File access denied");
     EXPECT_EQ(generator_.state(), 0u);
 
-    fs::rename(dir_ / kFirstName, target_);
     files_ = ScriptedFiles();
     files_.FailAt("Write", 1, EIO);
     EXPECT_EQ(Run(target_), "I/O error 5");
@@ -663,31 +767,41 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"OpenDirectory", 1, EMFILE, "Too many open files", kept, kUnchanged, kOpenDirectory},
         {"OpenEntryAt", 1, ENOENT, "File not found", kept, kUnchanged, kLook},
         {"Status", 1, EIO, "I/O error 5", kept, kUnchanged, kLook},
+        {"StatAt", 1, EIO, "I/O error 5", kept, kUnchanged, kLook},
         {"ReopenReadWrite", 1, ETXTBSY, "I/O error 32", kept, kUnchanged, kOpenForWriting},
         {"ReopenReadWrite", 1, EAGAIN, "I/O error 11", kept, kUnchanged, kOpenForWriting},
+        {"StatAt", 3, EIO, "I/O error 5", kept, kUnchanged, kRename},
         {"RenameNoReplaceAt", 1, EXDEV, "I/O error 17", kept, kUnchanged, kRename},
-        {"RenameNoReplaceAt", 2, EACCES, "File access denied", first, kNamedFirstNotOverwritten,
-         kRename},
-        {"StatAt", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kRename},
+        // The first rename is undone.
+        {"RenameNoReplaceAt", 2, EACCES, "File access denied", kept, kUnchanged, kRename},
+        {"StatAt", 4, EIO, "I/O error 5", first, kNamedFirstNotOverwritten, kRename},
+        {"StatAt", 5, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kRename},
         // Open elsewhere: the delete goes on.
         {"TakeWriteLease", 1, EAGAIN, "", {}, kUnknown, DeleteStep::kNone},
         {"Status", 2, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
         {"NextData", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
-        {"Write", 1, ENOSPC, "Disk full", last, kNamedLastNotOverwritten, kOverwrite},
+        // Nothing written: the file gets its own name back.
+        {"Write", 1, ENOSPC, "Disk full", kept, kUnchanged, kOverwrite},
+        {"Write", 1, EIO, "I/O error 5", last, kNamedLastNotOverwritten, kOverwrite},
         {"Write", 2, ENOSPC, "Disk full", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"Status", 3, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
+        {"Status", 4, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
+        {"Status", 5, EIO, "I/O error 5", last, kNamedLastOverwritten, kTruncate},
         {"SeekToStart", 1, EINVAL, "Invalid filename", last, kNamedLastOverwritten, kTruncate},
         {"Truncate", 1, EPERM, "File access denied", last, kNamedLastOverwritten, kTruncate},
-        {"StatAt", 2, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
+        {"Status", 6, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
+        {"StatAt", 6, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
         {"UnlinkAt", 1, EBUSY, "I/O error 32", last, kNamedLastOverwritten, kErase},
+        {"Status", 7, EIO, "I/O error 5", {}, kDestroyed, kErase},
         {"Close", 2, EIO, "I/O error 5", {}, kDestroyed, kErase},
         {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}, kDestroyed, kCleanUp},
-        {"Status", 4, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"Status", 8, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
         {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed, kCleanUp},
-        {"StatAt", 3, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"StatAt", 7, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
         {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed, kCleanUp},
+        {"Status", 9, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
         {"Sync", 1, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
     };
     for (const auto& c : cases) {
@@ -717,6 +831,58 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
             EXPECT_EQ(ReadFile(target_), std::string(3000, 'x'));
             EXPECT_EQ(Mode(target_), 0640);
         }
+    }
+}
+
+// A rename that finds no room in the directory: the file is overwritten and
+// cut under the name it has, which frees its blocks, and the rename tried
+// once more. Every way this can end says where the file is.
+TEST_F(SecureDeleteTest, ARenameWithoutRoomComesAfterThePassAndEveryOutcomeSaysWhereTheFileIs) {
+    using enum FileState;
+    struct Case {
+        std::vector<std::pair<const char*, int>> failing;  // calls that fail with ENOSPC
+        const char* message;
+        std::set<std::string> left;  // besides "other"
+        FileState state;
+    };
+    const Case cases[] = {
+        {{{"RenameNoReplaceAt", 1}}, "", {}, kUnknown},
+        {{{"RenameNoReplaceAt", 1}, {"RenameNoReplaceAt", 2}},
+         "Disk full",
+         {"secret.txt"},
+         kOwnNameEmptied},
+        {{{"RenameNoReplaceAt", 1}, {"Write", 2}},
+         "Disk full",
+         {"secret.txt"},
+         kOwnNamePartlyOverwritten},
+        {{{"RenameNoReplaceAt", 1}, {"Write", 1}}, "Disk full", {"secret.txt"}, kUnchanged},
+        {{{"RenameNoReplaceAt", 2}}, "", {}, kUnknown},
+        // The second rename fails again, and the first is undone.
+        {{{"RenameNoReplaceAt", 2}, {"RenameNoReplaceAt", 3}},
+         "Disk full",
+         {"secret.txt"},
+         kOwnNameEmptied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing.back().first) + " #" +
+                     std::to_string(c.failing.back().second));
+        WriteFile(target_, std::string(3000, 'x'));
+        files_ = ScriptedFiles();
+        files_.max_write = 1024;
+        for (const auto& [operation, nth] : c.failing)
+            files_.FailAt(operation, nth, ENOSPC);
+        const FillBlock block = NextBlock(generator_);
+
+        EXPECT_EQ(Run(target_), c.message);
+        EXPECT_EQ(state_, c.state);
+        std::set<std::string> expected = c.left;
+        expected.insert("other");
+        EXPECT_EQ(Names(), expected);
+        if (c.state == kUnknown || c.state == kOwnNameEmptied) {
+            EXPECT_EQ(files_.image, Pattern(3000, block));
+        }
+        for (const auto& name : c.left)
+            fs::remove(dir_ / name);
     }
 }
 
@@ -783,6 +949,133 @@ TEST_F(SecureDeleteTest, RenamesAreSyncedBeforeTheOverwriteOnlyWhenThePassIsLong
     EXPECT_EQ(Names(), (std::set<std::string>{"other", kLastName}));
     EXPECT_EQ(files_.bytes_written, 0u);
     fs::remove(dir_ / kLastName);
+}
+
+// Where the file system cannot rename without replacing (FUSE with libfuse
+// 2, some network file systems), a link to the open file and the erase of
+// the old name stand in; a "~" that appears meanwhile is never replaced,
+// and where links are refused too, the file is left as it was.
+TEST_F(SecureDeleteTest, WithoutRenamesThatRefuseToReplaceLinksStandInAndNoTildeIsReplaced) {
+    files_.rename_unsupported = true;
+    WriteFile(target_, std::string(3000, 'x'));
+    const FillBlock block = NextBlock(generator_);
+    EXPECT_EQ(Run(target_), "");
+    EXPECT_EQ(files_.image, Pattern(3000, block));
+    EXPECT_EQ(files_.Count("LinkAt"), 2);
+    EXPECT_EQ(Names(), std::set<std::string>{"other"});
+
+    WriteFile(target_, "old secret contents");
+    files_ = ScriptedFiles();
+    files_.rename_unsupported = true;
+    files_.BeforeCall("LinkAt", 2, [&] { WriteFile(dir_ / kLastName, "keep me"); });
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(system_error_, EEXIST);
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(ReadFile(dir_ / kLastName), "keep me");
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+    fs::remove(dir_ / kLastName);
+
+    files_ = ScriptedFiles();
+    files_.rename_unsupported = true;
+    files_.FailAt("LinkAt", 1, EPERM);
+    EXPECT_EQ(Run(target_), "File access denied");
+    EXPECT_EQ(fact_, FailureFact::kNoSafeRename);
+    EXPECT_EQ(state_, FileState::kUnchanged);
+    EXPECT_EQ(ReadFile(target_), "old secret contents");
+    EXPECT_EQ(Names(), (std::set<std::string>{"other", "secret.txt"}));
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `run` in a child as the unprivileged user nobody (whose groups do not
+// include root's) and returns its exit code, or -1 when the child could not
+// become that user.
+int AsNobody(const std::function<int()>& run) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(255);
+        ::_exit(run());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A directory nobody owns, inside the test's own.
+fs::path NobodysDirectory(const fs::path& dir) {
+    EXPECT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const fs::path own = dir / "nobody";
+    fs::create_directory(own);
+    EXPECT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+    return own;
+}
+
+// Without the owner's write bit in the umask, the empty file made at the end
+// must still be opened for writing and erased, or the "~" stays for good.
+TEST_F(SecureDeleteTest, AUmaskWithoutTheOwnersWriteBitLeavesNoTilde) {
+    const fs::path own = NobodysDirectory(dir_);
+    WriteFile(own / "notes", "old notes");
+    ASSERT_EQ(::chown((own / "notes").c_str(), kNobody, kNobody), 0);
+    const int result = AsNobody([&] {
+        ::umask(0222);
+        FillGenerator generator;
+        try {
+            SecureDelete(own / "notes", generator, PosixFileServices());
+            return 0;
+        } catch (const FileError& e) {
+            return 1;
+        }
+    });
+    if (result == -1)
+        GTEST_SKIP() << "cannot run as the user nobody here";
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_empty(own));
+    fs::remove_all(own);
+}
+
+// A user outside the file's group who must widen its mode to open it loses
+// its set-group-ID bit, which cannot be put back: a failure after that must
+// not say "Nothing was changed".
+TEST_F(SecureDeleteTest, ASetGroupIdBitTheSystemDroppedIsSaidAfterAFailure) {
+    const fs::path own = NobodysDirectory(dir_);
+    const fs::path file = own / "tool";
+    for (int failing_rename : {1, 2}) {
+        SCOPED_TRACE(failing_rename);
+        WriteFile(file, "old data");
+        ASSERT_EQ(::chown(file.c_str(), kNobody, 0), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 02444), 0);
+        int pipe_fds[2];
+        ASSERT_EQ(::pipe(pipe_fds), 0);
+        const int result = AsNobody([&] {
+            ScriptedFiles files;
+            files.FailAt("RenameNoReplaceAt", failing_rename, EIO);
+            FillGenerator generator;
+            try {
+                SecureDelete(file, generator, files);
+            } catch (const FileError& e) {
+                const unsigned facts[] = {static_cast<unsigned>(e.state()), e.mode_before(),
+                                          e.mode_after()};
+                return ::write(pipe_fds[1], facts, sizeof facts) == sizeof facts ? 1 : 2;
+            }
+            return 0;
+        });
+        if (result == -1)
+            GTEST_SKIP() << "cannot run as the user nobody here";
+        ASSERT_EQ(result, 1);
+        unsigned facts[3] = {};
+        ASSERT_EQ(::read(pipe_fds[0], facts, sizeof facts), static_cast<ssize_t>(sizeof facts));
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
+        EXPECT_EQ(static_cast<FileState>(facts[0]), FileState::kModeChanged);
+        EXPECT_EQ(facts[1], 02444u);
+        EXPECT_EQ(facts[2], 0444u);
+        EXPECT_EQ(Mode(file), 0444);
+        EXPECT_EQ(ReadFile(file), "old data");
+    }
+    fs::remove_all(own);
 }
 
 TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {

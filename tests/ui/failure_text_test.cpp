@@ -57,6 +57,43 @@ TEST(FailureText, SaysBelowTheMessageWhatTheSystemSaidAndDuringWhichStep) {
               FailureDetails(failed));
 }
 
+// A mode that is not as it was gets its own line, after where the file is.
+TEST(FailureText, SaysWhenTheFilesPermissionsAreNotAsTheyWere) {
+    FileError lost_bit = At(FileErrorFromErrno(EACCES), DeleteStep::kRename);
+    lost_bit.set_modes(02444, 0444);
+    lost_bit.set_state(FileState::kModeChanged);
+    EXPECT_EQ(FailureDetails(lost_bit),
+              "You do not have permission for the file or its directory. It happened while the "
+              "file was renamed to a temporary name.\n"
+              "Nothing was changed, except the file's permissions.\n"
+              "The file has lost its set-group-ID bit, which the system removes when a user "
+              "outside the file's group changes its permissions.");
+
+    FileError widened = At(FileErrorFromErrno(EIO), DeleteStep::kOverwrite);
+    widened.set_modes(0444, 0644);
+    widened.set_state(FileState::kNamedLastNotOverwritten);
+    EXPECT_TRUE(FailureDetails(widened).endsWith(
+        "The file is now named ~ and has not been overwritten.\n"
+        "The file's owner may now read and write it: its permissions could not be set back."));
+    // Where the state says it already, it is not said twice.
+    widened.set_state(FileState::kModeWidened);
+    EXPECT_FALSE(FailureDetails(widened).contains("could not be set back"));
+}
+
+TEST(FailureText, ARefusalFoundBeforeAnyChangeSaysWhatStandsInTheWay) {
+    DeleteRefusal mapped(DeleteObstacle::kMappedExecutable);
+    mapped.programs = {"player"};
+    mapped.process = 4242;
+    mapped.processes = 1;
+    FileError refused = At(FileErrorFromErrno(ETXTBSY), DeleteStep::kLook);
+    refused.set_refusal(mapped);
+    refused.set_state(FileState::kUnchanged);
+    EXPECT_EQ(FailureDetails(refused),
+              "A running program (player, process 4242) uses this file as code, and would crash "
+              "if it were overwritten. It happened while the file was looked up.\n"
+              "Nothing was changed.");
+}
+
 TEST(FailureText, TheCommandLineAndTheWindowShareTheTablesWords) {
     EXPECT_EQ(SystemErrorMessage(ENOENT), "File not found");
     EXPECT_EQ(SystemErrorMessage(EIO), "I/O error 5");
@@ -73,7 +110,9 @@ TEST(FailureText, InEnglishTheTableAndTheStatesReadAsTheCoreWordsThem) {
           error_code::kInvalidNumericInput, 4000}) {
         EXPECT_EQ(TableMessage(code).toStdString(), FileErrorMessage(code)) << code;
     }
-    for (int state = int(FileState::kUnknown); state <= int(FileState::kDestroyed); ++state) {
+    // Past the last state both say nothing, so a state the core adds without
+    // the UI shows here.
+    for (int state = int(FileState::kUnknown); state < 64; ++state) {
         EXPECT_EQ(FileStateText(FileState(state)).toStdString(),
                   FileStateSentence(FileState(state)))
             << state;

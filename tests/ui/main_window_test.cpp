@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, SymbolicLinksAreNotListed) {
 }
 
 TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
-    // Someone's "~" stops the delete after the first rename.
+    // Someone's "~" stops the delete before anything changes.
     WriteFile(dir_ / "~");
     Open();
     Select("a.txt");
@@ -325,16 +325,14 @@ TEST_F(MainWindowTest, AFailedDeleteSaysWhereTheFileIsAndTheListShowsItThere) {
     // where the file is.
     EXPECT_EQ(states_, std::vector<QString>{
                            "Another file already has one of the temporary names (~~~~~~~~.~~~ or "
-                           "~). It happened while the file was renamed to a temporary name.\n"
-                           "The file is now named ~~~~~~~~.~~~ and has not been overwritten."});
-    EXPECT_FALSE(Listed("a.txt"));
-    EXPECT_TRUE(Listed("~~~~~~~~.~~~"));
-    EXPECT_EQ(window_->SelectedPath(), "");
+                           "~). It happened while the file was looked up.\n"
+                           "Nothing was changed."});
+    EXPECT_TRUE(Listed("a.txt"));
 
-    // With the "~" out of the way, the leftover goes like any other file.
+    // With the "~" out of the way, the file goes.
     std::filesystem::remove(dir_ / "~");
     PressKey(window_.get(), Qt::Key_F5);
-    Select("~~~~~~~~.~~~");
+    Select("a.txt");
     QTest::mouseClick(delete_, Qt::LeftButton);
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_TRUE(files_->Names().empty());

@@ -1,0 +1,296 @@
+// What another program can do to a delete while it runs: held at a chosen
+// step while the test acts, and raced by real processes over many tries.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <set>
+#include <string>
+
+#include "core/secure_delete.h"
+#include "tests/core/scripted_files.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedFiles;
+using testing::StepPause;
+
+constexpr const char* kFirstName = "~~~~~~~~.~~~";
+constexpr const char* kLastName = "~";
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& contents) {
+    std::ofstream(p, std::ios::binary) << contents;
+}
+
+// As an editor saves: a new file written beside the old one, then renamed onto its name.
+void SaveOver(const fs::path& p, const std::string& contents) {
+    const fs::path temporary = p.parent_path() / ".saving";
+    WriteFile(temporary, contents);
+    fs::rename(temporary, p);
+}
+
+struct Outcome {
+    std::string message;  // "" for success
+    FileState state = FileState::kUnknown;
+    FailureFact fact = FailureFact::kSystemError;
+    DeleteStep step = DeleteStep::kNone;
+};
+
+Outcome Delete(const fs::path& p, FillGenerator& generator, ScriptedFiles& files) {
+    try {
+        SecureDelete(p, generator, files);
+        return {};
+    } catch (const FileError& e) {
+        return {e.what(), e.state(), e.fact(), e.step()};
+    }
+}
+
+class DeleteRaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char templ[] = "/tmp/tarnex-race-XXXXXX";
+        ASSERT_NE(::mkdtemp(templ), nullptr);
+        dir_ = templ;
+        target_ = dir_ / "report.odt";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.insert(e.path().filename());
+        return names;
+    }
+
+    fs::path dir_;
+    fs::path target_;
+    FillGenerator generator_;
+};
+
+// The file is saved over while the delete waits to open it (another
+// program's lease) or between the last look and the first rename. The old
+// data, which the user chose, is overwritten through the open file and cut;
+// the new file keeps its name and its contents.
+TEST_F(DeleteRaceTest, AFileSavedOverDuringTheDeleteHasItsOldDataOverwrittenAndTheNewOneIsKept) {
+    const std::string old_data(5000, 'o');
+    for (const char* moment : {"ReopenReadWrite", "RenameNoReplaceAt"}) {
+        SCOPED_TRACE(moment);
+        WriteFile(target_, old_data);
+        ScriptedFiles files;
+        StepPause pause;
+        files.PauseAt(moment, 1, pause);
+        FillBlock block;
+        FillGenerator(generator_).Fill(block);
+        auto result =
+            std::async(std::launch::async, [&] { return Delete(target_, generator_, files); });
+        pause.WaitReached();
+        SaveOver(target_, "saved by the editor");
+        pause.Release();
+        const Outcome outcome = result.get();
+
+        EXPECT_EQ(outcome.message, "File access denied");
+        EXPECT_EQ(outcome.fact, FailureFact::kSavedOver);
+        EXPECT_EQ(outcome.step, DeleteStep::kRename);
+        EXPECT_EQ(outcome.state, FileState::kLostDestroyed);
+        ASSERT_EQ(files.image.size(), old_data.size());
+        for (std::size_t k = 0; k < old_data.size(); ++k)
+            ASSERT_EQ(static_cast<std::uint8_t>(files.image[k]), block[k % 1024]) << k;
+        EXPECT_EQ(ReadFile(target_), "saved by the editor");
+        EXPECT_EQ(Names(), std::set<std::string>{"report.odt"});
+        EXPECT_TRUE(files.open_descriptors.empty());
+    }
+}
+
+// An editor that keeps a backup moves the old file away first: the old
+// data is overwritten and cut where it went, and nothing else is touched.
+TEST_F(DeleteRaceTest, AFileMovedAwayDuringTheDeleteIsOverwrittenWhereItWent) {
+    WriteFile(target_, std::string(3000, 'o'));
+    ScriptedFiles files;
+    StepPause pause;
+    files.PauseAt("ReopenReadWrite", 1, pause);
+    auto result =
+        std::async(std::launch::async, [&] { return Delete(target_, generator_, files); });
+    pause.WaitReached();
+    fs::rename(target_, dir_ / "report.odt.bak");
+    pause.Release();
+    const Outcome outcome = result.get();
+
+    EXPECT_EQ(outcome.fact, FailureFact::kNameTakenOver);
+    EXPECT_EQ(outcome.state, FileState::kMovedEmptied);
+    EXPECT_EQ(ReadFile(dir_ / "report.odt.bak"), "");
+    EXPECT_EQ(files.bytes_written, 3000u);
+    EXPECT_EQ(Names(), std::set<std::string>{"report.odt.bak"});
+}
+
+// A child that runs `step` in a loop until it is killed. Only system calls
+// in the child: the parent has threads.
+template <typename Step>
+pid_t Racer(Step step) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        for (;;)
+            step();
+    }
+    return pid;
+}
+
+void Stop(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+constexpr int kTries = 300;
+
+// Another program saves over the file again and again while it is deleted.
+// Whatever the moment, the file the delete chose is cut (seen through a
+// descriptor held on it), and has no name left after an "ok"; the saver's
+// latest file keeps its name and contents unless it was the one chosen; no
+// throwaway name is left behind.
+TEST_F(DeleteRaceTest, RacedByAProgramSavingOverTheFileNoOutcomeIsWrong) {
+    int wrong = 0, wrong_ok = 0, saved_over = 0, ok = 0, strays = 0;
+    const std::string name = target_;
+    const std::string saving = (dir_ / ".saving").string();
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        WriteFile(target_, std::string(4096, 'o'));
+        int ready[2];
+        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        // Says so after its first save, then saves on as fast as it can.
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            for (bool first = true;; first = false) {
+                const int fd = ::open(saving.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd >= 0) {
+                    [[maybe_unused]] const auto written = ::write(fd, "new", 3);
+                    ::close(fd);
+                    ::rename(saving.c_str(), name.c_str());
+                }
+                if (first) {
+                    [[maybe_unused]] const auto said = ::write(ready[1], "r", 1);
+                }
+            }
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ScriptedFiles files;
+        files.hold_examined = true;
+        const Outcome outcome = Delete(target_, generator_, files);
+        Stop(saver);
+
+        struct stat chosen {};
+        ASSERT_GE(files.examined_fd, 0);
+        ASSERT_EQ(::fstat(files.examined_fd, &chosen), 0);
+        ::close(files.examined_fd);
+        std::set<std::string> names = Names();
+        names.erase(".saving");
+        // A save that lands between the last look and the rename is renamed
+        // with the name and renamed back; only a second save that takes the
+        // name back first keeps it from its name, and that is said.
+        const bool stray_reported = outcome.fact == FailureFact::kStrayRename;
+        strays += stray_reported;
+        const bool stray = names.count(kFirstName) + names.count(kLastName) != 0 && !stray_reported;
+        const bool saver_file_intact = !fs::exists(target_) || ReadFile(target_) == "new";
+        const bool not_cut = chosen.st_size != 0;
+        const bool named_after_ok = outcome.message.empty() && chosen.st_nlink != 0;
+        const bool unexpected = !outcome.message.empty() &&
+                                outcome.fact != FailureFact::kSavedOver &&
+                                outcome.fact != FailureFact::kNameTakenOver && !stray_reported;
+        const bool bad = stray || not_cut || !saver_file_intact || named_after_ok || unexpected;
+        wrong += bad;
+        wrong_ok += bad && outcome.message.empty();
+        ok += outcome.message.empty();
+        saved_over += outcome.fact == FailureFact::kSavedOver;
+        if (bad) {
+            ADD_FAILURE() << "try " << attempt << ": \"" << outcome.message << "\" fact "
+                          << static_cast<int>(outcome.fact)
+                          << (stray ? ", a throwaway name left" : "")
+                          << (not_cut ? ", the chosen file not cut" : "")
+                          << (saver_file_intact ? "" : ", the saver's file changed");
+        }
+        for (const auto& n : Names())
+            fs::remove(dir_ / n);
+    }
+    std::printf(
+        "[   NOTE   ] %d tries: %d ok, %d saved over, %d of them with a save renamed "
+        "and not back, %d wrong, %d wrong ok\n",
+        kTries, ok, saved_over + strays, strays, wrong, wrong_ok);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrong_ok, 0);
+}
+
+// Another program swaps its own file and "~" back and forth. Its file is
+// never written; when an erase takes its file instead of the delete's own,
+// the delete says so; "ok" only when the file chosen has no name left and
+// the other file is intact.
+TEST_F(DeleteRaceTest, RacedByAProgramSwappingNamesNoOtherFileGoesUnreported) {
+    int wrong = 0, wrong_ok = 0, reported = 0, ok = 0;
+    const std::string tilde = (dir_ / kLastName).string();
+    const std::string decoy = (dir_ / "decoy").string();
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        WriteFile(target_, std::string(4096, 'o'));
+        WriteFile(decoy, "decoy");
+        const int old_fd = ::open(target_.c_str(), O_PATH | O_CLOEXEC);
+        const int decoy_fd = ::open(decoy.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(old_fd, 0);
+        ASSERT_GE(decoy_fd, 0);
+        const pid_t swapper = Racer([&] {
+            ::renameat2(AT_FDCWD, tilde.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE);
+        });
+        ScriptedFiles files;
+        const Outcome outcome = Delete(target_, generator_, files);
+        Stop(swapper);
+
+        struct stat old {
+        }, other{};
+        ASSERT_EQ(::fstat(old_fd, &old), 0);
+        ASSERT_EQ(::fstat(decoy_fd, &other), 0);
+        char contents[8] = {};
+        const ssize_t n = ::pread(decoy_fd, contents, sizeof contents, 0);
+        ::close(old_fd);
+        ::close(decoy_fd);
+        const bool decoy_written =
+            std::string(contents, n > 0 ? static_cast<std::size_t>(n) : 0) != "decoy";
+        const bool decoy_erased = other.st_nlink == 0;
+        const bool erased_reported = outcome.fact == FailureFact::kOtherEntryErased;
+        const bool bad = decoy_written || (decoy_erased && !erased_reported) ||
+                         (outcome.message.empty() && old.st_nlink != 0);
+        wrong += bad;
+        wrong_ok += bad && outcome.message.empty();
+        ok += outcome.message.empty();
+        reported += erased_reported;
+        if (bad) {
+            ADD_FAILURE() << "try " << attempt << ": \"" << outcome.message << "\" fact "
+                          << static_cast<int>(outcome.fact)
+                          << (decoy_written ? ", decoy written" : "")
+                          << (decoy_erased ? ", decoy erased" : "") << ", the file has "
+                          << old.st_nlink << " names";
+        }
+        for (const auto& name : Names())
+            fs::remove(dir_ / name);
+    }
+    std::printf(
+        "[   NOTE   ] %d tries: %d ok, %d erases of the other file reported, %d wrong, %d "
+        "wrong ok\n",
+        kTries, ok, reported, wrong, wrong_ok);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrong_ok, 0);
+}
+
+}  // namespace
+}  // namespace tarnex
