@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnex {
 
@@ -23,6 +24,13 @@ struct FileStatus {
     std::uint64_t links = 0;
     // The inode's last change, in nanoseconds since the epoch.
     std::int64_t change_ns = 0;
+};
+
+// One name of a directory, with the kind the directory itself records
+// (DT_REG, DT_DIR, ...; DT_UNKNOWN where the file system does not say).
+struct DirectoryEntry {
+    std::string name;
+    unsigned char type = 0;
 };
 
 class FileServices {
@@ -82,6 +90,17 @@ class FileServices {
     // Releases the descriptor; never retried, since the descriptor is gone either way.
     virtual int Close(int fd) = 0;
     virtual int UnlinkAt(int dir_fd, const std::string& name) = 0;
+
+    // Opens the subdirectory `name` of an open directory, never through a
+    // symbolic link.
+    virtual int OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) = 0;
+    // Every entry of an open directory but "." and "..", from its start.
+    virtual int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) = 0;
+    // Removes the empty subdirectory `name`.
+    virtual int RemoveDirectoryAt(int dir_fd, const std::string& name) = 0;
+    // Flushes the whole file system that holds the descriptor's file, journal
+    // and the blocks it logged included, to the device.
+    virtual int SyncFileSystem(int fd) = 0;
 };
 
 // The real file services of this system.

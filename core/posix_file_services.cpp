@@ -1,6 +1,7 @@
 // Each system call is wrapped once here. The wrappers retry on EINTR where a
 // retry is safe, and report errno as their result so that a later cleanup
 // call can never overwrite it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "core/file_services.h"
 #include "core/posix_calls.h"
@@ -215,6 +217,46 @@ class PosixFiles final : public FileServices {
     int UnlinkAt(int dir_fd, const std::string& name) override {
         return ::unlinkat(dir_fd, name.c_str(), 0) == 0 ? 0 : errno;
     }
+
+    int OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) override {
+        return OpenAtRetrying(dir_fd, name.c_str(),
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0, fd);
+    }
+
+    int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) override {
+        entries.clear();
+        off_t at = 0;
+        if (int error = SeekTo(dir_fd, 0, SEEK_SET, at)) {
+            return error;
+        }
+        // Read straight from the descriptor: a DIR stream would take it over
+        // and close it.
+        alignas(dirent64) char buffer[64 * 1024];
+        for (;;) {
+            ssize_t got = -1;
+            if (int error = RetryOnInterrupt(
+                    [&] { return got = ::getdents64(dir_fd, buffer, sizeof buffer); })) {
+                return error;
+            }
+            if (got == 0) {
+                return 0;
+            }
+            for (ssize_t offset = 0; offset < got;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
+                offset += entry->d_reclen;
+                const std::string_view name = entry->d_name;
+                if (name != "." && name != "..") {
+                    entries.push_back({std::string(name), entry->d_type});
+                }
+            }
+        }
+    }
+
+    int RemoveDirectoryAt(int dir_fd, const std::string& name) override {
+        return ::unlinkat(dir_fd, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+    }
+
+    int SyncFileSystem(int fd) override { return ::syncfs(fd) == 0 ? 0 : errno; }
 };
 
 }  // namespace

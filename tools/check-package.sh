@@ -44,6 +44,8 @@ for f in usr/bin/tarnex \
     usr/share/doc/tarnex/copyright \
     "usr/share/kio/servicemenus/$app_id.shred.desktop" \
     "usr/share/nemo/actions/$app_id.nemo_action" \
+    "usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
+    "usr/share/nemo/actions/$app_id.shred-folder.nemo_action" \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
@@ -107,7 +109,9 @@ for ts in "$root"/translations/tarnex_*.ts; do
     for k in Name GenericName Comment Keywords; do
         grep -q "^$k\[$lang\]=." "$desktop_entry" || fail "the desktop entry lacks $k[$lang]"
     done
-    for f in "$service_menu" "$nemo_action"; do
+    for f in "$service_menu" "$nemo_action" \
+        "$staging/usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
+        "$staging/usr/share/nemo/actions/$app_id.shred-folder.nemo_action"; do
         grep -q "^Name\[$lang\]=." "$f" || fail "$(basename "$f") lacks Name[$lang]"
     done
     for e in name summary keyword; do

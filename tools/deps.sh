@@ -19,6 +19,8 @@ if [[ "${1:-}" == "--test" ]]; then
     # Qt's own texts in the shipped languages, a Japanese font and xwd for
     # the screenshots of the windows in German and Japanese.
     packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)
+    # Files are put in the Trash the way a desktop does it.
+    packages+=(libglib2.0-bin)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.
     packages+=(at-spi2-core python3-pyatspi dbus-daemon dbus-bin dbus-x11)
 fi

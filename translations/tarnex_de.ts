@@ -416,6 +416,155 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     </message>
 </context>
 <context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>ohne Terminal zum Bestätigen wird nichts gelöscht; mit --yes wird ohne Rückfrage gelöscht</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Papierkorb sicher leeren: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete erfordert einen Pfad oder --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>kann nicht gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: es ist ein Ordner; mit -r wird er samt Inhalt gelöscht</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>alte Inhalte können auf dem Datenträger erhalten bleiben bei </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (das Überschreiben ging anderswohin oder erreichte sie nicht)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Gelöscht: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Bei %1 des Ordners können alte Inhalte auf dem Datenträger erhalten bleiben: Das Überschreiben ging anderswohin oder erreichte sie nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> Datei</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> Ordner</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> Ordner</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Löschen.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>und alles darin: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: kein Ordner (einer Verknüpfung wird nie gefolgt)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: das Wurzelverzeichnis wird nie gelöscht</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: Ihr Persönlicher Ordner und jeder Ordner, der ihn enthält, wird nie gelöscht</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: darin sind andere Dateisysteme eingehängt, und ein Löschen dringt nie in sie ein:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Vernichtet: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Übrig: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Nach der laufenden Datei angehalten.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Sie liegt jetzt unter </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> des Ordners lassen sich nicht löschen, daher wird nichts gelöscht:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>und </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> weitere</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWindow</name>
     <message>
         <source>Wipe Free Space</source>
@@ -1168,6 +1317,17 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     <message>
         <source>Folder in the open one</source>
         <translation>Ordner im geöffneten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,155 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     </message>
 </context>
 <context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>no se elimina nada sin un terminal en el que confirmar; añada --yes para eliminar sin preguntar</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>¿Eliminar? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Vaciar la papelera de forma segura: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>archivo </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete requiere una ruta, o --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>no se puede eliminar </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: es una carpeta; añada -r para eliminarla con todo su contenido</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>No se ha eliminado nada.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La papelera está vacía.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>pueden quedar contenidos antiguos en el disco de </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (la sobrescritura fue a otra parte o no llegó a ellos)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Eliminado: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Pueden quedar contenidos antiguos en el disco de %1 de la carpeta: la sobrescritura fue a otra parte o no llegó a ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> archivo</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> carpeta</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> carpetas</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Eliminar.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>y todo lo que contiene: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: no es una carpeta (nunca se sigue un enlace)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: el directorio raíz nunca se elimina</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: su carpeta personal, y toda carpeta que la contenga, nunca se elimina</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: hay otros sistemas de archivos montados en ella, y una eliminación nunca entra en ellos:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Destruidos: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Quedan: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Detenido tras el archivo en curso.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>archivo </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Ahora está en </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> de la carpeta no se pueden eliminar, así que no se elimina nada:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>y </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> más</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWindow</name>
     <message>
         <source>Wipe Free Space</source>
@@ -1168,6 +1317,17 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     <message>
         <source>Folder in the open one</source>
         <translation>Carpeta dentro de la abierta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,155 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     </message>
 </context>
 <context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>rien n&apos;est supprimé sans terminal pour confirmer&#xa0;; ajoutez --yes pour supprimer sans demander</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Supprimer&#xa0;? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Vider la corbeille de façon sûre&#xa0;: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>fichier </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>option inconnue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete nécessite un chemin, ou --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>impossible de supprimer </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>&#xa0;: c&apos;est un dossier&#xa0;; ajoutez -r pour le supprimer avec tout son contenu</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>d&apos;anciens contenus peuvent subsister sur le disque pour </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (l&apos;écrasement est allé ailleurs ou ne les a pas atteints)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Supprimé&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>D&apos;anciens contenus peuvent subsister sur le disque pour %1 du dossier&#xa0;: l&apos;écrasement est allé ailleurs ou ne les a pas atteints.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> fichier</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> dossier</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> dossiers</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> dans </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Supprimer.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>et tout ce qu&apos;il contient&#xa0;: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>&#xa0;: pas un dossier (un lien n&apos;est jamais suivi)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>&#xa0;: le répertoire racine n&apos;est jamais supprimé</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>&#xa0;: votre dossier personnel, et tout dossier qui le contient, n&apos;est jamais supprimé</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>&#xa0;: d&apos;autres systèmes de fichiers y sont montés, et une suppression n&apos;y entre jamais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Détruits&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Restants&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Arrêté après le fichier en cours.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>fichier </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Il se trouve maintenant à </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> du dossier ne peuvent pas être supprimés, donc rien ne l&apos;est&#xa0;:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>et </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> de plus</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWindow</name>
     <message>
         <source>Wipe Free Space</source>
@@ -1168,6 +1317,17 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     <message>
         <source>Folder in the open one</source>
         <translation>Dossier dans le dossier ouvert</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,155 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     </message>
 </context>
 <context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>nulla viene eliminato senza un terminale su cui confermare; aggiungi --yes per eliminare senza chiedere</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Eliminare? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Svuota il cestino in modo sicuro: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>file </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opzione sconosciuta: %1</translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete richiede un percorso, o --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>impossibile eliminare </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: è una cartella; aggiungi -r per eliminarla con tutto il contenuto</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Il cestino è vuoto.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>possono restare vecchi contenuti sul disco per </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (la sovrascrittura è finita altrove o non li ha raggiunti)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Eliminato: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Possono restare vecchi contenuti sul disco per %1 della cartella: la sovrascrittura è finita altrove o non li ha raggiunti.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> file</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> file</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> cartella</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> cartelle</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Eliminare.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>e tutto ciò che contiene: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: non è una cartella (un collegamento non viene mai seguito)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: la directory radice non viene mai eliminata</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: la tua cartella home, e ogni cartella che la contiene, non viene mai eliminata</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: vi sono montati altri file system, e un&apos;eliminazione non vi entra mai:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Distrutti: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Rimasti: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Fermato dopo il file in corso.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>file </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Ora si trova in </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> della cartella non si possono eliminare, quindi non si elimina nulla:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>e altri </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> in più</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWindow</name>
     <message>
         <source>Wipe Free Space</source>
@@ -1168,6 +1317,17 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     <message>
         <source>Folder in the open one</source>
         <translation>Cartella in quella aperta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
     </message>
 </context>
 <context>

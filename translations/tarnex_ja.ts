@@ -416,6 +416,155 @@ Nothing is deleted before you confirm it in the window.</source>
     </message>
 </context>
 <context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>確認できる端末がないため何も削除しません。確認なしで削除するには --yes を付けてください</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>削除しますか? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>ごみ箱を安全に空にします: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>ファイル </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>不明なオプション: %1</translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete にはパスか --trash が必要です</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>削除できません: </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: フォルダーです。中身ごと削除するには -r を付けてください</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>ごみ箱は空です。</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>古い内容がディスクに残っている可能性があるもの: </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (上書きが別の場所に書かれたか、届きませんでした)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>削除しました: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>フォルダー内の %1 について、古い内容がディスクに残っている可能性があります。上書きが別の場所に書かれたか、届きませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> 個のファイル</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> 個のフォルダー</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> 個のフォルダー</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>削除しますか.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>とその中身すべて: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: フォルダーではありません (リンクをたどることはありません)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: ルートディレクトリは削除しません</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: ホームフォルダーと、それを含むフォルダーは削除しません</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: 中に別のファイルシステムがマウントされています。削除がそこへ及ぶことはありません:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>破壊済み: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>残り: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>処理中のファイルの後で停止しました。</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>ファイル </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>現在の場所: </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> はフォルダー内で削除できないため、何も削除しません:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>ほか </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> 件</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWindow</name>
     <message>
         <source>Wipe Free Space</source>
@@ -1160,6 +1309,17 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>Folder in the open one</source>
         <translation>開いているフォルダー内のフォルダー</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
     </message>
 </context>
 <context>

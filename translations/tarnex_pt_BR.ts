@@ -416,6 +416,155 @@ Nada é excluído antes que você confirme na janela.</translation>
     </message>
 </context>
 <context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>nada é excluído sem um terminal para confirmar; adicione --yes para excluir sem perguntar</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Excluir? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Esvaziar a lixeira com segurança: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>arquivo </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opção desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete requer um caminho, ou --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>não é possível excluir </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: é uma pasta; adicione -r para excluí-la com tudo o que contém</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>A lixeira está vazia.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>conteúdos antigos podem permanecer no disco de </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (a sobrescrita foi para outro lugar ou não os alcançou)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Excluído: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Conteúdos antigos podem permanecer no disco de %1 da pasta: a sobrescrita foi para outro lugar ou não os alcançou.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> arquivo</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> arquivos</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> pasta</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> pastas</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> em </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Excluir.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>e tudo o que há nela: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: não é uma pasta (um link nunca é seguido)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: o diretório raiz nunca é excluído</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: sua pasta pessoal, e toda pasta que a contém, nunca é excluída</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: há outros sistemas de arquivos montados nela, e uma exclusão nunca entra neles:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Destruídos: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Restantes: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Parado após o arquivo em andamento.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>arquivo </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Agora está em </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> da pasta não podem ser excluídos, então nada é:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>e mais </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> a mais</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWindow</name>
     <message>
         <source>Wipe Free Space</source>
@@ -1168,6 +1317,17 @@ Nada é excluído antes que você confirme na janela.</translation>
     <message>
         <source>Folder in the open one</source>
         <translation>Pasta dentro da aberta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
     </message>
 </context>
 <context>

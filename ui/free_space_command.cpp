@@ -17,7 +17,7 @@
 namespace tarnex {
 namespace {
 
-class FreeSpaceWipeText {
+class FreeSpaceWipe {
     Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
 };
 
@@ -35,11 +35,11 @@ bool Confirm(const std::string& directory, const FreeSpaceSurvey& survey,
              const FreeSpaceCommandStreams& streams) {
     PrintLines(streams.err,
                FreeSpaceConfirmationLines(directory, survey, EstimateFillRate(directory, survey)));
-    streams.err << Bytes(FreeSpaceWipeText::tr("[y/N] ")) << std::flush;
+    streams.err << Bytes(FreeSpaceWipe::tr("[y/N] ")) << std::flush;
     std::string answer;
     std::getline(streams.in, answer);
     const QString text = QString::fromStdString(answer).trimmed().toLower();
-    return text == FreeSpaceWipeText::tr("y") || text == FreeSpaceWipeText::tr("yes");
+    return text == FreeSpaceWipe::tr("y") || text == FreeSpaceWipe::tr("yes");
 }
 
 std::atomic<bool> g_stop{false};
@@ -86,7 +86,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
                      const FreeSpaceCommandStreams& streams) {
     const QString shown = DisplayText(directory);
     auto fail = [&](const QString& reason, int code) {
-        streams.err << Bytes(FreeSpaceWipeText::tr("tarnex: cannot wipe the free space of %1: %2")
+        streams.err << Bytes(FreeSpaceWipe::tr("tarnex: cannot wipe the free space of %1: %2")
                                  .arg(shown, reason))
                     << '\n';
         return code;
@@ -98,23 +98,23 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         return fail(FreeSpaceFailureText(error), 1);
     }
     if (survey.network) {
-        return fail(FreeSpaceWipeText::tr(
+        return fail(FreeSpaceWipe::tr(
                         "it is on a network file system, whose blocks are on another machine"),
                     1);
     }
     if (survey.memory) {
-        return fail(FreeSpaceWipeText::tr(
-                        "it is on a file system in memory, which filling would take from the "
-                        "programs that run"),
-                    1);
+        return fail(
+            FreeSpaceWipe::tr("it is on a file system in memory, which filling would take from the "
+                              "programs that run"),
+            1);
     }
     if (!yes) {
         if (!streams.in_is_terminal) {
-            return fail(
-                FreeSpaceWipeText::tr("not asking without a terminal; give --yes to go ahead"), 2);
+            return fail(FreeSpaceWipe::tr("not asking without a terminal; give --yes to go ahead"),
+                        2);
         }
         if (!Confirm(directory, survey, streams)) {
-            streams.err << Bytes(FreeSpaceWipeText::tr("Nothing was written.")) << '\n';
+            streams.err << Bytes(FreeSpaceWipe::tr("Nothing was written.")) << '\n';
             return 1;
         }
     }
@@ -140,12 +140,12 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         streams.err << '\n';
     }
     if (outcome.refused) {
-        return fail(FreeSpaceWipeText::tr(
+        return fail(FreeSpaceWipe::tr(
                         "it is on a network file system, whose blocks are on another machine"),
                     1);
     }
     if (outcome.stopped) {
-        streams.err << Bytes(FreeSpaceWipeText::tr(
+        streams.err << Bytes(FreeSpaceWipe::tr(
                                  "Stopped: %1 of free space was overwritten; the fill files are "
                                  "gone.")
                                  .arg(FreeSpaceSize(outcome.bytes_overwritten)))

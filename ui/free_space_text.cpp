@@ -19,35 +19,35 @@ constexpr std::uint64_t kTrialBytes = 32 * kMiB;
 constexpr double kSolidStateRate = 300.0 * kMiB;
 constexpr double kHardDiskRate = 100.0 * kMiB;
 
-class FreeSpaceWipeText {
+class FreeSpaceWipe {
     Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
 };
 
 QString Size(std::uint64_t bytes) {
     if (bytes < kMiB) {
-        return FreeSpaceWipeText::tr("%1 KiB").arg((bytes + 1023) / 1024);
+        return FreeSpaceWipe::tr("%1 KiB").arg((bytes + 1023) / 1024);
     }
     if (bytes < 1024 * kMiB) {
-        return FreeSpaceWipeText::tr("%1 MiB").arg(double(bytes) / double(kMiB), 0, 'f', 1);
+        return FreeSpaceWipe::tr("%1 MiB").arg(double(bytes) / double(kMiB), 0, 'f', 1);
     }
-    return FreeSpaceWipeText::tr("%1 GiB").arg(double(bytes) / double(1024 * kMiB), 0, 'f', 2);
+    return FreeSpaceWipe::tr("%1 GiB").arg(double(bytes) / double(1024 * kMiB), 0, 'f', 2);
 }
 
 QString Rate(double bytes_per_second) {
-    return FreeSpaceWipeText::tr("%1 MiB/s").arg(bytes_per_second / double(kMiB), 0, 'f', 0);
+    return FreeSpaceWipe::tr("%1 MiB/s").arg(bytes_per_second / double(kMiB), 0, 'f', 0);
 }
 
 QString Duration(double seconds) {
     if (seconds < 1) {
-        return FreeSpaceWipeText::tr("%1 s").arg(seconds, 0, 'f', 2);
+        return FreeSpaceWipe::tr("%1 s").arg(seconds, 0, 'f', 2);
     }
     if (seconds < 90) {
-        return FreeSpaceWipeText::tr("%1 s").arg(std::lround(seconds));
+        return FreeSpaceWipe::tr("%1 s").arg(std::lround(seconds));
     }
     if (seconds < 90 * 60) {
-        return FreeSpaceWipeText::tr("%1 minutes").arg(std::lround(seconds / 60));
+        return FreeSpaceWipe::tr("%1 minutes").arg(std::lround(seconds / 60));
     }
-    return FreeSpaceWipeText::tr("%1 hours").arg(seconds / 3600, 0, 'f', 1);
+    return FreeSpaceWipe::tr("%1 hours").arg(seconds / 3600, 0, 'f', 1);
 }
 
 double Seconds(std::chrono::nanoseconds duration) {
@@ -60,7 +60,7 @@ bool Has(const FreeSpaceSurvey& survey, FindingKind kind) {
 }
 
 QString FileSystemName(const FreeSpaceSurvey& survey) {
-    return survey.file_system.empty() ? FreeSpaceWipeText::tr("unknown type")
+    return survey.file_system.empty() ? FreeSpaceWipe::tr("unknown type")
                                       : QString::fromStdString(survey.file_system);
 }
 
@@ -69,28 +69,28 @@ QString FileSystemName(const FreeSpaceSurvey& survey) {
 QStringList OutOfReach(const FreeSpaceSurvey& survey) {
     QStringList lines;
     if (survey.journal) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
                      "Not reached: the file system's journal (%1), which holds recent changes to "
                      "names and other records.")
                      .arg(FileSystemName(survey));
     }
     if (Has(survey, FindingKind::kJournal)) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: this file system also writes file data to its journal, where "
             "copies of old contents may stay.");
     }
     if (Has(survey, FindingKind::kCopyOnWrite)) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: blocks this copy-on-write file system still keeps in use, for "
             "snapshots or for files that share them.");
     }
     if (Has(survey, FindingKind::kOverlay)) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: the lower layer of this overlay; only its upper layer's file "
             "system is filled.");
     }
     if (Has(survey, FindingKind::kSolidState)) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: the solid-state drive's spare cells, which the drive manages "
             "itself; only the drive's own erase reaches them.");
     }
@@ -101,7 +101,7 @@ QStringList OutOfReach(const FreeSpaceSurvey& survey) {
 
 FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceSurvey& survey) {
     const std::uint64_t trial = std::min(kTrialBytes, survey.reachable_bytes / 8);
-    QString reason = FreeSpaceWipeText::tr("too little free space for a trial");
+    QString reason = FreeSpaceWipe::tr("too little free space for a trial");
     if (trial >= kMiB) {
         try {
             FreeSpaceFillOptions options;
@@ -109,7 +109,7 @@ FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceS
             const FreeSpaceOutcome outcome = FillFreeSpace(directory, options);
             if (outcome.bytes_per_second > 0) {
                 return {outcome.bytes_per_second,
-                        FreeSpaceWipeText::tr("measured with a trial write of %1")
+                        FreeSpaceWipe::tr("measured with a trial write of %1")
                             .arg(Size(outcome.bytes_overwritten))};
             }
         } catch (const FileError& error) {
@@ -118,21 +118,21 @@ FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceS
     }
     return Has(survey, FindingKind::kSolidState)
                ? FillRateEstimate{kSolidStateRate,
-                                  FreeSpaceWipeText::tr("assumed for a solid-state drive; %1")
+                                  FreeSpaceWipe::tr("assumed for a solid-state drive; %1")
                                       .arg(reason)}
                : FillRateEstimate{kHardDiskRate,
-                                  FreeSpaceWipeText::tr("assumed for a hard disk; %1").arg(reason)};
+                                  FreeSpaceWipe::tr("assumed for a hard disk; %1").arg(reason)};
 }
 
 QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeSpaceSurvey& survey,
                                        const FillRateEstimate& rate) {
     QStringList lines;
-    lines << FreeSpaceWipeText::tr(
+    lines << FreeSpaceWipe::tr(
                  "Overwrite the free space (%1) of the file system that holds %2 (%3)?")
                  .arg(Size(survey.reachable_bytes), DisplayText(directory), FileSystemName(survey));
-    lines << FreeSpaceWipeText::tr(
+    lines << FreeSpaceWipe::tr(
         "While it runs, other programs writing to that file system may see \"disk full\".");
-    lines << FreeSpaceWipeText::tr("At %1 (%2) that is expected to take about %3.")
+    lines << FreeSpaceWipe::tr("At %1 (%2) that is expected to take about %3.")
                  .arg(Rate(rate.bytes_per_second), rate.how,
                       Duration(double(survey.reachable_bytes) / rate.bytes_per_second));
     lines << OutOfReach(survey);
@@ -141,25 +141,25 @@ QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeS
 
 QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceOutcome& outcome) {
     QStringList lines;
-    lines << FreeSpaceWipeText::tr(
+    lines << FreeSpaceWipe::tr(
                  "Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.")
                  .arg(Size(outcome.bytes_overwritten), DisplayText(directory),
                       FileSystemName(outcome.before), Duration(Seconds(outcome.time_taken)),
                       Rate(outcome.bytes_per_second));
-    lines << FreeSpaceWipeText::tr("The file system was full for %1.")
+    lines << FreeSpaceWipe::tr("The file system was full for %1.")
                  .arg(Duration(Seconds(outcome.time_full)));
-    lines << FreeSpaceWipeText::tr("Free space: %1 before, %2 after.")
+    lines << FreeSpaceWipe::tr("Free space: %1 before, %2 after.")
                  .arg(Size(outcome.before.free_bytes), Size(outcome.free_after));
     if (outcome.reserved_not_reached > 0) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
                      "Not reached: %1 reserved for the superuser, which only root can overwrite.")
                      .arg(Size(outcome.reserved_not_reached));
     }
     if (outcome.quota_reached) {
-        lines << FreeSpaceWipeText::tr("Not reached: %1 beyond your disk quota.")
+        lines << FreeSpaceWipe::tr("Not reached: %1 beyond your disk quota.")
                      .arg(Size(outcome.free_when_full));
     } else if (outcome.free_when_full > outcome.reserved_not_reached) {
-        lines << FreeSpaceWipeText::tr(
+        lines << FreeSpaceWipe::tr(
                      "Not reached: %1 that the file system keeps for its own records.")
                      .arg(Size(outcome.free_when_full - outcome.reserved_not_reached));
     }
@@ -168,7 +168,7 @@ QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceO
 }
 
 QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double bytes_per_second) {
-    return FreeSpaceWipeText::tr("Overwritten %1 of %2 free (%3)")
+    return FreeSpaceWipe::tr("Overwritten %1 of %2 free (%3)")
         .arg(Size(done), Size(total), Rate(bytes_per_second));
 }
 

@@ -19,6 +19,7 @@
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
+#include "ui/folder_delete_command.h"
 #include "ui/free_space_command.h"
 #include "ui/resources.h"
 #include "ui/text.h"
@@ -198,13 +199,19 @@ int RunShell(int argc, char** argv) {
     // program's name, so that no path is ever taken for one of its options.
     int qt_argc = argc > 0 ? 1 : 0;
     std::unique_ptr<DisplayGuard> display_guard;
+    std::vector<std::string> arguments(argv, argv + argc);
+    std::string folder_to_delete;
     CommandLine command_line;
     {
         // Translations need an application object; this one needs no display,
         // so help, mistakes and --check speak the user's language without one.
         QCoreApplication text_only(qt_argc, argv);
         InstallTranslations();
-        command_line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+        if (IsFolderDeleteCommandLine(arguments)) {
+            return RunFolderDeleteCommandLine(arguments);
+        }
+        TakeFolderChosenForDeletion(arguments, folder_to_delete);
+        command_line = ParseCommandLine(arguments);
         if (command_line.action == CommandLine::Action::kCheckStorage) {
             if (command_line.json) {
                 // Read by programs: the words in its reasons, the program's
@@ -236,17 +243,20 @@ int RunShell(int argc, char** argv) {
 
     MainWindow::Services services;
     services.regional_settings = regional_settings;
-    return RunWindows(std::move(services), command_line.paths);
+    return RunWindows(std::move(services), command_line.paths, folder_to_delete);
 }
 
-int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths) {
+int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths,
+               const std::string& folder_to_delete) {
     // The first window created is the main window; the About window follows
     // it hidden, and goes first at the end.
     auto main_window = std::make_unique<MainWindow>(std::move(services));
     auto about_window = std::make_unique<AboutWindow>();
     main_window->SetAboutWindow(about_window.get());
     QObject::connect(main_window.get(), &MainWindow::Closed, qApp, &QCoreApplication::quit);
-    if (!paths.empty()) {
+    if (!folder_to_delete.empty()) {
+        main_window->ChooseFolderForDeletion(folder_to_delete);
+    } else if (!paths.empty()) {
         main_window->OpenPaths(paths);
     }
     main_window->show();

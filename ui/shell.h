@@ -29,7 +29,9 @@ int RunShell(int argc, char** argv);
 // Creates the main window and the hidden About window in the running
 // application, opens the main window on `paths` when there are any, shows it
 // and runs the event loop until the main window closes; destroys the About
-// window, then the main window.
-int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths = {});
+// window, then the main window. With `folder_to_delete`, the window opens
+// on its parent and asks about deleting it at once.
+int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths = {},
+               const std::string& folder_to_delete = {});
 
 }  // namespace tarnex

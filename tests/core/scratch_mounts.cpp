@@ -31,13 +31,22 @@ bool RunQuietly(std::vector<std::string> args) {
            WEXITSTATUS(status) == 0;
 }
 
-std::size_t CountOccurrences(const fs::path& path, const std::string& needle) {
-    std::ifstream in(path, std::ios::binary);
+std::size_t CountOccurrences(const fs::path& image, const std::string& needle, std::uint64_t offset,
+                             std::uint64_t length) {
+    std::ifstream in(image, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
     std::string carry;
     std::vector<char> piece(16 << 20);
     std::size_t count = 0;
-    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-        std::string data = carry + std::string(piece.data(), static_cast<std::size_t>(in.gcount()));
+    while (length > 0) {
+        const auto want =
+            static_cast<std::streamsize>(std::min<std::uint64_t>(piece.size(), length));
+        in.read(piece.data(), want);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0)
+            break;
+        length -= got;
+        std::string data = carry + std::string(piece.data(), got);
         for (auto at = data.find(needle); at != std::string::npos; at = data.find(needle, at + 1))
             ++count;
         // A match across the seam is counted once: the carry is shorter than the needle.

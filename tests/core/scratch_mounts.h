@@ -13,9 +13,10 @@ namespace tarnex::testing {
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
 
-// How often `needle` occurs in the file at `path` (a raw image), read in
-// pieces so that an image of any size fits in memory.
-std::size_t CountOccurrences(const std::filesystem::path& path, const std::string& needle);
+// How often `needle` occurs in the `length` bytes of `image` from `offset`
+// (to the end by default), read in pieces: an xfs image is 300 MiB at least.
+std::size_t CountOccurrences(const std::filesystem::path& image, const std::string& needle,
+                             std::uint64_t offset = 0, std::uint64_t length = UINT64_MAX);
 
 class ScratchMounts {
   public:

@@ -260,4 +260,29 @@ int ScriptedFiles::UnlinkAt(int dir_fd, const std::string& name) {
     return real_->UnlinkAt(dir_fd, name);
 }
 
+int ScriptedFiles::OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) {
+    if (int e = Enter("OpenDirectoryAt"))
+        return e;
+    const int error = real_->OpenDirectoryAt(dir_fd, name, fd);
+    return Opened(error, fd);
+}
+
+int ScriptedFiles::ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) {
+    if (int e = Enter("ReadDirectory"))
+        return e;
+    return real_->ReadDirectory(dir_fd, entries);
+}
+
+int ScriptedFiles::RemoveDirectoryAt(int dir_fd, const std::string& name) {
+    if (int e = Enter("RemoveDirectoryAt"))
+        return e;
+    return real_->RemoveDirectoryAt(dir_fd, name);
+}
+
+int ScriptedFiles::SyncFileSystem(int fd) {
+    if (int e = Enter("SyncFileSystem"))
+        return e;
+    return real_->SyncFileSystem(fd);
+}
+
 }  // namespace tarnex::testing

@@ -106,6 +106,10 @@ class ScriptedFiles : public FileServices {
     int Sync(int fd) override;
     int Close(int fd) override;
     int UnlinkAt(int dir_fd, const std::string& name) override;
+    int OpenDirectoryAt(int dir_fd, const std::string& name, int& fd) override;
+    int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) override;
+    int RemoveDirectoryAt(int dir_fd, const std::string& name) override;
+    int SyncFileSystem(int fd) override;
 
   private:
     // Records the call; returns the scripted error for it, or 0.

@@ -141,9 +141,14 @@ TEST_F(AccessibilityTest, DeleteKeyInTheFileListRunsTheDeleteCommand) {
     WriteFile(dir_ / "a.txt");
     Create();
     Show();
-    // In the directory list the key does nothing.
+    // In the directory list the key asks about the highlighted folder, the
+    // open one here, with everything in it; the answer is no.
     PressKey(window_.get(), Qt::Key_Delete);
-    EXPECT_TRUE(questions_.empty());
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_TRUE(questions_[0].startsWith(
+        QString::fromStdString("Delete.. " + dir_.path() + "\nand everything in it: 1 file")))
+        << questions_[0].toStdString();
+    questions_.clear();
 
     files_->setFocus();
     PressKey(window_.get(), Qt::Key_Delete);

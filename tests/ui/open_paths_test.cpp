@@ -170,6 +170,19 @@ TEST_F(OpenPathsTest, DroppedFilesAreSelectedAsTheCommandLineWould) {
     ExpectNothingDeleted();
 }
 
+TEST_F(OpenPathsTest, AFolderDroppedAloneIsChosenForDeletionNotOpened) {
+    Create();
+    Show();
+    const std::string opened = files_->Directory();
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(QString::fromStdString(dir_ / "sub"))}));
+    QTRY_COMPARE(questions_.size(), std::size_t(1));
+    EXPECT_TRUE(questions_[0].startsWith(
+        QString::fromStdString("Delete.. " + (dir_ / "sub") + "\nand everything in it: 4 files")))
+        << questions_[0].toStdString();
+    EXPECT_EQ(files_->Directory(), opened);
+    ExpectNothingDeleted();
+}
+
 TEST_F(OpenPathsTest, RemoteDropsAreRefusedWithAMessage) {
     Create();
     Show();

@@ -1,7 +1,9 @@
 #include "ui/widgets/directory_list_box.h"
 
 #include <QAbstractListModel>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -188,7 +190,33 @@ void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (currentIndex().isValid()) {
+            emit DeleteRequested(currentIndex().data(Qt::UserRole).toByteArray());
+        }
+        return;
+    }
     QListView::keyPressEvent(event);
+}
+
+void DirectoryListBox::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex index =
+        event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
+    if (!index.isValid()) {
+        return;
+    }
+    setCurrentIndex(index);
+    const QByteArray path = index.data(Qt::UserRole).toByteArray();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("directoryMenu"));
+    connect(menu.addAction(tr("&Delete")), &QAction::triggered, this,
+            [this, path] { emit DeleteRequested(path); });
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
+    menu.exec(event->globalPos());
 }
 
 void DirectoryListBox::RequestOpen(const QModelIndex& index) {

@@ -32,9 +32,14 @@ class DirectoryListBox : public QListView {
     // A double-click or Enter asks to open `path`; the owner reads it and
     // lists it with SetDirectory inside its error handling.
     void OpenRequested(const QByteArray& path);
+    // The Delete key, or Delete in the context menu, asks to delete the
+    // folder `path` with everything in it. The menu offers the list's
+    // actions after it.
+    void DeleteRequested(const QByteArray& path);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void RequestOpen(const QModelIndex& index);

@@ -2,8 +2,10 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
@@ -219,6 +221,24 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+void FileListBox::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex index =
+        event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
+    if (!index.isValid()) {
+        return;
+    }
+    // A right-click outside the selection selects that file alone, as file
+    // managers do, so Delete acts on what the menu was opened on.
+    if (!selectionModel()->isSelected(index)) {
+        setCurrentIndex(index);
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("fileMenu"));
+    connect(menu.addAction(tr("&Delete")), &QAction::triggered, this,
+            &FileListBox::DeleteRequested);
+    menu.exec(event->globalPos());
 }
 
 bool FileListBox::viewportEvent(QEvent* event) {

@@ -65,6 +65,8 @@ class FileListBox : public QListView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Delete, for the files selected, the one under the pointer among them.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
   private:

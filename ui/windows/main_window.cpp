@@ -1,5 +1,7 @@
 #include "ui/windows/main_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/verification.h"
@@ -32,6 +35,7 @@
 #include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/folder_deletion.h"
 #include "ui/windows/free_space_window.h"
 #include "ui/windows/window_activity.h"
 
@@ -254,6 +258,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     connect(ui.directoryList, &DirectoryListBox::OpenRequested, this,
             [this](const QByteArray& path) { ShowFilesOfOpenDirectory(path.toStdString()); });
+    connect(ui.directoryList, &DirectoryListBox::DeleteRequested, this,
+            [this](const QByteArray& path) { DeleteListedFolder(path.toStdString()); });
     connect(ui.fileList, &FileListBox::Changed, this, &MainWindow::UpdateSelectedPath);
     connect(ui.fileList, &FileListBox::DeleteRequested, this, &MainWindow::RunDeleteCommand);
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
@@ -276,8 +282,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     wipe_free_space->setObjectName(QStringLiteral("wipeFreeSpaceAction"));
     wipe_free_space->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addAction(wipe_free_space);
+    // The list's own menu offers its actions after Delete.
     ui.directoryList->addAction(wipe_free_space);
-    ui.directoryList->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(wipe_free_space, &QAction::triggered, this, [this] {
         auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -494,6 +500,48 @@ void MainWindow::RunDeleteCommand() {
     });
 }
 
+void MainWindow::ChooseFolderForDeletion(const std::string& folder) {
+    OpenPaths({ParentOf(folder)});
+    if (const int row = ui.directoryList->RowOf(folder); row >= 0) {
+        ui.directoryList->setCurrentIndex(ui.directoryList->model()->index(row, 0));
+    }
+    folder_to_delete_ = folder;
+}
+
+void MainWindow::DeleteListedFolder(const std::string& folder) {
+    command_running_ = true;
+    delete_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        delete_running_ = false;
+        watch_->Hold(false);
+    });
+    Guarded([&] {
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const Answer answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
+        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage)) {
+            return;
+        }
+        // With the open directory inside the folder gone, the window shows
+        // what is left above it; else the list drops the folder.
+        const std::string open = ui.directoryList->Directory();
+        const bool inside = open.compare(0, folder.size(), folder) == 0 &&
+                            (open.size() == folder.size() || open[folder.size()] == '/');
+        if (inside) {
+            OpenDirectory(ParentOf(folder));
+        } else {
+            RereadDirectory(Selection::kKept);
+        }
+    });
+}
+
 void MainWindow::DeleteSelectedFile(const std::string& path) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
@@ -693,6 +741,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
         problems.push_back(std::move(message));
     }
     activateWindow();
+    if (struct stat st{}; problems.empty() && paths.size() == 1 &&
+                          ::lstat(paths[0].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder dropped alone is chosen for deletion, not opened; asked
+        // once the drop has ended, so the source is not held meanwhile.
+        QTimer::singleShot(0, this, [this, folder = paths[0]] { DeleteListedFolder(folder); });
+        return;
+    }
     OpenPaths(paths, std::move(problems));
 }
 
@@ -710,6 +765,11 @@ void MainWindow::showEvent(QShowEvent* event) {
             ui.fileList->setFocus(Qt::ActiveWindowFocusReason);
         } else {
             ui.directoryList->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        if (!folder_to_delete_.empty()) {
+            QTimer::singleShot(0, this, [this] {
+                DeleteListedFolder(std::exchange(folder_to_delete_, std::string()));
+            });
         }
     }
     QWidget::showEvent(event);

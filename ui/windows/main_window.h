@@ -73,6 +73,9 @@ class MainWindow : public QWidget {
     // opened or selected goes to the error box, and the window stays where
     // it was. Called before the window is shown, the error box comes first.
     void OpenPaths(const std::vector<std::string>& paths);
+    // Opens the folder's parent and, once the window is shown, asks about
+    // deleting the folder with everything in it.
+    void ChooseFolderForDeletion(const std::string& folder);
 
   signals:
     // The window was closed; the program ends with it.
@@ -100,6 +103,8 @@ class MainWindow : public QWidget {
     void RereadAfterFailedDelete();
     void DeleteSelectedFile(const std::string& path);
     void DeleteSelectedFiles(const std::vector<std::string>& paths);
+    // A folder of the directory list, with everything in it.
+    void DeleteListedFolder(const std::string& folder);
     // Runs the delete service on one file; its verdict when it verifies.
     std::optional<FileVerdict> DeleteOneFile(const std::string& path,
                                              const ProgressCallback& progress);
@@ -141,6 +146,8 @@ class MainWindow : public QWidget {
     // While a delete runs the window refuses to close: ending the program
     // midway would leave the file renamed and half overwritten.
     bool delete_running_ = false;
+    // Chosen for deletion before the window was first shown.
+    std::string folder_to_delete_;
     // A command runs, with its own reading of the directory at its end.
     bool command_running_ = false;
     DirectoryWatch* watch_;

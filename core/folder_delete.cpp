@@ -1,0 +1,344 @@
+#include "core/folder_delete.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "core/path.h"
+#include "core/unique_fd.h"
+
+namespace tarnex {
+namespace {
+
+// The names the file procedure renames each file to.
+constexpr const char* kFirstName = "~~~~~~~~.~~~";
+constexpr const char* kLastName = "~";
+
+// Throwaway names for what is not a file, and for a file moved out of the
+// file procedure's way: the file procedure's first name, then numbered
+// ones of the same length, so a name's length tells nothing either.
+std::string ThrowawayName(int attempt) {
+    if (attempt == 0) {
+        return kFirstName;
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "~~~~~~~~.%03d", attempt);
+    return name;
+}
+constexpr int kThrowawayNames = 1000;
+
+// Unwinds the walk once the outcome holds why it ends.
+struct Halt {};
+
+using FileDeleter = std::function<void(int dir_fd, const std::string& name,
+                                       const ProgressCallback& progress, PassObserver* observer)>;
+
+class FolderDeletion {
+  public:
+    FolderDeletion(const FolderPlan& plan, FileServices& files, FileDeleter delete_file,
+                   const FolderProgressCallback& progress, const StopRequested& stop,
+                   const FolderVerify* verify)
+        : plan_(plan),
+          files_(files),
+          delete_file_(std::move(delete_file)),
+          progress_(progress),
+          stop_(stop),
+          verify_(verify) {}
+
+    FolderOutcome Run() {
+        try {
+            const PathParts top = SplitPath(plan_.nodes[0].name);
+            UniqueFd parent(files_);
+            Check(0, files_.OpenDirectory(top.directory, parent.out()), "open(directory)");
+            UniqueFd dir = OpenCounted(parent.get(), top.name, 0);
+            DeleteContents(dir.get(), 0);
+            // A directory's blocks are freed with it, and a file system with a
+            // journal then never writes them back home: they would keep the
+            // names they held when they last got there. So each level of
+            // emptied directories reaches the disk before it is removed.
+            SyncFileSystem(dir.get(), 0);
+            for (std::size_t depth = Depth(0); depth > 0; --depth) {
+                RemoveDirectories(dir.get(), 0, depth);
+                SyncFileSystem(dir.get(), 0);
+            }
+            dir.reset();
+            if (!plan_.keep_top) {
+                RemoveDirectory(parent.get(), 0, top.name);
+                SyncDirectory(parent.get(), 0);
+            }
+            outcome_.completed = true;
+        } catch (const Halt&) {
+        }
+        outcome_.files_left = plan_.files - outcome_.files_destroyed;
+        outcome_.folders_left = plan_.folders - outcome_.folders_removed;
+        outcome_.others_left = plan_.others - outcome_.others_removed;
+        return std::move(outcome_);
+    }
+
+  private:
+    // Every entry but the directories, deepest first.
+    void DeleteContents(int dir_fd, std::size_t node) {
+        std::vector<std::size_t> directories, others, files, reserved;
+        for (std::size_t child : plan_.nodes[node].children) {
+            const TreeNode& entry = plan_.nodes[child];
+            if (entry.kind == NodeKind::kDirectory) {
+                directories.push_back(child);
+            } else if (entry.kind == NodeKind::kOther) {
+                others.push_back(child);
+            } else if (entry.name == kFirstName || entry.name == kLastName) {
+                reserved.push_back(child);
+            } else {
+                files.push_back(child);
+            }
+        }
+        for (std::size_t child : directories) {
+            StopIfAsked();
+            UniqueFd sub = OpenCounted(dir_fd, plan_.nodes[child].name, child);
+            DeleteContents(sub.get(), child);
+        }
+        // What is not a file goes before the files: it could stand in the
+        // way of the file procedure's names.
+        for (std::size_t child : others) {
+            RemoveOther(dir_fd, child);
+        }
+        if (!others.empty()) {
+            SyncDirectory(dir_fd, node);
+        }
+        // Files already under the procedure's own names go first: each name
+        // blocks the procedure's renames of every other file. When both are
+        // taken, "~" steps aside so the other can become "~".
+        std::sort(reserved.begin(), reserved.end(), [&](std::size_t a, std::size_t b) {
+            return plan_.nodes[a].name == kFirstName && plan_.nodes[b].name != kFirstName;
+        });
+        std::string aside;
+        if (reserved.size() == 2) {
+            aside = RenameAside(dir_fd, reserved[1], kLastName, 1);
+        }
+        for (std::size_t i = 0; i < reserved.size(); ++i) {
+            DeleteFile(dir_fd, reserved[i],
+                       i == 1 && !aside.empty() ? aside : plan_.nodes[reserved[i]].name);
+        }
+        for (std::size_t child : files) {
+            DeleteFile(dir_fd, child, plan_.nodes[child].name);
+        }
+    }
+
+    // How many levels of directories lie below a node.
+    std::size_t Depth(std::size_t node) const {
+        std::size_t deepest = 0;
+        for (std::size_t child : plan_.nodes[node].children) {
+            if (plan_.nodes[child].kind == NodeKind::kDirectory) {
+                deepest = std::max(deepest, 1 + Depth(child));
+            }
+        }
+        return deepest;
+    }
+
+    // Removes the directories `depth` levels below the node, empty by now.
+    void RemoveDirectories(int dir_fd, std::size_t node, std::size_t depth) {
+        for (std::size_t child : plan_.nodes[node].children) {
+            if (plan_.nodes[child].kind != NodeKind::kDirectory) {
+                continue;
+            }
+            if (depth == 1) {
+                RemoveDirectory(dir_fd, child, plan_.nodes[child].name);
+            } else {
+                UniqueFd sub = OpenCounted(dir_fd, plan_.nodes[child].name, child);
+                RemoveDirectories(sub.get(), child, depth - 1);
+            }
+        }
+    }
+
+    // Opens a directory of the plan and makes sure it is the one that was
+    // counted: a directory swapped for another, or for a link, stops the run
+    // before anything in it is touched.
+    UniqueFd OpenCounted(int parent_fd, const std::string& name, std::size_t node) {
+        UniqueFd dir(files_);
+        Check(node, files_.OpenDirectoryAt(parent_fd, name, dir.out()),
+              "openat(O_DIRECTORY|O_NOFOLLOW)");
+        FileStatus status;
+        Check(node, files_.Status(dir.get(), status), "fstat");
+        if (status.device != plan_.nodes[node].device || status.inode != plan_.nodes[node].inode) {
+            Fail(node, FileErrorFromCode(error_code::kAccessDenied, "fstat"),
+                 FileState::kUnchanged);
+        }
+        return dir;
+    }
+
+    void RemoveDirectory(int parent_fd, std::size_t node, const std::string& name) {
+        FileStatus status;
+        Check(node, files_.StatAt(parent_fd, name, status), "fstatat");
+        if (!S_ISDIR(status.mode) || status.device != plan_.nodes[node].device ||
+            status.inode != plan_.nodes[node].inode) {
+            Fail(node, FileErrorFromCode(error_code::kAccessDenied, "fstatat"),
+                 FileState::kUnchanged);
+        }
+        const std::string throwaway = RenameAside(parent_fd, node, name, 0);
+        Check(node, files_.RemoveDirectoryAt(parent_fd, throwaway), "unlinkat(AT_REMOVEDIR)",
+              FileState::kNamedFirstNotOverwritten, throwaway);
+        ++outcome_.folders_removed;
+    }
+
+    // Links, FIFOs, sockets and device nodes: renamed, then unlinked, never
+    // opened, so a link's target and a device's contents stay as they are.
+    void RemoveOther(int dir_fd, std::size_t node) {
+        const std::string& name = plan_.nodes[node].name;
+        FileStatus status;
+        Check(node, files_.StatAt(dir_fd, name, status), "fstatat");
+        if (S_ISDIR(status.mode) || S_ISREG(status.mode)) {
+            Fail(node, FileErrorFromCode(error_code::kAccessDenied, "fstatat"),
+                 FileState::kUnchanged);
+        }
+        const std::string throwaway = RenameAside(dir_fd, node, name, 0);
+        Check(node, files_.UnlinkAt(dir_fd, throwaway), "unlinkat",
+              FileState::kNamedFirstNotOverwritten, throwaway);
+        ++outcome_.others_removed;
+    }
+
+    // Renames an entry to the first free throwaway name from `first_attempt`
+    // on; never replaces anything.
+    std::string RenameAside(int dir_fd, std::size_t node, const std::string& name,
+                            int first_attempt) {
+        for (int attempt = first_attempt; attempt < kThrowawayNames; ++attempt) {
+            const std::string throwaway = ThrowawayName(attempt);
+            if (throwaway == name) {
+                return throwaway;
+            }
+            const int error = files_.RenameNoReplaceAt(dir_fd, name, throwaway);
+            if (error != EEXIST) {
+                Check(node, error, "renameat2");
+                return throwaway;
+            }
+        }
+        Check(node, EEXIST, "renameat2");
+        return name;
+    }
+
+    void DeleteFile(int dir_fd, std::size_t node, const std::string& name) {
+        StopIfAsked();
+        const std::uint64_t before = outcome_.bytes_destroyed;
+        const std::uint64_t size = plan_.nodes[node].size;
+        FolderProgress step{before, plan_.bytes, outcome_.files_destroyed + 1, plan_.files,
+                            plan_.PathOf(node)};
+        if (progress_) {
+            progress_(step);
+        }
+        // A file that grew since it was counted is reported at its counted
+        // size: the totals the user confirmed stay the totals shown.
+        auto file_progress = [&](std::uint64_t done, std::uint64_t) {
+            if (progress_) {
+                step.bytes_done = before + std::min(done, size);
+                progress_(step);
+            }
+        };
+        std::optional<OverwriteVerifier> verifier;
+        if (verify_ != nullptr) {
+            verifier.emplace(verify_->options);
+        }
+        auto tell_verdict = [&] {
+            if (verifier) {
+                outcome_.files_data_may_remain += verifier->result().DataMayRemain();
+                if (verify_->verified) {
+                    verify_->verified(step.current, verifier->result());
+                }
+            }
+        };
+        try {
+            delete_file_(dir_fd, name, file_progress, verifier ? &*verifier : nullptr);
+            tell_verdict();
+        } catch (FileError& error) {
+            tell_verdict();
+            const FileState state = error.state();
+            if (state == FileState::kDestroyed) {
+                Count(node);
+            }
+            const std::string now_named =
+                state == FileState::kNamedFirstNotOverwritten                        ? kFirstName
+                : state == FileState::kUnchanged || state == FileState::kModeWidened ? name
+                                                                                     : kLastName;
+            Record(node, std::move(error), now_named);
+            throw Halt{};
+        }
+        Count(node);
+    }
+
+    void Count(std::size_t node) {
+        ++outcome_.files_destroyed;
+        outcome_.bytes_destroyed += plan_.nodes[node].size;
+    }
+
+    void StopIfAsked() {
+        if (stop_ && stop_()) {
+            outcome_.stopped = true;
+            throw Halt{};
+        }
+    }
+
+    // The directory syncs make the renames and removals durable; a file
+    // system that cannot sync a directory says so, and that is no reason to stop.
+    void SyncDirectory(int dir_fd, std::size_t node) {
+        const int error = files_.Sync(dir_fd);
+        if (error != EINVAL && error != ENOTSUP) {
+            Check(node, error, "fsync(directory)", FileState::kDestroyed);
+        }
+    }
+
+    void SyncFileSystem(int dir_fd, std::size_t node) {
+        Check(node, files_.SyncFileSystem(dir_fd), "syncfs", FileState::kDestroyed);
+    }
+
+    void Check(std::size_t node, int error, const char* operation,
+               FileState state = FileState::kUnchanged, const std::string& now_named = {}) {
+        if (error != 0) {
+            Fail(node, FileErrorFromErrno(error, operation), state, now_named);
+        }
+    }
+
+    [[noreturn]] void Fail(std::size_t node, FileError error, FileState state,
+                           const std::string& now_named = {}) {
+        error.set_state(state);
+        Record(node, std::move(error), now_named.empty() ? plan_.nodes[node].name : now_named);
+        throw Halt{};
+    }
+
+    void Record(std::size_t node, FileError error, const std::string& now_named) {
+        outcome_.failed_path = plan_.PathOf(node);
+        outcome_.failed_kind = plan_.nodes[node].kind;
+        outcome_.failed_now_at = node == 0
+                                     ? JoinPath(ParentOf(plan_.nodes[0].name), now_named)
+                                     : JoinPath(plan_.PathOf(plan_.nodes[node].parent), now_named);
+        outcome_.failure = std::move(error);
+    }
+
+    const FolderPlan& plan_;
+    FileServices& files_;
+    FileDeleter delete_file_;
+    const FolderProgressCallback& progress_;
+    const StopRequested& stop_;
+    const FolderVerify* verify_;
+    FolderOutcome outcome_;
+};
+
+}  // namespace
+
+FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
+                           const FolderProgressCallback& progress, const StopRequested& stop,
+                           const FolderVerify* verify) {
+    auto delete_file = [&](int dir_fd, const std::string& name, const ProgressCallback& step,
+                           PassObserver* observer) {
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer);
+    };
+    return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
+}
+
+FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
+                           const StopRequested& stop, const FolderVerify* verify) {
+    auto delete_file = [](int dir_fd, const std::string& name, const ProgressCallback& step,
+                          PassObserver* observer) { SecureDeleteAt(dir_fd, name, step, observer); };
+    return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
+}
+
+}  // namespace tarnex

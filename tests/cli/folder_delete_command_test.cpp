@@ -1,0 +1,183 @@
+#include "ui/folder_delete_command.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/trash.h"
+
+extern char** environ;
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FolderChosenForDeletion, TheOptionAndItsFolderAreTakenOutAndTheFolderMadeAbsolute) {
+    std::vector<std::string> arguments{"tarnex", "--delete-folder", "some/dir/"};
+    std::string folder;
+    ASSERT_TRUE(TakeFolderChosenForDeletion(arguments, folder));
+    EXPECT_EQ(arguments, std::vector<std::string>{"tarnex"});
+    EXPECT_EQ(folder, (fs::current_path() / "some/dir").string());
+    std::vector<std::string> after_end{"tarnex", "--", "--delete-folder", "x"};
+    EXPECT_FALSE(TakeFolderChosenForDeletion(after_end, folder));
+    EXPECT_EQ(after_end.size(), 4u);
+}
+
+// Runs a program without a shell, with `env` added to the environment.
+int Spawn(std::vector<std::string> args, const std::vector<std::string>& env) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_strings(env);
+    std::vector<char*> envp;
+    for (auto& e : env_strings)
+        envp.push_back(e.data());
+    for (char** e = environ; *e != nullptr; ++e)
+        envp.push_back(*e);
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class FolderDeleteCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char templ[] = "/tmp/tarnex-folder-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(templ), nullptr);
+        dir_ = templ;
+        tree_ = dir_ / "tree";
+        fs::create_directories(tree_ / "sub");
+        std::ofstream(tree_ / "a") << "12345";
+        std::ofstream(tree_ / "sub" / "b") << "123";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(std::vector<std::string> arguments, const std::string& answer, bool interactive) {
+        arguments.insert(arguments.begin(), "tarnex");
+        std::string error;
+        const FolderDeleteRequest request = ParseFolderDeleteCommandLine(arguments, error);
+        EXPECT_EQ(error, "");
+        std::istringstream in(answer);
+        out_.str("");
+        err_.str("");
+        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}};
+        return RunFolderDelete(request, console);
+    }
+
+    fs::path dir_, tree_;
+    std::string home_ = "/nonexistent-home";
+    std::ostringstream out_, err_;
+};
+
+TEST_F(FolderDeleteCommandTest, AsksOnceWithTheTotalsAndDeletesOnlyOnYes) {
+    EXPECT_EQ(Run({"--delete", "-r", tree_}, "n\n", true), 1);
+    EXPECT_TRUE(fs::exists(tree_ / "sub" / "b"));
+    EXPECT_EQ(err_.str(), "Delete.. " + tree_.string() +
+                              "\nand everything in it: 2 files in 2 folders, 8 bytes\n"
+                              "Delete? [y/N] Nothing was deleted.\n");
+
+    EXPECT_EQ(Run({"--delete", "--recursive", tree_}, "y\n", true), 0);
+    EXPECT_FALSE(fs::exists(tree_));
+}
+
+TEST_F(FolderDeleteCommandTest, RefusesWhatItMustNotTouchAndChangesNothing) {
+    home_ = (tree_ / "sub").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        bool interactive;
+    } cases[] = {
+        {{"--delete", tree_}, true},         // a folder without -r
+        {{"--delete", "-r", tree_}, false},  // no terminal, no --yes
+        {{"--delete", "-ry", tree_}, true},  // holds the home directory
+        {{"--delete", "-ry", "/"}, true},    // the root
+        {{"--delete", "-ry", tree_ / "sub"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        EXPECT_EQ(Run(c.arguments, "y\n", c.interactive), 2);
+        EXPECT_TRUE(fs::exists(tree_ / "sub" / "b"));
+        EXPECT_TRUE(fs::exists(tree_ / "a"));
+    }
+}
+
+// A file the delete would be refused for (immutable here) refuses the
+// whole folder before anything of it changes, and is named.
+TEST_F(FolderDeleteCommandTest, AFileThatCannotBeDeletedRefusesTheWholeFolder) {
+    const fs::path locked = tree_ / "sub" / "b";
+    if (Spawn({"chattr", "+i", locked.string()}, {}) != 0)
+        GTEST_SKIP() << "cannot make a file immutable here (needs root and ext4 or the like)";
+    const int code = Run({"--delete", "-ry", tree_}, "", true);
+    Spawn({"chattr", "-i", locked.string()}, {});
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err_.str().find("1 file of the folder cannot be deleted"), std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find(locked.string()), std::string::npos) << err_.str();
+    EXPECT_TRUE(fs::exists(tree_ / "a"));
+}
+
+TEST_F(FolderDeleteCommandTest, OnlyItsOwnCommandLinesAreTakenFromTheMainParser) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool taken;
+    } cases[] = {
+        {{"tarnex", "--delete", "-r", "x"}, true},
+        {{"tarnex", "--delete", "--trash"}, true},
+        {{"tarnex", "--delete", tree_}, true},  // refused as rm refuses it
+        {{"tarnex", "--delete", tree_ / "a"}, false},
+        {{"tarnex", "-r", tree_}, false},
+        {{"tarnex", tree_}, false},
+        {{"tarnex", "--check", tree_ / "a"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        EXPECT_EQ(IsFolderDeleteCommandLine(c.arguments), c.taken);
+    }
+}
+
+TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
+    const fs::path home = dir_ / "home";
+    const fs::path data = home / ".local" / "share";
+    fs::create_directories(data);
+    fs::create_directories(home / "folder" / "deeper");
+    std::ofstream(home / "note.txt") << "trashed contents";
+    std::ofstream(home / "folder" / "deeper" / "x") << "more";
+    const std::vector<std::string> env{"HOME=" + home.string(), "XDG_DATA_HOME=" + data.string()};
+    if (Spawn({"gio", "trash", (home / "note.txt").string(), (home / "folder").string()}, env) != 0)
+        GTEST_SKIP() << "gio trash is not available here (package libglib2.0-bin)";
+    const fs::path trash = data / "Trash";
+    ASSERT_TRUE(fs::exists(trash / "info" / "note.txt.trashinfo"));
+    std::ofstream(trash / "info" / "not-ours") << "kept";
+    // The cache of trashed folders' sizes names them too.
+    std::ofstream(trash / "directorysizes") << "4 1700000000 folder\n";
+
+    home_ = home.string();
+    std::string error;
+    std::istringstream in;
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}};
+    FolderDeleteRequest request;
+    request.trash = true;
+    request.yes = true;
+    EXPECT_EQ(RunFolderDelete(request, console), 0) << err_.str();
+    EXPECT_NE(err_.str().find("Empty the Trash securely: 5 files in 2 folders"), std::string::npos)
+        << err_.str();
+    EXPECT_TRUE(fs::is_empty(trash / "files"));
+    EXPECT_EQ(fs::directory_iterator(trash / "info")->path().filename(), "not-ours");
+    EXPECT_FALSE(fs::exists(trash / "directorysizes"));
+
+    // An empty Trash is no failure.
+    EXPECT_EQ(RunFolderDelete(request, console), 0);
+}
+
+}  // namespace
+}  // namespace tarnex

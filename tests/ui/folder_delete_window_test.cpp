@@ -1,0 +1,129 @@
+// The window's ways into a folder delete: the Delete key on the directory
+// list's highlighted folder and the lists' context menus.
+#include <sys/stat.h>
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "tests/ui/opened_window.h"
+
+namespace tarnex {
+namespace {
+
+using testing::Exists;
+using testing::WriteFile;
+
+class FolderDeleteWindowTest : public testing::OpenedWindowTest {
+  protected:
+    FolderDeleteWindowTest() {
+        EXPECT_EQ(mkdir((dir_ / "doomed").c_str(), 0755), 0);
+        EXPECT_EQ(mkdir((dir_ / "doomed/inner").c_str(), 0755), 0);
+        EXPECT_EQ(mkdir((dir_ / "kept").c_str(), 0755), 0);
+        WriteFile(dir_ / "doomed/a.txt", "12345");
+        WriteFile(dir_ / "doomed/inner/b.txt", "123");
+        WriteFile(dir_ / "kept/c.txt", "kept");
+    }
+
+    void Highlight(const std::string& folder) {
+        const int row = directories_->RowOf(folder);
+        ASSERT_GE(row, 0) << folder;
+        directories_->setCurrentIndex(directories_->model()->index(row, 0));
+        directories_->setFocus();
+    }
+};
+
+TEST_F(FolderDeleteWindowTest, TheDeleteKeyOnAHighlightedFolderAsksWithItsTotalsThenDeletesIt) {
+    Create();
+    Show();
+    Highlight(dir_ / "doomed");
+    answer_ = kAnswerNo;
+    QTest::keyClick(directories_, Qt::Key_Delete);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0], QString::fromStdString("Delete.. " + (dir_ / "doomed") +
+                                                    "\nand everything in it: 2 files in 2 "
+                                                    "folders, 8 bytes"));
+    EXPECT_TRUE(Exists(dir_ / "doomed/inner/b.txt"));
+
+    answer_ = kAnswerYes;
+    QTest::keyClick(directories_, Qt::Key_Delete);
+    EXPECT_FALSE(Exists(dir_ / "doomed"));
+    EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
+    EXPECT_EQ(directories_->RowOf(dir_ / "doomed"), -1) << "the list still shows the folder";
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(FolderDeleteWindowTest, DeletingTheOpenDirectoryOrOneAboveItShowsWhatIsLeftAbove) {
+    Create();
+    Show();
+    window_->OpenPaths({dir_ / "doomed/inner"});
+    Highlight(dir_ / "doomed");
+    answer_ = kAnswerYes;
+    QTest::keyClick(directories_, Qt::Key_Delete);
+    EXPECT_FALSE(Exists(dir_ / "doomed"));
+    EXPECT_EQ(directories_->Directory(), dir_.path());
+}
+
+// The file managers' way in: the window opens on the parent and asks at once.
+TEST_F(FolderDeleteWindowTest, AFolderChosenForDeletionIsAskedAboutOnceTheWindowIsShown) {
+    Create();
+    window_->ChooseFolderForDeletion(dir_ / "doomed");
+    EXPECT_TRUE(questions_.empty()) << "asked before the window was shown";
+    answer_ = kAnswerYes;
+    Show();
+    QTRY_COMPARE(questions_.size(), std::size_t(1));
+    EXPECT_TRUE(questions_[0].startsWith(QString::fromStdString("Delete.. " + (dir_ / "doomed"))));
+    EXPECT_FALSE(Exists(dir_ / "doomed"));
+    EXPECT_EQ(directories_->Directory(), dir_.path());
+}
+
+TEST_F(FolderDeleteWindowTest, ARefusedFolderIsToldWhyAndNothingChanges) {
+    Create();
+    Show();
+    Highlight("/");
+    answer_ = kAnswerYes;
+    QTest::keyClick(directories_, Qt::Key_Delete);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_TRUE(questions_[0].contains(QStringLiteral("never deleted")))
+        << questions_[0].toStdString();
+}
+
+TEST_F(FolderDeleteWindowTest, BothListsOfferDeleteInTheirContextMenus) {
+    Create();
+    Show();
+    answer_ = kAnswerNo;
+    for (QAbstractItemView* list :
+         {static_cast<QAbstractItemView*>(directories_), static_cast<QAbstractItemView*>(files_)}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        if (list == files_) {
+            window_->OpenPaths({dir_ / "kept"});
+        }
+        const QRect rect = list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0));
+        ASSERT_TRUE(rect.isValid());
+        const std::size_t asked = questions_.size();
+        QTimer::singleShot(0, [&] {
+            auto* menu = list->findChild<QMenu*>();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_GE(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("&Delete"));
+            if (list == directories_) {
+                const QList<QAction*> actions = menu->actions();
+                EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [](QAction* a) {
+                    return a->objectName() == "wipeFreeSpaceAction";
+                })) << "the list's own actions are gone from its menu";
+            }
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, rect.center(),
+                                list->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(list->viewport(), &event);
+        EXPECT_EQ(questions_.size(), asked + 1) << "Delete in the menu asked nothing";
+    }
+    EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
+}
+
+}  // namespace
+}  // namespace tarnex

@@ -1,0 +1,56 @@
+// Deleting folders and the Trash from the command line: everything is
+// counted and checked first, the user confirms the totals once, then each
+// folder goes with everything in it.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tarnex {
+
+struct FolderDeleteRequest {
+    std::vector<std::string> paths;  // the exact bytes given
+    bool recursive = false;
+    bool trash = false;
+    bool yes = false;
+    bool verbose = false;
+};
+
+// Whether the arguments (the program's name first) ask for a delete this
+// module runs: --delete with -r, --recursive or --trash, or --delete of a
+// directory without them, which is refused as rm refuses it.
+bool IsFolderDeleteCommandLine(const std::vector<std::string>& arguments);
+
+// Reads the arguments of such a command line; `error` is set for a usage error.
+FolderDeleteRequest ParseFolderDeleteCommandLine(const std::vector<std::string>& arguments,
+                                                 std::string& error);
+
+struct Console {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    // A person can answer: standard input and standard error are terminals.
+    bool interactive = false;
+    std::string home;        // never deleted, nor what holds it
+    std::string home_trash;  // the trash of the home file system
+    std::vector<std::string> mount_points;
+    // Asked between files; true stops the run after the file under way.
+    std::function<bool()> stop_requested;
+};
+
+// Exit codes: 0 when everything was deleted, 1 when something failed or the
+// user said no, 2 for a usage error or a refusal (nothing changed).
+int RunFolderDelete(const FolderDeleteRequest& request, Console& console);
+
+// The file managers' way in: "--delete-folder DIR" opens the window with DIR
+// chosen for deletion (asked about at once, not opened for browsing). Takes
+// the option and its folder, made absolute, out of `arguments`; false when
+// they hold no such option.
+bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::string& folder);
+
+// The whole command line, on this process's terminal and environment.
+int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace tarnex
