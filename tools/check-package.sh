@@ -34,7 +34,7 @@ rm -f "$cpack_log"
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
 dpkg-deb -x "$deb" "$staging"
-for f in usr/bin/tarnex \
+for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" \
     "usr/share/icons/hicolor/32x32/apps/$app_id.png" \

@@ -45,17 +45,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options] [PATH...]</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Aufruf: %1 [Optionen] [PATH...]</translation>
-    </message>
-    <message>
-        <source>Deletes files so that their contents and names are hard to recover.
-Nothing is deleted before you confirm it in the window.</source>
-        <translation>Löscht Dateien so, dass ihr Inhalt und ihre Namen nur schwer wiederherzustellen sind.
-Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -80,12 +69,190 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <translation>Den freien Speicherplatz des Dateisystems überschreiben, auf dem DIR liegt (der eine PATH), und beenden (0: erledigt, 1: fehlgeschlagen oder angehalten, 2: Rückfrage nicht möglich).</translation>
     </message>
     <message>
-        <source>Go ahead without asking.</source>
-        <translation>Ohne Rückfrage fortfahren.</translation>
-    </message>
-    <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
         <translation>--wipe-free-space erfordert genau einen Ordner und kein --check</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--] PATH...</source>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete [-y] [-v] [--] PATH...</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Löscht Dateien so, dass ihr Inhalt und ihre Namen nur schwer wiederherzustellen sind.
+Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Die angegebenen Dateien ohne Fenster löschen, nach einer Rückfrage im Terminal. Exit-Code 0, wenn jede Datei gelöscht wurde, 1, wenn eine nicht gelöscht wurde, 2 bei einem Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Mit --delete oder --wipe-free-space: ohne Rückfrage fortfahren; nötig, wo kein Terminal zum Fragen da ist.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Mit --delete: eine Zeile je gelöschter Datei.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete lässt sich nicht mit --check oder --wipe-free-space kombinieren</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose gehört zu --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes gehört zu --delete oder --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete erfordert mindestens eine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Diese Datei löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Diese %1 Dateien löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete erfordert mindestens eine Datei
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>kein Terminal, also keine Bestätigung möglich; mit --yes wird ohne Rückfrage gelöscht
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>es wurde nichts gelöscht
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: gelöscht</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 Bytes der alten Blöcke enthalten das Muster nicht)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>Anhalten nach der laufenden Datei
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Es war Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; davor wurde keine gelöscht</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; die Datei davor wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; die %1 Dateien davor wurden gelöscht</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, die danach blieb unberührt</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, die %1 danach blieben unberührt</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
+        <translation>Beim Überschreiben von %1 angehalten.
+Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind auf dem Datenträger. Löschen Sie „~“, um sie fertig zu löschen.</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Angehalten, nachdem die Datei gelöscht war.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Angehalten, bevor die Datei begonnen wurde; sie blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Angehalten nach %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Nicht begonnen, unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Löschen.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Löschen.. %1 Dateien</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>noch etwa %1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -808,6 +975,14 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <source>Overwrite progress</source>
         <translation>Fortschritt des Überschreibens</translation>
     </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Fortschritt aller Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1368,11 +1543,6 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Delete.. %1</source>
-        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation>Löschen.. %1</translation>
-    </message>
-    <message>
         <source>Not listed, so not selected</source>
         <translation>Nicht aufgeführt, daher nicht ausgewählt</translation>
     </message>
@@ -1381,52 +1551,8 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
         <translation>Keine Dateien ausgewählt </translation>
     </message>
     <message>
-        <source>Delete.. %1 files</source>
-        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation>Löschen.. %1 Dateien</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <translation>%1 (Datei %2 von %3)</translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Nur Dateien auf diesem Computer lassen sich schreddern; nicht geöffnet:</translation>
-    </message>
-    <message>
-        <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation>%1 konnte nicht gelöscht werden: %2</translation>
-    </message>
-    <message>
-        <source>It was file %1 of %2</source>
-        <translation>Es war Datei %1 von %2</translation>
-    </message>
-    <message>
-        <source>; none was deleted before it</source>
-        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation>; davor wurde keine gelöscht</translation>
-    </message>
-    <message>
-        <source>; the file before it was deleted</source>
-        <translation>; die Datei davor wurde gelöscht</translation>
-    </message>
-    <message>
-        <source>; the %1 files before it were deleted</source>
-        <translation>; die %1 Dateien davor wurden gelöscht</translation>
-    </message>
-    <message>
-        <source>, the one after it was left alone</source>
-        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation>, die danach blieb unberührt</translation>
-    </message>
-    <message>
-        <source>, the %1 after it were left alone</source>
-        <translation>, die %1 danach blieben unberührt</translation>
     </message>
     <message>
         <source>Wipe Free Space…</source>
@@ -1477,6 +1603,42 @@ Nichts wird gelöscht, bevor Sie es im Fenster bestätigen.</translation>
     <message>
         <source>%1 of %2 on the disk</source>
         <translation>%1 von %2 auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Alle %1 Dateien: %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Sofort anhalten?
+
+Ja: jetzt anhalten. Die Datei, die gerade überschrieben wird, bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Nein: nach dem Löschen dieser Datei anhalten.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Sofort anhalten?
+
+Ja: jetzt anhalten. Die Datei bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Nein: weitermachen, bis sie gelöscht ist.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Anhalten nach dieser Datei…</translation>
     </message>
 </context>
 </TS>

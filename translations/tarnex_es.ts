@@ -45,17 +45,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options] [PATH...]</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Uso: %1 [opciones] [PATH...]</translation>
-    </message>
-    <message>
-        <source>Deletes files so that their contents and names are hard to recover.
-Nothing is deleted before you confirm it in the window.</source>
-        <translation>Elimina archivos de modo que su contenido y sus nombres sean difíciles de recuperar.
-No se elimina nada antes de que lo confirme en la ventana.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
@@ -80,12 +69,190 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <translation>Sobrescribir el espacio libre del sistema de archivos que contiene DIR, el único PATH, y salir (0: hecho, 1: fallido o detenido, 2: no se puede preguntar).</translation>
     </message>
     <message>
-        <source>Go ahead without asking.</source>
-        <translation>Continuar sin preguntar.</translation>
-    </message>
-    <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
         <translation>--wipe-free-space requiere una sola carpeta, y no --check</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--] PATH...</source>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete [-y] [-v] [--] PATH...</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Elimina archivos de modo que su contenido y sus nombres sean difíciles de recuperar.
+No se elimina nada antes de que lo confirme.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Eliminar los archivos indicados sin ventana, tras una pregunta en el terminal. Código de salida 0 cuando se eliminaron todos los archivos, 1 cuando alguno no, 2 ante un error de uso.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Con --delete o --wipe-free-space: continuar sin preguntar; necesario donde no hay un terminal en el que preguntar.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Con --delete: una línea por cada archivo eliminado.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete no se puede dar con --check ni con --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose va con --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes va con --delete o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete requiere al menos un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>¿Eliminar este archivo? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>¿Eliminar estos %1 archivos? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete requiere al menos un archivo
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>no hay terminal, así que no hay con qué confirmar; indique --yes para eliminar sin preguntar
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>no se ha eliminado nada
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: eliminado</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 bytes de los bloques antiguos no contienen el patrón)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>deteniendo tras el archivo en curso
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 archivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 archivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Era el archivo %1 de %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; no se eliminó ninguno antes</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; el archivo anterior se eliminó</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; los %1 archivos anteriores se eliminaron</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, el siguiente no se tocó</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, los %1 siguientes no se tocaron</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
+        <translation>Detenido durante la sobrescritura de %1.
+Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disco. Elimine «~» para terminar.</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Detenido después de eliminar el archivo.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Detenido antes de empezar el archivo; se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Detenido tras %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Eliminados: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Sin empezar, dejados como estaban: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Eliminar.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Eliminar.. %1 archivos</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>quedan unos %1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -808,6 +975,14 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <source>Overwrite progress</source>
         <translation>Progreso de la sobrescritura</translation>
     </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Progreso de todos los archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1368,11 +1543,6 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Delete.. %1</source>
-        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation>Eliminar.. %1</translation>
-    </message>
-    <message>
         <source>Not listed, so not selected</source>
         <translation>No aparece en la lista, así que no se selecciona</translation>
     </message>
@@ -1381,52 +1551,8 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
         <translation>No hay archivos seleccionados </translation>
     </message>
     <message>
-        <source>Delete.. %1 files</source>
-        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation>Eliminar.. %1 archivos</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <translation>%1 (archivo %2 de %3)</translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Solo se pueden destruir archivos de este equipo; no se abrieron:</translation>
-    </message>
-    <message>
-        <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation>No se pudo eliminar %1: %2</translation>
-    </message>
-    <message>
-        <source>It was file %1 of %2</source>
-        <translation>Era el archivo %1 de %2</translation>
-    </message>
-    <message>
-        <source>; none was deleted before it</source>
-        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation>; no se eliminó ninguno antes</translation>
-    </message>
-    <message>
-        <source>; the file before it was deleted</source>
-        <translation>; el archivo anterior se eliminó</translation>
-    </message>
-    <message>
-        <source>; the %1 files before it were deleted</source>
-        <translation>; los %1 archivos anteriores se eliminaron</translation>
-    </message>
-    <message>
-        <source>, the one after it was left alone</source>
-        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation>, el siguiente no se tocó</translation>
-    </message>
-    <message>
-        <source>, the %1 after it were left alone</source>
-        <translation>, los %1 siguientes no se tocaron</translation>
     </message>
     <message>
         <source>Wipe Free Space…</source>
@@ -1477,6 +1603,42 @@ No se elimina nada antes de que lo confirme en la ventana.</translation>
     <message>
         <source>%1 of %2 on the disk</source>
         <translation>%1 de %2 en el disco</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Los %1 archivos: %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>¿Detener ya?
+
+Sí: detener ahora. El archivo que se está sobrescribiendo queda en su carpeta como «~», sobrescrito en parte.
+No: detener después de eliminar este archivo.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>¿Detener ya?
+
+Sí: detener ahora. El archivo queda en su carpeta como «~», sobrescrito en parte.
+No: continuar hasta que se elimine.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Deteniendo tras este archivo…</translation>
     </message>
 </context>
 </TS>

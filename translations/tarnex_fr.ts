@@ -45,17 +45,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options] [PATH...]</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]</translation>
-    </message>
-    <message>
-        <source>Deletes files so that their contents and names are hard to recover.
-Nothing is deleted before you confirm it in the window.</source>
-        <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
-Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -80,12 +69,190 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <translation>Écraser l&apos;espace libre du système de fichiers qui contient DIR, l&apos;unique PATH, puis quitter (0&#xa0;: terminé, 1&#xa0;: échec ou arrêt, 2&#xa0;: impossible de demander).</translation>
     </message>
     <message>
-        <source>Go ahead without asking.</source>
-        <translation>Continuer sans demander.</translation>
-    </message>
-    <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
         <translation>--wipe-free-space nécessite un seul dossier, et pas --check</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--] PATH...</source>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete [-y] [-v] [--] PATH...</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
+Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Supprimer les fichiers donnés sans fenêtre, après une question dans le terminal. Code de sortie 0 quand chaque fichier a été supprimé, 1 quand l&apos;un ne l&apos;a pas été, 2 pour une erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Avec --delete ou --wipe-free-space&#xa0;: continuer sans demander&#xa0;; nécessaire là où aucun terminal ne permet de demander.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Avec --delete&#xa0;: une ligne par fichier supprimé.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete ne peut pas être donné avec --check ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose va avec --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes va avec --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete nécessite au moins un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Supprimer ce fichier&#xa0;? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Supprimer ces %1 fichiers&#xa0;? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete nécessite au moins un fichier
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>pas de terminal, donc rien pour confirmer&#xa0;; donnez --yes pour supprimer sans demander
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>rien n&apos;a été supprimé
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>&#xa0;: supprimé</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 octets des anciens blocs ne contiennent pas le motif)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>arrêt après le fichier en cours
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>C&apos;était le fichier %1 sur %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>&#xa0;; aucun n&apos;a été supprimé avant lui</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>&#xa0;; le fichier précédent a été supprimé</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>&#xa0;; les %1 fichiers précédents ont été supprimés</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, celui d&apos;après n&apos;a pas été touché</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, les %1 suivants n&apos;ont pas été touchés</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
+        <translation>Arrêté pendant l&apos;écrasement de %1.
+Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0;: %2 sur %3 sont sur le disque. Supprimez «&#xa0;~&#xa0;» pour terminer.</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Arrêté après la suppression du fichier.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Arrêté avant de commencer le fichier&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Arrêté après %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Supprimés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Non commencés, laissés tels quels&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Supprimer.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Supprimer.. %1 fichiers</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>environ %1 h %2 min restantes</translation>
     </message>
 </context>
 <context>
@@ -808,6 +975,14 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <source>Overwrite progress</source>
         <translation>Progression de l&apos;écrasement</translation>
     </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Progression de tous les fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1368,11 +1543,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Delete.. %1</source>
-        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation>Supprimer.. %1</translation>
-    </message>
-    <message>
         <source>Not listed, so not selected</source>
         <translation>Absent de la liste, donc non sélectionné</translation>
     </message>
@@ -1381,52 +1551,8 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
         <translation>Aucun fichier n&apos;est sélectionné </translation>
     </message>
     <message>
-        <source>Delete.. %1 files</source>
-        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation>Supprimer.. %1 fichiers</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>et %1 de plus</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <translation>%1 (fichier %2 sur %3)</translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être détruits&#xa0;; non ouverts&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>It was file %1 of %2</source>
-        <translation>C&apos;était le fichier %1 sur %2</translation>
-    </message>
-    <message>
-        <source>; none was deleted before it</source>
-        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation>&#xa0;; aucun n&apos;a été supprimé avant lui</translation>
-    </message>
-    <message>
-        <source>; the file before it was deleted</source>
-        <translation>&#xa0;; le fichier précédent a été supprimé</translation>
-    </message>
-    <message>
-        <source>; the %1 files before it were deleted</source>
-        <translation>&#xa0;; les %1 fichiers précédents ont été supprimés</translation>
-    </message>
-    <message>
-        <source>, the one after it was left alone</source>
-        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation>, celui d&apos;après n&apos;a pas été touché</translation>
-    </message>
-    <message>
-        <source>, the %1 after it were left alone</source>
-        <translation>, les %1 suivants n&apos;ont pas été touchés</translation>
     </message>
     <message>
         <source>Wipe Free Space…</source>
@@ -1477,6 +1603,42 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez dans la fenêtre.</tra
     <message>
         <source>%1 of %2 on the disk</source>
         <translation>%1 sur %2 sur le disque</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Les %1 fichiers&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Oui&#xa0;: arrêter maintenant. Le fichier en cours d&apos;écrasement reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Non&#xa0;: arrêter après la suppression de ce fichier.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Oui&#xa0;: arrêter maintenant. Le fichier reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Arrêt après ce fichier…</translation>
     </message>
 </context>
 </TS>

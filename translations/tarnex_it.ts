@@ -45,17 +45,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options] [PATH...]</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Uso: %1 [opzioni] [PATH...]</translation>
-    </message>
-    <message>
-        <source>Deletes files so that their contents and names are hard to recover.
-Nothing is deleted before you confirm it in the window.</source>
-        <translation>Elimina i file in modo che il loro contenuto e i loro nomi siano difficili da recuperare.
-Nulla viene eliminato prima che lo confermi nella finestra.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostra questa guida ed esci.</translation>
     </message>
@@ -80,12 +69,190 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <translation>Sovrascrivi lo spazio libero del file system che contiene DIR, l&apos;unico PATH, ed esci (0: fatto, 1: non riuscito o fermato, 2: impossibile chiedere).</translation>
     </message>
     <message>
-        <source>Go ahead without asking.</source>
-        <translation>Procedi senza chiedere.</translation>
-    </message>
-    <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
         <translation>--wipe-free-space richiede una sola cartella, e nessun --check</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--] PATH...</source>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete [-y] [-v] [--] PATH...</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Elimina i file in modo che il loro contenuto e i loro nomi siano difficili da recuperare.
+Nulla viene eliminato prima che lo confermi.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Elimina i file indicati senza finestra, dopo una domanda sul terminale. Codice di uscita 0 se ogni file è stato eliminato, 1 se qualcuno no, 2 per un errore d&apos;uso.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Con --delete o --wipe-free-space: procedi senza chiedere; necessario dove non c&apos;è un terminale su cui chiedere.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Con --delete: una riga per ogni file eliminato.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete non si può dare insieme a --check o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose va con --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes va con --delete o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete richiede almeno un file</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Eliminare questo file? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Eliminare questi %1 file? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete richiede almeno un file
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>nessun terminale, quindi nulla con cui confermare; usa --yes per eliminare senza chiedere
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>non è stato eliminato nulla
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: eliminato</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 byte dei vecchi blocchi non contengono lo schema)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>arresto dopo il file in corso
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>Impossibile eliminare %1: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Era il file %1 di %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; nessuno è stato eliminato prima</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; il file precedente è stato eliminato</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; i %1 file precedenti sono stati eliminati</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, quello successivo non è stato toccato</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, i %1 successivi non sono stati toccati</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
+        <translation>Fermato durante la sovrascrittura di %1.
+Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul disco. Elimina «~» per finire.</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Fermato dopo l&apos;eliminazione del file.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Fermato prima di iniziare il file; è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Fermato dopo %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Eliminati: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Non iniziati, lasciati com&apos;erano: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Eliminare.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Eliminare.. %1 file</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>circa %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>circa %1 min rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>circa %1 h %2 min rimanenti</translation>
     </message>
 </context>
 <context>
@@ -808,6 +975,14 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <source>Overwrite progress</source>
         <translation>Avanzamento della sovrascrittura</translation>
     </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Avanzamento di tutti i file</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1368,11 +1543,6 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Delete.. %1</source>
-        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation>Eliminare.. %1</translation>
-    </message>
-    <message>
         <source>Not listed, so not selected</source>
         <translation>Non elencato, quindi non selezionato</translation>
     </message>
@@ -1381,52 +1551,8 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
         <translation>Nessun file selezionato </translation>
     </message>
     <message>
-        <source>Delete.. %1 files</source>
-        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation>Eliminare.. %1 file</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>e altri %1</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <translation>%1 (file %2 di %3)</translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Si possono distruggere solo i file di questo computer; non aperti:</translation>
-    </message>
-    <message>
-        <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation>Impossibile eliminare %1: %2</translation>
-    </message>
-    <message>
-        <source>It was file %1 of %2</source>
-        <translation>Era il file %1 di %2</translation>
-    </message>
-    <message>
-        <source>; none was deleted before it</source>
-        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation>; nessuno è stato eliminato prima</translation>
-    </message>
-    <message>
-        <source>; the file before it was deleted</source>
-        <translation>; il file precedente è stato eliminato</translation>
-    </message>
-    <message>
-        <source>; the %1 files before it were deleted</source>
-        <translation>; i %1 file precedenti sono stati eliminati</translation>
-    </message>
-    <message>
-        <source>, the one after it was left alone</source>
-        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation>, quello successivo non è stato toccato</translation>
-    </message>
-    <message>
-        <source>, the %1 after it were left alone</source>
-        <translation>, i %1 successivi non sono stati toccati</translation>
     </message>
     <message>
         <source>Wipe Free Space…</source>
@@ -1477,6 +1603,42 @@ Nulla viene eliminato prima che lo confermi nella finestra.</translation>
     <message>
         <source>%1 of %2 on the disk</source>
         <translation>%1 di %2 sul disco</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Tutti i %1 file: %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Fermare subito?
+
+Sì: ferma ora. Il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
+No: ferma dopo l&apos;eliminazione di questo file.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Fermare subito?
+
+Sì: ferma ora. Il file resta nella sua cartella come «~», sovrascritto in parte.
+No: continua finché non è eliminato.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Arresto dopo questo file…</translation>
     </message>
 </context>
 </TS>

@@ -45,17 +45,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options] [PATH...]</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>使い方: %1 [オプション] [PATH...]</translation>
-    </message>
-    <message>
-        <source>Deletes files so that their contents and names are hard to recover.
-Nothing is deleted before you confirm it in the window.</source>
-        <translation>ファイルを、その内容と名前を復元しにくい形で削除します。
-ウィンドウで確認するまでは何も削除されません。</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>このヘルプを表示して終了します。</translation>
     </message>
@@ -80,12 +69,190 @@ Nothing is deleted before you confirm it in the window.</source>
         <translation>DIR (ただ 1 つの PATH) を含むファイルシステムの空き領域を上書きして終了します (0: 完了、1: 失敗または停止、2: 確認できない)。</translation>
     </message>
     <message>
-        <source>Go ahead without asking.</source>
-        <translation>確認せずに実行します。</translation>
-    </message>
-    <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
         <translation>--wipe-free-space にはフォルダーを 1 つだけ指定し、--check は指定しないでください</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--] PATH...</source>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete [-y] [-v] [--] PATH...</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>ファイルを、その内容と名前を復元しにくい形で削除します。
+確認するまでは何も削除されません。</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>端末で 1 回確認したあと、ウィンドウを使わずに指定したファイルを削除します。終了コードは、すべて削除できたとき 0、削除できないものがあったとき 1、使い方の誤りのとき 2 です。</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>--delete または --wipe-free-space と共に使い、確認せずに実行します。確認できる端末がない場合に必要です。</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>--delete と共に使い、削除したファイルごとに 1 行出力します。</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete は --check や --wipe-free-space と一緒には指定できません</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose は --delete と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes は --delete または --wipe-free-space と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete にはファイルが少なくとも 1 つ必要です</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>このファイルを削除しますか? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>これら %1 個のファイルを削除しますか? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete にはファイルが少なくとも 1 つ必要です
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>端末がないため確認できません。確認なしで削除するには --yes を指定してください
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>何も削除されていません
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: 削除しました</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (古いブロックのうち %1 バイトにパターンが入っていません)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>処理中のファイルの後で停止します
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 個のファイル</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 個のファイル</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>%1 を削除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>%2 個中 %1 個目のファイルでした</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>。それより前に削除されたファイルはありません</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>。その前のファイルは削除されました</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>。それより前の %1 個のファイルは削除されました</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>。その後のファイルはそのまま残っています</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>。その後の %1 個のファイルはそのまま残っています</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
+        <translation>%1 の上書き中に停止しました。
+ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残っています (%3 中 %2 がディスク上)。完了するには「~」を削除してください。</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>ファイルを削除したあとで停止しました。</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>ファイルに着手する前に停止しました。ファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>%2 個中 %1 で停止しました。</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>削除済み: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>未着手のためそのまま: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>%1 を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>%1 個のファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>残り約 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>残り約 %1 分</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>残り約 %1 時間 %2 分</translation>
     </message>
 </context>
 <context>
@@ -808,6 +975,14 @@ Nothing is deleted before you confirm it in the window.</source>
         <source>Overwrite progress</source>
         <translation>上書きの進み具合</translation>
     </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>全ファイルの進み具合</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1360,11 +1535,6 @@ Nothing is deleted before you confirm it in the window.</source>
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Delete.. %1</source>
-        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation>%1 を削除しますか?</translation>
-    </message>
-    <message>
         <source>Not listed, so not selected</source>
         <translation>一覧にないため選択されていません</translation>
     </message>
@@ -1373,52 +1543,8 @@ Nothing is deleted before you confirm it in the window.</source>
         <translation>ファイルが選択されていません </translation>
     </message>
     <message>
-        <source>Delete.. %1 files</source>
-        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation>%1 個のファイルを削除しますか?</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>シュレッドできるのはこのコンピューター上のファイルだけです。開かなかったもの:</translation>
-    </message>
-    <message>
-        <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation>%1 を削除できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>It was file %1 of %2</source>
-        <translation>%2 個中 %1 個目のファイルでした</translation>
-    </message>
-    <message>
-        <source>; none was deleted before it</source>
-        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation>。それより前に削除されたファイルはありません</translation>
-    </message>
-    <message>
-        <source>; the file before it was deleted</source>
-        <translation>。その前のファイルは削除されました</translation>
-    </message>
-    <message>
-        <source>; the %1 files before it were deleted</source>
-        <translation>。それより前の %1 個のファイルは削除されました</translation>
-    </message>
-    <message>
-        <source>, the one after it was left alone</source>
-        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation>。その後のファイルはそのまま残っています</translation>
-    </message>
-    <message>
-        <source>, the %1 after it were left alone</source>
-        <translation>。その後の %1 個のファイルはそのまま残っています</translation>
     </message>
     <message>
         <source>Wipe Free Space…</source>
@@ -1469,6 +1595,42 @@ Nothing is deleted before you confirm it in the window.</source>
     <message>
         <source>%1 of %2 on the disk</source>
         <translation>%2 中 %1 をディスクに書き込み済み</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>全 %1 個のファイル: %3 中 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>すぐに停止しますか?
+
+はい: 今すぐ停止します。上書き中のファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
+いいえ: このファイルを削除してから停止します。</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>すぐに停止しますか?
+
+はい: 今すぐ停止します。ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
+いいえ: 削除が終わるまで続けます。</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>停止しています…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>このファイルの後で停止します…</translation>
     </message>
 </context>
 </TS>

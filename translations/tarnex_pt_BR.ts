@@ -45,17 +45,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options] [PATH...]</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Uso: %1 [opções] [PATH...]</translation>
-    </message>
-    <message>
-        <source>Deletes files so that their contents and names are hard to recover.
-Nothing is deleted before you confirm it in the window.</source>
-        <translation>Exclui arquivos de modo que seu conteúdo e seus nomes sejam difíceis de recuperar.
-Nada é excluído antes que você confirme na janela.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ajuda e sair.</translation>
     </message>
@@ -80,12 +69,190 @@ Nada é excluído antes que você confirme na janela.</translation>
         <translation>Sobrescrever o espaço livre do sistema de arquivos que contém DIR, o único PATH, e sair (0: concluído, 1: falhou ou parado, 2: não é possível perguntar).</translation>
     </message>
     <message>
-        <source>Go ahead without asking.</source>
-        <translation>Prosseguir sem perguntar.</translation>
-    </message>
-    <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
         <translation>--wipe-free-space requer uma única pasta, e não --check</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--] PATH...</source>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete [-y] [-v] [--] PATH...</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Exclui arquivos de modo que seu conteúdo e seus nomes sejam difíceis de recuperar.
+Nada é excluído antes que você confirme.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Excluir os arquivos indicados sem janela, após uma pergunta no terminal. Código de saída 0 quando todos os arquivos foram excluídos, 1 quando algum não foi, 2 para erro de uso.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Com --delete ou --wipe-free-space: prosseguir sem perguntar; necessário onde não há terminal para perguntar.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Com --delete: uma linha para cada arquivo excluído.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete não pode ser dado com --check ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose acompanha --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes acompanha --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete requer pelo menos um arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Excluir este arquivo? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Excluir estes %1 arquivos? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete requer pelo menos um arquivo
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>não há terminal, então não há como confirmar; use --yes para excluir sem perguntar
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>nada foi excluído
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: excluído</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 bytes dos blocos antigos não contêm o padrão)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>parando após o arquivo em andamento
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>Não foi possível excluir %1: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Era o arquivo %1 de %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; nenhum foi excluído antes dele</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; o arquivo anterior foi excluído</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; os %1 arquivos anteriores foram excluídos</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, o seguinte não foi tocado</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, os %1 seguintes não foram tocados</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
+        <translation>Parado durante a sobrescrita de %1.
+Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no disco. Exclua &quot;~&quot; para terminar.</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Parado depois que o arquivo foi excluído.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Parado antes de o arquivo ser iniciado; ele foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Parado após %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Excluídos: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Não iniciados, deixados como estavam: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Excluir.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Excluir.. %1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>cerca de %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>cerca de %1 h %2 min restantes</translation>
     </message>
 </context>
 <context>
@@ -808,6 +975,14 @@ Nada é excluído antes que você confirme na janela.</translation>
         <source>Overwrite progress</source>
         <translation>Progresso da sobrescrita</translation>
     </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Progresso de todos os arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1368,11 +1543,6 @@ Nada é excluído antes que você confirme na janela.</translation>
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Delete.. %1</source>
-        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
-        <translation>Excluir.. %1</translation>
-    </message>
-    <message>
         <source>Not listed, so not selected</source>
         <translation>Não listado, portanto não selecionado</translation>
     </message>
@@ -1381,52 +1551,8 @@ Nada é excluído antes que você confirme na janela.</translation>
         <translation>Nenhum arquivo selecionado </translation>
     </message>
     <message>
-        <source>Delete.. %1 files</source>
-        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
-        <translation>Excluir.. %1 arquivos</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>e mais %1</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <translation>%1 (arquivo %2 de %3)</translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Só arquivos deste computador podem ser destruídos; não abertos:</translation>
-    </message>
-    <message>
-        <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
-        <translation>Não foi possível excluir %1: %2</translation>
-    </message>
-    <message>
-        <source>It was file %1 of %2</source>
-        <translation>Era o arquivo %1 de %2</translation>
-    </message>
-    <message>
-        <source>; none was deleted before it</source>
-        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
-        <translation>; nenhum foi excluído antes dele</translation>
-    </message>
-    <message>
-        <source>; the file before it was deleted</source>
-        <translation>; o arquivo anterior foi excluído</translation>
-    </message>
-    <message>
-        <source>; the %1 files before it were deleted</source>
-        <translation>; os %1 arquivos anteriores foram excluídos</translation>
-    </message>
-    <message>
-        <source>, the one after it was left alone</source>
-        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
-        <translation>, o seguinte não foi tocado</translation>
-    </message>
-    <message>
-        <source>, the %1 after it were left alone</source>
-        <translation>, os %1 seguintes não foram tocados</translation>
     </message>
     <message>
         <source>Wipe Free Space…</source>
@@ -1477,6 +1603,42 @@ Nada é excluído antes que você confirme na janela.</translation>
     <message>
         <source>%1 of %2 on the disk</source>
         <translation>%1 de %2 no disco</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Todos os %1 arquivos: %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Parar já?
+
+Sim: parar agora. O arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Não: parar depois que este arquivo for excluído.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Parar já?
+
+Sim: parar agora. O arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Não: continuar até que ele seja excluído.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Parando…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Parando após este arquivo…</translation>
     </message>
 </context>
 </TS>

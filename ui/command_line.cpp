@@ -1,9 +1,12 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
+#include "app/delete_run.h"
+#include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/check_command.h"
 
@@ -29,7 +32,9 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
     //: %1 is the program's name; PATH and the options stay as they are typed.
     text.replace(0, end_of_usage,
-                 CommandLineText::tr("Usage: %1 [options] [PATH...]").arg(program));
+                 CommandLineText::tr("Usage: %1 [options] [PATH...]\n"
+                                     "       %1 --delete [-y] [-v] [--] PATH...")
+                     .arg(program));
     return text;
 }
 
@@ -39,11 +44,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         CommandLineText::tr("Deletes files so that their contents and names are hard to recover.\n"
-                            "Nothing is deleted before you confirm it in the window."));
+                            "Nothing is deleted before you confirm it."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   CommandLineText::tr("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
                                      CommandLineText::tr("Show the version and exit."));
+    const QCommandLineOption remove(
+        QStringLiteral("delete"),
+        CommandLineText::tr(
+            "Delete the given files without a window, after one question on the "
+            "terminal. Exit code 0 when every file was deleted, 1 when any was not, "
+            "2 for a usage error."));
+    const QCommandLineOption yes({QStringLiteral("y"), QStringLiteral("yes")},
+                                 CommandLineText::tr("With --delete or --wipe-free-space: go ahead "
+                                                     "without asking; needed where there is no "
+                                                     "terminal to ask on."));
+    const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                     CommandLineText::tr("With --delete: one line for each file "
+                                                         "deleted."));
+    QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
+    worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
     const QCommandLineOption check(
         QString::fromLatin1(check_name.data(), qsizetype(check_name.size())),
@@ -52,13 +72,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("wipe-free-space"),
         CommandLineText::tr("Overwrite the free space of the file system that holds DIR, the one "
                             "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
-    const QCommandLineOption yes(QStringLiteral("yes"),
-                                 CommandLineText::tr("Go ahead without asking."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
+    parser.addOption(remove);
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
+    parser.addOption(verbose);
+    parser.addOption(worker);
     const QCommandLineOption json(
         QStringLiteral("json"),
         CommandLineText::tr("With --check, print one JSON object per file."));
@@ -100,15 +121,40 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const QString& path : parser.positionalArguments()) {
         result.paths.push_back(ArgumentBytes(path));
     }
+    if (parser.isSet(worker)) {
+        result.action = CommandLine::Action::kWorker;
+        return result;
+    }
+    const auto fail = [&](const QString& why) {
+        result.action = CommandLine::Action::kFail;
+        result.exit_code = kUsageExitCode;
+        result.paths.clear();
+        result.output = ArgumentBytes(program + QStringLiteral(": ") + why + QLatin1Char('\n'));
+        return result;
+    };
+    if (parser.isSet(remove) && (parser.isSet(check) || parser.isSet(wipe_free_space))) {
+        return fail(
+            CommandLineText::tr("--delete cannot be given with --check or --wipe-free-space"));
+    }
+    if (!parser.isSet(remove) && parser.isSet(verbose)) {
+        return fail(CommandLineText::tr("--verbose goes with --delete"));
+    }
+    if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
+        return fail(CommandLineText::tr("--yes goes with --delete or --wipe-free-space"));
+    }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
         result.json = parser.isSet(json);
     } else if (parser.isSet(json)) {
-        result.action = CommandLine::Action::kFail;
-        result.exit_code = kUsageExitCode;
-        result.output =
-            ArgumentBytes(program + QStringLiteral(": ") +
-                          CommandLineText::tr("--json needs --check") + QLatin1Char('\n'));
+        return fail(CommandLineText::tr("--json needs --check"));
+    }
+    if (parser.isSet(remove)) {
+        if (result.paths.empty()) {
+            return fail(CommandLineText::tr("--delete needs at least one file"));
+        }
+        result.action = CommandLine::Action::kDelete;
+        result.yes = parser.isSet(yes);
+        result.verbose = parser.isSet(verbose);
     }
     if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
         if (result.paths.size() != 1 || parser.isSet(check)) {

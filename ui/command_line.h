@@ -14,6 +14,8 @@ struct CommandLine {
         kFail,           // print `output` on standard error and end with `exit_code`
         kCheckStorage,   // check `paths` without a window, print and end with its code
         kWipeFreeSpace,  // fill the free space of the file system holding `paths[0]`
+        kDelete,         // delete `paths` without a window, as `yes` and `verbose` say
+        kWorker,         // run the confirmed list a caller writes on standard input
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they
@@ -23,6 +25,8 @@ struct CommandLine {
     int exit_code = 0;
     // Go ahead without asking.
     bool yes = false;
+    // --delete prints a line for each file.
+    bool verbose = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
 };

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "app/worker_protocol.h"
 #include "ui/check_command.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
@@ -147,26 +148,8 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
 }
 
 std::string Base64(std::string_view bytes) {
-    static const char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
-                           static_cast<unsigned char>(bytes[i + 1]) << 8 |
-                           static_cast<unsigned char>(bytes[i + 2]);
-        text +=
-            {kDigits[v >> 18], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], kDigits[v & 63]};
-    }
-    if (i + 1 == bytes.size()) {
-        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
-        text += {kDigits[v >> 18], kDigits[(v >> 12) & 63], '=', '='};
-    } else if (i + 2 == bytes.size()) {
-        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
-                           static_cast<unsigned char>(bytes[i + 1]) << 8;
-        text += {kDigits[v >> 18], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], '='};
-    }
-    return text;
+    // One encoder for the report and the worker's records.
+    return Base64Encode(bytes);
 }
 
 std::string IsoTime(std::chrono::system_clock::time_point time) {

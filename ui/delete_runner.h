@@ -1,35 +1,37 @@
-// Runs a long file operation off the window thread, so that the windows keep
-// painting and the clock keeps ticking, while input to them stays blocked
-// until the operation has ended.
+// Follows a run of confirmed deletes from the window thread: the windows
+// keep painting and the clock keeps ticking, input to them stays blocked
+// until the run has ended, and a long run gets a view of its progress.
 #pragma once
 
-#include <QString>
 #include <chrono>
 #include <functional>
-#include <vector>
+#include <memory>
 
-#include "core/secure_delete.h"
+#include "app/delete_run.h"
+#include "app/delete_tally.h"
 
 class QWidget;
 
 namespace tarnex {
 
-using ProgressTask = std::function<void(const ProgressCallback& progress)>;
-// One step of a run over several files: the file with this index.
-using ProgressStep = std::function<void(std::size_t index, const ProgressCallback& progress)>;
+// What shows a run under way; its widget and the boxes it opens take input
+// while the windows open before the run are blocked.
+class DeleteProgressView {
+  public:
+    virtual ~DeleteProgressView() = default;
+    virtual QWidget* Widget() = 0;
+    // Ten times a second, with what the run has reported so far.
+    virtual void Show(const DeleteTally& tally) = 0;
+};
 
-// Runs `task` to its end on a worker thread and returns when it has ended;
-// a failure of the task is rethrown here, on the calling thread. When the task
-// lasts longer than `show_after`, a modal progress window owned by `owner`
-// shows how far it is, and goes away at the end.
-void RunWithProgress(QWidget* owner, const QString& file_text, const ProgressTask& task,
-                     std::chrono::milliseconds show_after = std::chrono::milliseconds(500));
+using RunStarter = std::function<std::unique_ptr<DeleteRun>(EventSink sink)>;
+// Called once the run has lasted `show_after`; the view may stop the run.
+using ProgressViewFactory = std::function<std::unique_ptr<DeleteProgressView>(DeleteRun& run)>;
 
-// The same for several files, one after the other on one worker thread under
-// one progress window, which names the file under way by its text. The first
-// failure ends the run: the files after it are not started.
-void RunStepsWithProgress(QWidget* owner, const std::vector<QString>& file_texts,
-                          const ProgressStep& step,
-                          std::chrono::milliseconds show_after = std::chrono::milliseconds(500));
+// Starts the run and returns its tally once it has ended. A failure to
+// start is thrown here; nothing has changed then.
+DeleteTally FollowDeleteRun(std::size_t entries, const RunStarter& start,
+                            const ProgressViewFactory& make_view,
+                            std::chrono::milliseconds show_after = std::chrono::milliseconds(500));
 
 }  // namespace tarnex

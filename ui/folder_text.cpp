@@ -5,6 +5,7 @@
 #include <QString>
 #include <map>
 
+#include "ui/failure_text.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
 
@@ -112,9 +113,10 @@ std::string FolderProgressLine(const FolderProgress& progress) {
 
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) {
     std::string text = Quoted(outcome.failed_path) + ": " +
-                       (outcome.failure ? outcome.failure->what() : std::string()) + ".";
+                       (outcome.failure ? Utf8(FailureMessage(*outcome.failure)) : std::string()) +
+                       ".";
     if (outcome.failed_kind == NodeKind::kFile && outcome.failure) {
-        const std::string state = FileStateSentence(outcome.failure->state());
+        const std::string state = Utf8(FileStateText(outcome.failure->state()));
         if (!state.empty()) {
             text += "\n" + state;
         }

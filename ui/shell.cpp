@@ -1,5 +1,7 @@
 #include "ui/shell.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -8,20 +10,26 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/delete_command.h"
+#include "app/worker_main.h"
+#include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
+#include "ui/failure_text.h"
 #include "ui/folder_delete_command.h"
 #include "ui/free_space_command.h"
 #include "ui/resources.h"
+#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/translations.h"
 #include "ui/windows/about_window.h"
@@ -64,6 +72,14 @@ class HintHider : public QObject {
     }
 };
 
+PauseHook& PauseHookSlot() {
+    static PauseHook hook;
+    return hook;
+}
+
+const PauseHook& WorkerPauseHook() {
+    return PauseHookSlot();
+}
 // Qt ends the program with abort() and a page about reinstalling plugins
 // when it cannot reach a display. While the application object is made,
 // Qt's platform messages are held back; a fatal one becomes one line that
@@ -212,6 +228,9 @@ int RunShell(int argc, char** argv) {
         }
         TakeFolderChosenForDeletion(arguments, folder_to_delete);
         command_line = ParseCommandLine(arguments);
+        if (command_line.action == CommandLine::Action::kWorker) {
+            return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
+        }
         if (command_line.action == CommandLine::Action::kCheckStorage) {
             if (command_line.json) {
                 // Read by programs: the words in its reasons, the program's
@@ -221,6 +240,13 @@ int RunShell(int argc, char** argv) {
                 return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
             }
             return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+        }
+        if (command_line.action == CommandLine::Action::kDelete) {
+            DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+            const std::string program =
+                argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+            return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
+                                    OnTerminal(), stdin, stderr);
         }
         if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
@@ -244,6 +270,25 @@ int RunShell(int argc, char** argv) {
     MainWindow::Services services;
     services.regional_settings = regional_settings;
     return RunWindows(std::move(services), command_line.paths, folder_to_delete);
+}
+
+QString ConfirmationFindings(const std::vector<std::string>& paths) {
+    // One checker for the list: facts of a device are looked up once.
+    StorageChecker checker;
+    std::vector<std::vector<Finding>> findings;
+    for (const std::string& path : paths) {
+        try {
+            findings.push_back(checker.Check(std::filesystem::path(path)));
+        } catch (const StorageCheckError&) {
+            // The delete meets the same problem and reports it.
+            findings.emplace_back();
+        }
+    }
+    return ConfirmationFindingsText(paths, findings);
+}
+
+void SetWorkerPauseHook(PauseHook hook) {
+    PauseHookSlot() = std::move(hook);
 }
 
 int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths,

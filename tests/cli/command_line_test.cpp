@@ -29,10 +29,16 @@ TEST(CommandLineTest, Cases) {
     const Case cases[] = {
         {"nothing", {"tarnex"}, Action::kOpenWindow, 0, {}, ""},
         {"help", {"tarnex", "--help"}, Action::kPrint, 0, {}, "Usage: tarnex [options] [PATH...]"},
-        {"short help", {"/usr/bin/tarnex", "-h"}, Action::kPrint, 0, {}, "-v, --version"},
+        {"short help", {"/usr/bin/tarnex", "-h"}, Action::kPrint, 0, {}, "-V, --version"},
         {"help wins over paths", {"tarnex", "a", "--help"}, Action::kPrint, 0, {}, "Usage:"},
         {"version", {"tarnex", "--version"}, Action::kPrint, 0, {}, kVersionLine},
-        {"short version", {"tarnex", "-v"}, Action::kPrint, 0, {}, kVersionLine},
+        {"short version", {"tarnex", "-V"}, Action::kPrint, 0, {}, kVersionLine},
+        {"-v is verbose, and only with --delete",
+         {"tarnex", "-v"},
+         Action::kFail,
+         2,
+         {},
+         "--verbose goes with --delete"},
         {"unknown option",
          {"tarnex", "--shred-all"},
          Action::kFail,
@@ -86,6 +92,33 @@ TEST(CommandLineTest, Cases) {
          0,
          {},
          ""},
+        {"delete", {"tarnex", "--delete", "a", "b"}, Action::kDelete, 0, {"a", "b"}, ""},
+        {"delete takes -- and names like options",
+         {"tarnex", "--delete", "-y", "--", "-v", "--yes"},
+         Action::kDelete,
+         0,
+         {"-v", "--yes"},
+         ""},
+        {"delete of nothing", {"tarnex", "--delete", "-y"}, Action::kFail, 2, {}, "at least one"},
+        {"delete and check together",
+         {"tarnex", "--delete", "--check", "a"},
+         Action::kFail,
+         2,
+         {},
+         "cannot be given with --check"},
+        {"--yes without --delete", {"tarnex", "--yes", "a"}, Action::kFail, 2, {}, "--delete"},
+        {"delete and free-space wipe together",
+         {"tarnex", "--delete", "--wipe-free-space", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--wipe-free-space"},
+        {"help shows the delete's usage",
+         {"tarnex", "--help"},
+         Action::kPrint,
+         0,
+         {},
+         "tarnex --delete [-y] [-v] [--] PATH..."},
         {"free-space wipe",
          {"tarnex", "--wipe-free-space", "/mnt"},
          Action::kWipeFreeSpace,
@@ -119,10 +152,14 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(line.paths, c.paths);
         EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
         if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage ||
-            c.action == Action::kWipeFreeSpace) {
+            c.action == Action::kDelete || c.action == Action::kWipeFreeSpace) {
             EXPECT_TRUE(line.output.empty());
         }
     }
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--help"}).output.find("worker"), std::string::npos);
+    const CommandLine flags = ParseCommandLine({"tarnex", "--delete", "-y", "-v", "x"});
+    EXPECT_TRUE(flags.yes && flags.verbose);
+    EXPECT_FALSE(ParseCommandLine({"tarnex", "--delete", "x"}).yes);
 }
 
 TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {

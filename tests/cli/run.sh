@@ -34,7 +34,7 @@ for option in --help -h; do
     [[ ! -s "$work/err" ]] || fail "$option wrote to standard error: $(cat "$work/err")"
 done
 
-for option in --version -v; do
+for option in --version -V; do
     run "$option"
     [[ $status -eq 0 ]] || fail "$option: exit code $status; $(cat "$work/err")"
     [[ "$(cat "$work/out")" == "Tarnex "[0-9]* ]] || fail "$option printed: $(cat "$work/out")"
@@ -45,6 +45,88 @@ run --no-such-option
 grep -q "Unknown option 'no-such-option'" "$work/err" || fail "unknown option: $(cat "$work/err")"
 grep -q '^Usage: tarnex' "$work/err" || fail "unknown option: no usage on standard error"
 [[ ! -s "$work/out" ]] || fail "unknown option wrote to standard output"
+
+# --- --delete: the same pipeline and worker, without a display.
+files="$work/files"
+mkdir "$files"
+fresh() {
+    rm -rf "$files"/* "$files"/.[!.]* 2>/dev/null || true
+    printf 'one' >"$files/a"
+    printf 'two' >"$files/-v"
+    printf 'odd' >"$files/line"$'\n'"break"
+}
+intact() {
+    [[ "$(cat "$files/a")" == one && "$(cat "$files/-v")" == two ]] || fail "$1: a file was touched"
+    [[ -z "$(ls -A "$files" | grep '^~')" ]] || fail "$1: throwaway names left: $(ls -A "$files")"
+}
+
+fresh
+run --delete "$files/a"
+[[ $status -eq 2 ]] || fail "--delete without a terminal: exit code $status, expected 2"
+grep -q -- "--yes" "$work/err" || fail "--delete without a terminal does not say why: $(cat "$work/err")"
+intact "--delete without a terminal"
+
+run --delete --yes -v -- "$files/a" "$files/-v"
+[[ $status -eq 0 ]] || fail "--delete --yes: exit code $status; $(cat "$work/err")"
+[[ ! -e "$files/a" && ! -e "$files/-v" ]] || fail "--delete --yes left the files"
+[[ $(grep -c ': deleted, [a-z-]*$' "$work/err") -eq 2 ]] || fail "-v: $(cat "$work/err")"
+[[ ! -s "$work/out" ]] || fail "--delete wrote to standard output"
+
+fresh
+run --delete -y "$files/missing" "$files/a"
+[[ $status -eq 1 ]] || fail "a failed file: exit code $status, expected 1"
+grep -q "File not found" "$work/err" || fail "the failure is not told: $(cat "$work/err")"
+grep -q "the one after it was left alone" "$work/err" || fail "the rest is not told: $(cat "$work/err")"
+intact "after a failure"
+
+# On a terminal it asks once, with the names escaped as the window shows them.
+ask() {
+    local answer=$1
+    shift
+    status=0
+    /usr/bin/python3 - "$answer" "$program" "$@" >"$work/tty" <<'PY' || status=$?
+import os, pty, sys
+answer, argv = sys.argv[1], sys.argv[2:]
+pid, fd = pty.fork()
+if pid == 0:
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+        os.environ.pop(name, None)
+    os.execv(argv[0], argv)
+seen = b""
+while b"[y/N] " not in seen:
+    chunk = os.read(fd, 4096)
+    if not chunk:
+        break
+    seen += chunk
+os.write(fd, answer.encode() + b"\n")
+while True:
+    try:
+        chunk = os.read(fd, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    seen += chunk
+sys.stdout.write(seen.decode("utf-8", "replace"))
+_, code = os.waitpid(pid, 0)
+sys.exit(os.waitstatus_to_exitcode(code))
+PY
+}
+
+fresh
+ask n --delete "$files/a" "$files/line"$'\n'"break"
+[[ $status -eq 1 ]] || fail "answer n: exit code $status, expected 1; $(cat "$work/tty")"
+grep -q "Delete these 2 files? \[y/N\]" "$work/tty" || fail "no question: $(cat "$work/tty")"
+grep -qF "$files/line\nbreak" "$work/tty" || fail "the name is not escaped: $(cat "$work/tty")"
+[[ $(grep -c "Delete these" "$work/tty") -eq 1 ]] || fail "asked more than once"
+intact "answer n"
+[[ "$(cat "$files/line"$'\n'"break")" == odd ]] || fail "answer n: the odd name was touched"
+
+ask y --delete "$files/a"
+[[ $status -eq 0 ]] || fail "answer y: exit code $status; $(cat "$work/tty")"
+grep -q "Delete this file? \[y/N\]" "$work/tty" || fail "no question for one file: $(cat "$work/tty")"
+[[ ! -e "$files/a" && "$(cat "$files/-v")" == two ]] || fail "answer y: not exactly the file deleted"
+
 
 # Without a terminal to ask on, the wipe refuses before it writes anything.
 mkdir "$work/dir"

@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 
+#include "app/delete_tally.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/directory_reader.h"
@@ -236,6 +237,37 @@ TEST(ProgressWindowTest, GrowsWithALongPathUpToHalfTheScreen) {
     small.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
     EXPECT_EQ(small.size(), QSize(320, 82));
+}
+
+TEST(ProgressWindowTest, TellsTheRunsBytesAndOnceSteadyTheRateAndTimeLeft) {
+    constexpr std::uint64_t kMiB = 1 << 20;
+    ProgressWindow window({"a (file 1 of 2)", "b (file 2 of 2)"}, nullptr, {});
+    qint64 now = 0;
+    window.SetElapsedClock([&] { return now; });
+    const auto* rate = window.findChild<QLabel*>("rateLabel");
+    const auto* run = window.findChild<QProgressBar*>("runProgressBar");
+    DeleteTally tally(2);
+    DeleteEvent started;
+    started.kind = DeleteEvent::Kind::kStarted;
+    started.entries = 2;
+    started.entry_bytes = 600 * kMiB;
+    started.run_bytes = 1000 * kMiB;
+    tally.Apply(started);
+    for (int second = 0; second <= 4; ++second) {
+        now = second * 1000;
+        DeleteEvent progress;
+        progress.kind = DeleteEvent::Kind::kProgress;
+        progress.entry_bytes = progress.run_bytes = std::uint64_t(second) * 100 * kMiB;
+        tally.Apply(progress);
+        window.Show(tally);
+        if (second < 3) {
+            EXPECT_TRUE(rate->text().isEmpty()) << "not steady yet: " << rate->text().toStdString();
+        }
+    }
+    EXPECT_EQ(rate->text().toStdString(), "100.00 MiB/s, about 6 s left");
+    EXPECT_FALSE(run->isHidden());
+    EXPECT_EQ(run->text().toStdString(), "All 2 files: 400.00 MiB of 1,000.00 MiB");
+    EXPECT_EQ(run->value(), run->maximum() * 4 / 10);
 }
 
 TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {

@@ -239,3 +239,55 @@ TEST_F(SeveralFilesTest, ProgressWindowSaysWhichFileOfHowMany) {
 
 }  // namespace
 }  // namespace tarnex
+
+namespace tarnex {
+namespace {
+
+// A long run that ends while the user is elsewhere is told on the desktop;
+// a short one, or one watched in the active window, is not.
+TEST_F(SeveralFilesTest, ALongRunThatEndsUnwatchedIsAnnouncedOnTheDesktop) {
+    struct Case {
+        const char* what;
+        int seconds;
+        bool failing;
+        std::vector<QString> notices;
+    };
+    const Case cases[] = {
+        {"long", 11, false, {"Deleted 2 files"}},
+        {"short", 4, false, {}},
+        {"long and failed", 11, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(dir_ / "a");
+        WriteFile(dir_ / "b");
+        QDateTime now(QDate(2026, 12, 23), QTime(10, 0));
+        std::vector<QString> notices;
+        MainWindow::Services services = Recording();
+        services.now = [&] { return now; };
+        services.notify = [&](const QString& text) { notices.push_back(text); };
+        services.delete_file = [&](const std::filesystem::path& path, const ProgressCallback&) {
+            now = now.addSecs(c.seconds);
+            if (c.failing && path.filename() == "b") {
+                throw FileError(error_code::kAccessDenied, "File access denied");
+            }
+            std::filesystem::remove(path);
+        };
+        answer_ = kAnswerYes;
+        Create(services);
+        window_->OpenPaths({"a", "b"});
+        // Never shown, so never the active window.
+        emit files_->DeleteRequested();
+        std::vector<QString> expected = c.notices;
+        if (c.failing) {
+            expected = {errors_.empty() ? QString() : errors_.back()};
+        }
+        EXPECT_EQ(notices, expected);
+        std::filesystem::remove(dir_ / "a");
+        std::filesystem::remove(dir_ / "b");
+        errors_.clear();
+    }
+}
+
+}  // namespace
+}  // namespace tarnex

@@ -4,9 +4,9 @@
 
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
-#include "ui/delete_runner.h"
 #include "ui/folder_text.h"
 #include "ui/text.h"
+#include "ui/windows/progress_window.h"
 
 namespace tarnex {
 

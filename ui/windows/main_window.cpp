@@ -17,14 +17,17 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "app/delete_texts.h"
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/verification.h"
 #include "ui/delete_runner.h"
+#include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
 #include "ui/failure_text.h"
 #include "ui/placement.h"
@@ -37,12 +40,16 @@
 #include "ui/windows/about_window.h"
 #include "ui/windows/folder_deletion.h"
 #include "ui/windows/free_space_window.h"
+#include "ui/windows/progress_window.h"
 #include "ui/windows/window_activity.h"
 
 namespace tarnex {
 namespace {
 
 constexpr int kTimerInterval = 1000;
+// A run that lasted this long may have been left to itself: when it ends in
+// a window that is not active, the desktop tells how it ended.
+constexpr qint64 kNotifyAfterMs = 10000;
 
 // The sunken one-pixel frame the lists have, without the style's rounded
 // one; no padding, so the clock's text has the whole inside. A style sheet
@@ -106,26 +113,7 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
-// Paths a confirmation lists in full before it only counts the rest.
-constexpr std::size_t kListedPaths = 10;
-
-FileVerdict DeleteVerified(const std::filesystem::path& path, const ProgressCallback& progress) {
-    FileVerdict verdict{path.native(), {}, {}};
-    try {
-        for (const Finding& finding : CheckStorage(path)) {
-            verdict.findings.push_back(finding.kind);
-        }
-    } catch (const StorageCheckError&) {
-        // The delete meets the same problem and reports it.
-    }
-    verdict.verification = SecureDeleteVerified(path, {}, progress);
-    return verdict;
-}
-
 MainWindow::Services WithDefaults(MainWindow::Services services) {
-    if (!services.delete_file && !services.delete_verified) {
-        services.delete_verified = &DeleteVerified;
-    }
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
     }
@@ -150,6 +138,9 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
             return findings;
         };
     }
+    if (!services.notify) {
+        services.notify = &NotifyDesktop;
+    }
     return services;
 }
 
@@ -159,43 +150,6 @@ std::string Joined(const std::vector<std::string>& lines) {
         text += (text.empty() ? "" : "\n") + line;
     }
     return text;
-}
-
-// The question, and after a blank line the storage check's findings.
-QString WithFindings(QString text, const QString& findings) {
-    if (!findings.isEmpty()) {
-        text += QStringLiteral("\n\n") + findings;
-    }
-    return text;
-}
-
-// Which file of the run failed, and what became of the others.
-std::string SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t deleted,
-                                const QString& reason) {
-    // Qualified in full: the translation tools lose the namespace in a
-    // function that returns a standard type.
-    const std::size_t total = paths.size();
-    const std::size_t after = total - deleted - 1;
-    //: %1 is the file's path, %2 why it failed.
-    QString text =
-        tarnex::MainWindow::tr("Could not delete %1: %2").arg(DisplayText(paths[deleted]), reason);
-    text += QLatin1Char('\n') +
-            tarnex::MainWindow::tr("It was file %1 of %2").arg(deleted + 1).arg(total);
-    //: Follows "It was file 3 of 5".
-    if (deleted == 0) {
-        text += tarnex::MainWindow::tr("; none was deleted before it");
-    } else if (deleted == 1) {
-        text += tarnex::MainWindow::tr("; the file before it was deleted");
-    } else {
-        text += tarnex::MainWindow::tr("; the %1 files before it were deleted").arg(deleted);
-    }
-    //: Follows "It was file 3 of 5; the 2 files before it were deleted".
-    if (after == 1) {
-        text += tarnex::MainWindow::tr(", the one after it was left alone");
-    } else if (after > 1) {
-        text += tarnex::MainWindow::tr(", the %1 after it were left alone").arg(after);
-    }
-    return text.toStdString();
 }
 
 // A dropped URL as the bytes of a local path; empty for a file elsewhere.
@@ -464,39 +418,34 @@ void MainWindow::RunDeleteCommand() {
         // idle again before an error box shows why it stopped.
         ShowActivity(this, WindowActivity::kWorking);
         const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
-        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
+        const MessageFunction ask = [this](const QString& text, MessageKind kind,
+                                           DialogButtons buttons) {
             ShowActivity(this, WindowActivity::kAsking);
             const Answer answer = services_.ask_user(text, kind, buttons);
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
-        // The paths and what the storage check finds for each are gathered
-        // off the window thread: for a million files that takes seconds.
-        const FileSelection selection = ui.fileList->Selection();
         if (selected_path_.empty()) {
             ask(tr("No files are selected "), MessageKind::kInformation, kOkButton);
-        } else if (selection.size() > 1) {
-            std::vector<std::string> paths;
-            const QString text = OffWindowThread(this, [&] {
-                paths = selection.Paths();
-                return SeveralFilesConfirmation(paths);
-            });
-            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-                DeleteSelectedFiles(paths);
-            }
-        } else {
-            const std::string path = ui.fileList->FirstSelectedPath();
-            const QString text = OffWindowThread(this, [&] {
-                return WithFindings(
-                    //: The question before one file is deleted; %1 is its path.
-                    tr("Delete.. %1").arg(DisplayText(path)),
-                    ConfirmationFindingsText({path}, services_.check_storage({path})));
-            });
-            if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-                DeleteSelectedFile(path);
-            }
+            RereadDirectory(Selection::kCleared);
+            return;
         }
-        RereadDirectory(Selection::kCleared);
+        // Taken once, and with what the storage check finds for each off the
+        // window thread (for a million files that takes seconds): what the
+        // user confirms is exactly what is run.
+        const FileSelection selection = ui.fileList->Selection();
+        const std::string first = ui.fileList->FirstSelectedPath();
+        std::vector<std::string> paths;
+        const QString text = OffWindowThread(this, [&] {
+            paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
+            return DeleteConfirmation(
+                paths, ConfirmationFindingsText(paths, services_.check_storage(paths)));
+        });
+        if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+            RunConfirmedDelete(paths, ask);
+        } else {
+            RereadDirectory(Selection::kCleared);
+        }
     });
 }
 
@@ -542,30 +491,86 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
     });
 }
 
-void MainWindow::DeleteSelectedFile(const std::string& path) {
+void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
+                                    const MessageFunction& ask) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
-    try {
-        std::optional<FileVerdict> verdict;
-        RunWithProgress(this, DisplayText(path), [&](const ProgressCallback& progress) {
-            verdict = DeleteOneFile(path, progress);
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
+                                          : QStringLiteral("%1 (file %2 of %3)")
+                                                .arg(DisplayText(paths[i]))
+                                                .arg(i + 1)
+                                                .arg(paths.size()));
+    }
+    const QDateTime started = services_.now();
+    const DeleteTally tally = FollowDeleteRun(
+        paths.size(), [&](EventSink sink) { return StartRun(paths, std::move(sink)); },
+        [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
+            return std::make_unique<ProgressWindow>(texts, &run, ask, this);
         });
-        if (verdict) {
-            ShowVerdicts({*verdict});
+    const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
+    if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
+        services_.notify(outcome ? outcome->message
+                         : paths.size() == 1
+                             ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
+                             : QStringLiteral("Deleted %1 files").arg(paths.size()));
+    }
+    // Read once, before any message: a delete cut short may have left the
+    // file under a throwaway name, and the list shows it so, to be deleted
+    // in turn.
+    try {
+        RereadDirectory(Selection::kCleared);
+    } catch (const std::exception&) {
+        if (!outcome) {
+            throw;
         }
-    } catch (...) {
-        RereadAfterFailedDelete();
-        throw;
+        // The delete's outcome is what the user must see.
+    }
+    if (!outcome) {
+        std::vector<FileVerdict> verdicts;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const auto& end = tally.finished[i];
+            if (end && end->facts.verification) {
+                verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
+            }
+        }
+        if (!verdicts.empty()) {
+            ShowVerdicts(verdicts);
+        }
+        return;
+    }
+    if (outcome->kind == DeleteOutcome::Kind::kFailed) {
+        // Idle first: the command has ended, and the box says how.
+        ShowActivity(this, WindowActivity::kIdle);
+        services_.show_error(outcome->message,
+                             outcome->failure ? FailureDetails(*outcome->failure) : QString());
+    } else {
+        ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
 }
 
-std::optional<FileVerdict> MainWindow::DeleteOneFile(const std::string& path,
-                                                     const ProgressCallback& progress) {
+std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
+                                                EventSink sink) {
     if (services_.delete_verified) {
-        return services_.delete_verified(std::filesystem::path(path), progress);
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts& facts) {
+                FileVerdict verdict = services_.delete_verified(path, progress);
+                facts.verification = verdict.verification;
+                facts.findings = verdict.findings;
+            },
+            std::move(sink));
     }
-    services_.delete_file(std::filesystem::path(path), progress);
-    return std::nullopt;
+    if (services_.delete_file) {
+        return DeleteRun::OnThread(
+            paths,
+            [this](const std::filesystem::path& path, const ProgressCallback& progress,
+                   EntryFacts&) { services_.delete_file(path, progress); },
+            std::move(sink));
+    }
+    return DeleteRun::InWorker(paths, std::move(sink));
 }
 
 void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
@@ -575,61 +580,6 @@ void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
                                                                        ui.verdictLabel->width()));
     if (VerdictNeedsWarning(verdicts)) {
         services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
-    }
-}
-
-void MainWindow::RereadAfterFailedDelete() {
-    // A failed delete may have left the file under a temporary name; the
-    // list shows it as it now is, so the leftover can be deleted in turn.
-    try {
-        RereadDirectory(Selection::kCleared);
-    } catch (const std::exception&) {
-        // The delete's failure is the one the user must see.
-    }
-}
-
-QString MainWindow::SeveralFilesConfirmation(const std::vector<std::string>& paths) const {
-    //: The question before several files are deleted; their paths follow.
-    QString text = tr("Delete.. %1 files").arg(paths.size());
-    for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
-        text += QLatin1Char('\n') + DisplayText(paths[i]);
-    }
-    if (paths.size() > kListedPaths) {
-        text += QLatin1Char('\n') + tr("and %1 more").arg(paths.size() - kListedPaths);
-    }
-    return WithFindings(text, ConfirmationFindingsText(paths, services_.check_storage(paths)));
-}
-
-void MainWindow::DeleteSelectedFiles(const std::vector<std::string>& paths) {
-    delete_running_ = true;
-    const auto running = qScopeGuard([this] { delete_running_ = false; });
-    std::vector<QString> texts;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        texts.push_back(
-            tr("%1 (file %2 of %3)")
-                .arg(DisplayText(paths[i]), QString::number(i + 1), QString::number(paths.size())));
-    }
-    // Written by the worker, read only after it has ended.
-    std::size_t deleted = 0;
-    std::vector<FileVerdict> verdicts;
-    try {
-        RunStepsWithProgress(this, texts, [&](std::size_t index, const ProgressCallback& progress) {
-            if (auto verdict = DeleteOneFile(paths[index], progress)) {
-                verdicts.push_back(std::move(*verdict));
-            }
-            ++deleted;
-        });
-        if (!verdicts.empty()) {
-            ShowVerdicts(verdicts);
-        }
-    } catch (const FileError& error) {
-        RereadAfterFailedDelete();
-        // Where the failed file stands goes below, as for a single file.
-        throw error.WithMessage(SeveralFilesFailure(paths, deleted, FailureMessage(error)));
-    } catch (const std::exception& error) {
-        RereadAfterFailedDelete();
-        throw std::runtime_error(
-            SeveralFilesFailure(paths, deleted, QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/delete_run.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
@@ -38,6 +39,7 @@ class MainWindow : public QWidget {
     using VerifiedDeleteFunction = std::function<FileVerdict(const std::filesystem::path& path,
                                                              const ProgressCallback& progress)>;
     using ClockFunction = std::function<QDateTime()>;
+    using NotifyFunction = std::function<void(const QString& text)>;
     using MessageFunction =
         std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
     // The storage check's findings for each of the files, in their order:
@@ -47,14 +49,17 @@ class MainWindow : public QWidget {
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
-        DeleteFunction delete_file;  // default: SecureDelete
-        // Used instead of delete_file when set; the default when delete_file
-        // is not given: SecureDelete verified.
+        // Runs each delete on a thread of this process, for tests; by
+        // default the run goes to the worker process.
+        DeleteFunction delete_file;
+        // Used instead of delete_file when set, on a thread of this
+        // process too: a delete that also verifies its overwrite.
         VerifiedDeleteFunction delete_verified;
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
         StorageCheckFunction check_storage;  // default: CheckStorage
+        NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
     };
 
@@ -98,16 +103,16 @@ class MainWindow : public QWidget {
     void CloseWindow();
     void UpdateClock();
 
-    // The one place the Delete command touches the file.
     void TakeDesktopColours();
-    void RereadAfterFailedDelete();
-    void DeleteSelectedFile(const std::string& path);
-    void DeleteSelectedFiles(const std::vector<std::string>& paths);
+    // Runs the confirmed files through the delete pipeline, showing its
+    // progress and then its outcome.
+    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask);
+    // On a thread of this process where the services say how to delete,
+    // else in the worker process.
+    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
+    // The status panel's line and, where old contents may remain, a warning.
     // A folder of the directory list, with everything in it.
     void DeleteListedFolder(const std::string& folder);
-    // Runs the delete service on one file; its verdict when it verifies.
-    std::optional<FileVerdict> DeleteOneFile(const std::string& path,
-                                             const ProgressCallback& progress);
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
@@ -127,7 +132,6 @@ class MainWindow : public QWidget {
     void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
                                std::shared_ptr<DirectoryEntries> entries,
                                const std::string& failure);
-    QString SeveralFilesConfirmation(const std::vector<std::string>& paths) const;
     template <typename Handler>
     void Guarded(Handler&& handler) {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
@@ -143,8 +147,9 @@ class MainWindow : public QWidget {
     // Files were selected before the window was first shown, so the file
     // list takes the focus and the Delete key acts on them at once.
     bool focus_files_when_shown_ = false;
-    // While a delete runs the window refuses to close: ending the program
-    // midway would leave the file renamed and half overwritten.
+    // While a delete runs the window refuses to close; the program's end
+    // would not cut a file short (the worker finishes it), but the outcome
+    // would go unseen.
     bool delete_running_ = false;
     // Chosen for deletion before the window was first shown.
     std::string folder_to_delete_;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
+#include <QWindow>
 #include <exception>
 #include <thread>
 
@@ -11,7 +12,34 @@
 
 namespace tarnex {
 
-InputRefusal::InputRefusal() {
+namespace {
+
+// The window an event's receiver belongs to, if any.
+QWidget* OwningWindow(QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(object)) {
+            return widget->window();
+        }
+        if (auto* window = qobject_cast<QWindow*>(object)) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->windowHandle() == window) {
+                    return top;
+                }
+            }
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+InputRefusal::InputRefusal(Scope scope) : scope_(scope) {
+    if (scope_ == Scope::kWindowsOpenNow) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            refusing_.insert(top);
+        }
+    }
     qApp->installEventFilter(this);
 }
 
@@ -19,7 +47,17 @@ InputRefusal::~InputRefusal() {
     qApp->removeEventFilter(this);
 }
 
-bool InputRefusal::eventFilter(QObject*, QEvent* event) {
+bool InputRefusal::Refused(QObject* watched) const {
+    if (scope_ == Scope::kEverywhere) {
+        return true;
+    }
+    // Receivers that belong to no window (shortcuts of none, the
+    // application) are refused too.
+    QWidget* window = OwningWindow(watched);
+    return window == nullptr || refusing_.contains(window);
+}
+
+bool InputRefusal::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -33,7 +71,7 @@ bool InputRefusal::eventFilter(QObject*, QEvent* event) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-            return true;
+            return Refused(watched);
         default:
             return false;
     }

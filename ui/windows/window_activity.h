@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -37,11 +38,23 @@ void ShowActivity(QWidget* window, WindowActivity activity);
 // on what the work has changed.
 class InputRefusal : public QObject {
   public:
-    InputRefusal();
+    enum class Scope {
+        kEverywhere,
+        // Only in the windows open when it is made: a window opened later
+        // (a progress window's Stop, the box it opens) takes input.
+        kWindowsOpenNow,
+    };
+    explicit InputRefusal(Scope scope = Scope::kEverywhere);
     ~InputRefusal() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool Refused(QObject* watched) const;
+
+    Scope scope_;
+    QSet<QWidget*> refusing_;
 };
 
 // Runs `work` on a worker thread and returns when it has ended, rethrowing

@@ -1,0 +1,44 @@
+// `--delete`: the confirmed list through the worker, without a display. On a
+// terminal it asks once; elsewhere only --yes lets it go on.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/delete_texts.h"
+
+namespace tarnex {
+
+struct DeleteCommand {
+    std::vector<std::string> paths;
+    bool yes = false;
+    bool verbose = false;
+};
+
+// Exit codes: every file deleted and none found moved or not overwritten;
+// any not deleted (failed, stopped or declined), or a verdict that says old
+// contents may remain; a usage error, which includes asking without a
+// terminal.
+inline constexpr int kDeleteAllDone = 0;
+inline constexpr int kDeleteNotAll = 1;
+inline constexpr int kDeleteUsage = 2;
+
+// The storage check's findings for the files, as the confirmation shows
+// them; empty when there are none.
+using FindingsTextFunction = std::function<QString(const std::vector<std::string>& paths)>;
+
+// The lines below a failure's message: why, during which step, and where
+// the file stands.
+using DetailsFunction = std::function<QString(const FileError& failure)>;
+
+// Asks on `in` and `err` when `on_terminal`; messages go to `err`, naming
+// the program as `program`.
+int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
+                     const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
+                     bool on_terminal, std::FILE* in, std::FILE* err);
+
+// Both standard input and standard error are terminals.
+bool OnTerminal();
+
+}  // namespace tarnex

@@ -1,0 +1,58 @@
+// The run itself: the confirmed files one after the other through the delete
+// procedure, each step told as an event. The worker process and a run on a
+// thread of the window's own process both run it, so they behave alike.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/delete_events.h"
+
+namespace tarnex {
+
+// Deletes one file, throwing FileError as the procedure does; what it
+// learns on the way goes into `facts`, failed or not.
+using DeleteFunction = std::function<void(const std::filesystem::path& path,
+                                          const ProgressCallback& progress, EntryFacts& facts)>;
+using EventSink = std::function<void(const DeleteEvent& event)>;
+// Called at named steps of the run ("pass": the first flush of a file's
+// pass that leaves bytes to go); tests hold the run there. Empty in the
+// program as shipped.
+using PauseHook = std::function<void(std::string_view step, std::size_t entry)>;
+
+// Stop requests, from any thread and from a signal handler: only lock-free
+// atomics are touched.
+class StopControl {
+  public:
+    // Stops before the next file; the first reason given is kept.
+    void RequestStop(StopReason reason) noexcept {
+        int none = kNone;
+        reason_.compare_exchange_strong(none, static_cast<int>(reason));
+    }
+    // Stops the pass under way at its next flush, leaving the file as "~";
+    // a file past its pass is finished, and none is started after it.
+    void RequestStopNow() noexcept {
+        now_.store(true);
+        RequestStop(StopReason::kStoppedNow);
+    }
+    bool StopRequested() const noexcept { return reason_.load() != kNone; }
+    StopReason Reason() const noexcept { return static_cast<StopReason>(reason_.load()); }
+    bool StopNowRequested() const noexcept { return now_.load(); }
+
+  private:
+    static constexpr int kNone = -1;
+    std::atomic<int> reason_{kNone};
+    std::atomic<bool> now_{false};
+    static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+};
+
+// Runs the deletes; ends with an kEnded event whatever happens. The first
+// failure ends the run: the files after it are not started.
+void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
+                   StopControl& stop, const EventSink& sink, const PauseHook& pause = {});
+
+}  // namespace tarnex

@@ -1,0 +1,37 @@
+// The sentences of a delete: the confirmation that renders the plan, and the
+// outcome a run came to. The window and the command line show the same ones.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/delete_tally.h"
+
+namespace tarnex {
+
+// "Delete.. PATH" for one file, "Delete.. N files" and the first of them
+// for several; after a blank line `findings`, the storage check's as the
+// confirmation shows them, when there are any.
+QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings);
+
+struct DeleteOutcome {
+    enum class Kind { kFailed, kStopped };
+    Kind kind = Kind::kFailed;
+    QString message;
+    // The failure, told with `message`, for the lines that go below it.
+    std::optional<FileError> failure;
+};
+
+// How a run ended, unless every file was deleted.
+std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,
+                                             const DeleteTally& tally);
+
+// "12.5 MB/s, about 3 minutes left"-style parts of the progress.
+QString RateText(double bytes_per_second);
+QString TimeLeftText(double seconds);
+
+}  // namespace tarnex

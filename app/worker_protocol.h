@@ -1,0 +1,39 @@
+// The records on the pipes between a caller and its worker process: one line
+// each, words separated by single spaces, every text and path as base64 so
+// that no byte of a name can end a record or forge another.
+//
+// To the worker: "path B64" for each confirmed file, then "run"; later
+// "stop" (after the file under way) or "stop-now" (during a pass). The end
+// of the pipe means the caller is gone.
+// From the worker: one record per DeleteEvent. A fact added to an event
+// (a verification's verdict, say) goes at the end of its record, written
+// and read by the same build.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/delete_events.h"
+
+namespace tarnex {
+
+std::string Base64Encode(std::string_view bytes);
+// Empty when `text` is not base64.
+std::optional<std::string> Base64Decode(std::string_view text);
+
+// The record without its line end.
+std::string EncodeEvent(const DeleteEvent& event);
+// Empty for a line that is no event record.
+std::optional<DeleteEvent> DecodeEvent(std::string_view line);
+
+namespace worker_request {
+inline constexpr std::string_view kPath = "path";
+inline constexpr std::string_view kVerify = "verify";  // then sample, full or none
+inline constexpr std::string_view kRecordStorage = "record-storage";
+inline constexpr std::string_view kRun = "run";
+inline constexpr std::string_view kStop = "stop";
+inline constexpr std::string_view kStopNow = "stop-now";
+}  // namespace worker_request
+
+}  // namespace tarnex

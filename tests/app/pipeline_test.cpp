@@ -1,0 +1,521 @@
+// The run of confirmed deletes: its records survive any bytes a name holds,
+// stops and failures end it where they say, and the worker process behaves
+// as the run on a thread does.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "app/delete_run.h"
+#include "app/delete_tally.h"
+#include "app/delete_texts.h"
+#include "app/worker_protocol.h"
+#include "tests/core/scripted_files.h"
+
+namespace tarnex {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = DeleteEvent::Kind;
+
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "tarnex-pipeline-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~ScratchDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    fs::path path_;
+};
+
+void Write(const std::string& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
+    std::string every_byte;
+    for (int b = 0; b < 256; ++b)
+        every_byte += char(b);
+    for (const std::string& bytes :
+         {std::string(), std::string("a"), std::string("ab"), std::string("abc"), every_byte,
+          std::string("name\nstarted 0 1 2 3"), std::string("\xff\xfe with spaces ")}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const std::string encoded = Base64Encode(bytes);
+        EXPECT_EQ(encoded.find_first_of(" \n"), std::string::npos);
+        EXPECT_EQ(Base64Decode(encoded), bytes);
+
+        DeleteEvent failed;
+        failed.kind = Kind::kFinished;
+        failed.entry = 7;
+        failed.outcome = EntryOutcome::kFailed;
+        failed.error_code = 5;
+        failed.message = bytes;
+        failed.operation = bytes;
+        failed.step = DeleteStep::kCleanUp;
+        failed.system_error = 28;
+        failed.fact = FailureFact::kNotAName;
+        failed.file_type = 0140000;
+        failed.state = FileState::kNamedLastPartlyOverwritten;
+        const std::string line = EncodeEvent(failed);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        const std::optional<DeleteEvent> back = DecodeEvent(line);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind, Kind::kFinished);
+        EXPECT_EQ(back->entry, 7u);
+        EXPECT_EQ(back->outcome, EntryOutcome::kFailed);
+        EXPECT_EQ(back->error_code, 5);
+        EXPECT_EQ(back->message, bytes);
+        EXPECT_EQ(back->operation, bytes);
+        EXPECT_EQ(back->step, DeleteStep::kCleanUp);
+        EXPECT_EQ(back->system_error, 28);
+        EXPECT_EQ(back->fact, FailureFact::kNotAName);
+        EXPECT_EQ(back->file_type, 0140000u);
+        EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
+    }
+    DeleteEvent deleted;
+    deleted.kind = Kind::kFinished;
+    deleted.facts.verification = Verification{};
+    deleted.facts.verification->verdict = Verdict::kNotOverwritten;
+    deleted.facts.verification->method = VerifyMethod::kDevice;
+    deleted.facts.verification->bytes_checked = 1ull << 36;
+    deleted.facts.verification->bytes_not_overwritten = 4096;
+    deleted.facts.verification->reason = VerifyReason::kNone;
+    deleted.facts.verification->device = "/dev/odd name\n";
+    deleted.facts.findings = {FindingKind::kJournal, FindingKind::kAttributes};
+    deleted.facts.storage =
+        StorageFacts{{"/dev/sda1", "Disk \xff", "", false}, {"ext4", "/", "x y"}};
+    deleted.facts.started_ms = 1766484840123;
+    deleted.facts.ended_ms = 1766484841000;
+    const std::optional<DeleteEvent> verified = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(verified && verified->facts.verification);
+    EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
+    EXPECT_EQ(verified->facts.verification->method, VerifyMethod::kDevice);
+    EXPECT_EQ(verified->facts.verification->bytes_checked, 1ull << 36);
+    EXPECT_EQ(verified->facts.verification->bytes_not_overwritten, 4096u);
+    EXPECT_EQ(verified->facts.verification->reason, VerifyReason::kNone);
+    EXPECT_EQ(verified->facts.verification->device, "/dev/odd name\n");
+    EXPECT_EQ(verified->facts.findings, deleted.facts.findings);
+    ASSERT_TRUE(verified->facts.storage);
+    EXPECT_EQ(verified->facts.storage->device.model, "Disk \xff");
+    EXPECT_EQ(verified->facts.storage->device.serial, "");
+    EXPECT_EQ(verified->facts.storage->device.rotational, false);
+    EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
+    EXPECT_EQ(verified->facts.started_ms, 1766484840123);
+    EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    deleted.facts = {};
+    const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(unverified);
+    EXPECT_FALSE(unverified->facts.verification);
+    EXPECT_TRUE(unverified->facts.findings.empty());
+    EXPECT_FALSE(unverified->facts.storage);
+
+    DeleteEvent started;
+    started.kind = Kind::kStarted;
+    started.entry = 2;
+    started.entries = 3;
+    started.entry_bytes = 1ull << 40;
+    started.run_bytes = (1ull << 41) + 5;
+    const std::optional<DeleteEvent> back = DecodeEvent(EncodeEvent(started));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->entry_bytes, started.entry_bytes);
+    EXPECT_EQ(back->run_bytes, started.run_bytes);
+
+    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0"));
+    for (const char* line :
+         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
+        EXPECT_FALSE(DecodeEvent(line)) << line;
+    }
+    for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
+        EXPECT_FALSE(Base64Decode(text)) << text;
+    }
+}
+
+// Records a run's events and what each delete was asked for.
+struct Recorder {
+    std::mutex mutex;
+    std::vector<DeleteEvent> events;
+    DeleteTally tally{3};
+    EventSink Sink() {
+        return [this](const DeleteEvent& event) {
+            const std::lock_guard lock(mutex);
+            events.push_back(event);
+            tally.Apply(event);
+        };
+    }
+    std::vector<Kind> Kinds() {
+        std::vector<Kind> kinds;
+        for (const DeleteEvent& event : events) {
+            if (event.kind != Kind::kProgress)
+                kinds.push_back(event.kind);
+        }
+        return kinds;
+    }
+};
+
+TEST(DeleteListTest, StopsAndFailuresEndTheRunWhereTheySay) {
+    struct Case {
+        const char* what;
+        // Acts during the delete of file 1 (from 0), at its first progress
+        // past the start.
+        std::function<void(StopControl&)> during_second;
+        int fail_at_write;  // of the second file; 0 for none
+        std::vector<Kind> kinds;
+        std::vector<std::string> left;  // names in the directory after the run
+        FileState second_state;
+    };
+    const Case cases[] = {
+        {"stop after the file under way",
+         [](StopControl& stop) { stop.RequestStop(StopReason::kRequested); },
+         0,
+         {Kind::kStarted, Kind::kPhase, Kind::kFinished, Kind::kStarted, Kind::kPhase,
+          Kind::kFinished, Kind::kStopped, Kind::kEnded},
+         {"c"},
+         FileState::kUnknown},
+        {"stop at once",
+         [](StopControl& stop) { stop.RequestStopNow(); },
+         0,
+         {Kind::kStarted, Kind::kPhase, Kind::kFinished, Kind::kStarted, Kind::kFinished,
+          Kind::kStopped, Kind::kEnded},
+         {"c", "~"},
+         FileState::kNamedLastPartlyOverwritten},
+        {"a failure",
+         [](StopControl&) {},
+         3,
+         {Kind::kStarted, Kind::kPhase, Kind::kFinished, Kind::kStarted, Kind::kFinished,
+          Kind::kEnded},
+         {"c", "~"},
+         FileState::kNamedLastPartlyOverwritten},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "a", dir / "b", dir / "c"};
+        for (const std::string& path : paths)
+            Write(path, "contents");
+        Write(paths[2], "stays");
+        testing::ScriptedFiles files;
+        files.pretend = true;
+        files.pretend_size = 200ull << 20;  // three flush steps and more
+        if (c.fail_at_write) {
+            // The first file takes 200 writes; the second's third fails.
+            files.FailAt("Write", 200 + c.fail_at_write, EIO);
+        }
+        FillGenerator generator;
+        StopControl stop;
+        Recorder recorder;
+        std::size_t calls = 0;
+        RunDeleteList(
+            paths,
+            [&](const fs::path& path, const ProgressCallback& progress, EntryFacts&) {
+                ++calls;
+                SecureDelete(path, generator, files, [&](std::uint64_t done, std::uint64_t total) {
+                    if (calls == 2 && done > 0 && done < total)
+                        c.during_second(stop);
+                    progress(done, total);
+                });
+            },
+            stop, recorder.Sink());
+
+        EXPECT_EQ(recorder.Kinds(), c.kinds);
+        EXPECT_EQ(calls, 2u) << "the third file was started";
+        EXPECT_EQ(recorder.tally.Deleted(), c.second_state == FileState::kUnknown ? 2u : 1u);
+        const DeleteEvent* interrupted = recorder.tally.Interrupted();
+        EXPECT_EQ(interrupted ? interrupted->state : FileState::kUnknown, c.second_state);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(fs::path(paths[0]).parent_path())) {
+            left.push_back(entry.path().filename());
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(Read(paths[2]), "stays");
+        EXPECT_TRUE(files.open_descriptors.empty());
+    }
+}
+
+TEST(DeleteListTest, AStopAtOnceAfterThePassFinishesTheFileAndStartsNoOther) {
+    ScratchDir dir;
+    const std::vector<std::string> paths = {dir / "a", dir / "b"};
+    Write(paths[0], "first");
+    Write(paths[1], "second");
+    StopControl stop;
+    Recorder recorder;
+    std::vector<std::string> removed;
+    RunDeleteList(
+        paths,
+        [&](const fs::path& path, const ProgressCallback& progress, EntryFacts&) {
+            removed.push_back(path.string());
+            progress(0, 5);
+            // Pressed while the file is being erased: its pass is over.
+            stop.RequestStopNow();
+            progress(5, 5);
+            fs::remove(path);
+        },
+        stop, recorder.Sink());
+    EXPECT_EQ(removed, std::vector<std::string>{paths[0]});
+    EXPECT_EQ(recorder.tally.Deleted(), 1u);
+    EXPECT_EQ(recorder.tally.stopped, StopReason::kStoppedNow);
+    EXPECT_EQ(Read(paths[1]), "second");
+    EXPECT_FALSE(fs::exists(dir / "~"));
+}
+
+TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {
+    const std::vector<std::string> paths = {"/d/a", "/d/b", "/d/c"};
+    DeleteTally after_first(3);
+    DeleteEvent deleted;
+    deleted.kind = Kind::kFinished;
+    after_first.Apply(deleted);
+    DeleteEvent stopped;
+    stopped.kind = Kind::kStopped;
+    after_first.Apply(stopped);
+    std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, after_first);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->kind, DeleteOutcome::Kind::kStopped);
+    EXPECT_EQ(outcome->message.toStdString(),
+              "Stopped after 1 file of 3.\nDeleted: /d/a\nNot started, left as they were: /d/b, "
+              "/d/c");
+
+    DeleteTally midway = after_first;
+    DeleteEvent started;
+    started.kind = Kind::kStarted;
+    started.entry = 1;
+    started.entries = 3;
+    started.entry_bytes = 300ull << 20;
+    midway.Apply(started);
+    DeleteEvent progress;
+    progress.kind = Kind::kProgress;
+    progress.entry = 1;
+    progress.entry_bytes = 64ull << 20;
+    midway.Apply(progress);
+    DeleteEvent cut;
+    cut.kind = Kind::kFinished;
+    cut.entry = 1;
+    cut.outcome = EntryOutcome::kStopped;
+    cut.state = FileState::kNamedLastPartlyOverwritten;
+    midway.Apply(cut);
+    outcome = DescribeOutcome(paths, midway);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->message.toStdString(),
+              "Stopped during the overwrite of /d/b.\nIt is left in its directory as \"~\", "
+              "partly overwritten: 64.00 MiB of 300.00 MiB are on the disk. Delete \"~\" to "
+              "finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
+}
+
+// The real worker process, as the window and the command line start it: the
+// worker program, and the program's own worker mode where there is none.
+class WorkerProcessTest : public ::testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Programs, WorkerProcessTest,
+                         ::testing::Values(TARNEX_WORKER, TARNEX_PROGRAM));
+
+TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
+    ScratchDir dir;
+    const std::vector<std::string> paths = {dir / "plain", dir / "odd\n\xff name", dir / "gone"};
+    Write(paths[0], std::string(5000, 'p'));
+    Write(paths[1], "odd");
+    Recorder recorder;
+    std::unique_ptr<DeleteRun> run =
+        DeleteRun::InWorker(paths, recorder.Sink(), {GetParam(), VerifyMode::kSample, true});
+    run->Wait();
+    EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kPhase, Kind::kFinished,
+                                                   Kind::kStarted, Kind::kPhase, Kind::kFinished,
+                                                   Kind::kStarted, Kind::kFinished, Kind::kEnded}));
+    EXPECT_EQ(recorder.tally.Deleted(), 2u);
+    EXPECT_EQ(recorder.tally.run_bytes, 5003u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(recorder.tally.finished[i]->facts.verification)
+            << "file " << i << " unverified";
+        EXPECT_TRUE(recorder.tally.finished[i]->facts.storage);
+        EXPECT_LE(recorder.tally.finished[i]->facts.started_ms,
+                  recorder.tally.finished[i]->facts.ended_ms);
+    }
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
+    EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
+    EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
+}
+
+TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
+    ScratchDir dir;
+    Write(dir / "a", "kept");
+    Recorder recorder;
+    // Reads the list, says the first file has started, and dies as SIGKILL
+    // would leave it.
+    const std::string script = dir / "dies.sh";
+    Write(script,
+          "#!/bin/sh\nwhile read -r line && [ \"$line\" != run ]; do :; done\n"
+          "echo 'started 0 1 4 4'\nkill -KILL $$\n");
+    fs::permissions(script, fs::perms::owner_all);
+    DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {script})->Wait();
+    EXPECT_EQ(recorder.Kinds(), (std::vector<Kind>{Kind::kStarted, Kind::kFinished, Kind::kEnded}));
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    EXPECT_EQ(recorder.tally.Interrupted()->outcome, EntryOutcome::kFailed);
+    EXPECT_EQ(recorder.tally.Interrupted()->message,
+              "The deleting process was ended by signal 9 (Killed); the file may be left in its "
+              "directory as \"~~~~~~~~.~~~\" or \"~\", partly overwritten");
+}
+
+TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
+    ScratchDir dir;
+    Write(dir / "a", "kept");
+    Recorder recorder;
+    std::unique_ptr<DeleteRun> run =
+        DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/bin/true"});
+    run->Wait();
+    EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::kEnded});
+    EXPECT_EQ(recorder.tally.Deleted(), 0u);
+    EXPECT_EQ(Read(dir / "a"), "kept");
+    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"}),
+                 std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tarnex
+
+namespace tarnex {
+namespace {
+
+// SIGTERM to the worker at any moment of a run: the file under way is
+// finished, those after it are left untouched, and the events say exactly
+// which is which. Counted over many runs, each signalled at another event.
+TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOther) {
+    constexpr int kTries = 150;
+    constexpr std::size_t kFiles = 3;
+    int stopped_runs = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        ScratchDir dir;
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < kFiles; ++i) {
+            paths.push_back(dir / ("f" + std::to_string(i)));
+            Write(paths.back(), std::string(4096 + i, char('a' + i)));
+        }
+        // Signalled at the nth event the run reports (from 1), so every
+        // moment from the first start to the last end gets its turn.
+        const int signal_at = 1 + attempt % 8;
+        std::mutex mutex;
+        DeleteTally tally(kFiles);
+        int events = 0;
+        std::atomic<int> pid{-1};
+        std::unique_ptr<DeleteRun> run = DeleteRun::InWorker(paths,
+                                                             [&](const DeleteEvent& event) {
+                                                                 // The id is known once the start
+                                                                 // returns, which can be after the
+                                                                 // first event.
+                                                                 while (pid.load() < 0) {
+                                                                     std::this_thread::yield();
+                                                                 }
+                                                                 const std::lock_guard lock(mutex);
+                                                                 tally.Apply(event);
+                                                                 if (++events == signal_at) {
+                                                                     ::kill(pid.load(), SIGTERM);
+                                                                 }
+                                                             },
+                                                             {TARNEX_WORKER});
+        pid = run->ProcessId();
+        run->Wait();
+
+        ASSERT_TRUE(tally.ended);
+        stopped_runs += tally.stopped.has_value();
+        for (std::size_t i = 0; i < kFiles; ++i) {
+            const bool deleted =
+                tally.finished[i] && tally.finished[i]->outcome == EntryOutcome::kDeleted;
+            if (deleted) {
+                EXPECT_FALSE(fs::exists(paths[i])) << paths[i];
+            } else {
+                EXPECT_FALSE(tally.finished[i]) << "file " << i << " ended without being deleted";
+                EXPECT_EQ(Read(paths[i]), std::string(4096 + i, char('a' + i))) << paths[i];
+            }
+        }
+        EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
+        // Files are run in order: nothing is deleted after one left alone.
+        for (std::size_t i = 1; i < kFiles; ++i) {
+            EXPECT_FALSE(tally.finished[i] && !tally.finished[i - 1]);
+        }
+    }
+    // Most signals come while files are left: the stop must have happened.
+    EXPECT_GT(stopped_runs, kTries / 2);
+}
+
+}  // namespace
+}  // namespace tarnex
+
+namespace tarnex {
+namespace {
+
+// Stop from the caller reaches the worker process: after the file under
+// way, or at once during a long pass, which leaves that file as "~".
+TEST(WorkerProcessTest, StopRequestsReachTheWorker) {
+    for (const bool at_once : {false, true}) {
+        SCOPED_TRACE(at_once ? "stop at once" : "stop after the file");
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "big", dir / "later"};
+        Write(paths[0], std::string(200u << 20, 'x'));
+        Write(paths[1], "later");
+        std::mutex mutex;
+        DeleteTally tally(2);
+        std::atomic<DeleteRun*> run{nullptr};
+        bool asked = false;
+        std::unique_ptr<DeleteRun> owned = DeleteRun::InWorker(
+            paths,
+            [&](const DeleteEvent& event) {
+                // The run is known once the start returns, which can be after
+                // the first event.
+                while (run.load() == nullptr) {
+                    std::this_thread::yield();
+                }
+                const std::lock_guard lock(mutex);
+                tally.Apply(event);
+                // The first flush of the pass is on the disk.
+                if (!asked && event.kind == Kind::kProgress && event.entry_bytes > 0) {
+                    asked = true;
+                    at_once ? run.load()->StopNow() : run.load()->StopAfterFile();
+                }
+            },
+            {TARNEX_WORKER});
+        run = owned.get();
+        owned->Wait();
+
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(Read(paths[1]), "later");
+        EXPECT_FALSE(tally.finished[1]);
+        EXPECT_FALSE(fs::exists(paths[0]));
+        ASSERT_TRUE(tally.finished[0]);
+        if (at_once) {
+            EXPECT_EQ(tally.finished[0]->outcome, EntryOutcome::kStopped);
+            EXPECT_EQ(tally.finished[0]->state, FileState::kNamedLastPartlyOverwritten);
+            EXPECT_EQ(tally.stopped, StopReason::kStoppedNow);
+            EXPECT_EQ(fs::file_size(dir / "~"), 200u << 20);
+        } else {
+            EXPECT_EQ(tally.finished[0]->outcome, EntryOutcome::kDeleted);
+            EXPECT_EQ(tally.stopped, StopReason::kRequested);
+            EXPECT_FALSE(fs::exists(dir / "~"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnex

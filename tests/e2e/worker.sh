@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The worker process outlives what starts it. On a loop-mounted ext4 image,
+# a file of markers is confirmed for deletion in the real window, with a
+# second file after it; at the first flush of the pass the worker is held
+# (the test program's pause, on FIFOs), and then one of these happens:
+#   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
+# After each, the file under way is fully overwritten and gone, the raw
+# image holds none of its markers, and the file after it is untouched.
+#
+# Usage: worker.sh PAUSED_PROGRAM   (needs root for the loop mount; exit 77
+# when something it needs is missing)
+set -euo pipefail
+program=${1:?usage: worker.sh PAUSED_PROGRAM}
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+[[ $(id -u) -eq 0 ]] || skip "needs root for the loop mount"
+for tool in mkfs.ext4 mount umount Xvfb xdotool; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+mounted=""
+cleanup() {
+    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n "$mounted" ]] && umount "$mounted" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f "$work/app.log" ]] && sed 's/^/  app: /' "$work/app.log" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds or the deadline (seconds) passes; for
+# windows, which announce themselves nowhere else.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        sleep 0.05
+    done
+}
+find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+window_shown() { [[ -n "$(find_window "$1")" ]]; }
+
+truncate -s 320M "$work/ext4.img"
+mkfs.ext4 -q -F "$work/ext4.img"
+mkdir "$work/mnt"
+mount -o loop "$work/ext4.img" "$work/mnt" 2>"$work/mount.log" ||
+    skip "cannot mount a loop image: $(cat "$work/mount.log")"
+mounted="$work/mnt"
+
+# scenario NAME: deletes diary.db and later.txt in the window, holds the
+# worker mid-pass, interrupts as NAME says, lets the worker go and checks.
+scenario() {
+    local name=$1
+    local dir="$work/mnt/$name" marker="TARNEX-WORKER-MARKER-$name"
+    mkdir "$dir"
+    yes "$marker" | head -c 200M >"$dir/diary.db" || true
+    echo "later" >"$dir/later.txt"
+    sync
+
+    local pause="$work/pause-$name"
+    mkdir "$pause"
+    mkfifo "$pause/paused" "$pause/resume"
+    exec 5<>"$pause/paused" # open both ways, so neither side blocks on it
+
+    if [[ $name == cli-sigint ]]; then
+        TARNEX_TEST_PAUSE_DIR="$pause" "$program" --delete --yes "$dir/diary.db" "$dir/later.txt" \
+            </dev/null >"$work/app.log" 2>"$work/cli.err" &
+        app_pid=$!
+    else
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        wait_until 10 "the X server" test -s "$work/display"
+        export DISPLAY=":$(head -n1 "$work/display")"
+        : >"$work/display"
+
+        TARNEX_TEST_PAUSE_DIR="$pause" QT_QPA_PLATFORM=xcb \
+            "$program" "$dir/diary.db" "$dir/later.txt" >"$work/app.log" 2>&1 &
+        app_pid=$!
+        wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
+        xdotool windowfocus --sync "$(find_window "Tarnex Ver 1.0")"
+        xdotool key Delete
+        wait_until 10 "the confirmation" window_shown "Warning"
+        xdotool windowfocus --sync "$(find_window "Warning")"
+        xdotool key Return
+    fi
+
+    local worker_pid=""
+    read -r -t 60 worker_pid <&5 || fail "$name: the worker never reached its pass"
+    exec 5<&-
+    [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: held, but the file was not renamed"
+
+    case $name in
+        window-sigterm)
+            kill -TERM "$app_pid"
+            wait "$app_pid" || true
+            app_pid=""
+            ;;
+        worker-sigterm)
+            kill -TERM "$worker_pid"
+            ;;
+        cli-sigint)
+            kill -INT "$app_pid"
+            ;;
+        x-server-end)
+            kill "$xvfb_pid"
+            wait "$xvfb_pid" || true
+            xvfb_pid=""
+            # The window goes with its display; the worker must not.
+            wait "$app_pid" || true
+            app_pid=""
+            ;;
+    esac
+    kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with what stopped"
+
+    # Opened and closed by a child, so that a worker that is gone (no
+    # reader) fails the test instead of hanging it.
+    timeout 30 bash -c ': >"$1"' _ "$pause/resume" || fail "$name: the worker did not wait to resume"
+    timeout 120 tail --pid="$worker_pid" -s 0.1 -f /dev/null ||
+        fail "$name: the worker did not end"
+
+    [[ "$(ls -A "$dir")" == "later.txt" ]] ||
+        fail "$name: the directory holds: $(ls -A "$dir" | tr '\n' ' ')"
+    [[ "$(cat "$dir/later.txt")" == "later" ]] || fail "$name: the file after it was touched"
+
+    if [[ $name == cli-sigint ]]; then
+        local status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [[ $status -eq 1 ]] || fail "$name: exit code $status, expected 1; $(cat "$work/cli.err")"
+        grep -q "stopping after the file under way" "$work/cli.err" &&
+            grep -q "Stopped after 1 file of 2" "$work/cli.err" ||
+            fail "$name: the command line says: $(cat "$work/cli.err")"
+    fi
+    if [[ $name == worker-sigterm ]]; then
+        # The window stays and says what became of the two files.
+        wait_until 20 "the outcome" window_shown "Information"
+        kill -TERM "$app_pid"
+        wait "$app_pid" || true
+        app_pid=""
+    fi
+    [[ -n "$xvfb_pid" ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" || true; xvfb_pid=""; }
+
+    umount "$work/mnt"
+    mounted=""
+    local left
+    left=$(grep -a -c "$marker" "$work/ext4.img" || true)
+    [[ "$left" == 0 ]] || fail "$name: the raw image still holds $left lines of the file's markers"
+    mount -o loop "$work/ext4.img" "$work/mnt"
+    mounted="$work/mnt"
+    echo "ok: $name"
+}
+
+scenario window-sigterm
+scenario worker-sigterm
+scenario x-server-end
+scenario cli-sigint
+echo "PASS"

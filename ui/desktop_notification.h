@@ -1,0 +1,13 @@
+// A line in the desktop's notification area, for a long run that ended
+// while the user was elsewhere.
+#pragma once
+
+#include <QString>
+
+namespace tarnex {
+
+// Sends the notification where a session bus and a notification server
+// are; without them it does nothing, and it never waits for an answer.
+void NotifyDesktop(const QString& text);
+
+}  // namespace tarnex
