@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/delete_texts.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/directory_reader.h"
 #include "ui/failure_text.h"
@@ -99,6 +100,22 @@ TEST_F(TranslatedTest, GermanReachesWindowsDialogsAndFailureTexts) {
     if (QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).exists("qtbase_de.qm")) {
         EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", "Options:"), "Optionen:");
     }
+
+    // The worker's failure reaches the window with the core's message, and
+    // is told in German all the same.
+    DeleteTally tally(2);
+    DeleteEvent failed;
+    failed.kind = DeleteEvent::Kind::kFinished;
+    failed.entry = 0;
+    failed.outcome = EntryOutcome::kFailed;
+    failed.error_code = error_code::kAccessDenied;
+    failed.message = FileErrorMessage(error_code::kAccessDenied);
+    tally.Apply(failed);
+    const std::optional<DeleteOutcome> outcome = DescribeOutcome({"/d/a", "/d/b"}, tally);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->message,
+              "/d/a konnte nicht gelöscht werden: Zugriff auf die Datei verweigert\n"
+              "Es war Datei 1 von 2; davor wurde keine gelöscht, die danach blieb unberührt");
 
     ASSERT_EQ(InstallTranslations({QStringLiteral("en")}), "");
     EXPECT_EQ(FailureMessage(FileErrorFromErrno(EACCES)), "File access denied");
