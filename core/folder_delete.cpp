@@ -8,14 +8,11 @@
 #include <utility>
 
 #include "core/path.h"
+#include "core/throwaway_names.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
-
-// The names the file procedure renames each file to.
-constexpr const char* kFirstName = "~~~~~~~~.~~~";
-constexpr const char* kLastName = "~";
 
 // Throwaway names for what is not a file, and for a file moved out of the
 // file procedure's way: the file procedure's first name, then numbered

@@ -14,9 +14,9 @@
 #include <cerrno>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
+#include "core/mount_table.h"
 #include "core/posix_calls.h"
 #include "core/unique_fd.h"
 
@@ -79,31 +79,10 @@ UniqueFd OpenDirectory(const std::filesystem::path& directory) {
 }
 
 // The mount's type as the kernel names it, which tells ext2 from ext4 where
-// the magic number does not. The mount is found by its id; a btrfs
-// subvolume's device number is not the one its mount shows.
+// the magic number does not.
 std::string MountType(int dir_fd) {
-    struct statx sx {};
-    const bool have_id = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0 &&
-                         (sx.stx_mask & STATX_MNT_ID) != 0;
-    const std::string mount_id = std::to_string(sx.stx_mnt_id);
-    const std::string device =
-        std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor);
-    std::ifstream mountinfo("/proc/self/mountinfo");
-    std::string line;
-    while (std::getline(mountinfo, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, dev, field;
-        fields >> id >> parent >> dev;
-        if (have_id ? id != mount_id : dev != device) {
-            continue;
-        }
-        while (fields >> field && field != "-") {
-        }
-        std::string type;
-        fields >> type;
-        return type;
-    }
-    return {};
+    const auto mount = MountOf(dir_fd);
+    return mount ? mount->type : std::string();
 }
 
 // ext4 keeps a few free clusters (2%, at most 4096) away from every writer,

@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "core/path.h"
+#include "core/throwaway_names.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
-
-constexpr const char* kFirstName = "~~~~~~~~.~~~";
-constexpr const char* kLastName = "~";
 
 // Many copies of the block per write: the kernel then streams the pass at
 // device speed instead of paying a system call per kilobyte.

@@ -23,17 +23,16 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/mount_table.h"
 #include "core/path.h"
 #include "core/posix_calls.h"
+#include "core/throwaway_names.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The names the delete gives the file on its way out, in their order.
-constexpr const char* kThrowawayNames[] = {"~~~~~~~~.~~~", "~"};
 
 // The system calls, each wrapped once. Each returns 0 or the errno value.
 
@@ -191,50 +190,7 @@ std::string DeviceNumber(dev_t device) {
     return std::to_string(major(device)) + ':' + std::to_string(minor(device));
 }
 
-struct Mount {
-    std::string type;           // "ext4", "fuse.sshfs"
-    std::string source;         // "/dev/sda1", "tmpfs"
-    std::string super_options;  // the file system's own options
-};
-
-// mountinfo writes space, tab, newline and backslash as \ooo.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto octal = [&](std::size_t at) { return field[at] >= '0' && field[at] <= '7'; };
-        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
-            octal(i + 3)) {
-            text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
-// Every mount of this process's namespace, by its ID.
-std::unordered_map<std::uint64_t, Mount> ReadMounts(const fs::path& proc_root) {
-    std::unordered_map<std::uint64_t, Mount> mounts;
-    const auto text = ReadSmallFile(proc_root / "self/mountinfo");
-    if (!text) {
-        return mounts;
-    }
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-        // ID PARENT MAJ:MIN ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER_OPTIONS
-        const auto separator = line.find(" - ");
-        if (separator == std::string::npos) {
-            continue;
-        }
-        std::istringstream tail(line.substr(separator + 3));
-        Mount mount;
-        tail >> mount.type >> mount.source >> mount.super_options;
-        mount.source = Unescape(mount.source);
-        mounts[std::strtoull(line.c_str(), nullptr, 10)] = std::move(mount);
-    }
-    return mounts;
-}
+using Mount = MountEntry;
 
 // The mount ID from /proc/self/fdinfo, for kernels without statx's.
 std::optional<std::uint64_t> MountIdFromFdInfo(const fs::path& proc_root, int fd) {
@@ -820,7 +776,7 @@ std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
 class CheckRun {
   public:
     explicit CheckRun(StorageCheckOptions options)
-        : options_(std::move(options)), mounts_(ReadMounts(options_.proc_root)) {}
+        : options_(std::move(options)), mounts_(ReadMountTable(options_.proc_root)) {}
 
     const StorageCheckOptions& options() const { return options_; }
     const Mount* MountOf(int fd, const Status& status);
@@ -858,7 +814,7 @@ const Mount* CheckRun::MountOf(int fd, const Status& status) {
     auto found = mounts_.find(*id);
     // A mount made since the table was read.
     if (found == mounts_.end() && reread_for_.insert(*id).second) {
-        mounts_ = ReadMounts(options_.proc_root);
+        mounts_ = ReadMountTable(options_.proc_root);
         found = mounts_.find(*id);
     }
     return found == mounts_.end() ? nullptr : &found->second;

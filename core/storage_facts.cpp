@@ -5,9 +5,9 @@
 #include <sys/sysmacros.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "core/block_map.h"
+#include "core/mount_table.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
@@ -40,48 +40,12 @@ std::string SerialFromVpdPage(const fs::path& path) {
     return serial;
 }
 
-// mountinfo writes space, tab, newline and backslash as \ooo.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto octal = [&](std::size_t at) { return field[at] >= '0' && field[at] <= '7'; };
-        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
-            octal(i + 3)) {
-            text += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
 FileSystemFacts MountFacts(int fd) {
-    struct statx stx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) != 0 ||
-        (stx.stx_mask & STATX_MNT_ID) == 0) {
+    const auto mount = MountOf(fd);
+    if (!mount) {
         return {};
     }
-    std::ifstream mountinfo("/proc/self/mountinfo");
-    const std::string wanted = std::to_string(stx.stx_mnt_id) + ' ';
-    for (std::string line; std::getline(mountinfo, line);) {
-        if (line.compare(0, wanted.size(), wanted) != 0)
-            continue;
-        // ID PARENT MAJ:MIN ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER_OPTIONS
-        const auto separator = line.find(" - ");
-        if (separator == std::string::npos)
-            return {};
-        std::istringstream head(line.substr(0, separator));
-        std::istringstream tail(line.substr(separator + 3));
-        std::string id, parent, numbers, root, point;
-        head >> id >> parent >> numbers >> root >> point;
-        FileSystemFacts facts;
-        tail >> facts.type >> facts.source;
-        facts.mount = Unescape(point);
-        facts.source = Unescape(facts.source);
-        return facts;
-    }
-    return {};
+    return {.type = mount->type, .mount = mount->point, .source = mount->source};
 }
 
 }  // namespace

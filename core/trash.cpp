@@ -3,32 +3,14 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "core/mount_table.h"
 #include "core/path.h"
 
 namespace tarnex {
 namespace {
-
-// mountinfo writes space, tab, newline and backslash as three octal digits.
-std::string Unescape(const std::string& field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const std::string digits = field.substr(i + 1, 3);
-            if (digits.find_first_not_of("01234567") == std::string::npos) {
-                out.push_back(static_cast<char>(std::stoi(digits, nullptr, 8)));
-                i += 3;
-                continue;
-            }
-        }
-        out.push_back(field[i]);
-    }
-    return out;
-}
 
 bool EndsWith(const std::string& name, const std::string& tail) {
     return name.size() > tail.size() &&
@@ -74,13 +56,8 @@ std::string HomeTrashDirectory() {
 
 std::vector<std::string> MountPoints() {
     std::vector<std::string> points;
-    std::ifstream in("/proc/self/mountinfo");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string id, parent, device, root, point;
-        if (fields >> id >> parent >> device >> root >> point) {
-            points.push_back(Unescape(point));
-        }
+    for (const MountEntry& mount : ReadMountList()) {
+        points.push_back(mount.point);
     }
     return points;
 }

@@ -113,6 +113,18 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <source>--delete needs at least one file</source>
         <translation>--delete erfordert mindestens eine Datei</translation>
     </message>
+    <message>
+        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
+        <translation>Mit --wipe-free-space eine JSON-Zeile über das Ergebnis nach FILE schreiben (- für die Standardausgabe).</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE</source>
+        <translation>--report erfordert eine FILE-Angabe</translation>
+    </message>
+    <message>
+        <source>--report needs --wipe-free-space</source>
+        <translation>--report erfordert --wipe-free-space</translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -892,6 +904,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Overwritten %1 of %2 free (%3)</source>
         <translation>%1 von %2 frei überschrieben (%3)</translation>
     </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: der Bericht lässt sich nicht nach %1 schreiben: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1477,6 +1493,21 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
             <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
             <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 wurde gelöscht, aber sein Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
     </message>
 </context>
 <context>

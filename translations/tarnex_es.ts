@@ -113,6 +113,18 @@ No se elimina nada antes de que lo confirme.</translation>
         <source>--delete needs at least one file</source>
         <translation>--delete requiere al menos un archivo</translation>
     </message>
+    <message>
+        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
+        <translation>Con --wipe-free-space, escribir una línea JSON con su resultado en FILE (- para la salida estándar).</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE</source>
+        <translation>--report requiere un FILE</translation>
+    </message>
+    <message>
+        <source>--report needs --wipe-free-space</source>
+        <translation>--report requiere --wipe-free-space</translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -892,6 +904,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Overwritten %1 of %2 free (%3)</source>
         <translation>Sobrescritos %1 de %2 libres (%3)</translation>
     </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: no se puede escribir el informe en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1477,6 +1493,21 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
             <numerusform>Se eliminó %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
             <numerusform>Se eliminaron %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 se ha eliminado, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>Se eliminó %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform>
+            <numerusform>Se eliminaron %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
     </message>
 </context>
 <context>

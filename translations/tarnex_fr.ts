@@ -113,6 +113,18 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <source>--delete needs at least one file</source>
         <translation>--delete nécessite au moins un fichier</translation>
     </message>
+    <message>
+        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
+        <translation>Avec --wipe-free-space, écrire une ligne JSON de son résultat dans FILE (- pour la sortie standard).</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE</source>
+        <translation>--report nécessite un FILE</translation>
+    </message>
+    <message>
+        <source>--report needs --wipe-free-space</source>
+        <translation>--report nécessite --wipe-free-space</translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -892,6 +904,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Overwritten %1 of %2 free (%3)</source>
         <translation>%1 écrasés sur %2 libres (%3)</translation>
     </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex&#xa0;: impossible d&apos;écrire le rapport dans %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1477,6 +1493,21 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
             <numerusform>%n fichier sur %1 a été supprimé, mais son écrasement n&apos;a pas pu être vérifié</numerusform>
             <numerusform>%n fichiers sur %1 ont été supprimés, mais leur écrasement n&apos;a pas pu être vérifié</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 a été supprimé, mais son système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: son ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n fichier sur %1 a été supprimé, mais son système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: l&apos;ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</numerusform>
+            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: l&apos;ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,18 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <source>--delete needs at least one file</source>
         <translation>--delete richiede almeno un file</translation>
     </message>
+    <message>
+        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
+        <translation>Con --wipe-free-space, scrivi una riga JSON con il suo esito in FILE (- per lo standard output).</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE</source>
+        <translation>--report richiede un FILE</translation>
+    </message>
+    <message>
+        <source>--report needs --wipe-free-space</source>
+        <translation>--report richiede --wipe-free-space</translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -892,6 +904,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Overwritten %1 of %2 free (%3)</source>
         <translation>Sovrascritti %1 di %2 liberi (%3)</translation>
     </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: impossibile scrivere il rapporto in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1477,6 +1493,21 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
             <numerusform>%n file su %1 è stato eliminato, ma non è stato possibile verificarne la sovrascrittura</numerusform>
             <numerusform>%n file su %1 sono stati eliminati, ma non è stato possibile verificarne la sovrascrittura</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n file su %1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma il loro file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,18 @@ Nothing is deleted before you confirm it.</source>
         <source>--delete needs at least one file</source>
         <translation>--delete にはファイルが少なくとも 1 つ必要です</translation>
     </message>
+    <message>
+        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
+        <translation>--wipe-free-space と共に使い、結果を JSON の 1 行として FILE に書き出します (- は標準出力)。</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE</source>
+        <translation>--report には FILE が必要です</translation>
+    </message>
+    <message>
+        <source>--report needs --wipe-free-space</source>
+        <translation>--report には --wipe-free-space が必要です</translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -892,6 +904,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Overwritten %1 of %2 free (%3)</source>
         <translation>空き %2 のうち %1 を上書き (%3)</translation>
     </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: レポートを %1 に書き込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1469,6 +1485,20 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>
             <numerusform>%1 個中 %n 個のファイルを削除しましたが、上書きを検証できませんでした</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 は削除されましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%1 個中 %n 個のファイルを削除しましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
     </message>
 </context>
 <context>

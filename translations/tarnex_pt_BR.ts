@@ -113,6 +113,18 @@ Nada é excluído antes que você confirme.</translation>
         <source>--delete needs at least one file</source>
         <translation>--delete requer pelo menos um arquivo</translation>
     </message>
+    <message>
+        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
+        <translation>Com --wipe-free-space, gravar uma linha JSON com o resultado em FILE (- para a saída padrão).</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE</source>
+        <translation>--report requer um FILE</translation>
+    </message>
+    <message>
+        <source>--report needs --wipe-free-space</source>
+        <translation>--report requer --wipe-free-space</translation>
+    </message>
 </context>
 <context>
     <name>DeleteCommand</name>
@@ -892,6 +904,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Overwritten %1 of %2 free (%3)</source>
         <translation>Sobrescritos %1 de %2 livres (%3)</translation>
     </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: não é possível gravar o relatório em %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1477,6 +1493,21 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
             <numerusform>%n de %1 arquivos foi excluído, mas não foi possível verificar sua sobrescrita</numerusform>
             <numerusform>%n de %1 arquivos foram excluídos, mas não foi possível verificar sua sobrescrita</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
     </message>
 </context>
 <context>

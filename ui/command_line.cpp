@@ -72,6 +72,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("wipe-free-space"),
         CommandLineText::tr("Overwrite the free space of the file system that holds DIR, the one "
                             "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        CommandLineText::tr("With --wipe-free-space, write a JSON line of its outcome to FILE "
+                            "(- for standard output)."),
+        QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
@@ -79,6 +84,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
     parser.addOption(verbose);
+    parser.addOption(report);
     parser.addOption(worker);
     const QCommandLineOption json(
         QStringLiteral("json"),
@@ -167,8 +173,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 QLatin1Char('\n') + HelpText(parser, program));
             return result;
         }
+        if (parser.isSet(report) && parser.value(report).isEmpty()) {
+            return fail(CommandLineText::tr("--report needs a FILE"));
+        }
         result.action = CommandLine::Action::kWipeFreeSpace;
         result.yes = parser.isSet(yes);
+        result.report = ArgumentBytes(parser.value(report));
+    } else if (parser.isSet(report) && result.action != CommandLine::Action::kFail) {
+        return fail(CommandLineText::tr("--report needs --wipe-free-space"));
     }
     return result;
 }

@@ -29,6 +29,9 @@ struct CommandLine {
     bool verbose = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
+    // Where the outcome's JSON line goes: a file's bytes, "-" for standard
+    // output, empty for no report.
+    std::string report;
 };
 
 // The exit code of a command line that cannot be understood.

@@ -1,6 +1,7 @@
 #include "ui/delete_report.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <ostream>
@@ -119,6 +120,30 @@ std::string CheckReportLine(const std::string& path, const StorageFacts& storage
     return "{" + PathJson(path) + ",\"device\":" + DeviceJson(storage.device) +
            ",\"filesystem\":" + FileSystemJson(storage.filesystem) +
            ",\"findings\":" + FindingsJson(KindsOf(findings)) + "}\n";
+}
+
+std::string FreeSpaceReportLine(const FreeSpaceReport& report) {
+    const FreeSpaceOutcome& o = report.outcome;
+    static const char* const kStatus[] = {"done", "stopped", "refused", "declined", "failed"};
+    std::string outcome = "{\"status\":" + Json(kStatus[static_cast<int>(report.status)]);
+    if (!report.error.empty())
+        outcome += ",\"error\":" + JsonShown(report.error);
+    outcome += "}";
+    char seconds_full[32];
+    std::snprintf(seconds_full, sizeof seconds_full, "%.3f",
+                  std::chrono::duration<double>(o.time_full).count());
+    return "{" + PathJson(report.directory) + ",\"device\":" + DeviceJson(report.storage.device) +
+           ",\"filesystem\":" + FileSystemJson(report.storage.filesystem) +
+           ",\"findings\":" + FindingsJson(o.before.out_of_reach) +
+           ",\"journal\":" + (o.before.journal ? "true" : "false") +
+           ",\"free_before\":" + std::to_string(o.before.free_bytes) +
+           ",\"bytes_overwritten\":" + std::to_string(o.bytes_overwritten) +
+           ",\"free_after\":" + std::to_string(o.free_after) +
+           ",\"free_when_full\":" + std::to_string(o.free_when_full) +
+           ",\"reserved_not_reached\":" + std::to_string(o.reserved_not_reached) +
+           ",\"seconds_full\":" + seconds_full + ",\"version\":" + Json(kVersion) +
+           ",\"started\":" + Json(IsoTime(report.started)) +
+           ",\"ended\":" + Json(IsoTime(report.ended)) + ",\"outcome\":" + outcome + "}\n";
 }
 
 int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/delete_record.h"
+#include "core/free_space_fill.h"
 #include "core/storage_check.h"
 
 namespace tarnex {
@@ -22,6 +23,30 @@ std::string DeleteReportLine(const DeleteRecord& record);
 // One line of path, path_base64, device, filesystem and findings.
 std::string CheckReportLine(const std::string& path, const StorageFacts& storage,
                             const std::vector<Finding>& findings);
+
+// How a free-space wipe ended, as its report line says it.
+enum class FreeSpaceWipeStatus {
+    kDone,      // filled and given back
+    kStopped,   // stopped by the user; the fill files are gone
+    kRefused,   // a network or memory file system: nothing written
+    kDeclined,  // the user said no: nothing written
+    kFailed,    // with the reason in `error`
+};
+
+// One line of path, path_base64, device, filesystem, findings, journal,
+// free_before, bytes_overwritten, free_after, free_when_full,
+// reserved_not_reached, seconds_full, version, started, ended and outcome
+// (status, and error when there is one).
+struct FreeSpaceReport {
+    std::string directory;
+    StorageFacts storage;
+    FreeSpaceOutcome outcome;
+    FreeSpaceWipeStatus status = FreeSpaceWipeStatus::kFailed;
+    std::string error;
+    std::chrono::system_clock::time_point started;
+    std::chrono::system_clock::time_point ended;
+};
+std::string FreeSpaceReportLine(const FreeSpaceReport& report);
 
 // --check --json: a line per path on `out` (a path that cannot be examined
 // gets path, path_base64 and error, and its reason also goes to `err`).

@@ -6,11 +6,17 @@
 #include <QCoreApplication>
 #include <QString>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "core/free_space_fill.h"
+#include "core/storage_facts.h"
 #include "ui/argument_text.h"
+#include "ui/delete_report.h"
 #include "ui/free_space_text.h"
 #include "ui/text.h"
 
@@ -85,11 +91,25 @@ class StopSignals {
 int RunFreeSpaceWipe(const std::string& directory, bool yes,
                      const FreeSpaceCommandStreams& streams) {
     const QString shown = DisplayText(directory);
-    auto fail = [&](const QString& reason, int code) {
+    FreeSpaceReport report;
+    report.directory = directory;
+    report.started = std::chrono::system_clock::now();
+    auto finish = [&](FreeSpaceWipeStatus status, int code) {
+        if (streams.report) {
+            report.status = status;
+            report.ended = std::chrono::system_clock::now();
+            report.storage = StorageFactsOf(std::filesystem::path(directory));
+            *streams.report << FreeSpaceReportLine(report) << std::flush;
+        }
+        return code;
+    };
+    auto fail = [&](const QString& reason, int code,
+                    FreeSpaceWipeStatus status = FreeSpaceWipeStatus::kFailed) {
         streams.err << Bytes(FreeSpaceWipe::tr("tarnex: cannot wipe the free space of %1: %2")
                                  .arg(shown, reason))
                     << '\n';
-        return code;
+        report.error = Bytes(reason);
+        return finish(status, code);
     };
     FreeSpaceSurvey survey;
     try {
@@ -97,16 +117,19 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     } catch (const FileError& error) {
         return fail(FreeSpaceFailureText(error), 1);
     }
+    // Until a fill runs, nothing is written and the free space stays as it was.
+    report.outcome.before = survey;
+    report.outcome.free_after = survey.free_bytes;
     if (survey.network) {
         return fail(FreeSpaceWipe::tr(
                         "it is on a network file system, whose blocks are on another machine"),
-                    1);
+                    1, FreeSpaceWipeStatus::kRefused);
     }
     if (survey.memory) {
         return fail(
             FreeSpaceWipe::tr("it is on a file system in memory, which filling would take from the "
                               "programs that run"),
-            1);
+            1, FreeSpaceWipeStatus::kRefused);
     }
     if (!yes) {
         if (!streams.in_is_terminal) {
@@ -115,7 +138,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         }
         if (!Confirm(directory, survey, streams)) {
             streams.err << Bytes(FreeSpaceWipe::tr("Nothing was written.")) << '\n';
-            return 1;
+            return finish(FreeSpaceWipeStatus::kDeclined, 1);
         }
     }
 
@@ -127,7 +150,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
                         << std::flush;
         };
     }
-    FreeSpaceOutcome outcome;
+    FreeSpaceOutcome& outcome = report.outcome;
     try {
         outcome = FillFreeSpace(directory, options);
     } catch (const FileError& error) {
@@ -142,7 +165,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     if (outcome.refused) {
         return fail(FreeSpaceWipe::tr(
                         "it is on a network file system, whose blocks are on another machine"),
-                    1);
+                    1, FreeSpaceWipeStatus::kRefused);
     }
     if (outcome.stopped) {
         streams.err << Bytes(FreeSpaceWipe::tr(
@@ -150,18 +173,37 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
                                  "gone.")
                                  .arg(FreeSpaceSize(outcome.bytes_overwritten)))
                     << '\n';
-        return 1;
+        return finish(FreeSpaceWipeStatus::kStopped, 1);
     }
     PrintLines(streams.out, FreeSpaceOutcomeLines(directory, outcome));
-    return 0;
+    return finish(FreeSpaceWipeStatus::kDone, 0);
 }
 
-int RunFreeSpaceWipe(const std::string& directory, bool yes) {
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& report_file) {
+    std::ofstream report_stream;
+    std::ostream* report = nullptr;
+    if (report_file == "-") {
+        report = &std::cout;
+    } else if (!report_file.empty()) {
+        // Opened before anything is written, so that a report that cannot be
+        // kept stops the wipe before it starts.
+        report_stream.open(report_file, std::ios::binary | std::ios::trunc);
+        if (!report_stream) {
+            const int error = errno;
+            std::cerr << Bytes(FreeSpaceWipe::tr("tarnex: cannot write the report to %1: %2")
+                                   .arg(DisplayText(report_file),
+                                        QString::fromLocal8Bit(std::strerror(error))))
+                      << '\n';
+            return 1;
+        }
+        report = &report_stream;
+    }
     const StopSignals stop_signals;
     g_stop = false;
+    // With the report on standard output, the sentences go to standard error.
     return RunFreeSpaceWipe(directory, yes,
-                            {std::cin, std::cout, std::cerr, ::isatty(STDIN_FILENO) == 1,
-                             ::isatty(STDERR_FILENO) == 1});
+                            {std::cin, report == &std::cout ? std::cerr : std::cout, std::cerr,
+                             ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, report});
 }
 
 }  // namespace tarnex

@@ -15,6 +15,8 @@ struct FreeSpaceCommandStreams {
     // Where the answer comes from and progress goes to: a user at a terminal.
     bool in_is_terminal = false;
     bool err_is_terminal = false;
+    // Where one JSON line of the outcome goes, when a report was asked for.
+    std::ostream* report = nullptr;
 };
 
 // Runs the wipe for `directory` (the bytes given). Without `yes` the user is
@@ -24,7 +26,9 @@ struct FreeSpaceCommandStreams {
 int RunFreeSpaceWipe(const std::string& directory, bool yes,
                      const FreeSpaceCommandStreams& streams);
 
-// The same on the process's own streams, stopped by SIGINT, SIGTERM or SIGHUP.
-int RunFreeSpaceWipe(const std::string& directory, bool yes);
+// The same on the process's own streams, stopped by SIGINT, SIGTERM or SIGHUP,
+// with the report line written to `report_file` ("-": standard output, and
+// the sentences to standard error; empty: no report).
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& report_file = {});
 
 }  // namespace tarnex

@@ -249,7 +249,8 @@ int RunShell(int argc, char** argv) {
                                     OnTerminal(), stdin, stderr);
         }
         if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
-            return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes);
+            return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,
+                                    command_line.report);
         }
         if (command_line.action != CommandLine::Action::kOpenWindow) {
             std::FILE* stream =

@@ -133,6 +133,15 @@ QString PredictionText(const FileVerdict& file) {
                : VerdictText::tr("The storage check had found nothing that keeps old contents.");
 }
 
+// Where a file's old contents may be left in the free blocks, for the
+// free-space wipe to reach.
+bool LeftInFreeSpace(const FileVerdict& file) {
+    const bool copy_on_write = std::find(file.findings.begin(), file.findings.end(),
+                                         FindingKind::kCopyOnWrite) != file.findings.end();
+    return file.verification.verdict == Verdict::kMoved ||
+           (copy_on_write && !Verified(file.verification));
+}
+
 }  // namespace
 
 QString VerdictStatusText(const std::vector<FileVerdict>& files) {
@@ -238,6 +247,40 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
             QLatin1Char('\n') + VerdictText::tr("and %1 more").arg(unproven.size() - kListedFiles);
     }
     return text;
+}
+
+VerdictWarning WarningAfterDelete(const std::vector<FileVerdict>& files) {
+    VerdictWarning warning;
+    if (VerdictNeedsWarning(files)) {
+        warning.text = VerdictWarningText(files);
+    }
+    const auto left = std::find_if(files.begin(), files.end(), LeftInFreeSpace);
+    if (left == files.end()) {
+        return warning;
+    }
+    if (warning.text.isEmpty()) {
+        // The confirmation told of the copy-on-write storage; what it means
+        // now that the file is gone is said here.
+        const auto count = std::count_if(files.begin(), files.end(), LeftInFreeSpace);
+        warning.text =
+            files.size() == 1
+                ? VerdictText::tr(
+                      "%1 was deleted, but its file system writes anew instead of in place: its "
+                      "old contents may remain in the file system's free space.")
+                      .arg(Name(*left))
+                : VerdictText::tr(
+                      "%n of %1 files were deleted, but their file system writes anew instead of "
+                      "in place: their old contents may remain in the file system's free space.",
+                      nullptr, int(count))
+                      .arg(files.size());
+    }
+    warning.wipe_directory = ParentOf(left->path);
+    warning.text += QStringLiteral("\n\n") +
+                    VerdictText::tr(
+                        "Clean the free space of the file system that holds %1 now? The old "
+                        "contents left in its free blocks are overwritten then.")
+                        .arg(DisplayText(warning.wipe_directory));
+    return warning;
 }
 
 }  // namespace tarnex

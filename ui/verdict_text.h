@@ -33,4 +33,15 @@ bool VerdictNeedsWarning(const std::vector<FileVerdict>& files);
 // unverifiable; empty when every file was verified or read back.
 QString VerdictWarningText(const std::vector<FileVerdict>& files);
 
+// The warning the window shows after a delete, and the next step it offers.
+struct VerdictWarning {
+    QString text;  // empty: no warning
+    // Where the old contents may be left in free blocks (a verdict of moved,
+    // or a copy-on-write file system the overwrite was not proven on): the
+    // directory of that file, whose file system's free space the warning
+    // asks to clean. Empty: the warning only informs.
+    std::string wipe_directory;
+};
+VerdictWarning WarningAfterDelete(const std::vector<FileVerdict>& files);
+
 }  // namespace tarnex

@@ -16,8 +16,6 @@
 // The third form prints what verifying the overwrite adds to the delete of a
 // large file.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,27 +34,17 @@
 
 #include "core/secure_delete.h"
 #include "core/verification.h"
-
-extern char** environ;
+#include "tests/core/scratch_mounts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a command without a shell, so no path is ever parsed as shell text.
+// Runs a command without a shell, so no path is ever parsed as shell text;
+// its output and messages are discarded.
 void RunCommand(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("posix_spawnp " + args[0] + ": " + std::strerror(errno));
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (tarnex::testing::RunProgram(args) != 0)
         throw std::runtime_error(args[0] + " failed");
-    }
 }
 
 // A file of real (non-zero) data, flushed and dropped from the page cache,

@@ -12,8 +12,6 @@
 // against one file of S MiB in a folder: the goal is the device's rate, as
 // for one file.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,30 +26,16 @@
 #include <vector>
 
 #include "core/folder_walk.h"
-
-extern char** environ;
+#include "tests/core/scratch_mounts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a command without a shell, its output and messages discarded.
+// Runs a command without a shell, so no path is ever parsed as shell text;
+// its output and messages are discarded.
 void RunCommand(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("posix_spawnp " + args[0] + ": " + std::strerror(spawned));
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (tarnex::testing::RunProgram(args) != 0)
         throw std::runtime_error(args[0] + " failed");
 }
 

@@ -8,10 +8,6 @@
 //
 //   tarnex_free_space_bench [--size-mib N] [--rounds R] [--dir DIR] [--tarnex PROGRAM]
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,31 +22,20 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/core/scratch_mounts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using tarnex::testing::FreeBytes;
+
 // Runs a command without a shell, its output discarded; returns its exit status.
 int Run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("posix_spawnp " + args[0] + ": " + std::strerror(spawned));
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status))
-        throw std::runtime_error(args[0] + " did not exit");
-    return WEXITSTATUS(status);
+    const int status = tarnex::testing::RunProgram(args);
+    if (status < 0)
+        throw std::runtime_error(args[0] + " could not be run or did not exit");
+    return status;
 }
 
 void MustRun(const std::vector<std::string>& args) {
@@ -60,40 +45,10 @@ void MustRun(const std::vector<std::string>& args) {
 
 // The first line a command prints, without a shell between.
 std::string Output(const std::vector<std::string>& args) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0)
-        throw std::runtime_error("pipe");
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe_fds[1]);
     std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while ((n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe_fds[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
+    if (tarnex::testing::RunProgram(args, &text) != 0)
         throw std::runtime_error(args[0] + " failed");
     return text.substr(0, text.find('\n'));
-}
-
-std::uint64_t FreeBytes(const fs::path& dir) {
-    MustRun({"sync", "-f", dir.string()});
-    struct statvfs vfs {};
-    if (::statvfs(dir.c_str(), &vfs) != 0)
-        throw std::runtime_error(std::string("statvfs: ") + std::strerror(errno));
-    return vfs.f_bfree * vfs.f_frsize;
 }
 
 bool OnPath(const std::string& tool) {

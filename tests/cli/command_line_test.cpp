@@ -143,6 +143,24 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "no --check"},
+        {"free-space wipe with a report",
+         {"tarnex", "--wipe-free-space", "--report=out.json", "/mnt"},
+         Action::kWipeFreeSpace,
+         0,
+         {"/mnt"},
+         ""},
+        {"free-space wipe with a report of no file",
+         {"tarnex", "--wipe-free-space", "--report=", "/mnt"},
+         Action::kFail,
+         2,
+         {},
+         "--report needs a FILE"},
+        {"a report without a wipe",
+         {"tarnex", "--report", "r", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--report needs --wipe-free-space"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +183,14 @@ TEST(CommandLineTest, Cases) {
 TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {
     EXPECT_FALSE(ParseCommandLine({"tarnex", "--wipe-free-space", "d"}).yes);
     EXPECT_TRUE(ParseCommandLine({"tarnex", "--wipe-free-space", "--yes", "d"}).yes);
+}
+
+TEST(CommandLineTest, TheFreeSpaceWipesReportIsTheFileGivenByItsBytes) {
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--wipe-free-space", "d"}).report, "");
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--wipe-free-space", "--report=-", "d"}).report, "-");
+    EXPECT_EQ(
+        ParseCommandLine({"tarnex", "--wipe-free-space", "--report", "r\xff.json", "d"}).report,
+        "r\xff.json");
 }
 
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {

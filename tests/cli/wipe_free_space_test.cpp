@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::FreeBytes;
+using testing::MountedCases;
+using testing::RunProgram;
 using testing::RunQuietly;
 using testing::ScratchMounts;
+using testing::SortedNames;
 
 struct FileSystem {
     const char* name;
@@ -44,21 +47,6 @@ const FileSystem kFileSystems[] = {
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 256, {"btrfs", "check"}, false},
 };
-
-std::uint64_t FreeBytes(const fs::path& dir) {
-    RunQuietly({"sync", "-f", dir.string()});
-    struct statvfs vfs {};
-    EXPECT_EQ(::statvfs(dir.c_str(), &vfs), 0);
-    return vfs.f_bfree * vfs.f_frsize;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // ext4's reserve of clusters, which the fill lowers as root; empty elsewhere.
 std::string Ext4Reserve(const fs::path& dir) {
@@ -138,8 +126,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
     // The guard that sets ext4's reserve back outlives the killed program;
     // as its subreaper this process can wait for it instead of sleeping.
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    int tested = 0;
-    std::string why_none;
+    MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
         SCOPED_TRACE(fs_case.name);
         ScratchMounts mounts;
@@ -147,12 +134,11 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         const fs::path mounted =
             mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, "", why_not);
         if (mounted.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
-            why_none = why_not;
+            mounted_cases.Skip(fs_case.name, why_not);
             continue;
         }
         const std::uint64_t free_before = FreeBytes(mounted);
-        const std::vector<std::string> names_before = Names(mounted);
+        const std::vector<std::string> names_before = SortedNames(mounted);
         const std::string reserve_before = Ext4Reserve(mounted);
 
         Terminal terminal({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()});
@@ -165,7 +151,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         EXPECT_TRUE(midway) << "no progress shown: " << terminal.shown();
         EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
 
-        EXPECT_EQ(Names(mounted), names_before);
+        EXPECT_EQ(SortedNames(mounted), names_before);
         if (fs_case.frees_at_once) {
             EXPECT_EQ(FreeBytes(mounted), free_before);
         }
@@ -180,14 +166,14 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         fs::create_directory(again);
         ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", image.string(), again.string()}));
         const std::uint64_t free_after_mount = FreeBytes(again);
-        const std::vector<std::string> names_after_mount = Names(again);
+        const std::vector<std::string> names_after_mount = SortedNames(again);
         RunQuietly({"umount", again.string()});
         EXPECT_EQ(free_after_mount, free_before);
         EXPECT_EQ(names_after_mount, names_before);
-        ++tested;
+        mounted_cases.Tested();
     }
-    if (tested == 0)
-        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
 // Mounts a small ext4 image for a test of the program on a terminal.
@@ -218,7 +204,7 @@ TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
     EXPECT_NE(terminal.shown().find("Nothing was written."), std::string::npos);
     EXPECT_EQ(FreeBytes(mounted), free_before);
-    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
@@ -241,21 +227,71 @@ TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
         << terminal.shown();
     EXPECT_EQ(FreeBytes(mounted), free_before);
     EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
-    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
-// Runs a command line through the shell's `runuser`, its standard output
-// kept; returns the exit status.
-int RunCapturing(const std::string& command, std::string& output) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Checks the report's line against the free space measured around the run
+// (argv: the report, the free space before and after).
+const char kReportChecker[] = R"(
+import json, sys
+lines = open(sys.argv[1]).read().splitlines()
+assert len(lines) == 1, lines
+r = json.loads(lines[0])
+before, after = int(sys.argv[2]), int(sys.argv[3])
+assert r["outcome"] == {"status": "done"}, r
+assert r["filesystem"]["type"] == "ext4", r
+assert r["device"]["node"].startswith("/dev/loop"), r
+assert r["free_before"] == before and r["free_after"] == after, r
+assert 0.9 * before < r["bytes_overwritten"] <= before, r
+assert r["seconds_full"] > 0 and r["started"] <= r["ended"], r
+)";
+
+TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path report = mounts.dir() / "report.json";
+    const std::uint64_t free_before = FreeBytes(mounted);
+    std::string output;
+    EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes",
+                          "--report=" + report.string(), mounted.string()},
+                         &output),
+              0)
+        << output;
+    std::string checked;
+    EXPECT_EQ(RunProgram({"python3", "-c", kReportChecker, report.string(),
+                          std::to_string(free_before), std::to_string(FreeBytes(mounted))},
+                         &checked),
+              0)
+        << checked;
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
+
+    // With --report=- standard output holds the line alone: the sentences
+    // go to standard error.
+    const auto report_on_stdout = [](const fs::path& dir, std::string& line) {
+        return RunProgram(
+            {TARNEX_PROGRAM, "--wipe-free-space", "--yes", "--report=-", dir.string()}, &line);
+    };
+    std::string line;
+    EXPECT_EQ(report_on_stdout(mounted, line), 0);
+    EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
+    EXPECT_NE(line.find("\"outcome\":{\"status\":\"done\"}}"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+
+    line.clear();
+    const fs::path no_directory = mounts.dir() / "no such directory";
+    EXPECT_EQ(report_on_stdout(no_directory, line), 1);
+    EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
+    EXPECT_NE(line.find("\"status\":\"failed\",\"error\":"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+
+    EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes",
+                          "--report=" + (no_directory / "r.json").string(), mounted.string()},
+                         &output, true),
+              1);
+    EXPECT_NE(output.find("cannot write the report to"), std::string::npos) << output;
 }
 
 TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
@@ -274,9 +310,9 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     fs::permissions(mounts.dir(), fs::perms::others_exec, fs::perm_options::add);
 
     std::string output;
-    const int code = RunCapturing("runuser -u " + user + " -- " + TARNEX_PROGRAM +
-                                      " --wipe-free-space --yes " + dir.string() + " 2>&1",
-                                  output);
+    const int code = RunProgram(
+        {"runuser", "-u", user, "--", TARNEX_PROGRAM, "--wipe-free-space", "--yes", dir.string()},
+        &output, true);
     RunQuietly({"userdel", user});
     EXPECT_EQ(code, 0) << output;
     // mkfs reserves 5% of 64 MiB for root (3.2 MiB); ext4 keeps 2% (1.3 MiB) on top.
@@ -284,7 +320,7 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
               std::string::npos)
         << output;
     EXPECT_NE(output.find("Not reached: 4.5 MiB reserved"), std::string::npos) << output;
-    EXPECT_EQ(Names(dir), std::vector<std::string>{});
+    EXPECT_EQ(SortedNames(dir), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const std::string kMarker = "TARNEX-OLD-CONTENT-MARKER";
 
 using testing::CountOccurrences;
+using testing::MountedCases;
 using testing::RunQuietly;
 using testing::ScratchMounts;
 
@@ -73,8 +74,7 @@ const FileSystem kFileSystems[] = {
 };
 
 TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
-    int tested = 0;
-    std::string why_none;
+    MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
         SCOPED_TRACE(fs_case.name);
         ScratchMounts mounts;
@@ -82,8 +82,7 @@ TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
         const fs::path mounted = mounts.MountImage(fs_case.image_name, fs_case.image_mib,
                                                    fs_case.mkfs, fs_case.mount_options, why_not);
         if (mounted.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
-            why_none = why_not;
+            mounted_cases.Skip(fs_case.name, why_not);
             continue;
         }
         const fs::path secret = mounted / "secret";
@@ -108,10 +107,10 @@ TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
         } else {
             EXPECT_EQ(left, 0u);
         }
-        ++tested;
+        mounted_cases.Tested();
     }
-    if (tested == 0)
-        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
 // A plain ext4 image of the table's first kind, mounted; empty with `why`.

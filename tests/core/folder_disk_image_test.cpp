@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CountOccurrences;
+using testing::MountedCases;
 using testing::RunQuietly;
 using testing::ScratchMounts;
 
@@ -97,16 +98,14 @@ TEST(FolderDiskImage, NoContentAndNoNameOfTheTreeIsLeftOnTheRawImage) {
         {"ext4", {"mkfs.ext4", "-q", "-F"}, 64},
         {"xfs", {"mkfs.xfs", "-q", "-f"}, 320},
     };
-    int tested = 0;
-    std::string why_none;
+    MountedCases mounted_cases;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchMounts mounts;
         std::string why;
         const fs::path mounted = mounts.MountImage(c.name, c.image_mib, c.mkfs, "", why);
         if (mounted.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", c.name, why.c_str());
-            why_none = why;
+            mounted_cases.Skip(c.name, why);
             continue;
         }
         const fs::path top = mounted / (kNameMarker + "-top-folder");
@@ -134,10 +133,10 @@ TEST(FolderDiskImage, NoContentAndNoNameOfTheTreeIsLeftOnTheRawImage) {
             << names << " name markers, " << in_journal << " of them in the journal";
         std::printf("[   NOTE   ] %s: %zu name markers left, all in the journal\n", c.name,
                     in_journal);
-        ++tested;
+        mounted_cases.Tested();
     }
-    if (tested == 0)
-        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
 }  // namespace

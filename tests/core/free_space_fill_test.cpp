@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,8 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::CountOccurrences;
+using testing::FreeBytes;
+using testing::MountedCases;
 using testing::RunQuietly;
 using testing::ScratchMounts;
+using testing::SortedNames;
 
 const std::string kMarker = "TARNEX-FREED-CONTENT-MARKER";
 constexpr int kMarkerLines = 20000;
@@ -75,23 +77,6 @@ const FileSystem kFileSystems[] = {
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
 };
 
-std::uint64_t FreeBytes(const fs::path& dir) {
-    // Freed blocks of btrfs and xfs count as free once committed.
-    RunQuietly({"sync", "-f", dir.string()});
-    struct statvfs vfs {};
-    EXPECT_EQ(::statvfs(dir.c_str(), &vfs), 0);
-    return vfs.f_bfree * vfs.f_frsize;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Written, made durable and removed as a plain rm does: the old contents
 // stay in the free blocks.
 void WriteAndRemoveMarkers(const fs::path& dir) {
@@ -113,8 +98,7 @@ fs::path Mount(ScratchMounts& mounts, const FileSystem& fs_case, fs::path& image
 }
 
 TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
-    int tested = 0;
-    std::string why_none;
+    MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
         SCOPED_TRACE(fs_case.name);
         ScratchMounts mounts;
@@ -122,14 +106,13 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         fs::path image;
         const fs::path mounted = Mount(mounts, fs_case, image, why_not);
         if (mounted.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", fs_case.name, why_not.c_str());
-            why_none = why_not;
+            mounted_cases.Skip(fs_case.name, why_not);
             continue;
         }
         WriteAndRemoveMarkers(mounted);
         ASSERT_GT(CountOccurrences(image, kMarker), 0u) << "the test needs markers to find";
         const std::uint64_t free_before = FreeBytes(mounted);
-        const std::vector<std::string> names_before = Names(mounted);
+        const std::vector<std::string> names_before = SortedNames(mounted);
 
         FreeSpaceFillOptions options;
         options.unnamed_files = fs_case.unnamed_files;
@@ -147,7 +130,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         EXPECT_GE(double(outcome.bytes_overwritten),
                   0.99 * double(outcome.before.free_bytes - outcome.free_when_full));
         EXPECT_GT(outcome.time_full.count(), 0);
-        EXPECT_EQ(Names(mounted), names_before);
+        EXPECT_EQ(SortedNames(mounted), names_before);
         const std::uint64_t free_after = FreeBytes(mounted);
         EXPECT_NEAR(double(free_after), double(free_before),
                     double(free_before) * fs_case.free_space_slack / 100);
@@ -175,10 +158,10 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         std::printf("[   NOTE   ] %s: %zu markers in the journal, %zu outside it\n", fs_case.name,
                     in_journal, left - in_journal);
         EXPECT_EQ(left - in_journal, 0u);
-        ++tested;
+        mounted_cases.Tested();
     }
-    if (tested == 0)
-        GTEST_SKIP() << "no file system could be loop-mounted here: " << why_none;
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
 TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {
@@ -189,7 +172,7 @@ TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {
     if (mounted.empty())
         GTEST_SKIP() << why_not;
     const std::uint64_t free_before = FreeBytes(mounted);
-    const std::vector<std::string> names_before = Names(mounted);
+    const std::vector<std::string> names_before = SortedNames(mounted);
 
     std::atomic<bool> stop{false};
     std::uint64_t done_at_stop = 0;
@@ -208,7 +191,7 @@ TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {
     EXPECT_GT(done_at_stop, 0u);
     EXPECT_LT(done_at_stop, free_before / 2) << "stopped only when the fill was nearly done";
     EXPECT_EQ(outcome.free_after, free_before);
-    EXPECT_EQ(Names(mounted), names_before);
+    EXPECT_EQ(SortedNames(mounted), names_before);
 }
 
 // A file size limit (here the process's own) is met long before the disk is
@@ -243,7 +226,7 @@ TEST(FreeSpaceFill, GoesOnInFurtherFilesAtAFileSizeLimit) {
     EXPECT_GE(WEXITSTATUS(status), 3);
     EXPECT_LT(WEXITSTATUS(status), 200);
     EXPECT_EQ(FreeBytes(mounted), free_before);
-    EXPECT_EQ(Names(mounted), std::vector<std::string>{"lost+found"});
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 TEST(FreeSpaceFill, ATrialWithALimitStopsThereAndMeasuresTheRate) {

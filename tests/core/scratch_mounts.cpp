@@ -2,11 +2,16 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -14,21 +19,63 @@ namespace tarnex::testing {
 
 namespace fs = std::filesystem;
 
-bool RunQuietly(std::vector<std::string> args) {
+int RunProgram(std::vector<std::string> args, std::string* output, bool errors_too) {
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    int pipe_fds[2] = {-1, -1};
+    if (output && ::pipe2(pipe_fds, O_CLOEXEC) != 0)
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (output) {
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+        if (errors_too)
+            posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (output) {
+        ::close(pipe_fds[1]);
+        char buffer[4096];
+        ssize_t n = 0;
+        while (spawned == 0 && (n = ::read(pipe_fds[0], buffer, sizeof buffer)) != 0) {
+            if (n > 0)
+                output->append(buffer, static_cast<std::size_t>(n));
+            else if (errno != EINTR)
+                break;
+        }
+        ::close(pipe_fds[0]);
+    }
     int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+bool RunQuietly(std::vector<std::string> args) {
+    return RunProgram(std::move(args)) == 0;
+}
+
+std::uint64_t FreeBytes(const fs::path& dir) {
+    RunQuietly({"sync", "-f", dir.string()});
+    struct statvfs vfs {};
+    if (::statvfs(dir.c_str(), &vfs) != 0)
+        throw std::runtime_error("statvfs " + dir.string() + ": " + std::strerror(errno));
+    return vfs.f_bfree * vfs.f_frsize;
+}
+
+std::vector<std::string> SortedNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::size_t CountOccurrences(const fs::path& image, const std::string& needle, std::uint64_t offset,
@@ -53,6 +100,15 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
         carry = data.substr(data.size() - std::min(data.size(), needle.size() - 1));
     }
     return count;
+}
+
+void MountedCases::Skip(const std::string& name, const std::string& why) {
+    std::printf("[ SKIPPED  ] %s: %s\n", name.c_str(), why.c_str());
+    why_last_ = why;
+}
+
+std::string MountedCases::WhyNone() const {
+    return "no file system could be loop-mounted here: " + why_last_;
 }
 
 ScratchMounts::ScratchMounts() {

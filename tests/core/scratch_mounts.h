@@ -10,13 +10,46 @@
 
 namespace tarnex::testing {
 
+// Runs a program without a shell and waits for it: its exit status, or -1
+// when it could not be run or did not exit. What it writes to its standard
+// output is kept in `output` when given, with its standard error too when
+// `errors_too`; else it is discarded. Standard error not kept goes where the
+// test's does.
+int RunProgram(std::vector<std::string> args, std::string* output = nullptr,
+               bool errors_too = false);
+
 // Runs a program without a shell, its output discarded; true when it exits 0.
 bool RunQuietly(std::vector<std::string> args);
+
+// The free blocks of the file system that holds `dir`, the superuser's
+// reserve included, once what was freed is committed (btrfs and xfs count
+// freed blocks only then). Throws std::runtime_error when it cannot be read.
+std::uint64_t FreeBytes(const std::filesystem::path& dir);
+
+// The names in `dir`, sorted.
+std::vector<std::string> SortedNames(const std::filesystem::path& dir);
 
 // How often `needle` occurs in the `length` bytes of `image` from `offset`
 // (to the end by default), read in pieces: an xfs image is 300 MiB at least.
 std::size_t CountOccurrences(const std::filesystem::path& image, const std::string& needle,
                              std::uint64_t offset = 0, std::uint64_t length = UINT64_MAX);
+
+// The cases of a table of file systems, as far as they can be mounted here:
+// each that cannot is skipped with its reason printed, and the test skips as
+// a whole only when none could.
+class MountedCases {
+  public:
+    // Prints that the case `name` is skipped, and why.
+    void Skip(const std::string& name, const std::string& why);
+    void Tested() { ++tested_; }
+    bool None() const { return tested_ == 0; }
+    // Why none could be mounted, for the test's skip.
+    std::string WhyNone() const;
+
+  private:
+    int tested_ = 0;
+    std::string why_last_;
+};
 
 class ScratchMounts {
   public:

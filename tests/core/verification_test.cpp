@@ -157,21 +157,8 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
 
 // The output of a program run without a shell, or "" when it fails.
 std::string OutputOf(const std::vector<std::string>& args) {
-    std::string command;
-    for (const std::string& arg : args) {
-        command += " '";
-        for (char c : arg)
-            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        command += '\'';
-    }
     std::string output;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return "";
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    return ::pclose(pipe) == 0 ? output : "";
+    return testing::RunProgram(args, &output) == 0 ? output : "";
 }
 
 // A user made for the test, removed with it.

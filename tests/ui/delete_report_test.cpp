@@ -129,6 +129,54 @@ for line in sys.stdin:
     EXPECT_EQ(status, 0);
 }
 
+TEST(DeleteReport, FreeSpaceLinesParseWithEveryKeyAndTheOutcomesFigures) {
+    const FreeSpaceWipeStatus statuses[] = {
+        FreeSpaceWipeStatus::kDone, FreeSpaceWipeStatus::kStopped, FreeSpaceWipeStatus::kRefused,
+        FreeSpaceWipeStatus::kDeclined, FreeSpaceWipeStatus::kFailed};
+    std::string input;
+    std::string expected;
+    for (std::size_t i = 0; i < kHostileNames.size(); ++i) {
+        FreeSpaceReport report;
+        report.directory = kHostileNames[i];
+        report.storage.filesystem = {"ext4", "/mnt/a b", "/dev/sda1"};
+        report.outcome.before.free_bytes = 5'000'000'000;
+        report.outcome.before.out_of_reach = {FindingKind::kSolidState};
+        report.outcome.before.journal = true;
+        report.outcome.bytes_overwritten = 4'700'000'000;
+        report.outcome.free_after = 5'000'000'000;
+        report.outcome.free_when_full = 300'000'000;
+        report.outcome.reserved_not_reached = 250'000'000;
+        report.outcome.time_full = std::chrono::milliseconds(1500);
+        report.status = statuses[i % std::size(statuses)];
+        if (report.status == FreeSpaceWipeStatus::kFailed)
+            report.error = "Disk \"full\"\n";
+        input += FreeSpaceReportLine(report);
+        expected += Hex(kHostileNames[i]) + "\n";
+    }
+    const char kChecker[] = R"(
+import base64, json, sys
+for line in sys.stdin:
+    r = json.loads(line)
+    assert set(r) == {"path", "path_base64", "device", "filesystem", "findings", "journal",
+                      "free_before", "bytes_overwritten", "free_after", "free_when_full",
+                      "reserved_not_reached", "seconds_full", "version", "started", "ended",
+                      "outcome"}, r
+    assert r["filesystem"] == {"type": "ext4", "mount": "/mnt/a b"}, r
+    assert r["findings"] == ["solid-state"] and r["journal"] is True, r
+    assert (r["free_before"], r["bytes_overwritten"], r["free_after"]) == (
+        5000000000, 4700000000, 5000000000), r
+    assert (r["free_when_full"], r["reserved_not_reached"], r["seconds_full"]) == (
+        300000000, 250000000, 1.5), r
+    status = r["outcome"]["status"]
+    assert status in ("done", "stopped", "refused", "declined", "failed"), r
+    assert ("error" in r["outcome"]) == (status == "failed"), r
+    print(base64.b64decode(r["path_base64"]).hex())
+)";
+    int status = -1;
+    EXPECT_EQ(RunPython(kChecker, input, status), expected) << input;
+    EXPECT_EQ(status, 0) << input;
+}
+
 TEST(DeleteReport, StepsFollowHowTheDeleteEnded) {
     Verification verified;
     verified.reason = VerifyReason::kNone;

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <mutex>
 
 #include "core/secure_delete.h"
 #include "tests/ui/window_test_support.h"
@@ -69,6 +70,17 @@ class MainWindowTest : public ::testing::Test {
                 return answer_;
             };
         }
+        if (!services.free_space.survey) {
+            // The free-space window looks at the file system off the window's thread.
+            services.free_space.survey = [this](const std::string& directory) {
+                const std::lock_guard lock(surveyed_mutex_);
+                surveyed_.push_back(directory);
+                return FreeSpaceSurvey{};
+            };
+            services.free_space.estimate_rate = [](const std::string&, const FreeSpaceSurvey&) {
+                return FillRateEstimate{};
+            };
+        }
         if (!services.show_error) {
             services.show_error = [this](const QString& message, const QString& state) {
                 errors_.push_back(message);
@@ -105,6 +117,8 @@ class MainWindowTest : public ::testing::Test {
     Answer answer_ = kAnswerYes;
     std::vector<Finding> findings_;
     std::vector<std::filesystem::path> checked_;
+    std::mutex surveyed_mutex_;
+    std::vector<std::string> surveyed_;
 };
 
 TEST_F(MainWindowTest, LayoutMatchesTheWindowDescription) {
@@ -509,27 +523,55 @@ TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {
 }
 
 // After the delete the status panel says what the verification proved, and
-// a verdict that leaves old contents opens a warning.
+// a verdict that leaves old contents opens a warning; where they may be left
+// in free blocks, it offers to clean the free space there.
 TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
     struct Case {
         Verdict verdict;
+        std::vector<FindingKind> findings;
         QString status;
-        bool warns;
+        QString warning;  // how it begins; empty: none
+        Answer answer;    // to the offer to clean the free space
     };
     const Case kCases[] = {
-        {Verdict::kVerifiedOnDevice, "Deleted and verified on the device: a.txt", false},
-        {Verdict::kMoved, "Deleted, but the overwrite went elsewhere: a.txt", true},
+        {Verdict::kVerifiedOnDevice,
+         {},
+         "Deleted and verified on the device: a.txt",
+         "",
+         kAnswerNo},
+        {Verdict::kMoved,
+         {},
+         "Deleted, but the overwrite went elsewhere: a.txt",
+         "a.txt was deleted, but the old contents may remain",
+         kAnswerYes},
+        {Verdict::kMoved,
+         {},
+         "Deleted, but the overwrite went elsewhere: a.txt",
+         "a.txt was deleted, but the old contents may remain",
+         kAnswerNo},
+        // Foretold by the check: only the offer.
+        {Verdict::kUnverifiable,
+         {FindingKind::kCopyOnWrite},
+         "Deleted, not verified: a.txt",
+         "a.txt was deleted, but its file system writes anew",
+         kAnswerYes},
     };
     for (const Case& c : kCases) {
+        SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.answer));
         WriteFile(dir_ / "a.txt");
         MainWindow::Services services;
         services.delete_verified = [&](const std::filesystem::path& path,
                                        const ProgressCallback& progress) {
             SecureDelete(path, progress);
-            FileVerdict verdict{path.native(), {}, {}};
+            FileVerdict verdict{path.native(), {}, c.findings};
             verdict.verification.verdict = c.verdict;
             verdict.verification.reason = VerifyReason::kExtentsMoved;
             return verdict;
+        };
+        // Yes to the confirmation, then the case's answer to the offer.
+        services.ask_user = [&](const QString& text, MessageKind type, DialogButtons buttons) {
+            shown_.push_back({text, type, buttons});
+            return shown_.size() == 1 ? kAnswerYes : c.answer;
         };
         Open(std::move(services));
         Select("a.txt");
@@ -538,14 +580,32 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
 
         EXPECT_FALSE(Exists(dir_ / "a.txt"));
         EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip(), c.status);
-        ASSERT_EQ(shown_.size(), c.warns ? 2u : 1u);  // the confirmation first
-        if (c.warns) {
+        ASSERT_EQ(shown_.size(), c.warning.isEmpty() ? 1u : 2u);  // the confirmation first
+        if (!c.warning.isEmpty()) {
             EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
-            EXPECT_TRUE(
-                shown_.back().text.startsWith("a.txt was deleted, but the old contents "
-                                              "may remain"))
+            EXPECT_TRUE(shown_.back().text.startsWith(c.warning))
                 << shown_.back().text.toStdString();
+            EXPECT_TRUE(shown_.back().text.endsWith(QString::fromStdString(
+                "Clean the free space of the file system that holds " + dir_.path() +
+                " now? The old contents left in its free "
+                "blocks are overwritten then.")))
+                << shown_.back().text.toStdString();
+            EXPECT_EQ(shown_.back().buttons, kYesButton | kNoButton);
         }
+        auto* wipe = window_->findChild<FreeSpaceWindow*>();
+        EXPECT_EQ(wipe != nullptr, c.answer == kAnswerYes);
+        if (wipe) {
+            // The window looks at the file system off the window's thread.
+            const auto surveyed = [&] {
+                const std::lock_guard lock(surveyed_mutex_);
+                return surveyed_;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !surveyed().empty(); }, 5000));
+            EXPECT_EQ(surveyed(), std::vector<std::string>{dir_.path()});
+            const std::lock_guard lock(surveyed_mutex_);
+            surveyed_.clear();
+        }
+        window_.reset();
     }
 }
 

@@ -99,5 +99,54 @@ TEST(VerdictText, OnlyAnUnforeseenUnverifiedFileOrLeftoversOpenTheBox) {
     }
 }
 
+TEST(VerdictText, WhereOldContentsMayBeInFreeBlocksTheWarningOffersToCleanThem) {
+    const FileVerdict cow_unverified = Make("/y/b", Verdict::kUnverifiable,
+                                            VerifyReason::kNoBlockMap, {FindingKind::kCopyOnWrite});
+    struct Case {
+        const char* what;
+        std::vector<FileVerdict> files;
+        std::string wipe_directory;
+        QString begins;  // empty: no warning
+    };
+    const Case kCases[] = {
+        {"proven", {Make("/x/a", Verdict::kVerifiedOnDevice)}, "", ""},
+        {"proven on copy-on-write",
+         {Make("/x/a", Verdict::kVerifiedOnDevice, VerifyReason::kNone,
+               {FindingKind::kCopyOnWrite})},
+         "",
+         ""},
+        {"not overwritten in place", {Make("/x/a", Verdict::kNotOverwritten)}, "", "a was deleted"},
+        {"moved",
+         {Make("/x/a", Verdict::kMoved, VerifyReason::kExtentsMoved)},
+         "/x",
+         "a was deleted, but the old contents may remain on /dev/sda2"},
+        {"copy-on-write, foretold",
+         {cow_unverified},
+         "/y",
+         "b was deleted, but its file system writes anew instead of in place"},
+        {"several, one on copy-on-write",
+         {Make("/x/a", Verdict::kVerifiedOnDevice), cow_unverified},
+         "/y",
+         "1 of 2 files were deleted, but their file system writes anew"},
+        {"several, the first moved",
+         {Make("/x/a", Verdict::kReadBack), Make("/z/c", Verdict::kMoved), cow_unverified},
+         "/z",
+         "1 of 3 files were deleted, but their old contents may remain"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const VerdictWarning warning = WarningAfterDelete(c.files);
+        EXPECT_EQ(warning.wipe_directory, c.wipe_directory);
+        if (c.begins.isEmpty())
+            EXPECT_TRUE(warning.text.isEmpty()) << warning.text.toStdString();
+        else
+            EXPECT_TRUE(warning.text.startsWith(c.begins)) << warning.text.toStdString();
+        EXPECT_EQ(warning.text.contains("\n\nClean the free space of the file system that holds " +
+                                        QString::fromStdString(c.wipe_directory) + " now?"),
+                  !c.wipe_directory.empty())
+            << warning.text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarnex

@@ -238,11 +238,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     addAction(wipe_free_space);
     // The list's own menu offers its actions after Delete.
     ui.directoryList->addAction(wipe_free_space);
-    connect(wipe_free_space, &QAction::triggered, this, [this] {
-        auto* window = new FreeSpaceWindow(ui.directoryList->Directory(), {}, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->open();
-    });
+    connect(wipe_free_space, &QAction::triggered, this,
+            [this] { OpenFreeSpaceWindow(ui.directoryList->Directory()); });
 
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
@@ -578,9 +575,21 @@ void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
     ui.verdictLabel->setToolTip(status);
     ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
                                                                        ui.verdictLabel->width()));
-    if (VerdictNeedsWarning(verdicts)) {
-        services_.ask_user(VerdictWarningText(verdicts), MessageKind::kWarning, kOkButton);
+    const VerdictWarning warning = WarningAfterDelete(verdicts);
+    if (warning.wipe_directory.empty()) {
+        if (!warning.text.isEmpty()) {
+            services_.ask_user(warning.text, MessageKind::kWarning, kOkButton);
+        }
+    } else if (services_.ask_user(warning.text, MessageKind::kWarning, kYesButton | kNoButton) ==
+               kAnswerYes) {
+        OpenFreeSpaceWindow(warning.wipe_directory);
     }
+}
+
+void MainWindow::OpenFreeSpaceWindow(const std::string& directory) {
+    auto* window = new FreeSpaceWindow(directory, services_.free_space, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
 void MainWindow::ShowAboutWindow() {

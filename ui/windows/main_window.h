@@ -21,6 +21,7 @@
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
+#include "ui/windows/free_space_window.h"
 #include "ui_main_window.h"
 
 class QTimer;
@@ -61,6 +62,7 @@ class MainWindow : public QWidget {
         StorageCheckFunction check_storage;  // default: CheckStorage
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
+        FreeSpaceWindow::Services free_space;  // default: the real fill
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
@@ -114,6 +116,7 @@ class MainWindow : public QWidget {
     // A folder of the directory list, with everything in it.
     void DeleteListedFolder(const std::string& folder);
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
+    void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     // Reads `directory` on the window thread and lists it, for a directory
