@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a language is not complete: a text of the sources missing from
-# the .ts files, a text without its translation, or a translation whose
+# the .ts files or hidden from the tools that read them, a text without its translation, or a translation whose
 # placeholders (%1, %L1, %n) or keyboard letter (&) do not match its source, or
 # whose letter another text of the same window already takes.
 #
@@ -19,6 +19,14 @@ cp translations/*.ts "$work/"
     -I "$root" app ui resources -ts "$work"/*.ts >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 1; }
 status=0
+# A helper that passes its argument on to QCoreApplication::translate hides
+# every text given to it from lupdate: those texts would stay English.
+if helpers=$(grep -rnE '^\s*(QString|std::string) Tr\(const char\*' app ui); then
+    echo "check-translations: texts the translation tools cannot see (use a class with" \
+         "Q_DECLARE_TR_FUNCTIONS and call its tr()):" >&2
+    echo "$helpers" >&2
+    status=1
+fi
 for ts in translations/*.ts; do
     if ! cmp -s "$ts" "$work/$(basename "$ts")"; then
         echo "check-translations: $ts is not up to date with the sources;" \
