@@ -306,12 +306,15 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     const fs::path dir = mounted / "mine";
     fs::create_directory(dir);
     ASSERT_TRUE(RunQuietly({"chown", user, dir.string()}));
-    // The program and its directory must be reachable by the user.
+    // The user runs a copy of the program: the build tree may be in a
+    // private directory (a home directory is 0700).
+    const fs::path program = mounts.dir() / "tarnex";
+    fs::copy_file(TARNEX_PROGRAM, program);
     fs::permissions(mounts.dir(), fs::perms::others_exec, fs::perm_options::add);
 
     std::string output;
     const int code = RunProgram(
-        {"runuser", "-u", user, "--", TARNEX_PROGRAM, "--wipe-free-space", "--yes", dir.string()},
+        {"runuser", "-u", user, "--", program.string(), "--wipe-free-space", "--yes", dir.string()},
         &output, true);
     RunQuietly({"userdel", user});
     EXPECT_EQ(code, 0) << output;
