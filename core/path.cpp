@@ -27,7 +27,10 @@ PathParts SplitPath(std::string_view path) {
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
-    std::string joined(directory);
+    // One allocation: a selection joins a million of them.
+    std::string joined;
+    joined.reserve(directory.size() + 1 + name.size());
+    joined = directory;
     if (!joined.empty() && joined.back() != '/') {
         joined += '/';
     }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -14,12 +15,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <exception>
+#include <list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -53,6 +61,8 @@ struct Status {
     dev_t device = 0;
     ino_t inode = 0;
     std::uint64_t links = 0;
+    std::uint64_t size = 0;
+    std::uint64_t blocks = 0;
     std::uint64_t attributes = 0;
     std::uint64_t attributes_known = 0;
     std::optional<std::uint64_t> mount_id;
@@ -69,6 +79,8 @@ int StatusAt(int fd, const char* name, Status& status) {
     status.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
     status.inode = stx.stx_ino;
     status.links = stx.stx_nlink;
+    status.size = stx.stx_size;
+    status.blocks = stx.stx_blocks;
     status.attributes = stx.stx_attributes;
     status.attributes_known = stx.stx_attributes_mask;
     if ((stx.stx_mask & STATX_MNT_ID) != 0) {
@@ -79,6 +91,12 @@ int StatusAt(int fd, const char* name, Status& status) {
 
 int StatusOf(int fd, Status& status) {
     return StatusAt(fd, "", status);
+}
+
+// Whether `fd` is a descriptor of the file `status` tells of.
+bool IsFileOf(int fd, const Status& status) {
+    Status now;
+    return StatusOf(fd, now) == 0 && now.device == status.device && now.inode == status.inode;
 }
 
 int FileSystemOf(int fd, struct statfs& st) {
@@ -377,27 +395,43 @@ std::vector<std::string> AttributeNames(int fd, const std::string& path) {
 
 enum class Holders { kNone, kOthers, kUnknown };
 
-// A write lease is granted only while no one else has the file open. It is
-// given back at once.
-Holders OtherHolders(int fd) {
-    const int error = posix::SetLease(fd, F_WRLCK);
+// A write lease is granted only while no one else has the file open. The
+// descriptor is the last look at the file: closing it gives the lease back
+// at once, as F_UNLCK would, for one call less.
+Holders OtherHoldersThenClose(UniqueFd& fd) {
+    const int error = posix::SetLease(fd.get(), F_WRLCK);
+    fd = UniqueFd();
     if (error == 0) {
-        posix::SetLease(fd, F_UNLCK);
         return Holders::kNone;
     }
     return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
 }
 
-// Whether a lease is held on the file. Any open but an O_PATH one breaks a
-// write lease, even a failing non-blocking one: this is how the check learns
-// of a lease without breaking it. /proc/locks names the file system's own
-// device, which for btrfs is not the one its files report: a file of such a
-// device is matched by its inode number alone, which at worst leaves checks
-// out.
-bool LeaseHeld(const fs::path& proc_root, dev_t device, ino_t inode) {
+// The leases held on files, as /proc/locks lists them at one moment. Any
+// open but an O_PATH one breaks a write lease, even a failing non-blocking
+// one: this is how the check learns of a lease without breaking it.
+class Leases {
+  public:
+    static Leases Read(const fs::path& proc_root);
+
+    // /proc/locks names the file system's own device, which for btrfs is not
+    // the one its files report: a file of such a device is matched by its
+    // inode number alone, which at worst leaves checks out.
+    bool Held(dev_t device, ino_t inode) const {
+        return std::any_of(leases_.begin(), leases_.end(), [&](const auto& lease) {
+            return lease.second == inode && (lease.first == device || major(device) == 0);
+        });
+    }
+
+  private:
+    std::vector<std::pair<dev_t, ino_t>> leases_;
+};
+
+Leases Leases::Read(const fs::path& proc_root) {
+    Leases result;
     const auto text = ReadSmallFile(proc_root / "locks");
     if (!text) {
-        return false;
+        return result;
     }
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
@@ -414,14 +448,12 @@ bool LeaseHeld(const fs::path& proc_root, dev_t device, ino_t inode) {
                 3) {
                 continue;
             }
-            if (number == inode &&
-                (makedev(major_number, minor_number) == device || major(device) == 0)) {
-                return true;
-            }
+            result.leases_.emplace_back(makedev(major_number, minor_number),
+                                        static_cast<ino_t>(number));
             break;
         }
     }
-    return false;
+    return result;
 }
 
 // Files that other processes hold open, from their descriptor tables: only
@@ -580,14 +612,16 @@ struct Readable {
     bool leased = false;  // another program holds a lease on the file
 };
 
-Readable OpenReadable(int fd, const Status& status, const fs::path& proc_root) {
+// Through the descriptor `fd` (O_PATH included) of the file `status` tells
+// of, where no lease is known to be held on it.
+Readable OpenReadable(int fd, const Status& status, bool lease_held) {
     Readable readable;
     // Only a regular file is opened: opening a device or a FIFO can have
     // effects of its own.
     if (!S_ISREG(status.mode)) {
         return readable;
     }
-    if (LeaseHeld(proc_root, status.device, status.inode)) {
+    if (lease_held) {
         readable.leased = true;
         return readable;
     }
@@ -601,9 +635,31 @@ Readable OpenReadable(int fd, const Status& status, const fs::path& proc_root) {
         error = OpenAt(AT_FDCWD, path.c_str(), O_WRONLY | O_NONBLOCK, readable.fd);
     }
     readable.leased = error == EWOULDBLOCK;
-    Status reopened;
-    if (readable.fd && (StatusOf(readable.fd.get(), reopened) != 0 ||
-                        reopened.device != status.device || reopened.inode != status.inode)) {
+    if (readable.fd && !IsFileOf(readable.fd.get(), status)) {
+        readable.fd = UniqueFd();
+    }
+    return readable;
+}
+
+// The same for the regular file `status` tells of, by its name in the
+// directory open on `dir_fd`: a third of the cost of reopening a descriptor
+// through /proc. The name may have been given to another file since; a
+// descriptor of anything else is let go at once, and O_NOFOLLOW and
+// O_NONBLOCK keep a link or a FIFO put in its place from leading elsewhere or
+// holding the check up.
+Readable OpenReadableAt(int dir_fd, const char* name, const Status& status, bool lease_held) {
+    Readable readable;
+    if (lease_held) {
+        readable.leased = true;
+        return readable;
+    }
+    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW;
+    int error = OpenAt(dir_fd, name, O_RDONLY | kFlags, readable.fd);
+    if (error == EACCES) {
+        error = OpenAt(dir_fd, name, O_WRONLY | kFlags, readable.fd);
+    }
+    readable.leased = error == EWOULDBLOCK;
+    if (readable.fd && !IsFileOf(readable.fd.get(), status)) {
         readable.fd = UniqueFd();
     }
     return readable;
@@ -624,7 +680,58 @@ bool HasAttribute(const Status& status, std::uint64_t attribute, int fd, unsigne
         return (status.attributes & attribute) != 0;
     }
     unsigned flags = 0;
-    return InodeFlagsOf(fd, flags) == 0 && (flags & flag) != 0;
+    return fd >= 0 && InodeFlagsOf(fd, flags) == 0 && (flags & flag) != 0;
+}
+
+// What the same call says of every file of one mount.
+struct MountLook {
+    std::optional<unsigned long> magic;  // the file system's, where fstatfs tells it
+    bool read_only = false;
+};
+
+MountLook LookAtMount(int fd) {
+    MountLook look;
+    struct statfs fs_status {};
+    if (fd >= 0 && FileSystemOf(fd, fs_status) == 0) {
+        look.magic = static_cast<unsigned long>(fs_status.f_type);
+    }
+    unsigned long mount_flags = 0;
+    look.read_only = fd >= 0 && MountFlagsOf(fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
+    return look;
+}
+
+// What is the same for every file of one directory: its attributes, whether
+// this user may change names in it, and which of the throwaway names are
+// taken, by which file.
+struct DirectoryLook {
+    bool known = false;  // the directory's own status could be read
+    Status status;
+    bool immutable = false;
+    bool append_only = false;
+    int access_error = 0;
+    struct Taken {
+        const char* name;
+        dev_t device;
+        ino_t inode;
+    };
+    std::vector<Taken> taken;
+};
+
+DirectoryLook LookAtDirectory(int dir_fd) {
+    DirectoryLook look;
+    if (StatusOf(dir_fd, look.status) == 0) {
+        look.known = true;
+        look.immutable = HasAttribute(look.status, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL);
+        look.append_only = HasAttribute(look.status, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL);
+        look.access_error = AccessAt(dir_fd, ".", W_OK | X_OK);
+    }
+    for (const char* throwaway : kThrowawayNames) {
+        Status entry;
+        if (StatusAt(dir_fd, throwaway, entry) == 0) {
+            look.taken.push_back({throwaway, entry.device, entry.inode});
+        }
+    }
+    return look;
 }
 
 using RefusalList = std::vector<DeleteRefusal>;
@@ -636,72 +743,72 @@ struct User {
     bool privileged() const { return id == 0; }
 };
 
-void AddFileRefusals(int file_fd, const Status& file, bool read_only, const User& user,
-                     RefusalList& refusals) {
-    if (HasAttribute(file, STATX_ATTR_IMMUTABLE, file_fd, FS_IMMUTABLE_FL)) {
+// What the refusals of one file are judged from.
+struct RefusalLook {
+    const Status& file;
+    // The file's name in its directory; empty when not known.
+    std::string_view name;
+    // Null where the directory is not known.
+    const DirectoryLook* directory;
+    // Where statx does not tell the file's attributes, they are asked of the
+    // inode's flags through `flags_fd` (-1: not asked). `path_fd` is any
+    // descriptor of the file; `content_fd` one its start can be read
+    // through, or -1.
+    int flags_fd;
+    int path_fd;
+    int content_fd;
+    bool read_only;
+    User user;
+};
+
+void AddFileRefusals(const RefusalLook& look, RefusalList& refusals) {
+    const Status& file = look.file;
+    if (HasAttribute(file, STATX_ATTR_IMMUTABLE, look.flags_fd, FS_IMMUTABLE_FL)) {
         refusals.emplace_back(DeleteObstacle::kFileImmutable, EPERM);
     }
-    if (HasAttribute(file, STATX_ATTR_APPEND, file_fd, FS_APPEND_FL)) {
+    if (HasAttribute(file, STATX_ATTR_APPEND, look.flags_fd, FS_APPEND_FL)) {
         refusals.emplace_back(DeleteObstacle::kFileAppendOnly, EPERM);
     }
-    if (read_only) {
+    if (look.read_only) {
         refusals.emplace_back(DeleteObstacle::kReadOnlyMount, EROFS);
     }
     // The delete widens the mode of a file its user owns; another's stays.
-    if (!user.privileged() && !read_only && file.owner != user.id &&
-        AccessAt(AT_FDCWD, posix::DescriptorPath(file_fd).c_str(), W_OK) == EACCES) {
+    if (!look.user.privileged() && !look.read_only && file.owner != look.user.id &&
+        AccessAt(AT_FDCWD, posix::DescriptorPath(look.path_fd).c_str(), W_OK) == EACCES) {
         refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
     }
 }
 
-void AddDirectoryRefusals(int dir_fd, const Status& file, bool read_only, const User& user,
-                          RefusalList& refusals) {
-    Status dir;
-    if (StatusOf(dir_fd, dir) != 0) {
+void AddDirectoryRefusals(const RefusalLook& look, RefusalList& refusals) {
+    const DirectoryLook& dir = *look.directory;
+    if (!dir.known) {
         return;
     }
-    if (HasAttribute(dir, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL)) {
+    if (dir.immutable) {
         refusals.emplace_back(DeleteObstacle::kDirectoryImmutable, EPERM);
     }
-    if (HasAttribute(dir, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL)) {
+    if (dir.append_only) {
         refusals.emplace_back(DeleteObstacle::kDirectoryAppendOnly, EPERM);
     }
-    if (!read_only && AccessAt(dir_fd, ".", W_OK | X_OK) == EACCES) {
+    const User& user = look.user;
+    if (!look.read_only && dir.access_error == EACCES) {
         refusals.emplace_back(DeleteObstacle::kDirectoryNotWritable, EACCES);
-    } else if (!user.privileged() && (dir.mode & S_ISVTX) && file.owner != user.id &&
-               dir.owner != user.id) {
+    } else if (!user.privileged() && (dir.status.mode & S_ISVTX) && look.file.owner != user.id &&
+               dir.status.owner != user.id) {
         refusals.emplace_back(DeleteObstacle::kOwnersOnlyDirectory, EPERM);
     }
 }
 
 // A throwaway name is in the way unless it is the file's own: `name`, or
 // with no name given, the same file.
-void AddNamesInTheWay(int dir_fd, const Status& file, std::string_view name,
-                      RefusalList& refusals) {
-    for (const char* throwaway : kThrowawayNames) {
-        Status entry;
-        if (StatusAt(dir_fd, throwaway, entry) != 0) {
-            continue;
-        }
-        const bool own = name.empty() ? entry.device == file.device && entry.inode == file.inode
-                                      : name == throwaway;
+void AddNamesInTheWay(const RefusalLook& look, RefusalList& refusals) {
+    for (const DirectoryLook::Taken& taken : look.directory->taken) {
+        const bool own = look.name.empty()
+                             ? taken.device == look.file.device && taken.inode == look.file.inode
+                             : look.name == taken.name;
         if (!own) {
-            refusals.emplace_back(DeleteObstacle::kNameInTheWay, EEXIST, throwaway);
+            refusals.emplace_back(DeleteObstacle::kNameInTheWay, EEXIST, taken.name);
         }
-    }
-}
-
-// The refusals that concern the file itself and its directory, without the
-// processes' mappings.
-void AddRefusalsOfNames(int dir_fd, int file_fd, const Status& file, std::string_view name,
-                        RefusalList& refusals) {
-    unsigned long mount_flags = 0;
-    const bool read_only = MountFlagsOf(file_fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
-    const User user;
-    AddFileRefusals(file_fd, file, read_only, user, refusals);
-    if (dir_fd >= 0) {
-        AddDirectoryRefusals(dir_fd, file, read_only, user, refusals);
-        AddNamesInTheWay(dir_fd, file, name, refusals);
     }
 }
 
@@ -723,17 +830,24 @@ bool MayRunAsCode(int fd) {
 }
 
 // The refusals; the processes' mappings are asked for only where the file
-// may run as code, read through `content_fd`.
+// may run as code, read through `content_fd`. Where they are at hand
+// already (`known`), a file with an inode number none of them maps is not
+// read at all.
 template <typename MappingsFunction>
-std::vector<DeleteRefusal> Refusals(int dir_fd, int file_fd, int content_fd, const Status& file,
-                                    std::string_view name, MappingsFunction&& mappings) {
+std::vector<DeleteRefusal> Refusals(const RefusalLook& look, MappingsFunction&& mappings,
+                                    const ExecutableMappings* known) {
     std::vector<DeleteRefusal> refusals;
-    if (!S_ISREG(file.mode)) {
+    if (!S_ISREG(look.file.mode)) {
         return refusals;
     }
-    AddRefusalsOfNames(dir_fd, file_fd, file, name, refusals);
-    if (MayRunAsCode(content_fd)) {
-        const auto mapped = mappings().Of(file.device, file.inode);
+    AddFileRefusals(look, refusals);
+    if (look.directory) {
+        AddDirectoryRefusals(look, refusals);
+        AddNamesInTheWay(look, refusals);
+    }
+    const bool unmapped = known && !known->MayMap(look.file.inode);
+    if (!unmapped && MayRunAsCode(look.content_fd)) {
+        const auto mapped = mappings().Of(look.file.device, look.file.inode);
         refusals.insert(refusals.end(), mapped.begin(), mapped.end());
     }
     return refusals;
@@ -772,7 +886,57 @@ std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
     return entries;
 }
 
-// What one run of the check looks up once.
+// Extent maps that never mark a block shared: tmpfs and ramfs have none,
+// and ext2, ext3 and ext4 share no blocks between files. A file with neither
+// size nor blocks has no extents at all.
+bool MayShareExtents(const std::optional<unsigned long>& magic, const Status& status) {
+    if (status.size == 0 && status.blocks == 0) {
+        return false;
+    }
+    constexpr unsigned long kNeverShared[] = {TMPFS_MAGIC, RAMFS_MAGIC, EXT4_SUPER_MAGIC};
+    return !magic || std::find(std::begin(kNeverShared), std::end(kNeverShared), *magic) ==
+                         std::end(kNeverShared);
+}
+
+// The path of a file to check, as the delete takes it: the last name is
+// looked up in its directory without following a link.
+struct Entry {
+    std::string directory;
+    // The name as the system is given it: a slash after the name asks for a
+    // directory, so a file named so is refused as everywhere else (ENOTDIR).
+    std::string lookup;
+    std::string name;
+};
+
+Entry EntryOf(const std::string& path) {
+    const PathParts parts = SplitPath(path);
+    if (path.empty()) {
+        throw StorageCheckError(ENOENT, 0);
+    }
+    if (parts.name.empty() || parts.name == "." || parts.name == "..") {
+        throw StorageCheckError(0, S_IFDIR);
+    }
+    return {parts.directory, parts.trailing_slash ? parts.name + '/' : parts.name, parts.name};
+}
+
+// What one look at a file starts from.
+struct FileLook {
+    // A descriptor of the file (O_PATH included), or -1 where none could be had.
+    int fd;
+    // Where statx does not tell the file's attributes, the inode's flags are
+    // asked through this descriptor (-1: not asked).
+    int flags_fd;
+    // Closed by the look.
+    Readable& readable;
+    int dir_fd;
+    const DirectoryLook* directory;
+    std::string_view name;
+    const Status& status;
+};
+
+// What one run of the check looks up once. Its files may be looked at by
+// several threads at once: what it keeps is kept under one lock, and what it
+// hands out stays where it is until the run ends.
 class CheckRun {
   public:
     explicit CheckRun(StorageCheckOptions options)
@@ -780,13 +944,26 @@ class CheckRun {
 
     const StorageCheckOptions& options() const { return options_; }
     const Mount* MountOf(int fd, const Status& status);
+    MountLook LookAtMountOf(int fd, const Status& status);
+    std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount);
     const DeviceFacts& FactsOf(dev_t device, const Mount* mount);
     const ExecutableMappings& Mappings();
+    const ExecutableMappings* MappingsIfRead();
+    bool LeaseHeld(const Status& status);
     bool OpenElsewhere(const Status& status);
+    DirectoryLook Directory(int dir_fd);
     std::vector<std::string> OtherNamesInDirectory(int dir_fd, ino_t inode,
                                                    std::string_view own_name);
     // Every finding of the file open on `fd`, whose status is `status`.
     std::vector<Finding> Check(int fd, int dir_fd, std::string_view name, const Status& status);
+    // Every finding of `entry.lookup` in the directory open on `dir_fd`,
+    // whose look is `directory` (null: looked at now). Throws
+    // StorageCheckError when it cannot be examined.
+    std::vector<Finding> CheckEntry(int dir_fd, const DirectoryLook* directory, const Entry& entry);
+    // CheckEntry for `paths[first]` up to `paths[last]`, each directory
+    // opened once for the paths of it that follow each other.
+    void CheckPaths(const std::vector<std::string>& paths, std::size_t first, std::size_t last,
+                    std::vector<StorageChecker::Result>& results);
     // The findings of the storage under the file: its file system, its
     // blocks, its device and, for an image's file system, the image's.
     void AddStorageFindings(int fd, int readable_fd, const Status& status,
@@ -794,33 +971,82 @@ class CheckRun {
                             std::vector<Finding>& findings);
 
   private:
-    StorageCheckOptions options_;
+    std::vector<Finding> Findings(const FileLook& file);
+
+    // A lease taken since /proc/locks was read is broken by the open that
+    // follows; the list is read again when it is older than this.
+    static constexpr std::chrono::milliseconds kLeasesAge{10};
+
+    const StorageCheckOptions options_;
+    const User user_;
+    std::mutex mutex_;
     std::unordered_map<std::uint64_t, Mount> mounts_;
+    // Tables read before the current one, kept for what was handed out of them.
+    std::list<std::unordered_map<std::uint64_t, Mount>> earlier_mounts_;
     std::set<std::uint64_t> reread_for_;  // mount IDs the table was read again for
+    std::unordered_map<std::uint64_t, MountLook> mount_looks_;
+    std::map<std::pair<dev_t, std::string>, std::optional<dev_t>> block_devices_;
     std::map<dev_t, DeviceFacts> devices_;
     std::optional<ExecutableMappings> mappings_;
+    std::optional<Leases> leases_;
+    std::chrono::steady_clock::time_point leases_read_;
     std::optional<std::set<std::pair<dev_t, ino_t>>> open_elsewhere_;
+    std::map<std::pair<dev_t, ino_t>, DirectoryLook> directory_looks_;
     std::map<std::pair<dev_t, ino_t>, std::multimap<ino_t, std::string>> directories_;
 };
 
 const Mount* CheckRun::MountOf(int fd, const Status& status) {
     std::optional<std::uint64_t> id = status.mount_id;
-    if (!id) {
+    if (!id && fd >= 0) {
         id = MountIdFromFdInfo(options_.proc_root, fd);
     }
     if (!id) {
         return nullptr;
     }
+    const std::lock_guard lock(mutex_);
     auto found = mounts_.find(*id);
     // A mount made since the table was read.
     if (found == mounts_.end() && reread_for_.insert(*id).second) {
+        earlier_mounts_.push_back(std::move(mounts_));
         mounts_ = ReadMountTable(options_.proc_root);
         found = mounts_.find(*id);
     }
     return found == mounts_.end() ? nullptr : &found->second;
 }
 
+MountLook CheckRun::LookAtMountOf(int fd, const Status& status) {
+    if (!status.mount_id) {
+        return LookAtMount(fd);
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = mount_looks_.find(*status.mount_id); found != mount_looks_.end()) {
+            return found->second;
+        }
+    }
+    const MountLook look = LookAtMount(fd);
+    if (fd >= 0) {
+        const std::lock_guard lock(mutex_);
+        mount_looks_.emplace(*status.mount_id, look);
+    }
+    return look;
+}
+
+std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
+    if (major(device) != 0) {
+        return device;
+    }
+    const std::lock_guard lock(mutex_);
+    auto [found, added] =
+        block_devices_.try_emplace({device, mount ? mount->source : std::string()});
+    if (added) {
+        found->second = tarnex::BlockDeviceOf(device, mount);
+    }
+    return found->second;
+}
+
 const DeviceFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
+    const std::lock_guard lock(mutex_);
     auto found = devices_.find(device);
     if (found == devices_.end()) {
         found = devices_.emplace(device, ReadDeviceFacts(device, mount, options_)).first;
@@ -829,17 +1055,52 @@ const DeviceFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
 }
 
 const ExecutableMappings& CheckRun::Mappings() {
+    const std::lock_guard lock(mutex_);
     if (!mappings_) {
         mappings_ = ExecutableMappings::Read(options_.proc_root);
     }
     return *mappings_;
 }
 
+const ExecutableMappings* CheckRun::MappingsIfRead() {
+    const std::lock_guard lock(mutex_);
+    return mappings_ ? &*mappings_ : nullptr;
+}
+
+bool CheckRun::LeaseHeld(const Status& status) {
+    const std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    if (!leases_ || now - leases_read_ > kLeasesAge) {
+        leases_ = Leases::Read(options_.proc_root);
+        leases_read_ = now;
+    }
+    return leases_->Held(status.device, status.inode);
+}
+
 bool CheckRun::OpenElsewhere(const Status& status) {
+    const std::lock_guard lock(mutex_);
     if (!open_elsewhere_) {
         open_elsewhere_ = FilesOpenElsewhere(options_.proc_root);
     }
     return open_elsewhere_->count({status.device, status.inode}) != 0;
+}
+
+DirectoryLook CheckRun::Directory(int dir_fd) {
+    Status dir;
+    if (StatusOf(dir_fd, dir) != 0) {
+        return LookAtDirectory(dir_fd);
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = directory_looks_.find({dir.device, dir.inode});
+            found != directory_looks_.end()) {
+            return found->second;
+        }
+    }
+    DirectoryLook look = LookAtDirectory(dir_fd);
+    const std::lock_guard lock(mutex_);
+    directory_looks_.emplace(std::pair(dir.device, dir.inode), look);
+    return look;
 }
 
 std::vector<std::string> CheckRun::OtherNamesInDirectory(int dir_fd, ino_t inode,
@@ -849,6 +1110,7 @@ std::vector<std::string> CheckRun::OtherNamesInDirectory(int dir_fd, ino_t inode
         return {};
     }
     // Read once per directory: many of its files may have other names.
+    const std::lock_guard lock(mutex_);
     auto [entries, added] = directories_.try_emplace({dir.device, dir.inode});
     if (added) {
         entries->second = ReadEntries(dir_fd);
@@ -865,6 +1127,7 @@ struct StorageLook {
     std::optional<unsigned> inode_flags;
     // Null where the file system writes to no block device of this machine.
     const DeviceFacts* device;
+    bool extents_may_be_shared;
 };
 
 std::optional<Finding> FileSystemFinding(const StorageLook& look) {
@@ -882,15 +1145,19 @@ std::optional<Finding> FileSystemFinding(const StorageLook& look) {
 }
 
 std::optional<Finding> SharedExtentsFinding(const StorageLook& look) {
-    if (look.readable_fd < 0 || !HasSharedExtent(look.readable_fd)) {
+    if (look.readable_fd < 0 || !look.extents_may_be_shared || !HasSharedExtent(look.readable_fd)) {
         return std::nullopt;
     }
     return Finding(FindingKind::kSharedExtents);
 }
 
+bool IsExt(const Mount* mount) {
+    return mount && (mount->type == "ext4" || mount->type == "ext3");
+}
+
 std::optional<Finding> JournalFinding(const StorageLook& look) {
     const Mount* mount = look.mount;
-    if (!mount || (mount->type != "ext4" && mount->type != "ext3")) {
+    if (!IsExt(mount)) {
         return std::nullopt;
     }
     // Mounted so, set so in the superblock (which only the driver's own
@@ -919,15 +1186,19 @@ std::optional<Finding> SolidStateFinding(const StorageLook& look) {
 void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
                                   const std::vector<std::string>& images, int depth,
                                   std::vector<Finding>& findings) {
-    struct statfs fs_status {};
-    const bool fs_known = FileSystemOf(fd, fs_status) == 0;
+    const MountLook mount_look = LookAtMountOf(fd, status);
     const Mount* mount = MountOf(fd, status);
     StorageLook look{status,
                      readable_fd,
                      mount,
-                     Identify(fs_known ? static_cast<unsigned long>(fs_status.f_type) : 0, mount),
-                     InodeFlags(readable_fd),
-                     nullptr};
+                     Identify(mount_look.magic.value_or(0), mount),
+                     std::nullopt,
+                     nullptr,
+                     MayShareExtents(mount_look.magic, status)};
+    // The inode's flags tell only of btrfs's copy-on-write and ext4's journal.
+    if (look.file_system.name == "btrfs" || IsExt(mount)) {
+        look.inode_flags = InodeFlags(readable_fd);
+    }
     // Only where the file system itself writes to a block device of this
     // machine do that device's cells and its backing matter.
     const Storage storage = look.file_system.storage;
@@ -959,7 +1230,8 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
     Status image_status;
     if (OpenAt(AT_FDCWD, backing.c_str(), O_PATH, image) == 0 &&
         StatusOf(image.get(), image_status) == 0) {
-        const Readable readable = OpenReadable(image.get(), image_status, options_.proc_root);
+        const Readable readable = OpenReadable(
+            image.get(), image_status, S_ISREG(image_status.mode) && LeaseHeld(image_status));
         std::vector<std::string> deeper = images;
         deeper.push_back(backing);
         AddStorageFindings(image.get(), readable.fd ? readable.fd.get() : -1, image_status, deeper,
@@ -982,11 +1254,11 @@ Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name
 }
 
 // Without a descriptor to take a lease on, the processes' own tables tell
-// who has the file open.
-std::optional<Finding> OpenElsewhereFinding(CheckRun& run, const Readable& readable,
+// who has the file open. Closes the readable descriptor.
+std::optional<Finding> OpenElsewhereFinding(CheckRun& run, Readable& readable,
                                             const Status& status) {
     const bool open_elsewhere =
-        readable.leased || (readable.fd ? OtherHolders(readable.fd.get()) == Holders::kOthers
+        readable.leased || (readable.fd ? OtherHoldersThenClose(readable.fd) == Holders::kOthers
                                         : S_ISREG(status.mode) && run.OpenElsewhere(status));
     if (!open_elsewhere) {
         return std::nullopt;
@@ -995,7 +1267,7 @@ std::optional<Finding> OpenElsewhereFinding(CheckRun& run, const Readable& reada
 }
 
 std::optional<Finding> AttributesFinding(int readable_fd, int fd, const Status& status) {
-    if (!S_ISREG(status.mode)) {
+    if (!S_ISREG(status.mode) || (readable_fd < 0 && fd < 0)) {
         return std::nullopt;
     }
     auto names = AttributeNames(readable_fd, posix::DescriptorPath(fd));
@@ -1005,6 +1277,118 @@ std::optional<Finding> AttributesFinding(int readable_fd, int fd, const Status& 
     Finding finding(FindingKind::kAttributes);
     finding.names = std::move(names);
     return finding;
+}
+
+std::vector<Finding> CheckRun::Findings(const FileLook& file) {
+    std::vector<Finding> findings;
+    Readable& readable = file.readable;
+    const int readable_fd = readable.fd ? readable.fd.get() : -1;
+    const RefusalLook refusal_look{
+        file.status,
+        file.name,
+        file.directory,
+        file.flags_fd,
+        file.fd,
+        readable_fd,
+        S_ISREG(file.status.mode) && LookAtMountOf(file.fd, file.status).read_only,
+        user_};
+    for (DeleteRefusal& refusal : Refusals(
+             refusal_look, [&]() -> const ExecutableMappings& { return Mappings(); },
+             MappingsIfRead())) {
+        Finding finding(FindingKind::kCannotDelete);
+        finding.refusal = std::move(refusal);
+        findings.push_back(std::move(finding));
+    }
+    AddStorageFindings(file.fd, readable_fd, file.status, {}, 0, findings);
+    if (S_ISREG(file.status.mode) && file.status.links > 1) {
+        findings.push_back(HardLinkFinding(*this, file.fd, file.dir_fd, file.name, file.status));
+    }
+    for (auto& finding : {AttributesFinding(readable_fd, file.fd, file.status),
+                          OpenElsewhereFinding(*this, readable, file.status)}) {
+        if (finding) {
+            findings.push_back(*finding);
+        }
+    }
+    SortMostSeriousFirst(findings);
+    return findings;
+}
+
+std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
+                                     const Status& status) {
+    Readable readable = OpenReadable(fd, status, S_ISREG(status.mode) && LeaseHeld(status));
+    std::optional<DirectoryLook> directory;
+    if (dir_fd >= 0) {
+        directory = Directory(dir_fd);
+    }
+    return Findings({fd, fd, readable, dir_fd, directory ? &*directory : nullptr, name, status});
+}
+
+std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* directory,
+                                          const Entry& entry) {
+    const char* lookup = entry.lookup.c_str();
+    Status status;
+    if (const int error = StatusAt(dir_fd, lookup, status)) {
+        throw StorageCheckError(error, 0);
+    }
+    if (!S_ISREG(status.mode)) {
+        throw StorageCheckError(0, status.mode & S_IFMT);
+    }
+    Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
+    // Without a readable descriptor, the looks that need none still need a
+    // descriptor that names the file.
+    UniqueFd path_only;
+    int fd = readable.fd ? readable.fd.get() : -1;
+    if (fd < 0 && OpenAt(dir_fd, lookup, O_PATH | O_NOFOLLOW, path_only) == 0 &&
+        IsFileOf(path_only.get(), status)) {
+        fd = path_only.get();
+    }
+    std::optional<DirectoryLook> looked_now;
+    if (!directory) {
+        looked_now = Directory(dir_fd);
+        directory = &*looked_now;
+    }
+    // The delete asks the inode's flags through an O_PATH descriptor, which
+    // cannot give them: where statx does not tell an attribute, the check
+    // does not know it either.
+    return Findings({fd, -1, readable, dir_fd, directory, entry.name, status});
+}
+
+void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t first,
+                          std::size_t last, std::vector<StorageChecker::Result>& results) {
+    std::optional<std::string> open_directory;
+    UniqueFd dir;
+    int dir_error = 0;
+    std::optional<DirectoryLook> directory;
+    for (std::size_t i = first; i < last; ++i) {
+        try {
+            const Entry entry = EntryOf(paths[i]);
+            if (entry.directory != open_directory) {
+                open_directory = entry.directory;
+                dir = UniqueFd();
+                directory.reset();
+                dir_error = OpenAt(AT_FDCWD, entry.directory.c_str(), O_PATH | O_DIRECTORY, dir);
+                if (dir_error == 0) {
+                    directory = Directory(dir.get());
+                }
+            }
+            if (dir_error != 0) {
+                throw StorageCheckError(dir_error, 0);
+            }
+            results[i].findings = CheckEntry(dir.get(), &*directory, entry);
+        } catch (const StorageCheckError& error) {
+            results[i].error = error;
+        }
+    }
+}
+
+// How many threads look at `files` files: enough that each has thousands,
+// never more than the processors, and few, since the others' work on the
+// machine matters too.
+std::size_t ThreadsFor(std::size_t files) {
+    constexpr std::size_t kFilesPerThread = 2000;
+    constexpr std::size_t kMostThreads = 8;
+    const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
+    return std::max<std::size_t>(1, std::min({files / kFilesPerThread, processors, kMostThreads}));
 }
 
 }  // namespace
@@ -1087,7 +1471,15 @@ ExecutableMappings ExecutableMappings::Read(const fs::path& proc_root) {
                                         consumed > 0 ? line.substr(std::size_t(consumed)) : ""});
         }
     }
+    for (const Mapping& mapping : result.mappings_) {
+        result.inodes_.push_back(mapping.inode);
+    }
+    std::sort(result.inodes_.begin(), result.inodes_.end());
     return result;
+}
+
+bool ExecutableMappings::MayMap(ino_t inode) const {
+    return std::binary_search(inodes_.begin(), inodes_.end(), inode);
 }
 
 std::vector<DeleteRefusal> ExecutableMappings::Of(dev_t device, ino_t inode) const {
@@ -1133,17 +1525,26 @@ std::vector<DeleteRefusal> ExecutableMappings::Of(dev_t device, ino_t inode) con
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
                                           const ExecutableMappings* mappings) {
     Status file;
-    if (StatusOf(file_fd, file) != 0) {
+    if (StatusOf(file_fd, file) != 0 || !S_ISREG(file.mode)) {
         return {};
     }
+    std::optional<DirectoryLook> directory;
+    if (dir_fd >= 0) {
+        directory = LookAtDirectory(dir_fd);
+    }
+    const RefusalLook look{file,    name,    directory ? &*directory : nullptr, file_fd,
+                           file_fd, file_fd, LookAtMount(file_fd).read_only,    User()};
     std::optional<ExecutableMappings> read_now;
-    return Refusals(dir_fd, file_fd, file_fd, file, name, [&]() -> const ExecutableMappings& {
-        if (mappings) {
-            return *mappings;
-        }
-        read_now = ExecutableMappings::Read();
-        return *read_now;
-    });
+    return Refusals(
+        look,
+        [&]() -> const ExecutableMappings& {
+            if (mappings) {
+                return *mappings;
+            }
+            read_now = ExecutableMappings::Read();
+            return *read_now;
+        },
+        mappings);
 }
 
 std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
@@ -1172,60 +1573,58 @@ std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view 
     return cache_->Check(fd, dir_fd, name, status);
 }
 
-std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
-                                     const Status& status) {
-    std::vector<Finding> findings;
-    CheckRun& run = *this;
-    const Readable readable = OpenReadable(fd, status, run.options().proc_root);
-    const int readable_fd = readable.fd ? readable.fd.get() : -1;
-    for (DeleteRefusal& refusal :
-         Refusals(dir_fd, fd, readable_fd, status, name,
-                  [&]() -> const ExecutableMappings& { return run.Mappings(); })) {
-        Finding finding(FindingKind::kCannotDelete);
-        finding.refusal = std::move(refusal);
-        findings.push_back(std::move(finding));
+std::vector<Finding> StorageChecker::Check(const fs::path& path) {
+    const Entry entry = EntryOf(path.native());
+    UniqueFd dir;
+    if (const int error = OpenAt(AT_FDCWD, entry.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
+        throw StorageCheckError(error, 0);
     }
-    run.AddStorageFindings(fd, readable_fd, status, {}, 0, findings);
-    if (S_ISREG(status.mode) && status.links > 1) {
-        findings.push_back(HardLinkFinding(run, fd, dir_fd, name, status));
-    }
-    for (auto& finding : {OpenElsewhereFinding(run, readable, status),
-                          AttributesFinding(readable_fd, fd, status)}) {
-        if (finding) {
-            findings.push_back(*finding);
-        }
-    }
-    SortMostSeriousFirst(findings);
-    return findings;
+    return cache_->CheckEntry(dir.get(), nullptr, entry);
 }
 
-std::vector<Finding> StorageChecker::Check(const fs::path& path) {
-    const PathParts parts = SplitPath(path.native());
-    if (path.empty()) {
-        throw StorageCheckError(ENOENT, 0);
+std::vector<StorageChecker::Result> StorageChecker::CheckAll(
+    const std::vector<std::string>& paths) {
+    std::vector<Result> results(paths.size());
+    // Handed out in blocks, so that a thread slowed by the rest of the
+    // machine holds up no one.
+    constexpr std::size_t kBlock = 256;
+    std::atomic<std::size_t> next{0};
+    std::mutex failure_mutex;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
+                cache_->CheckPaths(paths, first, std::min(paths.size(), first + kBlock), results);
+            }
+        } catch (...) {
+            next = paths.size();
+            const std::lock_guard lock(failure_mutex);
+            failure = std::current_exception();
+        }
+    };
+    // Past a few thousand files, reading the processes' mappings once costs
+    // less than reading the start of every file to see whether it may be a
+    // program.
+    constexpr std::size_t kMappingsFirstFrom = 10000;
+    if (paths.size() >= kMappingsFirstFrom) {
+        cache_->Mappings();
     }
-    if (parts.name.empty() || parts.name == "." || parts.name == "..") {
-        throw StorageCheckError(0, S_IFDIR);
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < ThreadsFor(paths.size()); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the threads there are do the work
+        }
     }
-    // A slash after the name asks the system for a directory, so a file
-    // named so is refused as everywhere else (ENOTDIR).
-    const std::string name = parts.trailing_slash ? parts.name + '/' : parts.name;
-    UniqueFd dir;
-    if (const int error = OpenAt(AT_FDCWD, parts.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
-        throw StorageCheckError(error, 0);
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
     }
-    UniqueFd file;
-    if (const int error = OpenAt(dir.get(), name.c_str(), O_PATH | O_NOFOLLOW, file)) {
-        throw StorageCheckError(error, 0);
+    if (failure) {
+        std::rethrow_exception(failure);
     }
-    Status status;
-    if (const int error = StatusOf(file.get(), status)) {
-        throw StorageCheckError(error, 0);
-    }
-    if (!S_ISREG(status.mode)) {
-        throw StorageCheckError(0, status.mode & S_IFMT);
-    }
-    return cache_->Check(file.get(), dir.get(), parts.name, status);
+    return results;
 }
 
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -129,6 +130,9 @@ class ExecutableMappings {
     // The refusals for the file (kRunningProgram, kMappedExecutable), at
     // most one of each.
     std::vector<DeleteRefusal> Of(dev_t device, ino_t inode) const;
+    // Whether any mapping is of a file with this inode number: where none
+    // is, Of() has nothing to say of any file with it.
+    bool MayMap(ino_t inode) const;
 
   private:
     struct Mapping {
@@ -139,6 +143,7 @@ class ExecutableMappings {
     };
     std::filesystem::path proc_root_;
     std::vector<Mapping> mappings_;
+    std::vector<ino_t> inodes_;  // sorted
 };
 
 // Why deleting the file open on `file_fd` (any descriptor, O_PATH included)
@@ -160,9 +165,11 @@ std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
                                             const ExecutableMappings* mappings = nullptr);
 
 // One run of the check over any number of files: what is the same for every
-// file of one device or one mount (the mount table, the device stack, the
-// file system's own options) and the processes' mappings are looked up once
-// per run, so a run should last as long as one plan, not longer.
+// file of one device, mount or directory (the mount table, the device stack,
+// the file system's own options, the directory's attributes and the names in
+// it the delete needs) and the processes' mappings are looked up once per
+// run, and the leases every few milliseconds, so a run should last as long
+// as one plan, not longer.
 class StorageChecker {
   public:
     explicit StorageChecker(StorageCheckOptions options = {});
@@ -182,6 +189,15 @@ class StorageChecker {
     // descriptor (and the file's name in it, or else the name the descriptor
     // was opened by), the checks of the directory are made too. Never fails.
     std::vector<Finding> Check(int fd, int dir_fd = -1, std::string_view name = {});
+
+    // What Check(path) gives for each of `paths`, in their order: the
+    // findings, or the error it throws. Large selections are looked at by a
+    // few threads at once.
+    struct Result {
+        std::vector<Finding> findings;
+        std::optional<StorageCheckError> error;
+    };
+    std::vector<Result> CheckAll(const std::vector<std::string>& paths);
 
   private:
     struct Cache;

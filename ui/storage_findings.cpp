@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <optional>
+#include <unordered_set>
 
 #include "core/path.h"
 #include "ui/failure_text.h"
@@ -23,16 +25,21 @@ QString Shown(const std::string& bytes) {
     return DisplayText(bytes);
 }
 
-QString JoinNames(const std::vector<std::string>& names, std::size_t most) {
+// The first `most` of `names`, of `total` names in all.
+QString JoinNames(const std::vector<std::string>& names, std::size_t most, std::size_t total) {
     QStringList shown;
     for (std::size_t i = 0; i < names.size() && i < most; ++i) {
         shown.push_back(Shown(names[i]));
     }
     QString text = shown.join(QStringLiteral(", "));
-    if (names.size() > most) {
-        text += StorageFindings::tr(" and %1 others").arg(names.size() - most);
+    if (total > most) {
+        text += StorageFindings::tr(" and %1 others").arg(total - most);
     }
     return text;
+}
+
+QString JoinNames(const std::vector<std::string>& names, std::size_t most) {
+    return JoinNames(names, most, names.size());
 }
 
 // "bash, process 1234", "bash, 3 processes", "bash, sleep; 3 processes".
@@ -77,8 +84,8 @@ QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
                     ? StorageFindings::tr(
                           "The directory of these files is immutable (chattr +i), so no name in it "
                           "can be changed.")
-                    : StorageFindings::tr("The directory of this file is immutable (chattr "
-                                          "+i), so no name in it can "
+                    : StorageFindings::tr("The directory of this file is immutable (chattr +i), so "
+                                          "no name in it can "
                                           "be changed."));
         case DeleteObstacle::kDirectoryAppendOnly:
             return (
@@ -86,8 +93,8 @@ QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
                     ? StorageFindings::tr(
                           "The directory of these files is append-only (chattr +a), so no name can "
                           "be taken out of it.")
-                    : StorageFindings::tr("The directory of this file is append-only (chattr "
-                                          "+a), so no name can be "
+                    : StorageFindings::tr("The directory of this file is append-only (chattr +a), "
+                                          "so no name can be "
                                           "taken out of it."));
         case DeleteObstacle::kReadOnlyMount:
             return SystemErrorReason(EROFS);
@@ -100,8 +107,8 @@ QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
         case DeleteObstacle::kOwnersOnlyDirectory:
             return (
                 several
-                    ? StorageFindings::tr("In the directory of these files only a file's owner "
-                                          "may rename or remove "
+                    ? StorageFindings::tr("In the directory of these files only a file's owner may "
+                                          "rename or remove "
                                           "it, and these files are other users'.")
                     : StorageFindings::tr(
                           "In the directory of this file only a file's owner may rename or remove "
@@ -116,8 +123,8 @@ QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
                    StorageFindings::tr("It runs as %1.").arg(ProgramText(refusal));
         case DeleteObstacle::kMappedExecutable:
             if (refusal.programs.size() > 1) {
-                return (several ? StorageFindings::tr("Running programs (%1) use these files "
-                                                      "as code, and would crash if "
+                return (several ? StorageFindings::tr("Running programs (%1) use these files as "
+                                                      "code, and would crash if "
                                                       "they were overwritten.")
                                 : StorageFindings::tr("Running programs (%1) use this file as "
                                                       "code, and would crash if it "
@@ -127,16 +134,16 @@ QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
             return (several ? StorageFindings::tr("A running program (%1) uses these files as "
                                                   "code, and would crash if they "
                                                   "were overwritten.")
-                            : StorageFindings::tr("A running program (%1) uses this file as "
-                                                  "code, and would crash if it were "
+                            : StorageFindings::tr("A running program (%1) uses this file as code, "
+                                                  "and would crash if it were "
                                                   "overwritten."))
                 .arg(ProgramText(refusal));
         case DeleteObstacle::kNameInTheWay:
-            return (several ? StorageFindings::tr("Another file named %1 is in the directory "
-                                                  "of these files, and the delete "
+            return (several ? StorageFindings::tr("Another file named %1 is in the directory of "
+                                                  "these files, and the delete "
                                                   "needs that name.")
-                            : StorageFindings::tr("Another file named %1 is in the directory "
-                                                  "of this file, and the delete "
+                            : StorageFindings::tr("Another file named %1 is in the directory of "
+                                                  "this file, and the delete "
                                                   "needs that name."))
                 .arg(Shown(refusal.name));
     }
@@ -156,13 +163,13 @@ QString ImageSentence(const Finding& finding, bool several) {
         case FindingKind::kCopyOnWrite:
             return (several ? StorageFindings::tr("The image file that holds these files' file "
                                                   "system (%1) is on a file "
-                                                  "system (%2) that writes new data to new "
-                                                  "places: the old contents will stay "
+                                                  "system (%2) that writes new data to new places: "
+                                                  "the old contents will stay "
                                                   "on the disk.")
                             : StorageFindings::tr("The image file that holds this file's file "
                                                   "system (%1) is on a file system "
-                                                  "(%2) that writes new data to new places: "
-                                                  "the old contents will stay on the "
+                                                  "(%2) that writes new data to new places: the "
+                                                  "old contents will stay on the "
                                                   "disk."))
                 .arg(image, file_system);
         case FindingKind::kOverlay:
@@ -194,13 +201,13 @@ QString ImageSentence(const Finding& finding, bool several) {
             }
             return (several ? StorageFindings::tr("The image file that holds these files' file "
                                                   "system (%1) is on a network "
-                                                  "file system (%2): the server may keep "
-                                                  "copies that the overwrite cannot "
+                                                  "file system (%2): the server may keep copies "
+                                                  "that the overwrite cannot "
                                                   "reach.")
                             : StorageFindings::tr("The image file that holds this file's file "
                                                   "system (%1) is on a network "
-                                                  "file system (%2): the server may keep "
-                                                  "copies that the overwrite cannot "
+                                                  "file system (%2): the server may keep copies "
+                                                  "that the overwrite cannot "
                                                   "reach."))
                 .arg(image, file_system);
         case FindingKind::kMemory:
@@ -230,13 +237,13 @@ QString ImageSentence(const Finding& finding, bool several) {
         case FindingKind::kJournal:
             return (several ? StorageFindings::tr("The image file that holds these files' file "
                                                   "system (%1) is on a file "
-                                                  "system (%2) that also writes file data to "
-                                                  "its journal: copies of the old "
+                                                  "system (%2) that also writes file data to its "
+                                                  "journal: copies of the old "
                                                   "contents may stay there.")
                             : StorageFindings::tr("The image file that holds this file's file "
                                                   "system (%1) is on a file system "
-                                                  "(%2) that also writes file data to its "
-                                                  "journal: copies of the old contents "
+                                                  "(%2) that also writes file data to its journal: "
+                                                  "copies of the old contents "
                                                   "may stay there."))
                 .arg(image, file_system);
         default:
@@ -273,29 +280,29 @@ QString FileSystemSentence(const Finding& finding, bool several) {
                                       "decides where the data go, and may keep copies."))
                     .arg(name);
             }
-            return (several ? StorageFindings::tr("These files are on a network file system "
-                                                  "(%1): the server may keep copies "
-                                                  "that the overwrite cannot reach.")
-                            : StorageFindings::tr("This file is on a network file system (%1): "
+            return (several ? StorageFindings::tr("These files are on a network file system (%1): "
                                                   "the server may keep copies "
+                                                  "that the overwrite cannot reach.")
+                            : StorageFindings::tr("This file is on a network file system (%1): the "
+                                                  "server may keep copies "
                                                   "that the overwrite cannot reach."))
                 .arg(name);
         case FindingKind::kMemory:
             if (finding.file_system == "ramfs") {
                 return (
                     several
-                        ? StorageFindings::tr("These files are held in memory (ramfs): the "
-                                              "freed memory keeps the old "
+                        ? StorageFindings::tr("These files are held in memory (ramfs): the freed "
+                                              "memory keeps the old "
                                               "contents until it is used again.")
                         : StorageFindings::tr(
                               "This file is held in memory (ramfs): the freed memory keeps the old "
                               "contents until it is used again."));
             }
-            return (several ? StorageFindings::tr("These files are held in memory (%1): parts "
-                                                  "of them may have been written "
+            return (several ? StorageFindings::tr("These files are held in memory (%1): parts of "
+                                                  "them may have been written "
                                                   "to swap, where the old contents stay.")
-                            : StorageFindings::tr("This file is held in memory (%1): parts of "
-                                                  "it may have been written to "
+                            : StorageFindings::tr("This file is held in memory (%1): parts of it "
+                                                  "may have been written to "
                                                   "swap, where the old contents stay."))
                 .arg(name);
         case FindingKind::kJournal:
@@ -367,20 +374,20 @@ QString FindingSentence(const Finding& finding, bool several) {
         case FindingKind::kSolidState: {
             const QString disks = JoinNames(finding.names, 4);
             if (finding.names.size() == 1) {
-                return (several ? StorageFindings::tr(
-                                      "These files are on a solid-state drive (%1): it may keep "
-                                      "the old "
-                                      "contents in cells that are no longer in use.")
-                                : StorageFindings::tr("This file is on a solid-state drive "
-                                                      "(%1): it may keep the old contents "
-                                                      "in cells that are no longer in use."))
+                return (several
+                            ? StorageFindings::tr("These files are on a solid-state drive (%1): it "
+                                                  "may keep the old "
+                                                  "contents in cells that are no longer in use.")
+                            : StorageFindings::tr("This file is on a solid-state drive (%1): it "
+                                                  "may keep the old contents "
+                                                  "in cells that are no longer in use."))
                     .arg(disks);
             }
             return (several ? StorageFindings::tr("These files are on solid-state drives (%1): "
                                                   "they may keep the old contents "
                                                   "in cells that are no longer in use.")
-                            : StorageFindings::tr("This file is on solid-state drives (%1): "
-                                                  "they may keep the old contents in "
+                            : StorageFindings::tr("This file is on solid-state drives (%1): they "
+                                                  "may keep the old contents in "
                                                   "cells that are no longer in use."))
                 .arg(disks);
         }
@@ -392,13 +399,13 @@ QString FindingSentence(const Finding& finding, bool several) {
                     ? StorageFindings::tr(
                           "Another program has these files open: it may keep the old contents or "
                           "write them back.")
-                    : StorageFindings::tr("Another program has this file open: it may keep the "
-                                          "old contents or write "
+                    : StorageFindings::tr("Another program has this file open: it may keep the old "
+                                          "contents or write "
                                           "them back."));
         case FindingKind::kAttributes:
             return (several
-                        ? StorageFindings::tr("These files have extended attributes (%1): they "
-                                              "are not overwritten.")
+                        ? StorageFindings::tr("These files have extended attributes (%1): they are "
+                                              "not overwritten.")
                         : StorageFindings::tr(
                               "This file has extended attributes (%1): they are not overwritten."))
                 .arg(JoinNames(finding.names, 3));
@@ -433,24 +440,67 @@ QString CheckErrorText(const StorageCheckError& error) {
 
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                                  const std::vector<std::vector<Finding>>& findings) {
-    std::set<std::string> selected;
-    for (const std::string& path : paths) {
-        selected.insert(BaseName(path));
-    }
-    // One entry per finding that reads the same, with the files it concerns.
+    constexpr std::size_t kListedNames = 10;
+    // The selected names matter only where a file has other names.
+    std::optional<std::unordered_set<std::string>> selected;
+    const auto is_selected = [&](const std::string& name) {
+        if (!selected) {
+            selected.emplace(paths.size());
+            for (const std::string& path : paths) {
+                selected->insert(BaseName(path));
+            }
+        }
+        return selected->count(name) != 0;
+    };
+    // One entry per finding that reads the same, with the files it concerns:
+    // how many, and the first few.
     struct Entry {
         Finding finding;
-        QString key;
-        std::vector<std::size_t> files;
+        std::size_t files = 0;
+        std::vector<std::size_t> first_files;
         std::vector<std::string> other_names;  // hard links in the directory, not selected
+        std::unordered_set<std::string> other_names_seen;
     };
     std::vector<Entry> entries;
+    QHash<QString, std::size_t> entry_of_sentence;
+    // Most files of a selection share the same few findings: which entry a
+    // finding joins is remembered for the last distinct ones, so that its
+    // sentence is made once rather than once per file.
+    constexpr std::size_t kRemembered = 16;
+    std::vector<std::pair<Finding, std::size_t>> recent;
+    std::optional<std::size_t> hard_links;  // the one entry of other names
+    const auto entry_for = [&](const Finding& finding) -> std::size_t {
+        if (finding.kind == FindingKind::kHardLink) {
+            // Other names differ from file to file; one entry tells of them all.
+            if (!hard_links) {
+                hard_links = entries.size();
+                entries.push_back({finding, 0, {}, {}, {}});
+            }
+            return *hard_links;
+        }
+        const auto known = std::find_if(recent.begin(), recent.end(),
+                                        [&](const auto& seen) { return seen.first == finding; });
+        if (known != recent.end()) {
+            return known->second;
+        }
+        const QString key = FindingSentence(finding);
+        auto found = entry_of_sentence.find(key);
+        if (found == entry_of_sentence.end()) {
+            found = entry_of_sentence.insert(key, entries.size());
+            entries.push_back({finding, 0, {}, {}, {}});
+        }
+        if (recent.size() == kRemembered) {
+            recent.erase(recent.begin());
+        }
+        recent.emplace_back(finding, *found);
+        return *found;
+    };
     for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
         for (const Finding& finding : findings[i]) {
             std::vector<std::string> unselected;
             if (finding.kind == FindingKind::kHardLink) {
                 for (const std::string& name : finding.names) {
-                    if (selected.count(name) == 0) {
+                    if (!is_selected(name)) {
                         unselected.push_back(name);
                     }
                 }
@@ -459,20 +509,14 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                     continue;
                 }
             }
-            // Other names differ from file to file; one entry tells of them all.
-            const QString key = finding.kind == FindingKind::kHardLink ? QStringLiteral("hard-link")
-                                                                       : FindingSentence(finding);
-            auto entry = std::find_if(entries.begin(), entries.end(),
-                                      [&](const Entry& e) { return e.key == key; });
-            if (entry == entries.end()) {
-                entries.push_back({finding, key, {}, {}});
-                entry = entries.end() - 1;
+            Entry& entry = entries[entry_for(finding)];
+            if (entry.first_files.size() < kListedNames) {
+                entry.first_files.push_back(i);
             }
-            entry->files.push_back(i);
+            ++entry.files;
             for (std::string& name : unselected) {
-                if (std::find(entry->other_names.begin(), entry->other_names.end(), name) ==
-                    entry->other_names.end()) {
-                    entry->other_names.push_back(std::move(name));
+                if (entry.other_names_seen.insert(name).second) {
+                    entry.other_names.push_back(std::move(name));
                 }
             }
         }
@@ -481,10 +525,9 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
         return a.finding.kind < b.finding.kind;
     });
 
-    constexpr std::size_t kListedNames = 10;
     QStringList lines;
     for (const Entry& entry : entries) {
-        const bool several = entry.files.size() > 1;
+        const bool several = entry.files > 1;
         QString text = FindingSentence(entry.finding, several);
         if (entry.finding.kind == FindingKind::kHardLink) {
             const QString names = OtherNamesSentence(entry.other_names);
@@ -492,14 +535,14 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                 text += QLatin1Char(' ') + names;
             }
         }
-        if (entry.files.size() < paths.size()) {
+        if (entry.files < paths.size()) {
             std::vector<std::string> names;
-            for (const std::size_t file : entry.files) {
+            for (const std::size_t file : entry.first_files) {
                 names.push_back(BaseName(paths[file]));
             }
             text += StorageFindings::tr(" (%1 of %2 files: %3)")
-                        .arg(QString::number(entry.files.size()), QString::number(paths.size()),
-                             JoinNames(names, kListedNames));
+                        .arg(QString::number(entry.files), QString::number(paths.size()),
+                             JoinNames(names, kListedNames, entry.files));
         }
         lines.push_back(QStringLiteral("\u2022 ") + text);
     }

@@ -2,8 +2,8 @@
 // user would run to look at a file: the stat(1) command, and the bare stat()
 // call as the floor. The three alternate over the rounds; medians and ratios
 // are printed. With --files N, N files of one directory are checked in one
-// run, as the confirmation of a selection does, against one stat(1) over all
-// of them.
+// run, path by path as --check does and all at once as the confirmation of a
+// selection does, against one stat(1) over all of them.
 //
 //   tarnex_storage_check_bench [--rounds R] [--file FILE | --dir DIR] [--files N]
 #include <fcntl.h>
@@ -80,7 +80,8 @@ int ManyFiles(const fs::path& parent, long count, int rounds) {
         std::ofstream(files.back(), std::ios::binary) << "S";
     }
     rounds = std::max(1, std::min(rounds, 5));
-    std::vector<double> check, command, call;
+    const std::vector<std::string> paths(files.begin(), files.end());
+    std::vector<double> check, all, command, call;
     const auto cleanup = [&] { fs::remove_all(dir); };
     try {
         for (int r = 0; r < rounds; ++r) {
@@ -90,6 +91,7 @@ int ManyFiles(const fs::path& parent, long count, int rounds) {
                     checker.Check(f);
                 }
             }));
+            all.push_back(Milliseconds([&] { tarnex::StorageChecker().CheckAll(paths); }));
             // In batches, as xargs runs it: one command line holds only so much.
             command.push_back(Milliseconds([&] {
                 constexpr std::size_t kBatch = 5000;
@@ -111,12 +113,14 @@ int ManyFiles(const fs::path& parent, long count, int rounds) {
         return 1;
     }
     const double n = double(count);
-    const double c = Median(check) / n, s = Median(command) / n, b = Median(call) / n;
+    const double c = Median(check) / n, a = Median(all) / n, s = Median(command) / n,
+                 b = Median(call) / n;
     std::printf(
-        "%ld files, median of %d rounds, per file: check %.4f ms, stat(1) %.4f ms, "
-        "stat() %.5f ms\n",
-        count, rounds, c, s, b);
-    std::printf("check / stat(1) = %.2f, check / stat() = %.0f\n", c / s, c / b);
+        "%ld files, median of %d rounds, per file: check %.4f ms, all at once %.4f ms, "
+        "stat(1) %.4f ms, stat() %.5f ms\n",
+        count, rounds, c, a, s, b);
+    std::printf("check / stat(1) = %.2f, all at once / stat(1) = %.2f, check / stat() = %.0f\n",
+                c / s, a / s, c / b);
     cleanup();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "tests/core/scratch_mounts.h"
@@ -944,6 +945,127 @@ TEST(StorageCheckLease, SeesAnotherProgramsWriteLeaseWithoutBreakingIt) {
     ::waitpid(pid, &status, 0);
     for (int fd : {ready[0], result[0]})
         ::close(fd);
+}
+
+// ---------------------------------------------------------------------------
+// Many files at once, as the confirmation of a selection asks.
+
+// Findings or error, as one line to compare.
+std::string Outcome(const std::function<std::vector<Finding>()>& check) {
+    try {
+        std::string text;
+        for (const Finding& f : check()) {
+            text += std::string(FindingKindName(f.kind)) + "[" + f.file_system + ":" +
+                    std::to_string(f.count) + ":" + std::to_string(int(f.refusal.obstacle)) +
+                    f.refusal.name;
+            for (const auto& name : f.names)
+                text += ":" + name;
+            text += "] ";
+        }
+        return text;
+    } catch (const StorageCheckError& e) {
+        return "error " + std::to_string(e.error()) + " type " + std::to_string(e.file_type());
+    }
+}
+
+std::string Outcome(const StorageChecker::Result& result) {
+    return Outcome([&]() -> std::vector<Finding> {
+        if (result.error)
+            throw *result.error;
+        return result.findings;
+    });
+}
+
+TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("btrfs", 256, {"mkfs.btrfs", "-q", "-f"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    const fs::path one = root / "one", two = root / "two";
+    fs::create_directories(one);
+    fs::create_directories(two);
+    // Enough files for several threads, from two directories in turns, with
+    // every kind of file and finding among them.
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5000; ++i) {
+        const fs::path file = (i % 700 < 350 ? one : two) / ("f-" + std::to_string(i));
+        WriteFile(file, i % 3 == 0 ? "" : "contents");
+        paths.push_back(file);
+    }
+    WriteFile(one / "original", std::string(64 * 1024, 'S'));
+    ASSERT_TRUE(RunQuietly(
+        {"cp", "--reflink=always", (one / "original").string(), (one / "reflinked").string()}));
+    WriteFile(one / "no-cow", "");
+    ASSERT_TRUE(RunQuietly({"chattr", "+C", (one / "no-cow").string()}));
+    WriteFile(one / "no-cow", "contents");
+    WriteFile(one / "linked", "contents");
+    fs::create_hard_link(one / "linked", one / "other-name");
+    fs::create_hard_link(one / "linked", two / "elsewhere");
+    WriteFile(one / "immutable", "contents");
+    ASSERT_TRUE(RunQuietly({"chattr", "+i", (one / "immutable").string()}));
+    WriteFile(one / "tagged", "contents");
+    ASSERT_EQ(::setxattr((one / "tagged").c_str(), "user.origin", "camera", 6, 0), 0);
+    WriteFile(one / "held", "contents");
+    const int held = ::open((one / "held").c_str(), O_RDONLY | O_CLOEXEC);
+    WriteFile(two / "~", "someone's");
+    fs::create_symlink("linked", one / "link");
+    ASSERT_EQ(::mkfifo((one / "fifo").c_str(), 0600), 0);
+    fs::copy_file("/bin/sleep", one / "program");
+    fs::permissions(one / "program", fs::perms::owner_all);
+    const auto running = Start({(one / "program").string(), "60"});
+    const std::vector<std::string> odd = {one / "reflinked",
+                                          one / "no-cow",
+                                          one / "linked",
+                                          one / "other-name",
+                                          one / "immutable",
+                                          one / "tagged",
+                                          one / "held",
+                                          two / "f-400",
+                                          one / "link",
+                                          one / "fifo",
+                                          one / "missing",
+                                          root / "missing/f",
+                                          one,
+                                          "",
+                                          one / "tagged/",
+                                          one / "program",
+                                          two / "~",
+                                          two / "elsewhere",
+                                          (one / "..").string()};
+    for (std::size_t i = 0; i < odd.size(); ++i)
+        paths.insert(paths.begin() + long(i * 263 % paths.size()), odd[i]);
+
+    StorageCheckOptions options;
+    options.sysfs_root = mounts.dir() / "no-sysfs";
+    const auto results = StorageChecker(options).CheckAll(paths);
+    ASSERT_EQ(results.size(), paths.size());
+    std::set<std::string> kinds;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string alone =
+            Outcome([&] { return StorageChecker(options).Check(fs::path(paths[i])); });
+        EXPECT_EQ(Outcome(results[i]), alone) << paths[i];
+        for (const Finding& f : results[i].findings)
+            kinds.insert(std::string(FindingKindName(f.kind)));
+        // As the delete's own descriptors see a regular file.
+        const int dir = ::open(fs::path(paths[i]).parent_path().c_str(), O_PATH | O_CLOEXEC);
+        const int fd = ::open(paths[i].c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st {};
+        if (dir >= 0 && fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            paths[i].back() != '/') {
+            const std::string name = fs::path(paths[i]).filename();
+            EXPECT_EQ(Outcome([&] { return StorageChecker(options).Check(fd, dir, name); }), alone)
+                << paths[i];
+        }
+        for (int open_fd : {fd, dir})
+            if (open_fd >= 0)
+                ::close(open_fd);
+    }
+    // The table above reached what it means to.
+    EXPECT_EQ(kinds, (std::set<std::string>{"cannot-delete", "copy-on-write", "shared-extents",
+                                            "hard-link", "open-elsewhere", "attributes"}));
+    ::close(held);
+    RunQuietly({"chattr", "-i", (one / "immutable").string()});
 }
 
 }  // namespace

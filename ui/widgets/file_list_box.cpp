@@ -67,7 +67,7 @@ std::vector<std::string> FileSelection::Paths() const {
     paths.reserve(size());
     for (const auto& [first, last] : runs) {
         for (int row = first; row <= last; ++row) {
-            paths.push_back(JoinPath(directory, std::string((*names)[std::size_t(row)])));
+            paths.push_back(JoinPath(directory, (*names)[std::size_t(row)]));
         }
     }
     return paths;

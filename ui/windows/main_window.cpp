@@ -125,15 +125,12 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     }
     if (!services.check_storage) {
         services.check_storage = [](const std::vector<std::string>& paths) {
-            StorageChecker checker;
             std::vector<std::vector<Finding>> findings;
-            for (const std::string& path : paths) {
-                try {
-                    findings.push_back(checker.Check(std::filesystem::path(path)));
-                } catch (const StorageCheckError&) {
-                    // The delete meets the same problem and reports it.
-                    findings.emplace_back();
-                }
+            findings.reserve(paths.size());
+            // A file that cannot be examined has no findings: the delete
+            // meets the same problem and reports it.
+            for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
+                findings.push_back(std::move(result.findings));
             }
             return findings;
         };
