@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
@@ -74,7 +75,7 @@
     <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program's name; PATH and the options stay as they are typed.</extracomment>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
         <translation>Aufruf: %1 [Optionen] [PATH...]
         %1 --delete [-y] [-v] [--] PATH...</translation>
     </message>
@@ -184,7 +185,7 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it failed.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>%1 konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
@@ -193,7 +194,7 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
-        <extracomment>Follows "It was file 3 of 5".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
         <translation>; davor wurde keine gelöscht</translation>
     </message>
     <message>
@@ -206,7 +207,7 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
-        <extracomment>Follows "It was file 3 of 5; the 2 files before it were deleted".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
         <translation>, die danach blieb unberührt</translation>
     </message>
     <message>
@@ -215,7 +216,7 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     </message>
     <message>
         <source>Stopped during the overwrite of %1.
-It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk. Delete "~" to finish it.</source>
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
         <translation>Beim Überschreiben von %1 angehalten.
 Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind auf dem Datenträger. Löschen Sie „~“, um sie fertig zu löschen.</translation>
     </message>
@@ -277,7 +278,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <name>ErrorBox</name>
     <message>
         <source>%1.</source>
-        <extracomment>A failure's message made a sentence: the full stop the message lacks.</extracomment>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
         <translation>%1.</translation>
     </message>
 </context>
@@ -320,7 +321,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Der Pfad ist zu lang oder endet nicht mit dem Namen einer Datei.</translation>
     </message>
     <message>
-        <source>It happened while the file's directory was opened.</source>
+        <source>It happened while the file&apos;s directory was opened.</source>
         <translation>Es geschah beim Öffnen des Ordners der Datei.</translation>
     </message>
     <message>
@@ -385,7 +386,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number.</extracomment>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
         <translation>E/A-Fehler %1</translation>
     </message>
     <message>
@@ -393,7 +394,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Es wurde nichts verändert.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except that the file's owner may now read and write it.</source>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
         <translation>Es wurde nichts verändert, außer dass der Besitzer der Datei sie nun lesen und schreiben darf.</translation>
     </message>
     <message>
@@ -413,7 +414,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Die Datei heißt jetzt ~ und wurde überschrieben.</translation>
     </message>
     <message>
-        <source>The file's contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>Der Inhalt der Datei wurde vernichtet und ihr Name ist fort; nur das Aufräumen des letzten vorläufigen Namens ist fehlgeschlagen.</translation>
     </message>
     <message>
@@ -509,7 +510,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Das System hat keinen Speicher mehr frei.</translation>
     </message>
     <message>
-        <source>The file's handle on the network file system is no longer valid.</source>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
         <translation>Der Verweis auf die Datei im Netzwerkdateisystem ist nicht mehr gültig.</translation>
     </message>
     <message>
@@ -525,11 +526,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Das System hat den Fehler %1 gemeldet (%2).</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted; that new file was left as it is.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
         <translation>Ein anderes Programm hat während des Löschens eine neue Datei unter dem Namen der Datei gespeichert; diese neue Datei wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
         <translation>Ein anderes Programm hat während des Löschens eine neue Datei unter dem Namen der Datei gespeichert, und diese neue Datei wurde versehentlich in ~~~~~~~~.~~~ oder ~ umbenannt und konnte ihren Namen nicht zurückerhalten.</translation>
     </message>
     <message>
@@ -537,23 +538,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Ein anderes Programm hat eine eigene Datei unter dem vorläufigen Namen abgelegt, und stattdessen wurde diese Datei entfernt.</translation>
     </message>
     <message>
-        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program's file, it was not renamed.</source>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
         <translation>Das Dateisystem kann die Datei nur umbenennen, indem es ersetzt, was den neuen Namen trägt, und kann ihr auch keinen zweiten Namen geben; um keine Datei eines anderen Programms zu ersetzen, wurde sie nicht umbenannt.</translation>
     </message>
     <message>
-        <source>The file's owner may now read and write it: its permissions could not be set back.</source>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
         <translation>Der Besitzer der Datei darf sie nun lesen und schreiben: Ihre Berechtigungen ließen sich nicht zurücksetzen.</translation>
     </message>
     <message>
-        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file's group changes its permissions.</source>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
         <translation>Die Datei hat ihr Set-Group-ID-Bit verloren, das das System entfernt, wenn ein Benutzer außerhalb der Gruppe der Datei ihre Berechtigungen ändert.</translation>
     </message>
     <message>
-        <source>The file's permissions could not be set back as they were.</source>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
         <translation>Die Berechtigungen der Datei ließen sich nicht auf den alten Stand zurücksetzen.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except the file's permissions.</source>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
         <translation>Es wurde nichts verändert, außer den Berechtigungen der Datei.</translation>
     </message>
     <message>
@@ -589,7 +590,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Die Datei wurde überschrieben und auf die Länge null gekürzt, unter einem Namen, den ihr ein anderes Programm gegeben hat.</translation>
     </message>
     <message>
-        <source>The file's old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>Der alte Inhalt der Datei wurde überschrieben und auf die Länge null gekürzt, und kein Name führt mehr dorthin.</translation>
     </message>
 </context>
@@ -828,7 +829,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>unbekannter Typ</translation>
     </message>
     <message>
-        <source>Not reached: the file system's journal (%1), which holds recent changes to names and other records.</source>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
         <translation>Nicht erreicht: das Journal des Dateisystems (%1), das die letzten Änderungen an Namen und anderen Verwaltungsdaten enthält.</translation>
     </message>
     <message>
@@ -840,11 +841,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Nicht erreicht: Blöcke, die dieses Copy-on-Write-Dateisystem noch in Gebrauch hält, für Schnappschüsse oder für Dateien, die sie teilen.</translation>
     </message>
     <message>
-        <source>Not reached: the lower layer of this overlay; only its upper layer's file system is filled.</source>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
         <translation>Nicht erreicht: die untere Schicht dieses Overlays; gefüllt wird nur das Dateisystem seiner oberen Schicht.</translation>
     </message>
     <message>
-        <source>Not reached: the solid-state drive's spare cells, which the drive manages itself; only the drive's own erase reaches them.</source>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
         <translation>Nicht erreicht: die Reservezellen der SSD, die das Laufwerk selbst verwaltet; nur das Löschen durch das Laufwerk selbst erreicht sie.</translation>
     </message>
     <message>
@@ -868,7 +869,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Den freien Speicher (%1) des Dateisystems überschreiben, auf dem %2 liegt (%3)?</translation>
     </message>
     <message>
-        <source>While it runs, other programs writing to that file system may see "disk full".</source>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
         <translation>Solange es läuft, können andere Programme, die auf dieses Dateisystem schreiben, „Datenträger voll“ erhalten.</translation>
     </message>
     <message>
@@ -944,7 +945,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
     <message>
         <source>Date</source>
-        <comment>the clock field that shows today's date</comment>
+        <comment>the clock field that shows today&apos;s date</comment>
         <translation>Datum</translation>
     </message>
     <message>
@@ -1012,7 +1013,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
     <message>
         <source>cannot open a window with %1</source>
-        <extracomment>%1 names the variables and their values: "DISPLAY=:5".</extracomment>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
         <translation>mit %1 lässt sich kein Fenster öffnen</translation>
     </message>
 </context>
@@ -1087,19 +1088,19 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Sie dürfen im Ordner dieser Datei keine Dateien umbenennen oder entfernen.</translation>
     </message>
     <message>
-        <source>In the directory of these files only a file's owner may rename or remove it, and these files are other users'.</source>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
         <translation>Im Ordner dieser Dateien darf nur der Besitzer einer Datei sie umbenennen oder entfernen, und diese Dateien gehören anderen Benutzern.</translation>
     </message>
     <message>
-        <source>In the directory of this file only a file's owner may rename or remove it, and this file is another user's.</source>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
         <translation>Im Ordner dieser Datei darf nur der Besitzer einer Datei sie umbenennen oder entfernen, und diese Datei gehört einem anderen Benutzer.</translation>
     </message>
     <message>
-        <source>These files are other users', and you may not write to them.</source>
+        <source>These files are other users&apos;, and you may not write to them.</source>
         <translation>Diese Dateien gehören anderen Benutzern, und Sie dürfen nicht in sie schreiben.</translation>
     </message>
     <message>
-        <source>This file is another user's, and you may not write to it.</source>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
         <translation>Diese Datei gehört einem anderen Benutzer, und Sie dürfen nicht in sie schreiben.</translation>
     </message>
     <message>
@@ -1135,59 +1136,59 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Das Löschen kann nicht gelingen.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem (%2), das neue Daten an neue Stellen schreibt: Der alte Inhalt bleibt auf dem Datenträger.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem (%2), das neue Daten an neue Stellen schreibt: Der alte Inhalt bleibt auf dem Datenträger.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Union-Mount (%2): Eine untere Schicht kann eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Union-Mount (%2): Eine untere Schicht kann eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem im Benutzerbereich (%2): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem im Benutzerbereich (%2): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Netzwerkdateisystem (%2): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Netzwerkdateisystem (%2): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, wird im Arbeitsspeicher gehalten (%2): Der alte Inhalt kann in freigegebenem Speicher oder im Auslagerungsbereich bleiben.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, wird im Arbeitsspeicher gehalten (%2): Der alte Inhalt kann in freigegebenem Speicher oder im Auslagerungsbereich bleiben.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds these files' file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Einige Blöcke der Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds this file's file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Einige Blöcke der Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem (%2), das Dateidaten auch in sein Journal schreibt: Kopien des alten Inhalts können dort bleiben.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem (%2), das Dateidaten auch in sein Journal schreibt: Kopien des alten Inhalts können dort bleiben.</translation>
     </message>
     <message>
@@ -1259,11 +1260,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Die anderen Namen in diesem Ordner: %1.</translation>
     </message>
     <message>
-        <source>Some of these files' blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Einige Blöcke dieser Dateien werden mit anderen Dateien geteilt (Kopien oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
     </message>
     <message>
-        <source>Some of this file's blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Einige Blöcke dieser Datei werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
     </message>
     <message>
@@ -1440,51 +1441,69 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message numerus="yes">
         <source>%n verified on the device</source>
         <translation>
-            <numerusform>%n auf dem Gerät überprüft</numerusform><numerusform>%n auf dem Gerät überprüft</numerusform></translation>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n read back from the drive</source>
         <translation>
-            <numerusform>%n vom Laufwerk zurückgelesen</numerusform><numerusform>%n vom Laufwerk zurückgelesen</numerusform></translation>
+            <numerusform>%n vom Laufwerk zurückgelesen</numerusform>
+            <numerusform>%n vom Laufwerk zurückgelesen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n overwritten elsewhere</source>
         <translation>
-            <numerusform>%n anderswo überschrieben</numerusform><numerusform>%n anderswo überschrieben</numerusform></translation>
+            <numerusform>%n anderswo überschrieben</numerusform>
+            <numerusform>%n anderswo überschrieben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not all overwritten</source>
         <translation>
-            <numerusform>%n nicht ganz überschrieben</numerusform><numerusform>%n nicht ganz überschrieben</numerusform></translation>
+            <numerusform>%n nicht ganz überschrieben</numerusform>
+            <numerusform>%n nicht ganz überschrieben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not verified</source>
         <translation>
-            <numerusform>%n nicht überprüft</numerusform><numerusform>%n nicht überprüft</numerusform></translation>
+            <numerusform>%n nicht überprüft</numerusform>
+            <numerusform>%n nicht überprüft</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
         <translation>
-            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform><numerusform>%n von %1 Dateien wurden gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform></translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
-            <numerusform>; %n weitere ließ sich nicht überprüfen</numerusform><numerusform>; %n weitere ließen sich nicht überprüfen</numerusform></translation>
+            <numerusform>; %n weitere ließ sich nicht überprüfen</numerusform>
+            <numerusform>; %n weitere ließen sich nicht überprüfen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
         <translation>
-            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform><numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform></translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system's free space.</source>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 wurde gelöscht, aber sein Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system's free space.</source>
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
         <translation>
-            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform><numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform></translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
@@ -1627,7 +1646,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file being overwritten stays in its directory as "~", partly overwritten.
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
 No: stop after this file is deleted.</source>
         <translation>Sofort anhalten?
 
@@ -1637,7 +1656,7 @@ Nein: nach dem Löschen dieser Datei anhalten.</translation>
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file stays in its directory as "~", partly overwritten.
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
 No: go on until it is deleted.</source>
         <translation>Sofort anhalten?
 

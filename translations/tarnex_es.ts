@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
@@ -74,7 +75,7 @@
     <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program's name; PATH and the options stay as they are typed.</extracomment>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
         <translation>Uso: %1 [opciones] [PATH...]
      %1 --delete [-y] [-v] [--] PATH...</translation>
     </message>
@@ -184,7 +185,7 @@ No se elimina nada antes de que lo confirme.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it failed.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>No se pudo eliminar %1: %2</translation>
     </message>
     <message>
@@ -193,7 +194,7 @@ No se elimina nada antes de que lo confirme.</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
-        <extracomment>Follows "It was file 3 of 5".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
         <translation>; no se eliminó ninguno antes</translation>
     </message>
     <message>
@@ -206,7 +207,7 @@ No se elimina nada antes de que lo confirme.</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
-        <extracomment>Follows "It was file 3 of 5; the 2 files before it were deleted".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
         <translation>, el siguiente no se tocó</translation>
     </message>
     <message>
@@ -215,7 +216,7 @@ No se elimina nada antes de que lo confirme.</translation>
     </message>
     <message>
         <source>Stopped during the overwrite of %1.
-It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk. Delete "~" to finish it.</source>
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
         <translation>Detenido durante la sobrescritura de %1.
 Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disco. Elimine «~» para terminar.</translation>
     </message>
@@ -277,7 +278,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <name>ErrorBox</name>
     <message>
         <source>%1.</source>
-        <extracomment>A failure's message made a sentence: the full stop the message lacks.</extracomment>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
         <translation>%1.</translation>
     </message>
 </context>
@@ -320,7 +321,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>La ruta es demasiado larga o no termina en el nombre de un archivo.</translation>
     </message>
     <message>
-        <source>It happened while the file's directory was opened.</source>
+        <source>It happened while the file&apos;s directory was opened.</source>
         <translation>Ocurrió al abrir la carpeta del archivo.</translation>
     </message>
     <message>
@@ -385,7 +386,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number.</extracomment>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
         <translation>Error de E/S %1</translation>
     </message>
     <message>
@@ -393,7 +394,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except that the file's owner may now read and write it.</source>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
         <translation>No se ha cambiado nada, salvo que el propietario del archivo puede ahora leerlo y escribirlo.</translation>
     </message>
     <message>
@@ -413,7 +414,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>El archivo se llama ahora ~ y se ha sobrescrito.</translation>
     </message>
     <message>
-        <source>The file's contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>El contenido del archivo se ha destruido y su nombre ha desaparecido; solo ha fallado la limpieza del último nombre temporal.</translation>
     </message>
     <message>
@@ -509,7 +510,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>El sistema se ha quedado sin memoria.</translation>
     </message>
     <message>
-        <source>The file's handle on the network file system is no longer valid.</source>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
         <translation>El identificador del archivo en el sistema de archivos de red ya no es válido.</translation>
     </message>
     <message>
@@ -525,11 +526,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>El sistema informó del error %1 (%2).</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted; that new file was left as it is.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
         <translation>Otro programa guardó un archivo nuevo con el nombre del archivo mientras se eliminaba; ese archivo nuevo se dejó tal como está.</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
         <translation>Otro programa guardó un archivo nuevo con el nombre del archivo mientras se eliminaba, y ese archivo nuevo se renombró por error a ~~~~~~~~.~~~ o ~ y no se le pudo devolver su nombre.</translation>
     </message>
     <message>
@@ -537,23 +538,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Otro programa puso un archivo propio con el nombre temporal, y fue ese archivo el que se borró en su lugar.</translation>
     </message>
     <message>
-        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program's file, it was not renamed.</source>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
         <translation>El sistema de archivos solo puede renombrar el archivo sustituyendo lo que tenga el nombre nuevo, y tampoco puede darle un segundo nombre; para no sustituir el archivo de otro programa, no se renombró.</translation>
     </message>
     <message>
-        <source>The file's owner may now read and write it: its permissions could not be set back.</source>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
         <translation>El propietario del archivo puede ahora leerlo y escribirlo: no se pudieron restablecer sus permisos.</translation>
     </message>
     <message>
-        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file's group changes its permissions.</source>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
         <translation>El archivo ha perdido su bit set-group-ID, que el sistema quita cuando un usuario ajeno al grupo del archivo cambia sus permisos.</translation>
     </message>
     <message>
-        <source>The file's permissions could not be set back as they were.</source>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
         <translation>No se pudieron restablecer los permisos del archivo como estaban.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except the file's permissions.</source>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
         <translation>No se ha cambiado nada, salvo los permisos del archivo.</translation>
     </message>
     <message>
@@ -589,7 +590,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>El archivo se ha sobrescrito y truncado a longitud cero, con un nombre que le dio otro programa.</translation>
     </message>
     <message>
-        <source>The file's old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>El contenido antiguo del archivo se sobrescribió y se truncó a longitud cero, y no queda ningún nombre que lleve a él.</translation>
     </message>
 </context>
@@ -828,7 +829,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>tipo desconocido</translation>
     </message>
     <message>
-        <source>Not reached: the file system's journal (%1), which holds recent changes to names and other records.</source>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
         <translation>No alcanzado: el diario del sistema de archivos (%1), que guarda los cambios recientes de nombres y otros registros.</translation>
     </message>
     <message>
@@ -840,11 +841,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>No alcanzado: los bloques que este sistema de archivos de copia en escritura aún mantiene en uso, para instantáneas o para archivos que los comparten.</translation>
     </message>
     <message>
-        <source>Not reached: the lower layer of this overlay; only its upper layer's file system is filled.</source>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
         <translation>No alcanzado: la capa inferior de este overlay; solo se llena el sistema de archivos de su capa superior.</translation>
     </message>
     <message>
-        <source>Not reached: the solid-state drive's spare cells, which the drive manages itself; only the drive's own erase reaches them.</source>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
         <translation>No alcanzado: las celdas de reserva de la unidad de estado sólido, que la propia unidad gestiona; solo el borrado de la propia unidad llega a ellas.</translation>
     </message>
     <message>
@@ -868,7 +869,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>¿Sobrescribir el espacio libre (%1) del sistema de archivos que contiene %2 (%3)?</translation>
     </message>
     <message>
-        <source>While it runs, other programs writing to that file system may see "disk full".</source>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
         <translation>Mientras dure, otros programas que escriban en ese sistema de archivos pueden recibir «disco lleno».</translation>
     </message>
     <message>
@@ -944,7 +945,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     </message>
     <message>
         <source>Date</source>
-        <comment>the clock field that shows today's date</comment>
+        <comment>the clock field that shows today&apos;s date</comment>
         <translation>Fecha</translation>
     </message>
     <message>
@@ -1012,7 +1013,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     </message>
     <message>
         <source>cannot open a window with %1</source>
-        <extracomment>%1 names the variables and their values: "DISPLAY=:5".</extracomment>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
         <translation>no se puede abrir una ventana con %1</translation>
     </message>
 </context>
@@ -1087,19 +1088,19 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>No tiene permiso para renombrar ni quitar archivos en la carpeta de este archivo.</translation>
     </message>
     <message>
-        <source>In the directory of these files only a file's owner may rename or remove it, and these files are other users'.</source>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
         <translation>En la carpeta de estos archivos solo el propietario de un archivo puede renombrarlo o quitarlo, y estos archivos son de otros usuarios.</translation>
     </message>
     <message>
-        <source>In the directory of this file only a file's owner may rename or remove it, and this file is another user's.</source>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
         <translation>En la carpeta de este archivo solo el propietario de un archivo puede renombrarlo o quitarlo, y este archivo es de otro usuario.</translation>
     </message>
     <message>
-        <source>These files are other users', and you may not write to them.</source>
+        <source>These files are other users&apos;, and you may not write to them.</source>
         <translation>Estos archivos son de otros usuarios, y no tiene permiso para escribir en ellos.</translation>
     </message>
     <message>
-        <source>This file is another user's, and you may not write to it.</source>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
         <translation>Este archivo es de otro usuario, y no tiene permiso para escribir en él.</translation>
     </message>
     <message>
@@ -1135,59 +1136,59 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>La eliminación no puede salir bien.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos (%2) que escribe los datos nuevos en lugares nuevos: el contenido antiguo quedará en el disco.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos (%2) que escribe los datos nuevos en lugares nuevos: el contenido antiguo quedará en el disco.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un montaje de unión (%2): una capa inferior puede guardar su propia copia, a la que la sobrescritura no llega.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un montaje de unión (%2): una capa inferior puede guardar su propia copia, a la que la sobrescritura no llega.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos en espacio de usuario (%2): el programa que lo gestiona decide adónde van los datos, y puede guardar copias.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos en espacio de usuario (%2): el programa que lo gestiona decide adónde van los datos, y puede guardar copias.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos de red (%2): el servidor puede guardar copias a las que la sobrescritura no llega.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos de red (%2): el servidor puede guardar copias a las que la sobrescritura no llega.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) se guarda en memoria (%2): el contenido antiguo puede quedar en la memoria liberada o en el área de intercambio.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) se guarda en memoria (%2): el contenido antiguo puede quedar en la memoria liberada o en el área de intercambio.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds these files' file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Algunos bloques del archivo de imagen que contiene el sistema de archivos de estos archivos (%1) se comparten con otro archivo (una copia o una deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds this file's file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Algunos bloques del archivo de imagen que contiene el sistema de archivos de este archivo (%1) se comparten con otro archivo (una copia o una deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en un sistema de archivos (%2) que también escribe los datos de los archivos en su diario: pueden quedar allí copias del contenido antiguo.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en un sistema de archivos (%2) que también escribe los datos de los archivos en su diario: pueden quedar allí copias del contenido antiguo.</translation>
     </message>
     <message>
@@ -1259,11 +1260,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Los otros nombres en esta carpeta: %1.</translation>
     </message>
     <message>
-        <source>Some of these files' blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Algunos bloques de estos archivos se comparten con otros archivos (copias o deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
     </message>
     <message>
-        <source>Some of this file's blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Algunos bloques de este archivo se comparten con otro archivo (una copia o una deduplicación): la sobrescritura no llega a los bloques compartidos, que conservan el contenido antiguo.</translation>
     </message>
     <message>
@@ -1440,51 +1441,69 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message numerus="yes">
         <source>%n verified on the device</source>
         <translation>
-            <numerusform>%n verificado en el dispositivo</numerusform><numerusform>%n verificados en el dispositivo</numerusform></translation>
+            <numerusform>%n verificado en el dispositivo</numerusform>
+            <numerusform>%n verificados en el dispositivo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n read back from the drive</source>
         <translation>
-            <numerusform>%n releído desde la unidad</numerusform><numerusform>%n releídos desde la unidad</numerusform></translation>
+            <numerusform>%n releído desde la unidad</numerusform>
+            <numerusform>%n releídos desde la unidad</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n overwritten elsewhere</source>
         <translation>
-            <numerusform>%n sobrescrito en otra parte</numerusform><numerusform>%n sobrescritos en otra parte</numerusform></translation>
+            <numerusform>%n sobrescrito en otra parte</numerusform>
+            <numerusform>%n sobrescritos en otra parte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not all overwritten</source>
         <translation>
-            <numerusform>%n no sobrescrito del todo</numerusform><numerusform>%n no sobrescritos del todo</numerusform></translation>
+            <numerusform>%n no sobrescrito del todo</numerusform>
+            <numerusform>%n no sobrescritos del todo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not verified</source>
         <translation>
-            <numerusform>%n sin verificar</numerusform><numerusform>%n sin verificar</numerusform></translation>
+            <numerusform>%n sin verificar</numerusform>
+            <numerusform>%n sin verificar</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
         <translation>
-            <numerusform>Se eliminó %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform><numerusform>Se eliminaron %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform></translation>
+            <numerusform>Se eliminó %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform>
+            <numerusform>Se eliminaron %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
-            <numerusform>; otro %n no se pudo verificar</numerusform><numerusform>; otros %n no se pudieron verificar</numerusform></translation>
+            <numerusform>; otro %n no se pudo verificar</numerusform>
+            <numerusform>; otros %n no se pudieron verificar</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
         <translation>
-            <numerusform>Se eliminó %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform><numerusform>Se eliminaron %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform></translation>
+            <numerusform>Se eliminó %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
+            <numerusform>Se eliminaron %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system's free space.</source>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 se ha eliminado, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system's free space.</source>
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
         <translation>
-            <numerusform>Se eliminó %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform><numerusform>Se eliminaron %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform></translation>
+            <numerusform>Se eliminó %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform>
+            <numerusform>Se eliminaron %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
@@ -1627,7 +1646,7 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file being overwritten stays in its directory as "~", partly overwritten.
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
 No: stop after this file is deleted.</source>
         <translation>¿Detener ya?
 
@@ -1637,7 +1656,7 @@ No: detener después de eliminar este archivo.</translation>
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file stays in its directory as "~", partly overwritten.
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
 No: go on until it is deleted.</source>
         <translation>¿Detener ya?
 

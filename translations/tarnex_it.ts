@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
@@ -34,7 +35,7 @@
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
-        <translation>Indica per ogni file ciò che un'eliminazione sicura non potrebbe raggiungere, ed esci (0: nulla trovato, 1: trovato qualcosa, 2: non è stato possibile esaminare un file).</translation>
+        <translation>Indica per ogni file ciò che un&apos;eliminazione sicura non potrebbe raggiungere, ed esci (0: nulla trovato, 1: trovato qualcosa, 2: non è stato possibile esaminare un file).</translation>
     </message>
     <message>
         <source>tarnex: %1 needs at least one PATH</source>
@@ -65,7 +66,7 @@
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
-        <translation>Sovrascrivi lo spazio libero del file system che contiene DIR, l'unico PATH, ed esci (0: fatto, 1: non riuscito o fermato, 2: impossibile chiedere).</translation>
+        <translation>Sovrascrivi lo spazio libero del file system che contiene DIR, l&apos;unico PATH, ed esci (0: fatto, 1: non riuscito o fermato, 2: impossibile chiedere).</translation>
     </message>
     <message>
         <source>--wipe-free-space needs one directory, and no --check</source>
@@ -74,7 +75,7 @@
     <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program's name; PATH and the options stay as they are typed.</extracomment>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
         <translation>Uso: %1 [opzioni] [PATH...]
      %1 --delete [-y] [-v] [--] PATH...</translation>
     </message>
@@ -86,11 +87,11 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
-        <translation>Elimina i file indicati senza finestra, dopo una domanda sul terminale. Codice di uscita 0 se ogni file è stato eliminato, 1 se qualcuno no, 2 per un errore d'uso.</translation>
+        <translation>Elimina i file indicati senza finestra, dopo una domanda sul terminale. Codice di uscita 0 se ogni file è stato eliminato, 1 se qualcuno no, 2 per un errore d&apos;uso.</translation>
     </message>
     <message>
         <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
-        <translation>Con --delete o --wipe-free-space: procedi senza chiedere; necessario dove non c'è un terminale su cui chiedere.</translation>
+        <translation>Con --delete o --wipe-free-space: procedi senza chiedere; necessario dove non c&apos;è un terminale su cui chiedere.</translation>
     </message>
     <message>
         <source>With --delete: one line for each file deleted.</source>
@@ -184,7 +185,7 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it failed.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Impossibile eliminare %1: %2</translation>
     </message>
     <message>
@@ -193,7 +194,7 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
-        <extracomment>Follows "It was file 3 of 5".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
         <translation>; nessuno è stato eliminato prima</translation>
     </message>
     <message>
@@ -206,7 +207,7 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
-        <extracomment>Follows "It was file 3 of 5; the 2 files before it were deleted".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
         <translation>, quello successivo non è stato toccato</translation>
     </message>
     <message>
@@ -215,17 +216,17 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>Stopped during the overwrite of %1.
-It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk. Delete "~" to finish it.</source>
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
         <translation>Fermato durante la sovrascrittura di %1.
 Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul disco. Elimina «~» per finire.</translation>
     </message>
     <message>
         <source>Stopped after the file was deleted.</source>
-        <translation>Fermato dopo l'eliminazione del file.</translation>
+        <translation>Fermato dopo l&apos;eliminazione del file.</translation>
     </message>
     <message>
         <source>Stopped before the file was started; it was left as it was.</source>
-        <translation>Fermato prima di iniziare il file; è stato lasciato com'era.</translation>
+        <translation>Fermato prima di iniziare il file; è stato lasciato com&apos;era.</translation>
     </message>
     <message>
         <source>Stopped after %1 of %2.</source>
@@ -237,7 +238,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>Not started, left as they were: %1</source>
-        <translation>Non iniziati, lasciati com'erano: %1</translation>
+        <translation>Non iniziati, lasciati com&apos;erano: %1</translation>
     </message>
     <message>
         <source>Delete.. %1</source>
@@ -270,14 +271,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <name>DirectoryReader</name>
     <message>
         <source>The directory holds more names than the list can show</source>
-        <translation>La cartella contiene più nomi di quanti l'elenco ne possa mostrare</translation>
+        <translation>La cartella contiene più nomi di quanti l&apos;elenco ne possa mostrare</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>%1.</source>
-        <extracomment>A failure's message made a sentence: the full stop the message lacks.</extracomment>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
         <translation>%1.</translation>
     </message>
 </context>
@@ -320,8 +321,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Il percorso è troppo lungo o non termina con il nome di un file.</translation>
     </message>
     <message>
-        <source>It happened while the file's directory was opened.</source>
-        <translation>È successo durante l'apertura della cartella del file.</translation>
+        <source>It happened while the file&apos;s directory was opened.</source>
+        <translation>È successo durante l&apos;apertura della cartella del file.</translation>
     </message>
     <message>
         <source>It happened while the file was looked up.</source>
@@ -329,7 +330,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>It happened while the file was opened for writing.</source>
-        <translation>È successo durante l'apertura del file in scrittura.</translation>
+        <translation>È successo durante l&apos;apertura del file in scrittura.</translation>
     </message>
     <message>
         <source>It happened while the file was renamed to a temporary name.</source>
@@ -385,7 +386,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number.</extracomment>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
         <translation>Errore di I/O %1</translation>
     </message>
     <message>
@@ -393,7 +394,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except that the file's owner may now read and write it.</source>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
         <translation>Non è stato modificato nulla, tranne che il proprietario del file ora può leggerlo e scriverlo.</translation>
     </message>
     <message>
@@ -413,8 +414,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Il file ora si chiama ~ ed è stato sovrascritto.</translation>
     </message>
     <message>
-        <source>The file's contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
-        <translation>Il contenuto del file è stato distrutto e il suo nome non c'è più; è fallita solo la pulizia dell'ultimo nome temporaneo.</translation>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <translation>Il contenuto del file è stato distrutto e il suo nome non c&apos;è più; è fallita solo la pulizia dell&apos;ultimo nome temporaneo.</translation>
     </message>
     <message>
         <source>The file, or a directory on its path, does not exist.</source>
@@ -470,7 +471,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>The device is not there or not ready.</source>
-        <translation>Il dispositivo non c'è o non è pronto.</translation>
+        <translation>Il dispositivo non c&apos;è o non è pronto.</translation>
     </message>
     <message>
         <source>The names are on different file systems.</source>
@@ -509,8 +510,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Il sistema ha esaurito la memoria.</translation>
     </message>
     <message>
-        <source>The file's handle on the network file system is no longer valid.</source>
-        <translation>L'handle del file sul file system di rete non è più valido.</translation>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
+        <translation>L&apos;handle del file sul file system di rete non è più valido.</translation>
     </message>
     <message>
         <source>The file system does not support this operation.</source>
@@ -522,14 +523,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>The system reported error %1 (%2).</source>
-        <translation>Il sistema ha segnalato l'errore %1 (%2).</translation>
+        <translation>Il sistema ha segnalato l&apos;errore %1 (%2).</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted; that new file was left as it is.</source>
-        <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato; quel nuovo file è stato lasciato com'è.</translation>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato; quel nuovo file è stato lasciato com&apos;è.</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
         <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato, e quel nuovo file è stato rinominato per errore in ~~~~~~~~.~~~ o ~ e non è stato possibile restituirgli il suo nome.</translation>
     </message>
     <message>
@@ -537,23 +538,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Un altro programma ha messo un proprio file con il nome temporaneo, ed è stato cancellato quel file al suo posto.</translation>
     </message>
     <message>
-        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program's file, it was not renamed.</source>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
         <translation>Il file system può rinominare il file solo sostituendo ciò che ha il nuovo nome, e non può nemmeno dargli un secondo nome; per non sostituire il file di un altro programma, non è stato rinominato.</translation>
     </message>
     <message>
-        <source>The file's owner may now read and write it: its permissions could not be set back.</source>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
         <translation>Il proprietario del file ora può leggerlo e scriverlo: non è stato possibile ripristinarne i permessi.</translation>
     </message>
     <message>
-        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file's group changes its permissions.</source>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
         <translation>Il file ha perso il bit set-group-ID, che il sistema rimuove quando un utente esterno al gruppo del file ne cambia i permessi.</translation>
     </message>
     <message>
-        <source>The file's permissions could not be set back as they were.</source>
-        <translation>Non è stato possibile ripristinare i permessi del file com'erano.</translation>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Non è stato possibile ripristinare i permessi del file com&apos;erano.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except the file's permissions.</source>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
         <translation>Non è stato modificato nulla, tranne i permessi del file.</translation>
     </message>
     <message>
@@ -589,7 +590,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Il file è stato sovrascritto e troncato a lunghezza zero, con un nome che gli ha dato un altro programma.</translation>
     </message>
     <message>
-        <source>The file's old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>Il vecchio contenuto del file è stato sovrascritto e troncato a lunghezza zero, e non resta alcun nome che vi conduca.</translation>
     </message>
 </context>
@@ -707,7 +708,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
-        <translation>: vi sono montati altri file system, e un'eliminazione non vi entra mai:</translation>
+        <translation>: vi sono montati altri file system, e un&apos;eliminazione non vi entra mai:</translation>
     </message>
     <message>
         <source>Destroyed: </source>
@@ -777,7 +778,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>si trova su un file system di rete, i cui blocchi sono su un'altra macchina</translation>
+        <translation>si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina</translation>
     </message>
     <message>
         <source>it is on a file system in memory, which filling would take from the programs that run</source>
@@ -828,7 +829,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>tipo sconosciuto</translation>
     </message>
     <message>
-        <source>Not reached: the file system's journal (%1), which holds recent changes to names and other records.</source>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
         <translation>Non raggiunto: il journal del file system (%1), che contiene le modifiche recenti ai nomi e ad altri record.</translation>
     </message>
     <message>
@@ -840,12 +841,12 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Non raggiunto: i blocchi che questo file system copy-on-write tiene ancora in uso, per snapshot o per file che li condividono.</translation>
     </message>
     <message>
-        <source>Not reached: the lower layer of this overlay; only its upper layer's file system is filled.</source>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
         <translation>Non raggiunto: lo strato inferiore di questo overlay; viene riempito solo il file system del suo strato superiore.</translation>
     </message>
     <message>
-        <source>Not reached: the solid-state drive's spare cells, which the drive manages itself; only the drive's own erase reaches them.</source>
-        <translation>Non raggiunto: le celle di riserva dell'unità a stato solido, che l'unità gestisce da sé; solo la cancellazione propria dell'unità le raggiunge.</translation>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Non raggiunto: le celle di riserva dell&apos;unità a stato solido, che l&apos;unità gestisce da sé; solo la cancellazione propria dell&apos;unità le raggiunge.</translation>
     </message>
     <message>
         <source>too little free space for a trial</source>
@@ -857,7 +858,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>assumed for a solid-state drive; %1</source>
-        <translation>presunto per un'unità a stato solido; %1</translation>
+        <translation>presunto per un&apos;unità a stato solido; %1</translation>
     </message>
     <message>
         <source>assumed for a hard disk; %1</source>
@@ -868,7 +869,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Sovrascrivere lo spazio libero (%1) del file system che contiene %2 (%3)?</translation>
     </message>
     <message>
-        <source>While it runs, other programs writing to that file system may see "disk full".</source>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
         <translation>Mentre è in corso, altri programmi che scrivono su quel file system possono vedere «disco pieno».</translation>
     </message>
     <message>
@@ -944,7 +945,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>Date</source>
-        <comment>the clock field that shows today's date</comment>
+        <comment>the clock field that shows today&apos;s date</comment>
         <translation>Data</translation>
     </message>
     <message>
@@ -1012,7 +1013,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>cannot open a window with %1</source>
-        <extracomment>%1 names the variables and their values: "DISPLAY=:5".</extracomment>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
         <translation>impossibile aprire una finestra con %1</translation>
     </message>
 </context>
@@ -1087,19 +1088,19 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Non puoi rinominare né rimuovere file nella cartella di questo file.</translation>
     </message>
     <message>
-        <source>In the directory of these files only a file's owner may rename or remove it, and these files are other users'.</source>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
         <translation>Nella cartella di questi file solo il proprietario di un file può rinominarlo o rimuoverlo, e questi file sono di altri utenti.</translation>
     </message>
     <message>
-        <source>In the directory of this file only a file's owner may rename or remove it, and this file is another user's.</source>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
         <translation>Nella cartella di questo file solo il proprietario di un file può rinominarlo o rimuoverlo, e questo file è di un altro utente.</translation>
     </message>
     <message>
-        <source>These files are other users', and you may not write to them.</source>
+        <source>These files are other users&apos;, and you may not write to them.</source>
         <translation>Questi file sono di altri utenti, e non puoi scriverci.</translation>
     </message>
     <message>
-        <source>This file is another user's, and you may not write to it.</source>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
         <translation>Questo file è di un altro utente, e non puoi scriverci.</translation>
     </message>
     <message>
@@ -1124,70 +1125,70 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
-        <translation>Nella cartella di questi file c'è un altro file chiamato %1, e l'eliminazione ha bisogno di quel nome.</translation>
+        <translation>Nella cartella di questi file c&apos;è un altro file chiamato %1, e l&apos;eliminazione ha bisogno di quel nome.</translation>
     </message>
     <message>
         <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
-        <translation>Nella cartella di questo file c'è un altro file chiamato %1, e l'eliminazione ha bisogno di quel nome.</translation>
+        <translation>Nella cartella di questo file c&apos;è un altro file chiamato %1, e l&apos;eliminazione ha bisogno di quel nome.</translation>
     </message>
     <message>
         <source>The delete cannot succeed.</source>
-        <translation>L'eliminazione non può riuscire.</translation>
+        <translation>L&apos;eliminazione non può riuscire.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system (%2) che scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system (%2) che scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un mount a unione (%2): uno strato inferiore può conservarne una propria copia, che la sovrascrittura non raggiunge.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un mount a unione (%2): uno strato inferiore può conservarne una propria copia, che la sovrascrittura non raggiunge.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system in spazio utente (%2): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system in spazio utente (%2): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system di rete (%2): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system di rete (%2): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>Il file immagine che contiene il file system di questi file (%1) è tenuto in memoria (%2): il vecchio contenuto può restare nella memoria liberata o nello swap.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>Il file immagine che contiene il file system di questo file (%1) è tenuto in memoria (%2): il vecchio contenuto può restare nella memoria liberata o nello swap.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds these files' file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alcuni blocchi del file immagine che contiene il file system di questi file (%1) sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds this file's file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alcuni blocchi del file immagine che contiene il file system di questo file (%1) sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system (%2) che scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system (%2) che scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
     </message>
     <message>
@@ -1252,27 +1253,27 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>The other name in this directory is %1.</source>
-        <translation>L'altro nome in questa cartella è %1.</translation>
+        <translation>L&apos;altro nome in questa cartella è %1.</translation>
     </message>
     <message>
         <source>The other names in this directory: %1.</source>
         <translation>Gli altri nomi in questa cartella: %1.</translation>
     </message>
     <message>
-        <source>Some of these files' blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alcuni blocchi di questi file sono condivisi con altri file (copie o deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
     </message>
     <message>
-        <source>Some of this file's blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alcuni blocchi di questo file sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
     </message>
     <message>
         <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
-        <translation>Questi file si trovano su un'unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
+        <translation>Questi file si trovano su un&apos;unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
     </message>
     <message>
         <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
-        <translation>Questo file si trova su un'unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
+        <translation>Questo file si trova su un&apos;unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
     </message>
     <message>
         <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
@@ -1331,7 +1332,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>
-        <translation>l'eliminazione si è fermata prima che la sovrascrittura raggiungesse il disco</translation>
+        <translation>l&apos;eliminazione si è fermata prima che la sovrascrittura raggiungesse il disco</translation>
     </message>
     <message>
         <source>the file system does not tell where files are stored</source>
@@ -1399,11 +1400,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>The storage check had found: %1.</source>
-        <translation>Il controllo dell'archiviazione aveva trovato: %1.</translation>
+        <translation>Il controllo dell&apos;archiviazione aveva trovato: %1.</translation>
     </message>
     <message>
         <source>The storage check had found nothing that keeps old contents.</source>
-        <translation>Il controllo dell'archiviazione non aveva trovato nulla che conservi vecchi contenuti.</translation>
+        <translation>Il controllo dell&apos;archiviazione non aveva trovato nulla che conservi vecchi contenuti.</translation>
     </message>
     <message>
         <source>Deleted and verified on the device: %1</source>
@@ -1411,7 +1412,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>Deleted and read back from the drive: %1</source>
-        <translation>Eliminato e riletto dall'unità: %1</translation>
+        <translation>Eliminato e riletto dall&apos;unità: %1</translation>
     </message>
     <message>
         <source>Deleted, but the overwrite went elsewhere: %1</source>
@@ -1440,51 +1441,69 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message numerus="yes">
         <source>%n verified on the device</source>
         <translation>
-            <numerusform>%n verificato sul dispositivo</numerusform><numerusform>%n verificati sul dispositivo</numerusform></translation>
+            <numerusform>%n verificato sul dispositivo</numerusform>
+            <numerusform>%n verificati sul dispositivo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n read back from the drive</source>
         <translation>
-            <numerusform>%n riletto dall'unità</numerusform><numerusform>%n riletti dall'unità</numerusform></translation>
+            <numerusform>%n riletto dall&apos;unità</numerusform>
+            <numerusform>%n riletti dall&apos;unità</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n overwritten elsewhere</source>
         <translation>
-            <numerusform>%n sovrascritto altrove</numerusform><numerusform>%n sovrascritti altrove</numerusform></translation>
+            <numerusform>%n sovrascritto altrove</numerusform>
+            <numerusform>%n sovrascritti altrove</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not all overwritten</source>
         <translation>
-            <numerusform>%n non del tutto sovrascritto</numerusform><numerusform>%n non del tutto sovrascritti</numerusform></translation>
+            <numerusform>%n non del tutto sovrascritto</numerusform>
+            <numerusform>%n non del tutto sovrascritti</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not verified</source>
         <translation>
-            <numerusform>%n non verificato</numerusform><numerusform>%n non verificati</numerusform></translation>
+            <numerusform>%n non verificato</numerusform>
+            <numerusform>%n non verificati</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
         <translation>
-            <numerusform>%n file su %1 è stato eliminato, ma il suo vecchio contenuto può restare sul disco</numerusform><numerusform>%n file su %1 sono stati eliminati, ma il loro vecchio contenuto può restare sul disco</numerusform></translation>
+            <numerusform>%n file su %1 è stato eliminato, ma il suo vecchio contenuto può restare sul disco</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma il loro vecchio contenuto può restare sul disco</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
-            <numerusform>; altri %n non si sono potuti verificare</numerusform><numerusform>; altri %n non si sono potuti verificare</numerusform></translation>
+            <numerusform>; altri %n non si sono potuti verificare</numerusform>
+            <numerusform>; altri %n non si sono potuti verificare</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
         <translation>
-            <numerusform>%n file su %1 è stato eliminato, ma non è stato possibile verificarne la sovrascrittura</numerusform><numerusform>%n file su %1 sono stati eliminati, ma non è stato possibile verificarne la sovrascrittura</numerusform></translation>
+            <numerusform>%n file su %1 è stato eliminato, ma non è stato possibile verificarne la sovrascrittura</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma non è stato possibile verificarne la sovrascrittura</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system's free space.</source>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system's free space.</source>
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
         <translation>
-            <numerusform>%n file su %1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform><numerusform>%n file su %1 sono stati eliminati, ma il loro file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform></translation>
+            <numerusform>%n file su %1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma il loro file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
@@ -1525,7 +1544,7 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
     <message>
         <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>Si trova su un file system di rete, i cui blocchi sono su un'altra macchina.</translation>
+        <translation>Si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina.</translation>
     </message>
     <message>
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
@@ -1627,17 +1646,17 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file being overwritten stays in its directory as "~", partly overwritten.
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
 No: stop after this file is deleted.</source>
         <translation>Fermare subito?
 
 Sì: ferma ora. Il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
-No: ferma dopo l'eliminazione di questo file.</translation>
+No: ferma dopo l&apos;eliminazione di questo file.</translation>
     </message>
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file stays in its directory as "~", partly overwritten.
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
 No: go on until it is deleted.</source>
         <translation>Fermare subito?
 

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
@@ -74,7 +75,7 @@
     <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program's name; PATH and the options stay as they are typed.</extracomment>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
         <translation>使い方: %1 [オプション] [PATH...]
         %1 --delete [-y] [-v] [--] PATH...</translation>
     </message>
@@ -184,7 +185,7 @@ Nothing is deleted before you confirm it.</source>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it failed.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>%1 を削除できませんでした: %2</translation>
     </message>
     <message>
@@ -193,7 +194,7 @@ Nothing is deleted before you confirm it.</source>
     </message>
     <message>
         <source>; none was deleted before it</source>
-        <extracomment>Follows "It was file 3 of 5".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
         <translation>。それより前に削除されたファイルはありません</translation>
     </message>
     <message>
@@ -206,7 +207,7 @@ Nothing is deleted before you confirm it.</source>
     </message>
     <message>
         <source>, the one after it was left alone</source>
-        <extracomment>Follows "It was file 3 of 5; the 2 files before it were deleted".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
         <translation>。その後のファイルはそのまま残っています</translation>
     </message>
     <message>
@@ -215,7 +216,7 @@ Nothing is deleted before you confirm it.</source>
     </message>
     <message>
         <source>Stopped during the overwrite of %1.
-It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk. Delete "~" to finish it.</source>
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
         <translation>%1 の上書き中に停止しました。
 ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残っています (%3 中 %2 がディスク上)。完了するには「~」を削除してください。</translation>
     </message>
@@ -277,7 +278,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
     <name>ErrorBox</name>
     <message>
         <source>%1.</source>
-        <extracomment>A failure's message made a sentence: the full stop the message lacks.</extracomment>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
         <translation>%1。</translation>
     </message>
 </context>
@@ -320,7 +321,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>パスが長すぎるか、ファイル名で終わっていません。</translation>
     </message>
     <message>
-        <source>It happened while the file's directory was opened.</source>
+        <source>It happened while the file&apos;s directory was opened.</source>
         <translation>ファイルのあるフォルダーを開いているときに起きました。</translation>
     </message>
     <message>
@@ -385,7 +386,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number.</extracomment>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
         <translation>入出力エラー %1</translation>
     </message>
     <message>
@@ -393,7 +394,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>何も変更されていません。</translation>
     </message>
     <message>
-        <source>Nothing was changed, except that the file's owner may now read and write it.</source>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
         <translation>ファイルの所有者が読み書きできるようになったこと以外は、何も変更されていません。</translation>
     </message>
     <message>
@@ -413,7 +414,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>ファイルの名前は ~ になっており、上書きされています。</translation>
     </message>
     <message>
-        <source>The file's contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>ファイルの内容は破壊され、名前も消えています。最後の一時的な名前の片付けだけが失敗しました。</translation>
     </message>
     <message>
@@ -509,7 +510,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>システムのメモリが不足しています。</translation>
     </message>
     <message>
-        <source>The file's handle on the network file system is no longer valid.</source>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
         <translation>ネットワークファイルシステム上のファイルのハンドルが無効になっています。</translation>
     </message>
     <message>
@@ -525,11 +526,11 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>システムがエラー %1 を報告しました (%2)。</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted; that new file was left as it is.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
         <translation>削除中に別のプログラムがファイルの名前で新しいファイルを保存しました。その新しいファイルはそのままにしてあります。</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
         <translation>削除中に別のプログラムがファイルの名前で新しいファイルを保存し、その新しいファイルが誤って ~~~~~~~~.~~~ または ~ に名前を変えられ、元の名前に戻せませんでした。</translation>
     </message>
     <message>
@@ -537,23 +538,23 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>別のプログラムが一時的な名前で独自のファイルを置いたため、代わりにそのファイルが消去されました。</translation>
     </message>
     <message>
-        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program's file, it was not renamed.</source>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
         <translation>このファイルシステムは、新しい名前を持つものを置き換える形でしか名前を変更できず、2 つ目の名前を付けることもできません。別のプログラムのファイルを置き換えないよう、名前は変更していません。</translation>
     </message>
     <message>
-        <source>The file's owner may now read and write it: its permissions could not be set back.</source>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
         <translation>ファイルの所有者が読み書きできるようになっています。アクセス権を元に戻せませんでした。</translation>
     </message>
     <message>
-        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file's group changes its permissions.</source>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
         <translation>ファイルの set-group-ID ビットが失われました。ファイルのグループ外のユーザーがアクセス権を変更すると、システムがこのビットを外します。</translation>
     </message>
     <message>
-        <source>The file's permissions could not be set back as they were.</source>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
         <translation>ファイルのアクセス権を元どおりに戻せませんでした。</translation>
     </message>
     <message>
-        <source>Nothing was changed, except the file's permissions.</source>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
         <translation>ファイルのアクセス権以外は、何も変更されていません。</translation>
     </message>
     <message>
@@ -589,7 +590,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>ファイルは上書きされて長さ 0 に切り詰められ、別のプログラムが付けた名前で残っています。</translation>
     </message>
     <message>
-        <source>The file's old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>ファイルの古い内容は上書きされて長さ 0 に切り詰められ、そこにたどり着く名前も残っていません。</translation>
     </message>
 </context>
@@ -828,7 +829,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>種類不明</translation>
     </message>
     <message>
-        <source>Not reached: the file system's journal (%1), which holds recent changes to names and other records.</source>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
         <translation>届かないもの: 名前などの最近の変更を保持するファイルシステムのジャーナル (%1)。</translation>
     </message>
     <message>
@@ -840,11 +841,11 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>届かないもの: このコピーオンライト方式のファイルシステムがスナップショットや共有ファイルのためにまだ使っているブロック。</translation>
     </message>
     <message>
-        <source>Not reached: the lower layer of this overlay; only its upper layer's file system is filled.</source>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
         <translation>届かないもの: このオーバーレイの下位レイヤー。埋められるのは上位レイヤーのファイルシステムだけです。</translation>
     </message>
     <message>
-        <source>Not reached: the solid-state drive's spare cells, which the drive manages itself; only the drive's own erase reaches them.</source>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
         <translation>届かないもの: ドライブ自身が管理する SSD の予備セル。届くのはドライブ自身の消去機能だけです。</translation>
     </message>
     <message>
@@ -868,7 +869,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>%2 を含むファイルシステム (%3) の空き領域 (%1) を上書きしますか?</translation>
     </message>
     <message>
-        <source>While it runs, other programs writing to that file system may see "disk full".</source>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
         <translation>実行中は、このファイルシステムに書き込む他のプログラムが「ディスクがいっぱい」になることがあります。</translation>
     </message>
     <message>
@@ -944,7 +945,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
     </message>
     <message>
         <source>Date</source>
-        <comment>the clock field that shows today's date</comment>
+        <comment>the clock field that shows today&apos;s date</comment>
         <translation>日付</translation>
     </message>
     <message>
@@ -1012,7 +1013,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
     </message>
     <message>
         <source>cannot open a window with %1</source>
-        <extracomment>%1 names the variables and their values: "DISPLAY=:5".</extracomment>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
         <translation>%1 ではウィンドウを開けません</translation>
     </message>
 </context>
@@ -1087,19 +1088,19 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>このファイルのフォルダーでは、ファイルの名前の変更や削除が許可されていません。</translation>
     </message>
     <message>
-        <source>In the directory of these files only a file's owner may rename or remove it, and these files are other users'.</source>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
         <translation>これらのファイルのフォルダーでは、ファイルの名前の変更や削除ができるのは所有者だけで、これらのファイルは別のユーザーのものです。</translation>
     </message>
     <message>
-        <source>In the directory of this file only a file's owner may rename or remove it, and this file is another user's.</source>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
         <translation>このファイルのフォルダーでは、ファイルの名前の変更や削除ができるのは所有者だけで、このファイルは別のユーザーのものです。</translation>
     </message>
     <message>
-        <source>These files are other users', and you may not write to them.</source>
+        <source>These files are other users&apos;, and you may not write to them.</source>
         <translation>これらのファイルは別のユーザーのもので、書き込みが許可されていません。</translation>
     </message>
     <message>
-        <source>This file is another user's, and you may not write to it.</source>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
         <translation>このファイルは別のユーザーのもので、書き込みが許可されていません。</translation>
     </message>
     <message>
@@ -1135,59 +1136,59 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>削除は成功しません。</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、新しいデータを新しい場所に書き込むファイルシステム (%2) 上にあります。古い内容はディスクに残ります。</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、新しいデータを新しい場所に書き込むファイルシステム (%2) 上にあります。古い内容はディスクに残ります。</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ユニオンマウント (%2) 上にあります。下位レイヤーが独自のコピーを持っていることがあり、上書きはそこに届きません。</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ユニオンマウント (%2) 上にあります。下位レイヤーが独自のコピーを持っていることがあり、上書きはそこに届きません。</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ユーザー空間のファイルシステム (%2) 上にあります。データの行き先はその背後のプログラムが決め、コピーを残すことがあります。</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ユーザー空間のファイルシステム (%2) 上にあります。データの行き先はその背後のプログラムが決め、コピーを残すことがあります。</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ネットワークファイルシステム (%2) 上にあります。サーバーが上書きの届かないコピーを残すことがあります。</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ネットワークファイルシステム (%2) 上にあります。サーバーが上書きの届かないコピーを残すことがあります。</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、メモリ上に置かれています (%2)。古い内容が解放されたメモリやスワップに残ることがあります。</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、メモリ上に置かれています (%2)。古い内容が解放されたメモリやスワップに残ることがあります。</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds these files' file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルの一部のブロックが別のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds this file's file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルの一部のブロックが別のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>これらのファイルのファイルシステム (%1) を収めたイメージファイルは、ファイルデータをジャーナルにも書き込むファイルシステム (%2) 上にあります。古い内容のコピーがそこに残ることがあります。</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>このファイルのファイルシステム (%1) を収めたイメージファイルは、ファイルデータをジャーナルにも書き込むファイルシステム (%2) 上にあります。古い内容のコピーがそこに残ることがあります。</translation>
     </message>
     <message>
@@ -1259,11 +1260,11 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
         <translation>このフォルダー内の別名: %1。</translation>
     </message>
     <message>
-        <source>Some of these files' blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>これらのファイルの一部のブロックが他のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
     </message>
     <message>
-        <source>Some of this file's blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>このファイルの一部のブロックが別のファイルと共有されています (コピーまたは重複排除)。上書きは共有ブロックに届かず、そこに古い内容が残ります。</translation>
     </message>
     <message>
@@ -1440,51 +1441,60 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
     <message numerus="yes">
         <source>%n verified on the device</source>
         <translation>
-            <numerusform>%n 個をデバイス上で検証</numerusform></translation>
+            <numerusform>%n 個をデバイス上で検証</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n read back from the drive</source>
         <translation>
-            <numerusform>%n 個をドライブから読み戻し</numerusform></translation>
+            <numerusform>%n 個をドライブから読み戻し</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n overwritten elsewhere</source>
         <translation>
-            <numerusform>%n 個は別の場所に上書き</numerusform></translation>
+            <numerusform>%n 個は別の場所に上書き</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not all overwritten</source>
         <translation>
-            <numerusform>%n 個は上書きが不完全</numerusform></translation>
+            <numerusform>%n 個は上書きが不完全</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not verified</source>
         <translation>
-            <numerusform>%n 個は未検証</numerusform></translation>
+            <numerusform>%n 個は未検証</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
         <translation>
-            <numerusform>%1 個中 %n 個のファイルを削除しましたが、古い内容がディスク上に残っている可能性があります</numerusform></translation>
+            <numerusform>%1 個中 %n 個のファイルを削除しましたが、古い内容がディスク上に残っている可能性があります</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
-            <numerusform>。ほかに %n 個を検証できませんでした</numerusform></translation>
+            <numerusform>。ほかに %n 個を検証できませんでした</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
         <translation>
-            <numerusform>%1 個中 %n 個のファイルを削除しましたが、上書きを検証できませんでした</numerusform></translation>
+            <numerusform>%1 個中 %n 個のファイルを削除しましたが、上書きを検証できませんでした</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system's free space.</source>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 は削除されましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system's free space.</source>
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
         <translation>
-            <numerusform>%1 個中 %n 個のファイルを削除しましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</numerusform></translation>
+            <numerusform>%1 個中 %n 個のファイルを削除しましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
@@ -1627,7 +1637,7 @@ It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file being overwritten stays in its directory as "~", partly overwritten.
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
 No: stop after this file is deleted.</source>
         <translation>すぐに停止しますか?
 
@@ -1637,7 +1647,7 @@ No: stop after this file is deleted.</source>
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file stays in its directory as "~", partly overwritten.
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
 No: go on until it is deleted.</source>
         <translation>すぐに停止しますか?
 

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
@@ -74,7 +75,7 @@
     <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program's name; PATH and the options stay as they are typed.</extracomment>
+        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
         <translation>Uso: %1 [opções] [PATH...]
      %1 --delete [-y] [-v] [--] PATH...</translation>
     </message>
@@ -184,7 +185,7 @@ Nada é excluído antes que você confirme.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it failed.</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Não foi possível excluir %1: %2</translation>
     </message>
     <message>
@@ -193,7 +194,7 @@ Nada é excluído antes que você confirme.</translation>
     </message>
     <message>
         <source>; none was deleted before it</source>
-        <extracomment>Follows "It was file 3 of 5".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
         <translation>; nenhum foi excluído antes dele</translation>
     </message>
     <message>
@@ -206,7 +207,7 @@ Nada é excluído antes que você confirme.</translation>
     </message>
     <message>
         <source>, the one after it was left alone</source>
-        <extracomment>Follows "It was file 3 of 5; the 2 files before it were deleted".</extracomment>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
         <translation>, o seguinte não foi tocado</translation>
     </message>
     <message>
@@ -215,9 +216,9 @@ Nada é excluído antes que você confirme.</translation>
     </message>
     <message>
         <source>Stopped during the overwrite of %1.
-It is left in its directory as "~", partly overwritten: %2 of %3 are on the disk. Delete "~" to finish it.</source>
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
         <translation>Parado durante a sobrescrita de %1.
-Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Exclua "~" para terminar.</translation>
+Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no disco. Exclua &quot;~&quot; para terminar.</translation>
     </message>
     <message>
         <source>Stopped after the file was deleted.</source>
@@ -277,7 +278,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
     <name>ErrorBox</name>
     <message>
         <source>%1.</source>
-        <extracomment>A failure's message made a sentence: the full stop the message lacks.</extracomment>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
         <translation>%1.</translation>
     </message>
 </context>
@@ -320,7 +321,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>O caminho é longo demais ou não termina no nome de um arquivo.</translation>
     </message>
     <message>
-        <source>It happened while the file's directory was opened.</source>
+        <source>It happened while the file&apos;s directory was opened.</source>
         <translation>Aconteceu ao abrir a pasta do arquivo.</translation>
     </message>
     <message>
@@ -385,7 +386,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
     </message>
     <message>
         <source>I/O error %1</source>
-        <extracomment>%1 is the error's number.</extracomment>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
         <translation>Erro de E/S %1</translation>
     </message>
     <message>
@@ -393,7 +394,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>Nada foi alterado.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except that the file's owner may now read and write it.</source>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
         <translation>Nada foi alterado, exceto que o dono do arquivo agora pode lê-lo e gravá-lo.</translation>
     </message>
     <message>
@@ -413,7 +414,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>O arquivo agora se chama ~ e foi sobrescrito.</translation>
     </message>
     <message>
-        <source>The file's contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
         <translation>O conteúdo do arquivo foi destruído e seu nome sumiu; só a limpeza do último nome temporário falhou.</translation>
     </message>
     <message>
@@ -509,7 +510,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>O sistema está sem memória.</translation>
     </message>
     <message>
-        <source>The file's handle on the network file system is no longer valid.</source>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
         <translation>O identificador do arquivo no sistema de arquivos de rede não é mais válido.</translation>
     </message>
     <message>
@@ -525,11 +526,11 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>O sistema relatou o erro %1 (%2).</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted; that new file was left as it is.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
         <translation>Outro programa salvou um arquivo novo com o nome do arquivo enquanto ele era excluído; esse arquivo novo foi deixado como está.</translation>
     </message>
     <message>
-        <source>Another program saved a new file under the file's name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
         <translation>Outro programa salvou um arquivo novo com o nome do arquivo enquanto ele era excluído, e esse arquivo novo foi renomeado por engano para ~~~~~~~~.~~~ ou ~ e não foi possível devolver seu nome.</translation>
     </message>
     <message>
@@ -537,23 +538,23 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>Outro programa colocou um arquivo próprio com o nome temporário, e foi esse arquivo que acabou apagado no lugar.</translation>
     </message>
     <message>
-        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program's file, it was not renamed.</source>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
         <translation>O sistema de arquivos só consegue renomear o arquivo substituindo o que tiver o nome novo, e também não consegue dar a ele um segundo nome; para não substituir o arquivo de outro programa, ele não foi renomeado.</translation>
     </message>
     <message>
-        <source>The file's owner may now read and write it: its permissions could not be set back.</source>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
         <translation>O dono do arquivo agora pode lê-lo e gravá-lo: não foi possível restaurar suas permissões.</translation>
     </message>
     <message>
-        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file's group changes its permissions.</source>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
         <translation>O arquivo perdeu seu bit set-group-ID, que o sistema remove quando um usuário de fora do grupo do arquivo altera suas permissões.</translation>
     </message>
     <message>
-        <source>The file's permissions could not be set back as they were.</source>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
         <translation>Não foi possível restaurar as permissões do arquivo como estavam.</translation>
     </message>
     <message>
-        <source>Nothing was changed, except the file's permissions.</source>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
         <translation>Nada foi alterado, exceto as permissões do arquivo.</translation>
     </message>
     <message>
@@ -589,7 +590,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>O arquivo foi sobrescrito e truncado para o tamanho zero, com um nome que outro programa lhe deu.</translation>
     </message>
     <message>
-        <source>The file's old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>O conteúdo antigo do arquivo foi sobrescrito e truncado para o tamanho zero, e não resta nenhum nome que leve a ele.</translation>
     </message>
 </context>
@@ -828,7 +829,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>tipo desconhecido</translation>
     </message>
     <message>
-        <source>Not reached: the file system's journal (%1), which holds recent changes to names and other records.</source>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
         <translation>Não alcançado: o journal do sistema de arquivos (%1), que guarda as alterações recentes de nomes e outros registros.</translation>
     </message>
     <message>
@@ -840,11 +841,11 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>Não alcançado: os blocos que este sistema de arquivos de cópia na gravação ainda mantém em uso, para snapshots ou para arquivos que os compartilham.</translation>
     </message>
     <message>
-        <source>Not reached: the lower layer of this overlay; only its upper layer's file system is filled.</source>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
         <translation>Não alcançado: a camada inferior deste overlay; só o sistema de arquivos da sua camada superior é preenchido.</translation>
     </message>
     <message>
-        <source>Not reached: the solid-state drive's spare cells, which the drive manages itself; only the drive's own erase reaches them.</source>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
         <translation>Não alcançado: as células de reserva da unidade de estado sólido, que a própria unidade gerencia; só o apagamento da própria unidade as alcança.</translation>
     </message>
     <message>
@@ -868,8 +869,8 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>Sobrescrever o espaço livre (%1) do sistema de arquivos que contém %2 (%3)?</translation>
     </message>
     <message>
-        <source>While it runs, other programs writing to that file system may see "disk full".</source>
-        <translation>Enquanto estiver em andamento, outros programas que gravam nesse sistema de arquivos podem ver "disco cheio".</translation>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Enquanto estiver em andamento, outros programas que gravam nesse sistema de arquivos podem ver &quot;disco cheio&quot;.</translation>
     </message>
     <message>
         <source>At %1 (%2) that is expected to take about %3.</source>
@@ -944,7 +945,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
     </message>
     <message>
         <source>Date</source>
-        <comment>the clock field that shows today's date</comment>
+        <comment>the clock field that shows today&apos;s date</comment>
         <translation>Data</translation>
     </message>
     <message>
@@ -1012,7 +1013,7 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
     </message>
     <message>
         <source>cannot open a window with %1</source>
-        <extracomment>%1 names the variables and their values: "DISPLAY=:5".</extracomment>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
         <translation>não é possível abrir uma janela com %1</translation>
     </message>
 </context>
@@ -1087,19 +1088,19 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>Você não pode renomear nem remover arquivos na pasta deste arquivo.</translation>
     </message>
     <message>
-        <source>In the directory of these files only a file's owner may rename or remove it, and these files are other users'.</source>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
         <translation>Na pasta destes arquivos só o dono de um arquivo pode renomeá-lo ou removê-lo, e estes arquivos são de outros usuários.</translation>
     </message>
     <message>
-        <source>In the directory of this file only a file's owner may rename or remove it, and this file is another user's.</source>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
         <translation>Na pasta deste arquivo só o dono de um arquivo pode renomeá-lo ou removê-lo, e este arquivo é de outro usuário.</translation>
     </message>
     <message>
-        <source>These files are other users', and you may not write to them.</source>
+        <source>These files are other users&apos;, and you may not write to them.</source>
         <translation>Estes arquivos são de outros usuários, e você não pode gravar neles.</translation>
     </message>
     <message>
-        <source>This file is another user's, and you may not write to it.</source>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
         <translation>Este arquivo é de outro usuário, e você não pode gravar nele.</translation>
     </message>
     <message>
@@ -1135,59 +1136,59 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>A exclusão não pode dar certo.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos (%2) que grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos (%2) que grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em uma montagem de união (%2): uma camada inferior pode guardar sua própria cópia, que a sobrescrita não alcança.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em uma montagem de união (%2): uma camada inferior pode guardar sua própria cópia, que a sobrescrita não alcança.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos em espaço de usuário (%2): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos em espaço de usuário (%2): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos de rede (%2): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos de rede (%2): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) é mantido na memória (%2): o conteúdo antigo pode ficar na memória liberada ou na swap.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) é mantido na memória (%2): o conteúdo antigo pode ficar na memória liberada ou na swap.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds these files' file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alguns blocos do arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
     </message>
     <message>
-        <source>Some blocks of the image file that holds this file's file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alguns blocos do arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
     </message>
     <message>
-        <source>The image file that holds these files' file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos (%2) que também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
     </message>
     <message>
-        <source>The image file that holds this file's file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
         <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos (%2) que também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
     </message>
     <message>
@@ -1259,11 +1260,11 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
         <translation>Os outros nomes nesta pasta: %1.</translation>
     </message>
     <message>
-        <source>Some of these files' blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alguns blocos destes arquivos são compartilhados com outros arquivos (cópias ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
     </message>
     <message>
-        <source>Some of this file's blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
         <translation>Alguns blocos deste arquivo são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
     </message>
     <message>
@@ -1440,51 +1441,69 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
     <message numerus="yes">
         <source>%n verified on the device</source>
         <translation>
-            <numerusform>%n verificado no dispositivo</numerusform><numerusform>%n verificados no dispositivo</numerusform></translation>
+            <numerusform>%n verificado no dispositivo</numerusform>
+            <numerusform>%n verificados no dispositivo</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n read back from the drive</source>
         <translation>
-            <numerusform>%n relido da unidade</numerusform><numerusform>%n relidos da unidade</numerusform></translation>
+            <numerusform>%n relido da unidade</numerusform>
+            <numerusform>%n relidos da unidade</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n overwritten elsewhere</source>
         <translation>
-            <numerusform>%n sobrescrito em outro lugar</numerusform><numerusform>%n sobrescritos em outro lugar</numerusform></translation>
+            <numerusform>%n sobrescrito em outro lugar</numerusform>
+            <numerusform>%n sobrescritos em outro lugar</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not all overwritten</source>
         <translation>
-            <numerusform>%n não totalmente sobrescrito</numerusform><numerusform>%n não totalmente sobrescritos</numerusform></translation>
+            <numerusform>%n não totalmente sobrescrito</numerusform>
+            <numerusform>%n não totalmente sobrescritos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n not verified</source>
         <translation>
-            <numerusform>%n não verificado</numerusform><numerusform>%n não verificados</numerusform></translation>
+            <numerusform>%n não verificado</numerusform>
+            <numerusform>%n não verificados</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
         <translation>
-            <numerusform>%n de %1 arquivos foi excluído, mas seu conteúdo antigo pode permanecer no disco</numerusform><numerusform>%n de %1 arquivos foram excluídos, mas seu conteúdo antigo pode permanecer no disco</numerusform></translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas seu conteúdo antigo pode permanecer no disco</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas seu conteúdo antigo pode permanecer no disco</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
-            <numerusform>; mais %n não pôde ser verificado</numerusform><numerusform>; mais %n não puderam ser verificados</numerusform></translation>
+            <numerusform>; mais %n não pôde ser verificado</numerusform>
+            <numerusform>; mais %n não puderam ser verificados</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
         <translation>
-            <numerusform>%n de %1 arquivos foi excluído, mas não foi possível verificar sua sobrescrita</numerusform><numerusform>%n de %1 arquivos foram excluídos, mas não foi possível verificar sua sobrescrita</numerusform></translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas não foi possível verificar sua sobrescrita</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas não foi possível verificar sua sobrescrita</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system's free space.</source>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system's free space.</source>
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
         <translation>
-            <numerusform>%n de %1 arquivos foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform><numerusform>%n de %1 arquivos foram excluídos, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform></translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
@@ -1627,21 +1646,21 @@ Ele fica na pasta como "~", sobrescrito em parte: %2 de %3 estão no disco. Excl
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file being overwritten stays in its directory as "~", partly overwritten.
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
 No: stop after this file is deleted.</source>
         <translation>Parar já?
 
-Sim: parar agora. O arquivo sendo sobrescrito fica na pasta como "~", sobrescrito em parte.
+Sim: parar agora. O arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
 Não: parar depois que este arquivo for excluído.</translation>
     </message>
     <message>
         <source>Stop at once?
 
-Yes: stop now. The file stays in its directory as "~", partly overwritten.
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
 No: go on until it is deleted.</source>
         <translation>Parar já?
 
-Sim: parar agora. O arquivo fica na pasta como "~", sobrescrito em parte.
+Sim: parar agora. O arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
 Não: continuar até que ele seja excluído.</translation>
     </message>
     <message>
