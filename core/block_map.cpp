@@ -11,19 +11,18 @@
 
 namespace tarnex {
 
-int ReadBlockMap(int fd, std::vector<Extent>& extents) {
+int VisitExtents(int fd, bool sync, const std::function<bool(const Extent&)>& visit) {
     constexpr unsigned kBatch = 256;
     constexpr std::size_t kBytes = sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent);
     // The extents follow the header in one buffer, aligned for both.
     std::vector<std::uint64_t> buffer((kBytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
     auto* request = reinterpret_cast<struct fiemap*>(buffer.data());
-    extents.clear();
     std::uint64_t start = 0;
     for (;;) {
         std::fill(buffer.begin(), buffer.end(), 0);
         request->fm_start = start;
         request->fm_length = FIEMAP_MAX_OFFSET - start;
-        request->fm_flags = FIEMAP_FLAG_SYNC;
+        request->fm_flags = sync ? FIEMAP_FLAG_SYNC : 0;
         request->fm_extent_count = kBatch;
         if (::ioctl(fd, FS_IOC_FIEMAP, request) != 0) {
             return errno;
@@ -31,19 +30,28 @@ int ReadBlockMap(int fd, std::vector<Extent>& extents) {
         if (request->fm_mapped_extents == 0) {
             return 0;
         }
+        std::uint64_t next = start;
         for (unsigned i = 0; i < request->fm_mapped_extents; ++i) {
             const auto& e = request->fm_extents[i];
-            extents.push_back({e.fe_logical, e.fe_physical, e.fe_length, e.fe_flags});
-            if (e.fe_flags & FIEMAP_EXTENT_LAST) {
+            const Extent extent{e.fe_logical, e.fe_physical, e.fe_length, e.fe_flags};
+            if (!visit(extent) || (e.fe_flags & FIEMAP_EXTENT_LAST)) {
                 return 0;
             }
+            next = extent.logical_end();
         }
-        const std::uint64_t next = extents.back().logical_end();
         if (next <= start) {
             return 0;
         }
         start = next;
     }
+}
+
+int ReadBlockMap(int fd, std::vector<Extent>& extents) {
+    extents.clear();
+    return VisitExtents(fd, true, [&](const Extent& extent) {
+        extents.push_back(extent);
+        return true;
+    });
 }
 
 std::optional<std::filesystem::path> BlockDeviceNode(dev_t device,

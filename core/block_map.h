@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ struct Extent {
     std::uint64_t logical_end() const { return logical + length; }
     bool operator==(const Extent&) const = default;
 };
+
+// Calls `visit` with the file's extents in file order until it returns
+// false. `sync` writes the file's dirty pages back first, so that delayed
+// allocations have their place. Returns 0 or the errno value.
+int VisitExtents(int fd, bool sync, const std::function<bool(const Extent&)>& visit);
 
 // The file's extents in file order. The file's dirty pages are written back
 // first, so that delayed allocations have their place. Returns 0 or the

@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -41,11 +40,6 @@ constexpr int kRetriesAfterFlush = 8;
 
 static_assert(kWriteSize % kFillBlockSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
-
-constexpr unsigned long kNetworkMagics[] = {
-    0x6969,     0x517B,     0xFF534D42, 0xFE534D42, 0x01021997,
-    0x00C36400, 0x5346414F, 0x6B414653, 0x73757245, 0x0BD00BD0,
-};
 
 bool IsJournalling(const std::string& type) {
     for (const char* name : {"ext3", "ext4", "xfs", "jfs", "reiserfs", "ocfs2", "gfs2"}) {
@@ -209,12 +203,6 @@ FreeSpaceSurvey Survey(int dir_fd) {
     survey.reachable_bytes = HasSuperuserReserve(survey.file_system) && ::geteuid() == 0
                                  ? survey.free_bytes
                                  : survey.available_bytes;
-    struct statfs fs_status {};
-    if (::fstatfs(dir_fd, &fs_status) == 0) {
-        const auto magic = static_cast<unsigned long>(fs_status.f_type);
-        survey.network = std::find(std::begin(kNetworkMagics), std::end(kNetworkMagics), magic) !=
-                         std::end(kNetworkMagics);
-    }
     survey.journal = IsJournalling(survey.file_system);
     for (const Finding& finding : CheckStorage(dir_fd)) {
         switch (finding.kind) {

@@ -31,6 +31,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/block_map.h"
 #include "core/mount_table.h"
 #include "core/path.h"
 #include "core/posix_calls.h"
@@ -124,10 +125,6 @@ int InodeFlagsOf(int fd, unsigned& flags) {
     }
     flags = static_cast<unsigned>(value);
     return 0;
-}
-
-int ExtentMapOf(int fd, struct fiemap& request) {
-    return ::ioctl(fd, FS_IOC_FIEMAP, &request) == 0 ? 0 : errno;
 }
 
 // A descriptor's attribute names; `fd` < 0 lists those of `path` instead,
@@ -330,37 +327,14 @@ FindingKind KindOf(Storage storage) {
 // The checks that need a readable descriptor.
 
 bool HasSharedExtent(int fd) {
-    constexpr unsigned kBatch = 64;
-    // The extents follow the header in one buffer, aligned for both.
-    constexpr std::size_t kBytes = sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent);
-    std::vector<std::uint64_t> buffer((kBytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
-    auto* request = reinterpret_cast<struct fiemap*>(buffer.data());
-    std::uint64_t start = 0;
-    for (;;) {
-        std::fill(buffer.begin(), buffer.end(), 0);
-        request->fm_start = start;
-        request->fm_length = FIEMAP_MAX_OFFSET - start;
-        request->fm_extent_count = kBatch;
-        // No FIEMAP_FLAG_SYNC: that would write the file's dirty pages.
-        if (ExtentMapOf(fd, *request) != 0 || request->fm_mapped_extents == 0) {
-            return false;
-        }
-        for (unsigned i = 0; i < request->fm_mapped_extents; ++i) {
-            const auto& extent = request->fm_extents[i];
-            if (extent.fe_flags & FIEMAP_EXTENT_SHARED) {
-                return true;
-            }
-            if (extent.fe_flags & FIEMAP_EXTENT_LAST) {
-                return false;
-            }
-        }
-        const auto& last = request->fm_extents[request->fm_mapped_extents - 1];
-        const std::uint64_t next = last.fe_logical + last.fe_length;
-        if (next <= start) {
-            return false;
-        }
-        start = next;
-    }
+    bool shared = false;
+    // No sync: that would write the file's dirty pages. A map that cannot be
+    // read shares nothing the check could name.
+    VisitExtents(fd, false, [&](const Extent& extent) {
+        shared = (extent.flags & FIEMAP_EXTENT_SHARED) != 0;
+        return !shared;
+    });
+    return shared;
 }
 
 // Labels that a security module puts on every file: not the user's data.
@@ -1625,6 +1599,12 @@ std::vector<StorageChecker::Result> StorageChecker::CheckAll(
         std::rethrow_exception(failure);
     }
     return results;
+}
+
+bool KeepsDataOutOfReach(unsigned long magic) {
+    const Storage storage = Identify(magic, nullptr).storage;
+    return storage == Storage::kNetwork || storage == Storage::kUserSpace ||
+           storage == Storage::kOverlay;
 }
 
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {

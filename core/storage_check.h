@@ -204,6 +204,11 @@ class StorageChecker {
     std::unique_ptr<Cache> cache_;
 };
 
+// Whether the file system of this statfs magic number keeps its data where
+// what it reports of its blocks says nothing of the disk: on another
+// machine, behind a user-space driver, or in a union's layers.
+bool KeepsDataOutOfReach(unsigned long magic);
+
 // A run of one file.
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options = {});
 std::vector<Finding> CheckStorage(const std::filesystem::path& path,

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/posix_calls.h"
+#include "core/storage_check.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
@@ -33,20 +34,6 @@ constexpr unsigned long kDeviceOffsetFileSystems[] = {
     0xF2F52010,  // f2fs
 };
 constexpr unsigned long kXfs = 0x58465342;
-
-// Where what the file system reports of its blocks says nothing of the data
-// that stay behind: a union's lower layer, a server's disks.
-constexpr unsigned long kOutOfReachFileSystems[] = {
-    0x794C7630,  // overlay
-    0x61756673,  // aufs
-    0x65735546,  // fuse
-    0xFF534D42,  // cifs
-    0xFE534D42,  // smb3
-    0x517B,      // smbfs
-    0x6969,      // nfs
-    0x01021997,  // 9p
-    0x00C36400,  // ceph
-};
 
 template <typename List>
 bool Contains(const List& list, unsigned long value) {
@@ -357,13 +344,21 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
     for (const SamplePiece& piece : pieces)
         ends += piece.length;
     if (ends > kSampleLimit) {
-        // Too many extents for both ends of each: an even choice of them.
+        // Too many extents for both ends of each: an even choice of them,
+        // from the first to the last, none twice. The count follows from
+        // the pieces' mean length, as pieces of whole small extents may be
+        // up to twice kSamplePiece.
+        const std::size_t count = pieces.size();
+        const auto wanted =
+            std::max<std::size_t>(2, static_cast<std::size_t>(count * kSampleLimit / ends));
         std::vector<SamplePiece> chosen;
         std::uint64_t taken = 0;
-        const std::size_t wanted = static_cast<std::size_t>(kSampleLimit / kSamplePiece);
-        for (std::size_t j = 0; j < wanted && taken < kSampleLimit; ++j) {
-            chosen.push_back(pieces[j * pieces.size() / wanted]);
-            taken += chosen.back().length;
+        for (std::size_t j = 0; j < wanted; ++j) {
+            const SamplePiece& piece = pieces[j * (count - 1) / (wanted - 1)];
+            if (taken + piece.length <= kSampleLimit) {
+                chosen.push_back(piece);
+                taken += piece.length;
+            }
         }
         return chosen;
     }
@@ -415,7 +410,7 @@ void OverwriteVerifier::BeforePass(int fd) {
     size_ = static_cast<std::uint64_t>(st.st_size);
     device_ = st.st_dev;
     const auto magic = static_cast<unsigned long>(fs.f_type);
-    if (Contains(kOutOfReachFileSystems, magic)) {
+    if (KeepsDataOutOfReach(magic)) {
         result_ = Unverifiable(VerifyReason::kOutOfReach);
         return;
     }

@@ -323,6 +323,24 @@ TEST(Verification, ARecordedDeleteKeepsWhereTheFileWasAndHowItEnded) {
     EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
 }
 
+// What an overlay's file reports of its blocks is its upper layer's: the old
+// contents stay in the lower layer, and no read-back may say otherwise.
+TEST(Verification, AFileOfAUnionIsOutOfReach) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path lower = mounts.dir() / "lower";
+    fs::create_directories(lower);
+    WriteOldContents(lower / "secret");
+    const fs::path merged = mounts.MountOverlay(lower, why);
+    if (merged.empty())
+        GTEST_SKIP() << why;
+    const Outcome outcome = DeleteVerified(merged / "secret", {});
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kUnverifiable)
+        << Describe(outcome.verification);
+    EXPECT_EQ(outcome.verification.reason, VerifyReason::kOutOfReach);
+}
+
 // Holes were never overwritten and held nothing; the tail past the end of
 // the file in its last block was never the file's. Neither is counted.
 TEST(Verification, OnlyTheDataOfASparseFileIsRead) {
@@ -376,29 +394,39 @@ TEST(Verification, ASampleReadsTheEndsOfEveryExtentAndSpreadPiecesWithinTheLimit
     std::vector<Extent> many;
     for (std::uint64_t i = 0; i < 200; ++i)
         many.push_back({i * 8 * MiB, i * 16 * MiB, 8 * MiB, 0});
+    // Whole small extents make pieces of two MiB: fewer pieces than a MiB
+    // each would give, none of which may be read twice.
+    std::vector<Extent> two_mib;
+    for (std::uint64_t i = 0; i < 40; ++i)
+        two_mib.push_back({i * 2 * MiB, i * 4 * MiB, 2 * MiB, 0});
     const Case kCases[] = {
         {"small, whole", {{0, 0, MiB + 5, 0}}, VerifyMode::kSample, MiB + 5},
         {"ends only", {{0, 0, 10 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
         {"ends and a sixteenth", {{0, 0, 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
         {"capped", {{0, 0, 100 * 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
         {"many extents", many, VerifyMode::kSample, 64 * MiB},
+        {"many extents of two MiB", two_mib, VerifyMode::kSample, 64 * MiB},
         {"full", {{0, 0, 3 * MiB, 0}, {3 * MiB, 9 * MiB, 5 * MiB, 0}}, VerifyMode::kFull, 8 * MiB},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const auto pieces = SamplePieces(c.extents, c.mode);
         std::uint64_t total = 0;
+        std::uint64_t read_to = 0;
         for (const SamplePiece& p : pieces) {
             const Extent& e = c.extents[p.extent];
             EXPECT_GE(p.logical, e.logical);
             EXPECT_LE(p.logical + p.length, e.logical_end());
+            // In file order, no byte read twice.
+            EXPECT_GE(p.logical, read_to);
+            read_to = p.logical + p.length;
             total += p.length;
         }
         EXPECT_LE(total, c.expected);
         EXPECT_GE(total, c.expected - c.expected / 32);
-        // Both ends of the first extent are always read.
+        // Both ends of the first extent are always read, and the end of the last.
         EXPECT_EQ(pieces.front().logical, c.extents.front().logical);
-        if (c.mode == VerifyMode::kSample && c.name != std::string("many extents")) {
+        if (c.mode == VerifyMode::kSample) {
             const SamplePiece& last = pieces.back();
             EXPECT_EQ(last.logical + last.length, c.extents.back().logical_end());
         }
