@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "app/delete_run.h"
@@ -47,6 +49,54 @@ bool Confirmed(const DeleteCommand& command, const FindingsTextFunction& finding
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
+// The report's stream, opened before anything is asked or deleted so that a
+// report that cannot be written stops the command while nothing has changed.
+class ReportFile {
+  public:
+    // Empty `where`: no report. Throws the reason as a message.
+    explicit ReportFile(const std::string& where) {
+        if (where == "-") {
+            stream_ = stdout;
+        } else if (!where.empty()) {
+            stream_ = std::fopen(where.c_str(), "we");
+            if (stream_ == nullptr) {
+                const int error = errno;
+                throw std::runtime_error(
+                    DeleteCommandText::tr("cannot write the report %1: %2")
+                        .arg(DisplayText(where), QString::fromLocal8Bit(std::strerror(error)))
+                        .toStdString());
+            }
+            owned_ = true;
+        }
+    }
+    ~ReportFile() {
+        if (owned_) {
+            std::fclose(stream_);
+        }
+    }
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
+
+    bool wanted() const { return stream_ != nullptr; }
+    // A line reaches the file when its file is finished, so that a report
+    // cut short by a crash holds every file it names.
+    void Write(const std::string& line) {
+        if (stream_ == nullptr) {
+            return;
+        }
+        if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size() ||
+            std::fflush(stream_) != 0) {
+            failed_ = true;
+        }
+    }
+    bool failed() const { return failed_; }
+
+  private:
+    std::FILE* stream_ = nullptr;
+    bool owned_ = false;
+    bool failed_ = false;
+};
+
 }  // namespace
 
 bool OnTerminal() {
@@ -55,10 +105,18 @@ bool OnTerminal() {
 
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
-                     bool on_terminal, std::FILE* in, std::FILE* err) {
+                     const ReportLineFunction& report_line, bool on_terminal, std::FILE* in,
+                     std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     if (command.paths.empty()) {
         Print(err, name + DeleteCommandText::tr("--delete needs at least one file\n"));
+        return kDeleteUsage;
+    }
+    std::optional<ReportFile> report;
+    try {
+        report.emplace(command.report);
+    } catch (const std::runtime_error& error) {
+        Print(err, name + QString::fromStdString(error.what()) + QLatin1Char('\n'));
         return kDeleteUsage;
     }
     if (!command.yes) {
@@ -89,9 +147,18 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     std::atomic<bool> ended{false};
     // A verdict of moved or not overwritten: old contents may be on the disk.
     bool data_may_remain = false;
+    std::vector<std::uint64_t> sizes(command.paths.size());
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(mutex);
         tally.Apply(event);
+        if (event.kind == DeleteEvent::Kind::kStarted && event.entry < sizes.size()) {
+            sizes[event.entry] = event.entry_bytes;
+        }
+        if (event.kind == DeleteEvent::Kind::kFinished && report->wanted() &&
+            event.entry < sizes.size()) {
+            report->Write(
+                report_line(RecordOf(command.paths[event.entry], sizes[event.entry], event)));
+        }
         if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
             const std::optional<Verification>& verification = event.facts.verification;
             const bool may_remain = verification && verification->DataMayRemain();
@@ -118,7 +185,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     };
     std::unique_ptr<DeleteRun> run;
     try {
-        run = DeleteRun::InWorker(command.paths, sink);
+        WorkerOptions options;
+        options.verify = command.verify;
+        options.record_storage = report->wanted();
+        run = DeleteRun::InWorker(command.paths, sink, options);
     } catch (const std::exception& error) {
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         Print(err, name + QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
@@ -137,6 +207,12 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
     const std::lock_guard lock(mutex);
+    const bool report_failed = report->failed();
+    report.reset();
+    if (report_failed) {
+        Print(err, name + DeleteCommandText::tr("the report %1 could not be written completely\n")
+                              .arg(DisplayText(command.report)));
+    }
     if (const std::optional<DeleteOutcome> outcome = DescribeOutcome(command.paths, tally)) {
         QString text = name + outcome->message;
         const QString details = outcome->failure ? details_of(*outcome->failure) : QString();
@@ -146,7 +222,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;
     }
-    return data_may_remain ? kDeleteNotAll : kDeleteAllDone;
+    return data_may_remain || report_failed ? kDeleteNotAll : kDeleteAllDone;
 }
 
 }  // namespace tarnex

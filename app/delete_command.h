@@ -14,6 +14,9 @@ struct DeleteCommand {
     std::vector<std::string> paths;
     bool yes = false;
     bool verbose = false;
+    VerifyMode verify = VerifyMode::kSample;
+    // Where a line per file goes: a file, "-" for standard output, or none.
+    std::string report;
 };
 
 // Exit codes: every file deleted and none found moved or not overwritten;
@@ -32,11 +35,15 @@ using FindingsTextFunction = std::function<QString(const std::vector<std::string
 // the file stands.
 using DetailsFunction = std::function<QString(const FileError& failure)>;
 
+// A report's line, newline included, for a file's record.
+using ReportLineFunction = std::function<std::string(const DeleteRecord& record)>;
+
 // Asks on `in` and `err` when `on_terminal`; messages go to `err`, naming
 // the program as `program`.
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
-                     bool on_terminal, std::FILE* in, std::FILE* err);
+                     const ReportLineFunction& report_line, bool on_terminal, std::FILE* in,
+                     std::FILE* err);
 
 // Both standard input and standard error are terminals.
 bool OnTerminal();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/delete_record.h"
+#include "core/folder_delete.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
@@ -43,10 +45,22 @@ struct EntryFacts {
     // Milliseconds since the epoch, UTC; 0 when not told.
     std::int64_t started_ms = 0;
     std::int64_t ended_ms = 0;
+    // A folder's: what went and what is left. Its failure is the event's
+    // own, so `failure` stays empty here.
+    std::optional<FolderOutcome> folder;
 };
 
 struct DeleteEvent {
-    enum class Kind { kStarted, kProgress, kPhase, kFinished, kStopped, kEnded };
+    enum class Kind {
+        kStarted,
+        kProgress,
+        kPhase,
+        kFinished,
+        kStopped,
+        kEnded,
+        kItem,          // a folder's next file
+        kItemVerified,  // a folder's file is destroyed, with its verdict
+    };
     Kind kind = Kind::kEnded;
 
     // kStarted: entry K (from 0) of `entries`, the bytes of the entry and of
@@ -72,16 +86,29 @@ struct DeleteEvent {
     FailureFact fact = FailureFact::kSystemError;
     unsigned file_type = 0;
     FileState state = FileState::kUnknown;
+    unsigned mode_before = 0;
+    unsigned mode_after = 0;
+    std::optional<DeleteRefusal> refusal;  // with FailureFact::kCannotDelete
     // A deleted file's verification and what the storage check found for
     // it just before; what else a report records of it goes here too.
     EntryFacts facts;
 
     // kStopped
     StopReason reason = StopReason::kRequested;
+
+    // kItem: the folder's file K (from 1) of N, by the path it was counted
+    // under. kItemVerified: item_path and facts.verification.
+    std::size_t item = 0;
+    std::size_t items = 0;
+    std::string item_path;
 };
 
 // The facts of a failure into a finished event, and back.
 void SetFailure(DeleteEvent& event, const FileError& error);
 FileError FailureOf(const DeleteEvent& event);
+
+// A finished event as a report records it, for the file at `path` of
+// `size` bytes.
+DeleteRecord RecordOf(const std::string& path, std::uint64_t size, const DeleteEvent& finished);
 
 }  // namespace tarnex

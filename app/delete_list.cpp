@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace tarnex {
@@ -53,6 +54,9 @@ void SetFailure(DeleteEvent& event, const FileError& error) {
     event.fact = error.fact();
     event.file_type = error.file_type();
     event.state = error.state();
+    event.mode_before = error.mode_before();
+    event.mode_after = error.mode_after();
+    event.refusal = error.refusal();
 }
 
 FileError FailureOf(const DeleteEvent& event) {
@@ -60,16 +64,92 @@ FileError FailureOf(const DeleteEvent& event) {
     error.set_system_error(event.system_error);
     error.set_fact(event.fact, event.file_type);
     error.set_step(event.step);
+    error.set_modes(event.mode_before, event.mode_after);
+    if (event.refusal) {
+        error.set_refusal(*event.refusal);
+    }
     return error;
+}
+
+DeleteRecord RecordOf(const std::string& path, std::uint64_t size, const DeleteEvent& finished) {
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    DeleteRecord record;
+    record.path = path;
+    record.size = size;
+    if (finished.facts.storage) {
+        record.storage = *finished.facts.storage;
+    }
+    record.findings = finished.facts.findings;
+    if (finished.facts.verification) {
+        record.verification = *finished.facts.verification;
+    }
+    record.started = system_clock::time_point(milliseconds(finished.facts.started_ms));
+    record.ended = system_clock::time_point(milliseconds(finished.facts.ended_ms));
+    record.deleted = finished.outcome == EntryOutcome::kDeleted;
+    if (!record.deleted) {
+        record.error = finished.message;
+        record.state = finished.state;
+        record.step = finished.step;
+    }
+    record.steps = StepsDone(record.deleted, finished.step, record.verification);
+    return record;
+}
+
+FolderJob JobOfPlan(const FolderPlan& plan, const PlanOptions& options) {
+    FolderJob job;
+    job.home = options.home;
+    job.keep_top = options.keep_top;
+    if (options.keep_top && options.take_top_entry && !plan.nodes.empty()) {
+        for (const std::size_t child : plan.nodes.front().children) {
+            job.top_entries.push_back(plan.nodes[child].name);
+        }
+    }
+    if (!plan.nodes.empty()) {
+        job.device = plan.nodes.front().device;
+        job.inode = plan.nodes.front().inode;
+    }
+    job.files = plan.files;
+    job.folders = plan.folders;
+    job.others = plan.others;
+    job.bytes = plan.bytes;
+    return job;
+}
+
+PlanOptions OptionsOfJob(const FolderJob& job) {
+    PlanOptions options;
+    options.home = job.home;
+    options.keep_top = job.keep_top;
+    if (job.keep_top && !job.top_entries.empty()) {
+        options.take_top_entry = [names = job.top_entries](const std::string& name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+    }
+    return options;
+}
+
+bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job) {
+    return !plan.refused() && !plan.nodes.empty() && plan.nodes.front().device == job.device &&
+           plan.nodes.front().inode == job.inode && plan.files == job.files &&
+           plan.folders == job.folders && plan.others == job.others && plan.bytes == job.bytes;
 }
 
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;
-    std::uint64_t run_bytes = 0;
     for (const std::string& path : paths) {
         sizes.push_back(SizeOf(path));
-        run_bytes += sizes.back();
+    }
+    RunDeleteList(paths, std::move(sizes), remove, stop, sink, pause);
+}
+
+void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+                   const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
+                   const PauseHook& pause) {
+    sizes.resize(paths.size());
+    std::uint64_t run_bytes = 0;
+    for (const std::uint64_t size : sizes) {
+        run_bytes += size;
     }
     std::uint64_t run_done = 0;
     for (std::size_t entry = 0; entry < paths.size(); ++entry) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,35 @@
 #include "app/delete_events.h"
 
 namespace tarnex {
+
+// A folder as it was counted and confirmed. The worker counts it again and
+// deletes nothing of it unless it is still the same: the same directory, the
+// same totals.
+struct FolderJob {
+    std::string home;  // never deleted, nor what holds it
+    bool keep_top = false;
+    // With keep_top: the folder's own entries that go; all when empty.
+    std::vector<std::string> top_entries;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::size_t files = 0;
+    std::size_t folders = 0;
+    std::size_t others = 0;
+    std::uint64_t bytes = 0;
+};
+
+// The job for a plan made with `options`.
+FolderJob JobOfPlan(const FolderPlan& plan, const PlanOptions& options);
+// The options to count the folder again with.
+PlanOptions OptionsOfJob(const FolderJob& job);
+// Whether a new count is the one confirmed.
+bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job);
+
+// One confirmed thing to delete: a file, or a folder with everything in it.
+struct DeleteJob {
+    std::string path;
+    std::optional<FolderJob> folder;
+};
 
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.
@@ -54,5 +84,9 @@ class StopControl {
 // failure ends the run: the files after it are not started.
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause = {});
+// The same with each entry's bytes given (a folder's are its files').
+void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+                   const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
+                   const PauseHook& pause = {});
 
 }  // namespace tarnex

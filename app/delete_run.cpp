@@ -87,8 +87,8 @@ class Pipe {
 
 class WorkerRun : public DeleteRun {
   public:
-    WorkerRun(const std::vector<std::string>& paths, EventSink sink, const WorkerOptions& options)
-        : sink_(std::move(sink)), entries_(paths.size()) {
+    WorkerRun(const std::vector<DeleteJob>& jobs, EventSink sink, const WorkerOptions& options)
+        : sink_(std::move(sink)), entries_(jobs.size()) {
         Pipe requests(true);
         Pipe events(false);
         posix_spawn_file_actions_t actions;
@@ -130,8 +130,10 @@ class WorkerRun : public DeleteRun {
         if (options.record_storage) {
             list += std::string(worker_request::kRecordStorage) + '\n';
         }
-        for (const std::string& path : paths) {
-            list += std::string(worker_request::kPath) + ' ' + Base64Encode(path) + '\n';
+        for (const DeleteJob& job : jobs) {
+            list += job.folder ? FolderRequest(job.path, *job.folder)
+                               : std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
+            list += '\n';
         }
         list += std::string(worker_request::kRun) + '\n';
         // A worker that cannot take the list has ended; the reader says so.
@@ -259,11 +261,20 @@ std::string WorkerProgram() {
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options) {
+    std::vector<DeleteJob> jobs;
+    for (const std::string& path : paths) {
+        jobs.push_back({path, std::nullopt});
+    }
+    return InWorker(jobs, std::move(sink), options);
+}
+
+std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<DeleteJob>& jobs, EventSink sink,
+                                               const WorkerOptions& options) {
     WorkerOptions resolved = options;
     if (resolved.program.empty()) {
         resolved.program = WorkerProgram();
     }
-    return std::make_unique<WorkerRun>(paths, std::move(sink), resolved);
+    return std::make_unique<WorkerRun>(jobs, std::move(sink), resolved);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::OnThread(std::vector<std::string> paths,

@@ -36,6 +36,9 @@ class DeleteRun {
     // changed then.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options = {});
+    // The same for files and folders as they were confirmed.
+    static std::unique_ptr<DeleteRun> InWorker(const std::vector<DeleteJob>& jobs, EventSink sink,
+                                               const WorkerOptions& options = {});
     // Runs on a thread of this process with `remove` doing each delete; for
     // the tests that script the file services.
     static std::unique_ptr<DeleteRun> OnThread(std::vector<std::string> paths,

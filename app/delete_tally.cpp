@@ -37,6 +37,13 @@ void DeleteTally::Apply(const DeleteEvent& event) {
         case DeleteEvent::Kind::kEnded:
             ended = true;
             break;
+        case DeleteEvent::Kind::kItem:
+            item = event.item;
+            items = event.items;
+            item_path = event.item_path;
+            break;
+        case DeleteEvent::Kind::kItemVerified:
+            break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/delete_events.h"
@@ -28,6 +29,10 @@ struct DeleteTally {
     std::vector<std::optional<DeleteEvent>> finished;
     std::optional<StopReason> stopped;
     bool ended = false;
+    // In a folder: its file under way, K (from 1) of N, by its counted path.
+    std::size_t item = 0;
+    std::size_t items = 0;
+    std::string item_path;
 
     explicit DeleteTally(std::size_t count = 0) : entries(count), finished(count) {}
     void Apply(const DeleteEvent& event);

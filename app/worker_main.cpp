@@ -1,15 +1,19 @@
 #include "app/worker_main.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "app/worker_protocol.h"
+#include "core/folder_delete.h"
+#include "core/folder_walk.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
@@ -120,6 +124,114 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     facts.verification = verifier.result();
 }
 
+// A confirmed folder, counted again: it goes only when it is still what the
+// user confirmed. Each file's start and verdict are told as the run goes.
+void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
+                     bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
+                     EventWriter& writer, EntryFacts& facts) {
+    facts.started_ms = NowMs();
+    const FolderJob& counted = *job.folder;
+    const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted));
+    if (!PlanMatchesJob(plan, counted)) {
+        FolderOutcome untouched;
+        untouched.files_left = counted.files;
+        untouched.folders_left = counted.folders;
+        untouched.others_left = counted.others;
+        facts.folder = untouched;
+        facts.ended_ms = NowMs();
+        FileError changed = FileErrorFromCode(error_code::kAccessDenied, "recount");
+        changed.set_state(FileState::kUnchanged);
+        throw changed;
+    }
+    std::optional<StorageFacts> storage;
+    if (record_storage) {
+        storage = StorageFactsOf(job.path);
+    }
+    std::map<std::string, std::uint64_t> sizes;
+    for (std::size_t node = 0; node < plan.nodes.size(); ++node) {
+        if (plan.nodes[node].kind == NodeKind::kFile) {
+            sizes[plan.PathOf(node)] = plan.nodes[node].size;
+        }
+    }
+    std::int64_t file_started = NowMs();
+    // A report records what the check finds for each file, just before it goes.
+    std::vector<FindingKind> file_findings;
+    // A file's verdict comes before the procedure says whether it failed:
+    // held until the next file starts or the folder ends, so that only a
+    // destroyed file is told as one. The failed file's goes with the failure.
+    std::optional<DeleteEvent> pending;
+    const auto tell_pending = [&] {
+        if (pending) {
+            writer(*pending);
+            pending.reset();
+        }
+    };
+    FolderVerify folder_verify;
+    folder_verify.options = verify;
+    folder_verify.verified = [&](const std::string& path, const Verification& verification) {
+        tell_pending();
+        DeleteEvent event;
+        event.kind = DeleteEvent::Kind::kItemVerified;
+        event.entry = entry;
+        event.item_path = path;
+        event.entry_bytes = sizes[path];
+        event.facts.verification = verification;
+        event.facts.storage = storage;
+        event.facts.findings = file_findings;
+        event.facts.started_ms = file_started;
+        event.facts.ended_ms = NowMs();
+        pending = std::move(event);
+    };
+    std::size_t shown = 0;
+    FolderOutcome outcome = DeleteFolder(
+        plan,
+        [&](const FolderProgress& step) {
+            if (step.file != shown) {
+                tell_pending();
+                shown = step.file;
+                file_findings.clear();
+                if (record_storage) {
+                    try {
+                        for (const Finding& finding : checker.Check(step.current)) {
+                            file_findings.push_back(finding.kind);
+                        }
+                    } catch (const StorageCheckError&) {
+                        // The delete meets the same problem and reports it.
+                    }
+                }
+                file_started = NowMs();
+                DeleteEvent event;
+                event.kind = DeleteEvent::Kind::kItem;
+                event.entry = entry;
+                event.item = step.file;
+                event.items = step.files_total;
+                event.item_path = step.current;
+                writer(event);
+            }
+            progress(step.bytes_done, step.bytes_total);
+        },
+        [] { return g_stop.StopRequested(); }, &folder_verify);
+    facts.ended_ms = NowMs();
+    std::optional<FileError> failure = std::move(outcome.failure);
+    outcome.failure.reset();
+    facts.folder = outcome;
+    facts.storage = storage;
+    if (failure && pending && pending->item_path == outcome.failed_path) {
+        facts.verification = pending->facts.verification;
+        facts.findings = pending->facts.findings;
+        facts.started_ms = pending->facts.started_ms;
+        pending.reset();
+    }
+    tell_pending();
+    if (outcome.completed) {
+        return;
+    }
+    if (failure) {
+        throw *failure;
+    }
+    throw FileError(0, "Stopped", "stop");
+}
+
 }  // namespace
 
 int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
@@ -133,7 +245,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }
 
     LineReader requests(in_fd);
-    std::vector<std::string> paths;
+    std::vector<DeleteJob> jobs;
     VerifyOptions verify;
     bool record_storage = false;
     const std::string path_prefix = std::string(worker_request::kPath) + ' ';
@@ -159,6 +271,10 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             verify.mode = *mode;
             continue;
         }
+        if (std::optional<DeleteJob> folder = ReadFolderRequest(*line)) {
+            jobs.push_back(std::move(*folder));
+            continue;
+        }
         if (line->rfind(path_prefix, 0) != 0) {
             return 2;
         }
@@ -167,7 +283,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         if (!path || path->empty()) {
             return 2;
         }
-        paths.push_back(std::move(*path));
+        jobs.push_back({std::move(*path), std::nullopt});
     }
 
     // Detached: it blocks in read until the caller writes or goes, and the
@@ -187,11 +303,29 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     EventWriter writer(out_fd);
     // One for the run: what belongs to a device is looked up once.
     StorageChecker checker;
+    std::vector<std::string> paths;
+    std::vector<std::uint64_t> sizes;
+    for (const DeleteJob& job : jobs) {
+        paths.push_back(job.path);
+        struct stat status {};
+        sizes.push_back(job.folder ? job.folder->bytes
+                        : ::lstat(job.path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
+                            ? static_cast<std::uint64_t>(status.st_size)
+                            : 0);
+    }
+    // The run calls the delete once per entry, in order.
+    std::size_t entry = 0;
     RunDeleteList(
-        paths,
+        paths, std::move(sizes),
         [&](const std::filesystem::path& path, const ProgressCallback& progress,
             EntryFacts& facts) {
-            DeleteAndVerify(path, verify, record_storage, checker, progress, facts);
+            const DeleteJob& job = jobs[entry++];
+            if (job.folder) {
+                DeleteFolderJob(job, entry - 1, verify, record_storage, checker, progress, writer,
+                                facts);
+            } else {
+                DeleteAndVerify(path, verify, record_storage, checker, progress, facts);
+            }
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
     return 0;

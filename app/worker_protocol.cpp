@@ -166,6 +166,136 @@ bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& sto
     return true;
 }
 
+// The last of each enum the records carry; a number beyond it is no record.
+constexpr FileState kLastState = FileState::kLostDestroyed;
+constexpr FailureFact kLastFact = FailureFact::kCannotDelete;
+constexpr DeleteObstacle kLastObstacle = DeleteObstacle::kNameInTheWay;
+
+// A list of texts as one word: how many, then each as base64 after a colon,
+// comma-separated, so that an empty text is still counted.
+std::string TextList(const std::vector<std::string>& texts) {
+    std::string out = std::to_string(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        out += (i == 0 ? ':' : ',') + Base64Encode(texts[i]);
+    }
+    return out;
+}
+
+bool ReadTextList(std::string_view word, std::vector<std::string>& texts) {
+    const std::size_t colon = word.find(':');
+    std::size_t count = 0;
+    if (!ReadNumber(word.substr(0, colon), count)) {
+        return false;
+    }
+    if (count == 0) {
+        return colon == std::string_view::npos;
+    }
+    if (colon == std::string_view::npos) {
+        return false;
+    }
+    word.remove_prefix(colon + 1);
+    texts.clear();
+    while (true) {
+        const std::size_t comma = word.find(',');
+        std::optional<std::string> text = Base64Decode(word.substr(0, comma));
+        if (!text) {
+            return false;
+        }
+        texts.push_back(std::move(*text));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        word.remove_prefix(comma + 1);
+    }
+    return texts.size() == count;
+}
+
+// Seven words: whether there is one, then the obstacle, the errno, the name
+// in the way, the programs, the first process and how many there are.
+constexpr std::size_t kRefusalWords = 7;
+
+void AddRefusal(std::string& out, const std::optional<DeleteRefusal>& refusal) {
+    const DeleteRefusal none;
+    const DeleteRefusal& r = refusal ? *refusal : none;
+    out += refusal ? " 1" : " 0";
+    out += ' ' + std::to_string(static_cast<int>(r.obstacle));
+    out += ' ' + std::to_string(r.error);
+    out += ' ' + Text(r.name);
+    out += ' ' + TextList(r.programs);
+    out += ' ' + std::to_string(r.process);
+    out += ' ' + std::to_string(r.processes);
+}
+
+bool ReadRefusal(const std::string_view* words, std::optional<DeleteRefusal>& refusal) {
+    int present = 0;
+    DeleteRefusal r;
+    if (!ReadNumber(words[0], present) || present < 0 || present > 1 ||
+        !ReadEnum(words[1], kLastObstacle, r.obstacle) || !ReadNumber(words[2], r.error) ||
+        !ReadText(words[3], r.name) || !ReadTextList(words[4], r.programs) ||
+        !ReadNumber(words[5], r.process) || !ReadNumber(words[kRefusalWords - 1], r.processes)) {
+        return false;
+    }
+    if (present == 1) {
+        refusal = std::move(r);
+    }
+    return true;
+}
+
+// Fourteen words: whether there is one, whether it completed or stopped,
+// the counts of what went and what is left, and the failed entry's path,
+// kind and where it is now.
+constexpr std::size_t kFolderWords = 14;
+
+void AddFolder(std::string& out, const std::optional<FolderOutcome>& folder) {
+    const FolderOutcome none;
+    const FolderOutcome& f = folder ? *folder : none;
+    out += folder ? " 1" : " 0";
+    for (const unsigned long long value :
+         {static_cast<unsigned long long>(f.completed), static_cast<unsigned long long>(f.stopped),
+          static_cast<unsigned long long>(f.files_destroyed),
+          static_cast<unsigned long long>(f.folders_removed),
+          static_cast<unsigned long long>(f.others_removed),
+          static_cast<unsigned long long>(f.bytes_destroyed),
+          static_cast<unsigned long long>(f.files_data_may_remain),
+          static_cast<unsigned long long>(f.files_left),
+          static_cast<unsigned long long>(f.folders_left),
+          static_cast<unsigned long long>(f.others_left)}) {
+        out += ' ' + std::to_string(value);
+    }
+    out += ' ' + Text(f.failed_path);
+    out += ' ' + std::to_string(static_cast<int>(f.failed_kind));
+    out += ' ' + Text(f.failed_now_at);
+}
+
+bool ReadFlag(std::string_view word, bool& flag) {
+    int number = 0;
+    if (!ReadNumber(word, number) || number < 0 || number > 1) {
+        return false;
+    }
+    flag = number == 1;
+    return true;
+}
+
+bool ReadFolder(const std::string_view* words, std::optional<FolderOutcome>& folder) {
+    bool present = false;
+    FolderOutcome f;
+    if (!ReadFlag(words[0], present) || !ReadFlag(words[1], f.completed) ||
+        !ReadFlag(words[2], f.stopped) || !ReadNumber(words[3], f.files_destroyed) ||
+        !ReadNumber(words[4], f.folders_removed) || !ReadNumber(words[5], f.others_removed) ||
+        !ReadNumber(words[6], f.bytes_destroyed) ||
+        !ReadNumber(words[7], f.files_data_may_remain) || !ReadNumber(words[8], f.files_left) ||
+        !ReadNumber(words[9], f.folders_left) || !ReadNumber(words[10], f.others_left) ||
+        !ReadText(words[11], f.failed_path) ||
+        !ReadEnum(words[12], NodeKind::kOther, f.failed_kind) ||
+        !ReadText(words[kFolderWords - 1], f.failed_now_at)) {
+        return false;
+    }
+    if (present) {
+        folder = std::move(f);
+    }
+    return true;
+}
+
 const char* KindName(DeleteEvent::Kind kind) {
     switch (kind) {
         case DeleteEvent::Kind::kStarted:
@@ -180,6 +310,10 @@ const char* KindName(DeleteEvent::Kind kind) {
             return "stopped";
         case DeleteEvent::Kind::kEnded:
             return "ended";
+        case DeleteEvent::Kind::kItem:
+            return "item";
+        case DeleteEvent::Kind::kItemVerified:
+            return "verified";
     }
     return "";
 }
@@ -273,6 +407,26 @@ std::string EncodeEvent(const DeleteEvent& event) {
             AddStorage(out, event.facts.storage);
             add(event.facts.started_ms);
             add(event.facts.ended_ms);
+            add(event.mode_before);
+            add(event.mode_after);
+            AddRefusal(out, event.refusal);
+            AddFolder(out, event.facts.folder);
+            break;
+        case DeleteEvent::Kind::kItem:
+            add(event.entry);
+            add(event.item);
+            add(event.items);
+            out += ' ' + Text(event.item_path);
+            break;
+        case DeleteEvent::Kind::kItemVerified:
+            add(event.entry);
+            out += ' ' + Text(event.item_path);
+            add(event.entry_bytes);
+            AddVerification(out, event.facts.verification);
+            AddStorage(out, event.facts.storage);
+            add(event.facts.started_ms);
+            add(event.facts.ended_ms);
+            AddFindings(out, event.facts.findings);
             break;
         case DeleteEvent::Kind::kStopped:
             add(static_cast<int>(event.reason));
@@ -281,6 +435,35 @@ std::string EncodeEvent(const DeleteEvent& event) {
             break;
     }
     return out;
+}
+
+std::string FolderRequest(const std::string& path, const FolderJob& job) {
+    std::string out = std::string(worker_request::kFolder) + ' ' + Text(path);
+    for (const unsigned long long value :
+         {static_cast<unsigned long long>(job.device), static_cast<unsigned long long>(job.inode),
+          static_cast<unsigned long long>(job.files), static_cast<unsigned long long>(job.folders),
+          static_cast<unsigned long long>(job.others), static_cast<unsigned long long>(job.bytes),
+          static_cast<unsigned long long>(job.keep_top)}) {
+        out += ' ' + std::to_string(value);
+    }
+    out += ' ' + Text(job.home) + ' ' + TextList(job.top_entries);
+    return out;
+}
+
+std::optional<DeleteJob> ReadFolderRequest(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    DeleteJob job;
+    FolderJob folder;
+    if (words.size() != 11 || words[0] != worker_request::kFolder ||
+        !ReadText(words[1], job.path) || job.path.empty() || !ReadNumber(words[2], folder.device) ||
+        !ReadNumber(words[3], folder.inode) || !ReadNumber(words[4], folder.files) ||
+        !ReadNumber(words[5], folder.folders) || !ReadNumber(words[6], folder.others) ||
+        !ReadNumber(words[7], folder.bytes) || !ReadFlag(words[8], folder.keep_top) ||
+        !ReadText(words[9], folder.home) || !ReadTextList(words[10], folder.top_entries)) {
+        return std::nullopt;
+    }
+    job.folder = std::move(folder);
+    return job;
 }
 
 std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
@@ -308,7 +491,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(29)) {
+    } else if (kind == "finished" && fields(31 + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -316,17 +499,19 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
         if (ReadNumber(words[1], event.entry) && ReadNumber(words[2], number) && number >= 0 &&
             number <= static_cast<int>(EntryOutcome::kStopped) &&
             ReadNumber(words[3], event.error_code) && ReadNumber(words[4], state) && state >= 0 &&
-            state <= static_cast<int>(FileState::kDestroyed) && ReadText(words[5], event.message) &&
+            state <= static_cast<int>(kLastState) && ReadText(words[5], event.message) &&
             ReadText(words[6], event.operation) && ReadNumber(words[7], step) && step >= 0 &&
             step <= static_cast<int>(DeleteStep::kCleanUp) &&
             ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
-            fact <= static_cast<int>(FailureFact::kNotAName) &&
-            ReadNumber(words[10], event.file_type) &&
+            fact <= static_cast<int>(kLastFact) && ReadNumber(words[10], event.file_type) &&
             ReadVerification(words.data() + 11, event.facts.verification) &&
             ReadFindings(words[19], event.facts.findings) &&
             ReadStorage(words.data() + 20, event.facts.storage) &&
             ReadNumber(words[28], event.facts.started_ms) &&
-            ReadNumber(words[29], event.facts.ended_ms)) {
+            ReadNumber(words[29], event.facts.ended_ms) &&
+            ReadNumber(words[30], event.mode_before) && ReadNumber(words[31], event.mode_after) &&
+            ReadRefusal(words.data() + 32, event.refusal) &&
+            ReadFolder(words.data() + 32 + kRefusalWords, event.facts.folder)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);
@@ -342,6 +527,21 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
         }
     } else if (kind == "ended" && fields(0)) {
         return event;
+    } else if (kind == "item" && fields(4)) {
+        event.kind = DeleteEvent::Kind::kItem;
+        if (ReadNumber(words[1], event.entry) && ReadNumber(words[2], event.item) &&
+            ReadNumber(words[3], event.items) && ReadText(words[4], event.item_path))
+            return event;
+    } else if (kind == "verified" && fields(3 + kVerificationWords + 8 + 3)) {
+        event.kind = DeleteEvent::Kind::kItemVerified;
+        if (ReadNumber(words[1], event.entry) && ReadText(words[2], event.item_path) &&
+            ReadNumber(words[3], event.entry_bytes) &&
+            ReadVerification(words.data() + 4, event.facts.verification) &&
+            ReadStorage(words.data() + 4 + kVerificationWords, event.facts.storage) &&
+            ReadNumber(words[4 + kVerificationWords + 8], event.facts.started_ms) &&
+            ReadNumber(words[5 + kVerificationWords + 8], event.facts.ended_ms) &&
+            ReadFindings(words[6 + kVerificationWords + 8], event.facts.findings))
+            return event;
     }
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 // each, words separated by single spaces, every text and path as base64 so
 // that no byte of a name can end a record or forge another.
 //
-// To the worker: "path B64" for each confirmed file, then "run"; later
+// To the worker: "path B64" for each confirmed file (or a "folder" record
+// for a confirmed folder, with what it was counted to hold), then "run"; later
 // "stop" (after the file under way) or "stop-now" (during a pass). The end
 // of the pipe means the caller is gone.
 // From the worker: one record per DeleteEvent. A fact added to an event
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "app/delete_events.h"
+#include "app/delete_list.h"
 
 namespace tarnex {
 
@@ -27,8 +29,15 @@ std::string EncodeEvent(const DeleteEvent& event);
 // Empty for a line that is no event record.
 std::optional<DeleteEvent> DecodeEvent(std::string_view line);
 
+// "folder PATH DEVICE INODE FILES FOLDERS OTHERS BYTES KEEP-TOP HOME ENTRIES"
+// without its line end, and back.
+std::string FolderRequest(const std::string& path, const FolderJob& job);
+std::optional<DeleteJob> ReadFolderRequest(std::string_view line);
+
 namespace worker_request {
 inline constexpr std::string_view kPath = "path";
+// A folder as it was confirmed, in place of a path; see FolderRequest.
+inline constexpr std::string_view kFolder = "folder";
 inline constexpr std::string_view kVerify = "verify";  // then sample, full or none
 inline constexpr std::string_view kRecordStorage = "record-storage";
 inline constexpr std::string_view kRun = "run";

@@ -73,13 +73,6 @@
         <translation>--wipe-free-space erfordert genau einen Ordner und kein --check</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete [-y] [-v] [--] PATH...</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Löscht Dateien so, dass ihr Inhalt und ihre Namen nur schwer wiederherzustellen sind.
@@ -114,16 +107,48 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--delete erfordert mindestens eine Datei</translation>
     </message>
     <message>
-        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
-        <translation>Mit --wipe-free-space eine JSON-Zeile über das Ergebnis nach FILE schreiben (- für die Standardausgabe).</translation>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
     </message>
     <message>
-        <source>--report needs a FILE</source>
-        <translation>--report erfordert eine FILE-Angabe</translation>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Mit --delete: Ordner samt Inhalt löschen.</translation>
     </message>
     <message>
-        <source>--report needs --wipe-free-space</source>
-        <translation>--report erfordert --wipe-free-space</translation>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Mit --delete: den Papierkorb sicher leeren, samt den Papierkorbordnern anderer eingehängter Dateisysteme, die Ihnen gehören.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Mit --delete: wie viel von jedem Überschreiben zurückgelesen wird: sample (Vorgabe), full oder none (die Blockzuordnungen werden trotzdem verglichen).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Mit --delete: je Datei ein JSON-Objekt nach FILE schreiben (- für die Standardausgabe); mit --wipe-free-space eines über sein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 gehört zu --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify gehört zu --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report erfordert --delete oder --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify ist sample, full oder none, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report erfordert eine FILE-Angabe oder - für die Standardausgabe</translation>
     </message>
 </context>
 <context>
@@ -166,6 +191,16 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <source>stopping after the file under way
 </source>
         <translation>Anhalten nach der laufenden Datei
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>der Bericht %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>der Bericht %1 ließ sich nicht vollständig schreiben
 </translation>
     </message>
 </context>
@@ -617,10 +652,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation> von </translation>
     </message>
     <message>
-        <source>unknown option: %1</source>
-        <translation>unbekannte Option: %1</translation>
-    </message>
-    <message>
         <source>--delete needs a path, or --trash</source>
         <translation>--delete erfordert einen Pfad oder --trash</translation>
     </message>
@@ -652,12 +683,44 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Deleted </source>
         <translation>Gelöscht: </translation>
     </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>der Bericht ließ sich nicht vollständig schreiben</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>angehalten; nicht begonnen: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: der Ordner hat sich nach dem Zählen verändert; nichts davon wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>der Bericht lässt sich nicht schreiben: </translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
     <message>
         <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
         <translation>Bei %1 des Ordners können alte Inhalte auf dem Datenträger erhalten bleiben: Das Überschreiben ging anderswohin oder erreichte sie nicht.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 hat sich nach dem Zählen verändert; nichts davon wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>der Papierkorb</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Papierkorb sicher leeren: </translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1652,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Wipe Free Space…</source>
         <translation>Freien Speicher überschreiben…</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Papierkorb sicher leeren…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1670,6 +1737,10 @@ Nein: weitermachen, bis sie gelöscht ist.</translation>
     <message>
         <source>Stopping after this file…</source>
         <translation>Anhalten nach dieser Datei…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (Datei %2 von %3)</translation>
     </message>
 </context>
 </TS>

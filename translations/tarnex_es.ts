@@ -73,13 +73,6 @@
         <translation>--wipe-free-space requiere una sola carpeta, y no --check</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete [-y] [-v] [--] PATH...</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Elimina archivos de modo que su contenido y sus nombres sean difíciles de recuperar.
@@ -114,16 +107,48 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--delete requiere al menos un archivo</translation>
     </message>
     <message>
-        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
-        <translation>Con --wipe-free-space, escribir una línea JSON con su resultado en FILE (- para la salida estándar).</translation>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
     </message>
     <message>
-        <source>--report needs a FILE</source>
-        <translation>--report requiere un FILE</translation>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Con --delete: eliminar carpetas y todo su contenido.</translation>
     </message>
     <message>
-        <source>--report needs --wipe-free-space</source>
-        <translation>--report requiere --wipe-free-space</translation>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Con --delete: vaciar la papelera de forma segura, con las carpetas de papelera de otros sistemas de archivos montados que sean suyas.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Con --delete: cuánto de cada sobrescritura se relee: sample (predeterminado), full o none (los mapas de bloques se comparan igualmente).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Con --delete: escribir un objeto JSON por archivo en FILE (- para la salida estándar); con --wipe-free-space, uno con su resultado.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 va con --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify va con --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report requiere --delete o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify es sample, full o none, no «%1»</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report requiere un FILE, o - para la salida estándar</translation>
     </message>
 </context>
 <context>
@@ -166,6 +191,16 @@ No se elimina nada antes de que lo confirme.</translation>
         <source>stopping after the file under way
 </source>
         <translation>deteniendo tras el archivo en curso
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>no se puede escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>no se pudo escribir completo el informe %1
 </translation>
     </message>
 </context>
@@ -617,10 +652,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation> de </translation>
     </message>
     <message>
-        <source>unknown option: %1</source>
-        <translation>opción desconocida: %1</translation>
-    </message>
-    <message>
         <source>--delete needs a path, or --trash</source>
         <translation>--delete requiere una ruta, o --trash</translation>
     </message>
@@ -652,12 +683,44 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Deleted </source>
         <translation>Eliminado: </translation>
     </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>no se pudo escribir completo el informe</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>detenido; sin empezar: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: la carpeta cambió después de contarla; no se eliminó nada de ella</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>no se puede escribir el informe </translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
     <message>
         <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
         <translation>Pueden quedar contenidos antiguos en el disco de %1 de la carpeta: la sobrescritura fue a otra parte o no llegó a ellos.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 cambió después de contarlo; no se eliminó nada de ello.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>la papelera</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La papelera está vacía.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Vaciar la papelera de forma segura: </translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1652,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Wipe Free Space…</source>
         <translation>Borrar el espacio libre…</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Vaciar la papelera de forma segura…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1670,6 +1737,10 @@ No: continuar hasta que se elimine.</translation>
     <message>
         <source>Stopping after this file…</source>
         <translation>Deteniendo tras este archivo…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (archivo %2 de %3)</translation>
     </message>
 </context>
 </TS>

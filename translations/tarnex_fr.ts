@@ -73,13 +73,6 @@
         <translation>--wipe-free-space nécessite un seul dossier, et pas --check</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete [-y] [-v] [--] PATH...</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
@@ -114,16 +107,48 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--delete nécessite au moins un fichier</translation>
     </message>
     <message>
-        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
-        <translation>Avec --wipe-free-space, écrire une ligne JSON de son résultat dans FILE (- pour la sortie standard).</translation>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
     </message>
     <message>
-        <source>--report needs a FILE</source>
-        <translation>--report nécessite un FILE</translation>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Avec --delete&#xa0;: supprimer des dossiers et tout leur contenu.</translation>
     </message>
     <message>
-        <source>--report needs --wipe-free-space</source>
-        <translation>--report nécessite --wipe-free-space</translation>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Avec --delete&#xa0;: vider la corbeille de façon sûre, avec les dossiers de corbeille des autres systèmes de fichiers montés qui sont à vous.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Avec --delete&#xa0;: quelle part de chaque écrasement est relue&#xa0;: sample (par défaut), full, ou none (les cartes de blocs sont tout de même comparées).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Avec --delete&#xa0;: écrire un objet JSON par fichier dans FILE (- pour la sortie standard)&#xa0;; avec --wipe-free-space, un objet de son résultat.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 va avec --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify va avec --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report nécessite --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify vaut sample, full ou none, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report nécessite un FILE, ou - pour la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -166,6 +191,16 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <source>stopping after the file under way
 </source>
         <translation>arrêt après le fichier en cours
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>le rapport %1 n&apos;a pas pu être écrit entièrement
 </translation>
     </message>
 </context>
@@ -617,10 +652,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation> sur </translation>
     </message>
     <message>
-        <source>unknown option: %1</source>
-        <translation>option inconnue&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>--delete needs a path, or --trash</source>
         <translation>--delete nécessite un chemin, ou --trash</translation>
     </message>
@@ -652,12 +683,44 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Deleted </source>
         <translation>Supprimé&#xa0;: </translation>
     </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>le rapport n&apos;a pas pu être écrit entièrement</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>arrêté&#xa0;; non commencés&#xa0;: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>&#xa0;: le dossier a changé après avoir été compté&#xa0;; rien n&apos;en a été supprimé</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>impossible d&apos;écrire le rapport </translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
     <message>
         <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
         <translation>D&apos;anciens contenus peuvent subsister sur le disque pour %1 du dossier&#xa0;: l&apos;écrasement est allé ailleurs ou ne les a pas atteints.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 a changé après avoir été compté&#xa0;; rien n&apos;en a été supprimé.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>la corbeille</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Vider la corbeille de façon sûre&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1652,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Wipe Free Space…</source>
         <translation>Effacer l&apos;espace libre…</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Vider la corbeille de façon sûre…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1670,6 +1737,10 @@ Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
     <message>
         <source>Stopping after this file…</source>
         <translation>Arrêt après ce fichier…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (fichier %2 sur %3)</translation>
     </message>
 </context>
 </TS>

@@ -73,13 +73,6 @@
         <translation>--wipe-free-space richiede una sola cartella, e nessun --check</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Uso: %1 [opzioni] [PATH...]
-     %1 --delete [-y] [-v] [--] PATH...</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Elimina i file in modo che il loro contenuto e i loro nomi siano difficili da recuperare.
@@ -114,16 +107,48 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>--delete richiede almeno un file</translation>
     </message>
     <message>
-        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
-        <translation>Con --wipe-free-space, scrivi una riga JSON con il suo esito in FILE (- per lo standard output).</translation>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
     </message>
     <message>
-        <source>--report needs a FILE</source>
-        <translation>--report richiede un FILE</translation>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Con --delete: elimina le cartelle e tutto il loro contenuto.</translation>
     </message>
     <message>
-        <source>--report needs --wipe-free-space</source>
-        <translation>--report richiede --wipe-free-space</translation>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Con --delete: svuota il cestino in modo sicuro, con le cartelle cestino tue degli altri file system montati.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Con --delete: quanta parte di ogni sovrascrittura viene riletta: sample (predefinito), full o none (le mappe dei blocchi vengono comunque confrontate).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Con --delete: scrivi un oggetto JSON per file in FILE (- per lo standard output); con --wipe-free-space, uno con il suo esito.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 va con --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify va con --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report richiede --delete o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify è sample, full o none, non «%1»</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report richiede un FILE, o - per lo standard output</translation>
     </message>
 </context>
 <context>
@@ -166,6 +191,16 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <source>stopping after the file under way
 </source>
         <translation>arresto dopo il file in corso
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>impossibile scrivere il rapporto %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>non è stato possibile scrivere completamente il rapporto %1
 </translation>
     </message>
 </context>
@@ -617,10 +652,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation> di </translation>
     </message>
     <message>
-        <source>unknown option: %1</source>
-        <translation>opzione sconosciuta: %1</translation>
-    </message>
-    <message>
         <source>--delete needs a path, or --trash</source>
         <translation>--delete richiede un percorso, o --trash</translation>
     </message>
@@ -652,12 +683,44 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Deleted </source>
         <translation>Eliminato: </translation>
     </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>non è stato possibile scrivere completamente il rapporto</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>fermato; non iniziati: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: la cartella è cambiata dopo il conteggio; non ne è stato eliminato nulla</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>impossibile scrivere il rapporto </translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
     <message>
         <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
         <translation>Possono restare vecchi contenuti sul disco per %1 della cartella: la sovrascrittura è finita altrove o non li ha raggiunti.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 è cambiato dopo il conteggio; non ne è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>il cestino</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Il cestino è vuoto.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Svuota il cestino in modo sicuro: </translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1652,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Wipe Free Space…</source>
         <translation>Cancella spazio libero…</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Svuota il cestino in modo sicuro…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1670,6 +1737,10 @@ No: continua finché non è eliminato.</translation>
     <message>
         <source>Stopping after this file…</source>
         <translation>Arresto dopo questo file…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (file %2 di %3)</translation>
     </message>
 </context>
 </TS>

@@ -73,13 +73,6 @@
         <translation>--wipe-free-space にはフォルダーを 1 つだけ指定し、--check は指定しないでください</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete [-y] [-v] [--] PATH...</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>ファイルを、その内容と名前を復元しにくい形で削除します。
@@ -114,16 +107,48 @@ Nothing is deleted before you confirm it.</source>
         <translation>--delete にはファイルが少なくとも 1 つ必要です</translation>
     </message>
     <message>
-        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
-        <translation>--wipe-free-space と共に使い、結果を JSON の 1 行として FILE に書き出します (- は標準出力)。</translation>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
     </message>
     <message>
-        <source>--report needs a FILE</source>
-        <translation>--report には FILE が必要です</translation>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>--delete と共に使い、フォルダーを中身ごと削除します。</translation>
     </message>
     <message>
-        <source>--report needs --wipe-free-space</source>
-        <translation>--report には --wipe-free-space が必要です</translation>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>--delete と共に使い、ごみ箱を安全に空にします。マウントされている他のファイルシステム上の自分のごみ箱フォルダーも含みます。</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>--delete と共に使い、各上書きをどれだけ読み戻すかを指定します: sample (既定)、full、none (ブロックマップの比較は行います)。</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>--delete と共に使い、ファイルごとに JSON オブジェクトを 1 つ FILE に書き出します (- は標準出力)。--wipe-free-space と共に使うと、その結果を 1 つ書き出します。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 は --delete と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify は --delete と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report には --delete または --wipe-free-space が必要です</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify は sample、full、none のいずれかで、「%1」は使えません</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report には FILE (標準出力なら -) が必要です</translation>
     </message>
 </context>
 <context>
@@ -166,6 +191,16 @@ Nothing is deleted before you confirm it.</source>
         <source>stopping after the file under way
 </source>
         <translation>処理中のファイルの後で停止します
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>レポート %1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>レポート %1 をすべて書き込めませんでした
 </translation>
     </message>
 </context>
@@ -617,10 +652,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation> / </translation>
     </message>
     <message>
-        <source>unknown option: %1</source>
-        <translation>不明なオプション: %1</translation>
-    </message>
-    <message>
         <source>--delete needs a path, or --trash</source>
         <translation>--delete にはパスか --trash が必要です</translation>
     </message>
@@ -652,12 +683,44 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Deleted </source>
         <translation>削除しました: </translation>
     </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>レポートをすべて書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>停止しました。未着手: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: 数えたあとでフォルダーが変わったため、何も削除していません</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>レポートを書き込めません: </translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
     <message>
         <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
         <translation>フォルダー内の %1 について、古い内容がディスクに残っている可能性があります。上書きが別の場所に書かれたか、届きませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>数えたあとで %1 が変わったため、何も削除していません。</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>ごみ箱は空です。</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>ごみ箱を安全に空にします: </translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1643,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Wipe Free Space…</source>
         <translation>空き領域の消去…</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>ごみ箱を安全に空にする…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1661,6 +1728,10 @@ No: go on until it is deleted.</source>
     <message>
         <source>Stopping after this file…</source>
         <translation>このファイルの後で停止します…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
     </message>
 </context>
 </TS>

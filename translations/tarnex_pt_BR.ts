@@ -73,13 +73,6 @@
         <translation>--wipe-free-space requer uma única pasta, e não --check</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--] PATH...</source>
-        <extracomment>%1 is the program&apos;s name; PATH and the options stay as they are typed.</extracomment>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete [-y] [-v] [--] PATH...</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Exclui arquivos de modo que seu conteúdo e seus nomes sejam difíceis de recuperar.
@@ -114,16 +107,48 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--delete requer pelo menos um arquivo</translation>
     </message>
     <message>
-        <source>With --wipe-free-space, write a JSON line of its outcome to FILE (- for standard output).</source>
-        <translation>Com --wipe-free-space, gravar uma linha JSON com o resultado em FILE (- para a saída padrão).</translation>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
     </message>
     <message>
-        <source>--report needs a FILE</source>
-        <translation>--report requer um FILE</translation>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Com --delete: excluir pastas e tudo o que há nelas.</translation>
     </message>
     <message>
-        <source>--report needs --wipe-free-space</source>
-        <translation>--report requer --wipe-free-space</translation>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Com --delete: esvaziar a lixeira com segurança, com as pastas de lixeira suas de outros sistemas de arquivos montados.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Com --delete: quanto de cada sobrescrita é relido: sample (o padrão), full ou none (os mapas de blocos ainda são comparados).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Com --delete: gravar um objeto JSON por arquivo em FILE (- para a saída padrão); com --wipe-free-space, um com o resultado.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 acompanha --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify acompanha --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report requer --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify é sample, full ou none, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report requer um FILE, ou - para a saída padrão</translation>
     </message>
 </context>
 <context>
@@ -166,6 +191,16 @@ Nada é excluído antes que você confirme.</translation>
         <source>stopping after the file under way
 </source>
         <translation>parando após o arquivo em andamento
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>não é possível gravar o relatório %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>não foi possível gravar o relatório %1 por completo
 </translation>
     </message>
 </context>
@@ -617,10 +652,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation> de </translation>
     </message>
     <message>
-        <source>unknown option: %1</source>
-        <translation>opção desconhecida: %1</translation>
-    </message>
-    <message>
         <source>--delete needs a path, or --trash</source>
         <translation>--delete requer um caminho, ou --trash</translation>
     </message>
@@ -652,12 +683,44 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Deleted </source>
         <translation>Excluído: </translation>
     </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>não foi possível gravar o relatório por completo</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>parado; não iniciados: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: a pasta mudou depois de contada; nada dela foi excluído</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>não é possível gravar o relatório </translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
     <message>
         <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
         <translation>Conteúdos antigos podem permanecer no disco de %1 da pasta: a sobrescrita foi para outro lugar ou não os alcançou.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 mudou depois de contado; nada dele foi excluído.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>a lixeira</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>A lixeira está vazia.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Esvaziar a lixeira com segurança: </translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1652,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Wipe Free Space…</source>
         <translation>Apagar espaço livre…</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Esvaziar a lixeira com segurança…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1670,6 +1737,10 @@ Não: continuar até que ele seja excluído.</translation>
     <message>
         <source>Stopping after this file…</source>
         <translation>Parando após este arquivo…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (arquivo %2 de %3)</translation>
     </message>
 </context>
 </TS>

@@ -30,10 +30,12 @@ QString ProgramName(const std::vector<std::string>& arguments) {
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
-    //: %1 is the program's name; PATH and the options stay as they are typed.
     text.replace(0, end_of_usage,
-                 CommandLineText::tr("Usage: %1 [options] [PATH...]\n"
-                                     "       %1 --delete [-y] [-v] [--] PATH...")
+                 CommandLineText::tr(
+                     "Usage: %1 [options] [PATH...]\n"
+                     "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
+                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
+                     "[--report=FILE] [--] [DIR...]")
                      .arg(program));
     return text;
 }
@@ -62,6 +64,29 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      CommandLineText::tr("With --delete: one line for each file "
                                                          "deleted."));
+    const QCommandLineOption recursive(
+        {QStringLiteral("r"), QStringLiteral("R"), QStringLiteral("recursive")},
+        QCoreApplication::translate("CommandLine",
+                                    "With --delete: delete folders and everything in them."));
+    const QCommandLineOption trash(
+        QStringLiteral("trash"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --delete: empty the Trash securely, with the trash "
+                                    "folders of other mounted file systems that are yours."));
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --delete: how much of each overwrite is read back: sample (the "
+            "default), full, or none (the block maps are still compared)."),
+        QStringLiteral("MODE"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --delete: write one JSON object per file to FILE (- for standard "
+            "output); with --wipe-free-space, one of its outcome."),
+        QStringLiteral("FILE"));
     QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
@@ -72,11 +97,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("wipe-free-space"),
         CommandLineText::tr("Overwrite the free space of the file system that holds DIR, the one "
                             "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
-    const QCommandLineOption report(
-        QStringLiteral("report"),
-        CommandLineText::tr("With --wipe-free-space, write a JSON line of its outcome to FILE "
-                            "(- for standard output)."),
-        QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
@@ -84,6 +104,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
     parser.addOption(verbose);
+    parser.addOption(recursive);
+    parser.addOption(trash);
+    parser.addOption(verify);
     parser.addOption(report);
     parser.addOption(worker);
     const QCommandLineOption json(
@@ -145,6 +168,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parser.isSet(remove) && parser.isSet(verbose)) {
         return fail(CommandLineText::tr("--verbose goes with --delete"));
     }
+    for (const QCommandLineOption* option : {&recursive, &trash}) {
+        if (!parser.isSet(remove) && parser.isSet(*option)) {
+            return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
+                            .arg(option->names().back()));
+        }
+    }
+    if (!parser.isSet(remove) && parser.isSet(verify)) {
+        return fail(QCoreApplication::translate("CommandLine", "--verify goes with --delete"));
+    }
+    if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(report)) {
+        return fail(QCoreApplication::translate("CommandLine",
+                                                "--report needs --delete or --wipe-free-space"));
+    }
+    if (parser.isSet(verify)) {
+        const std::optional<VerifyMode> mode = ParseVerifyMode(parser.value(verify).toStdString());
+        if (!mode) {
+            return fail(QCoreApplication::translate("CommandLine",
+                                                    "--verify is sample, full or none, not '%1'")
+                            .arg(parser.value(verify)));
+        }
+        result.verify = *mode;
+    }
+    if (parser.isSet(report)) {
+        result.report = ArgumentBytes(parser.value(report));
+        if (result.report.empty()) {
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--report needs a FILE, or - for standard output"));
+        }
+    }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
         return fail(CommandLineText::tr("--yes goes with --delete or --wipe-free-space"));
     }
@@ -155,10 +207,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(CommandLineText::tr("--json needs --check"));
     }
     if (parser.isSet(remove)) {
-        if (result.paths.empty()) {
+        if (result.paths.empty() && !parser.isSet(trash)) {
             return fail(CommandLineText::tr("--delete needs at least one file"));
         }
         result.action = CommandLine::Action::kDelete;
+        result.recursive = parser.isSet(recursive);
+        result.trash = parser.isSet(trash);
         result.yes = parser.isSet(yes);
         result.verbose = parser.isSet(verbose);
     }
@@ -173,14 +227,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 QLatin1Char('\n') + HelpText(parser, program));
             return result;
         }
-        if (parser.isSet(report) && parser.value(report).isEmpty()) {
-            return fail(CommandLineText::tr("--report needs a FILE"));
-        }
         result.action = CommandLine::Action::kWipeFreeSpace;
         result.yes = parser.isSet(yes);
-        result.report = ArgumentBytes(parser.value(report));
-    } else if (parser.isSet(report) && result.action != CommandLine::Action::kFail) {
-        return fail(CommandLineText::tr("--report needs --wipe-free-space"));
     }
     return result;
 }

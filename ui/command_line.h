@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/verification.h"
+
 namespace tarnex {
 
 struct CommandLine {
@@ -29,8 +31,13 @@ struct CommandLine {
     bool verbose = false;
     // --check prints JSON Lines instead of sentences.
     bool json = false;
-    // Where the outcome's JSON line goes: a file's bytes, "-" for standard
-    // output, empty for no report.
+    // --delete: folders with everything in them, and the user's Trash.
+    bool recursive = false;
+    bool trash = false;
+    // --delete: how much is read back.
+    VerifyMode verify = VerifyMode::kSample;
+    // --delete and --wipe-free-space: where the JSON lines go, a file's
+    // bytes, "-" for standard output, empty for no report.
     std::string report;
 };
 

@@ -7,11 +7,19 @@
 #include <QCoreApplication>
 #include <QString>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <optional>
 
+#include "app/delete_events.h"
+#include "app/delete_list.h"
+#include "app/delete_run.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
@@ -19,6 +27,8 @@
 #include "core/trash.h"
 #include "core/verification.h"
 #include "ui/argument_text.h"
+#include "ui/command_line.h"
+#include "ui/delete_report.h"
 #include "ui/failure_text.h"
 #include "ui/folder_text.h"
 
@@ -62,6 +72,7 @@ struct Item {
     FolderPlan plan;
     bool single_file = false;
     bool trash = false;
+    PlanOptions options;  // what the worker counts the folder again with
 };
 
 bool Confirmed(const FolderDeleteRequest& request, Console& console) {
@@ -115,7 +126,8 @@ bool PlanTrash(Console& console, std::vector<Item>& items) {
     for (const std::string& trash :
          TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
         for (const TrashPart& part : TrashParts(trash, console.home)) {
-            Item item{part.path, PlanFolderDelete(part.path, part.options), false, true};
+            Item item{part.path, PlanFolderDelete(part.path, part.options), false, true,
+                      part.options};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
                 item.plan.read_error->code() == error_code::kFileNotFound &&
                 item.plan.paths.front() == part.path) {
@@ -132,142 +144,255 @@ bool PlanTrash(Console& console, std::vector<Item>& items) {
     return !refused;
 }
 
-void ShowVerdict(const FolderDeleteRequest& request, Console& console, const std::string& path,
-                 const Verification& verification, std::size_t& data_may_remain) {
-    data_may_remain += verification.DataMayRemain();
-    if (request.verbose || verification.DataMayRemain()) {
-        console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
+// What the run has told, kept for the lines after it.
+struct RunState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false;
+    std::vector<std::optional<DeleteEvent>> finished;
+    std::optional<StopReason> stopped;
+    std::size_t data_may_remain = 0;
+    bool report_failed = false;
+};
+
+void WriteReport(std::FILE* report, const std::string& line, RunState& state) {
+    if (report != nullptr && (std::fwrite(line.data(), 1, line.size(), report) != line.size() ||
+                              std::fflush(report) != 0)) {
+        state.report_failed = true;
     }
 }
 
-int DeleteItem(const Item& item, const FolderDeleteRequest& request, Console& console,
-               std::size_t& file, std::size_t files_total, std::size_t& data_may_remain) {
-    auto announce = [&](const std::string& path) {
-        if (request.verbose) {
-            console.err << ShownPath(path) << ": " << Bytes(FolderDeleteCommand::tr("file "))
-                        << file << Bytes(FolderDeleteCommand::tr(" of ")) << files_total << '\n';
-        }
-    };
-    if (item.single_file) {
-        ++file;
-        announce(item.path);
-        try {
-            ShowVerdict(request, console, item.path, SecureDeleteVerified(item.path),
-                        data_may_remain);
-            return kDeleted;
-        } catch (const FileError& error) {
-            console.err << "tarnex: " << Quoted(item.path) << ": " << Bytes(FailureMessage(error))
-                        << ".\n"
-                        << Bytes(FileStateText(error.state())) << '\n';
-            return kFailed;
+// The record of a folder's file, which the worker tells once it is gone.
+DeleteRecord RecordOfItem(const DeleteEvent& verified) {
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    DeleteRecord record;
+    record.path = verified.item_path;
+    record.size = verified.entry_bytes;
+    if (verified.facts.storage) {
+        record.storage = *verified.facts.storage;
+    }
+    if (verified.facts.verification) {
+        record.verification = *verified.facts.verification;
+    }
+    record.findings = verified.facts.findings;
+    record.started = system_clock::time_point(milliseconds(verified.facts.started_ms));
+    record.ended = system_clock::time_point(milliseconds(verified.facts.ended_ms));
+    record.deleted = true;
+    record.steps = StepsDone(true, DeleteStep::kNone, record.verification);
+    return record;
+}
+
+// Every item through the worker, as one run: the window's end or the
+// terminal's does not cut a folder short in the middle of a file.
+int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& request,
+                Console& console, std::size_t files_total, std::FILE* report,
+                std::size_t& data_may_remain) {
+    std::vector<DeleteJob> jobs;
+    std::vector<std::size_t> first_file;  // how many files come before each item
+    std::size_t files = 0;
+    for (const Item& item : items) {
+        first_file.push_back(files);
+        files += item.plan.files;
+        if (item.single_file) {
+            jobs.push_back({item.path, std::nullopt});
+        } else {
+            jobs.push_back({item.path, JobOfPlan(item.plan, item.options)});
         }
     }
-    const std::size_t first = file;
-    // On a terminal a line that is rewritten in place, a few times a second.
-    auto shown_at = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    RunState state;
+    state.finished.resize(items.size());
     const bool progress_line = console.interactive && !request.verbose;
-    auto progress = [&](const FolderProgress& step) {
-        if (first + step.file != file) {
-            file = first + step.file;
-            announce(step.current);
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (progress_line && now - shown_at >= std::chrono::milliseconds(100)) {
-            shown_at = now;
-            FolderProgress whole = step;
-            whole.file = file;
-            whole.files_total = files_total;
-            console.err << "\r\033[K" << FolderProgressLine(whole) << std::flush;
+    auto shown_at = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    std::size_t file = 0;
+    const EventSink sink = [&](const DeleteEvent& event) {
+        const std::lock_guard lock(state.mutex);
+        const auto verdict = [&](const std::string& path, const Verification& verification) {
+            state.data_may_remain += verification.DataMayRemain();
+            if (request.verbose || verification.DataMayRemain()) {
+                if (progress_line) {
+                    console.err << "\r\033[K";
+                }
+                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
+            }
+        };
+        switch (event.kind) {
+            case DeleteEvent::Kind::kStarted:
+                if (event.entry < items.size() && items[event.entry].single_file) {
+                    file = first_file[event.entry] + 1;
+                    if (request.verbose) {
+                        console.err << ShownPath(items[event.entry].path) << ": "
+                                    << Bytes(FolderDeleteCommand::tr("file ")) << file
+                                    << Bytes(FolderDeleteCommand::tr(" of ")) << files_total
+                                    << '\n';
+                    }
+                }
+                break;
+            case DeleteEvent::Kind::kItem:
+                if (event.entry < items.size()) {
+                    file = first_file[event.entry] + event.item;
+                    if (request.verbose) {
+                        console.err << ShownPath(event.item_path) << ": "
+                                    << Bytes(FolderDeleteCommand::tr("file ")) << file
+                                    << Bytes(FolderDeleteCommand::tr(" of ")) << files_total
+                                    << '\n';
+                    }
+                }
+                break;
+            case DeleteEvent::Kind::kProgress:
+                if (progress_line && event.entry < items.size()) {
+                    const auto now = std::chrono::steady_clock::now();
+                    if (now - shown_at >= std::chrono::milliseconds(100)) {
+                        shown_at = now;
+                        FolderProgress whole;
+                        whole.file = file;
+                        whole.files_total = files_total;
+                        whole.bytes_done = event.run_bytes;
+                        for (const Item& item : items) {
+                            whole.bytes_total += item.plan.bytes;
+                        }
+                        console.err << "\r\033[K" << FolderProgressLine(whole) << std::flush;
+                    }
+                }
+                break;
+            case DeleteEvent::Kind::kItemVerified:
+                if (event.facts.verification) {
+                    verdict(event.item_path, *event.facts.verification);
+                }
+                if (report != nullptr) {
+                    WriteReport(report, DeleteReportLine(RecordOfItem(event)), state);
+                }
+                break;
+            case DeleteEvent::Kind::kFinished:
+                if (event.entry >= items.size()) {
+                    break;
+                }
+                state.finished[event.entry] = event;
+                if (items[event.entry].single_file) {
+                    if (event.outcome == EntryOutcome::kDeleted && event.facts.verification) {
+                        verdict(items[event.entry].path, *event.facts.verification);
+                    }
+                    if (report != nullptr) {
+                        WriteReport(
+                            report,
+                            DeleteReportLine(RecordOf(items[event.entry].path,
+                                                      items[event.entry].plan.bytes, event)),
+                            state);
+                    }
+                } else if (report != nullptr && event.outcome != EntryOutcome::kDeleted) {
+                    // The failed entry of a folder, or the folder itself
+                    // when nothing of it was reached.
+                    const FolderPlan& plan = items[event.entry].plan;
+                    const bool file_failed = event.facts.folder &&
+                                             !event.facts.folder->failed_path.empty() &&
+                                             event.facts.folder->failed_kind == NodeKind::kFile;
+                    const std::string path =
+                        file_failed ? event.facts.folder->failed_path : items[event.entry].path;
+                    std::uint64_t size = 0;
+                    for (std::size_t node = 0; file_failed && node < plan.nodes.size(); ++node) {
+                        if (plan.nodes[node].kind == NodeKind::kFile && plan.PathOf(node) == path) {
+                            size = plan.nodes[node].size;
+                        }
+                    }
+                    if (!event.facts.folder || !event.facts.folder->stopped) {
+                        WriteReport(report, DeleteReportLine(RecordOf(path, size, event)), state);
+                    }
+                }
+                break;
+            case DeleteEvent::Kind::kStopped:
+                state.stopped = event.reason;
+                break;
+            case DeleteEvent::Kind::kEnded:
+                state.ended = true;
+                state.changed.notify_all();
+                break;
+            case DeleteEvent::Kind::kPhase:
+                break;
         }
     };
-    FolderVerify verify;
-    verify.verified = [&](const std::string& path, const Verification& verification) {
-        ShowVerdict(request, console, path, verification, data_may_remain);
-    };
-    const FolderOutcome outcome =
-        DeleteFolder(item.plan, progress, console.stop_requested, &verify);
+    std::unique_ptr<DeleteRun> run;
+    try {
+        WorkerOptions options;
+        options.program = console.worker_program;
+        options.verify = request.verify;
+        options.record_storage = report != nullptr;
+        run = DeleteRun::InWorker(jobs, sink, options);
+    } catch (const std::exception& error) {
+        console.err << "tarnex: " << error.what() << '\n';
+        return kFailed;
+    }
+    {
+        std::unique_lock lock(state.mutex);
+        bool stopping = false;
+        while (!state.ended) {
+            state.changed.wait_for(lock, std::chrono::milliseconds(100));
+            if (!stopping && console.stop_requested && console.stop_requested()) {
+                stopping = true;
+                run->StopAfterFile();
+            }
+        }
+    }
+    run->Wait();
+    data_may_remain = state.data_may_remain;
     if (progress_line) {
         console.err << "\r\033[K" << std::flush;
     }
-    file = first + outcome.files_destroyed;
-    if (outcome.stopped) {
-        console.err << "tarnex: " << FolderStopped(outcome, item.plan) << '\n';
-        return kFailed;
+    if (state.report_failed) {
+        console.err << "tarnex: "
+                    << Bytes(FolderDeleteCommand::tr("the report could not be written completely"))
+                    << '\n';
     }
-    if (!outcome.completed) {
-        console.err << "tarnex: " << FolderFailure(outcome, item.plan) << '\n';
-        return kFailed;
-    }
-    return kDeleted;
-}
-
-std::optional<FolderDeleteRequest> ParseFlags(const std::vector<std::string>& arguments,
-                                              std::string& error, bool& saw_delete) {
-    FolderDeleteRequest request;
-    saw_delete = false;
-    bool options_end = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
-            request.paths.push_back(arg);
-        } else if (arg == "--") {
-            options_end = true;
-        } else if (arg == "--delete") {
-            saw_delete = true;
-        } else if (arg == "--recursive") {
-            request.recursive = true;
-        } else if (arg == "--trash") {
-            request.trash = true;
-        } else if (arg == "--yes") {
-            request.yes = true;
-        } else if (arg == "--verbose") {
-            request.verbose = true;
-        } else if (arg.size() > 1 && arg[1] != '-') {
-            for (char flag : arg.substr(1)) {
-                if (flag == 'r' || flag == 'R') {
-                    request.recursive = true;
-                } else if (flag == 'y') {
-                    request.yes = true;
-                } else if (flag == 'v') {
-                    request.verbose = true;
-                } else {
-                    error = Bytes(FolderDeleteCommand::tr("unknown option: %1")
-                                      .arg(QStringLiteral("-") + QLatin1Char(flag)));
-                    return std::nullopt;
-                }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::optional<DeleteEvent>& end = state.finished[i];
+        if (!end) {
+            if (state.stopped) {
+                console.err << "tarnex: "
+                            << Bytes(FolderDeleteCommand::tr("stopped; not started: "))
+                            << Quoted(items[i].path) << '\n';
+                return kFailed;
             }
-        } else {
-            error = Bytes(
-                FolderDeleteCommand::tr("unknown option: %1").arg(QString::fromLocal8Bit(arg)));
-            return std::nullopt;
+            continue;
         }
+        if (end->outcome == EntryOutcome::kDeleted) {
+            continue;
+        }
+        const FileError failure = FailureOf(*end);
+        if (items[i].single_file || !end->facts.folder) {
+            console.err << "tarnex: " << Quoted(items[i].path) << ": "
+                        << Bytes(FailureMessage(failure)) << ".\n"
+                        << Bytes(FileStateText(failure.state())) << '\n';
+            return kFailed;
+        }
+        FolderOutcome outcome = *end->facts.folder;
+        if (end->operation == "recount") {
+            console.err << "tarnex: " << Quoted(items[i].path)
+                        << Bytes(FolderDeleteCommand::tr(
+                               ": the folder changed after it was counted; nothing of it "
+                               "was deleted"))
+                        << '\n';
+            return kFailed;
+        }
+        if (outcome.stopped) {
+            console.err << "tarnex: " << FolderStopped(outcome, items[i].plan) << '\n';
+            return kFailed;
+        }
+        outcome.failure = failure;
+        console.err << "tarnex: " << FolderFailure(outcome, items[i].plan) << '\n';
+        return kFailed;
     }
-    return request;
+    return state.report_failed ? kFailed : kDeleted;
 }
 
 }  // namespace
 
-bool IsFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
-    std::string error;
-    bool saw_delete = false;
-    const auto request = ParseFlags(arguments, error, saw_delete);
-    if (!saw_delete) {
+bool IsFolderDeleteCommandLine(const CommandLine& command_line) {
+    if (command_line.action != CommandLine::Action::kDelete) {
         return false;
     }
-    if (!request) {
-        // Only an option of this module's own makes a usage error this
-        // module's to report.
-        for (const std::string& arg : arguments) {
-            if (arg == "--recursive" || arg == "--trash" || arg == "-r" || arg == "-R") {
-                return true;
-            }
-        }
-        return false;
-    }
-    if (request->recursive || request->trash) {
+    if (command_line.recursive || command_line.trash) {
         return true;
     }
-    for (const std::string& path : request->paths) {
+    for (const std::string& path : command_line.paths) {
         if (IsDirectory(path)) {
             return true;
         }
@@ -275,17 +400,30 @@ bool IsFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
     return false;
 }
 
+bool IsFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
+    return IsFolderDeleteCommandLine(ParseCommandLine(arguments));
+}
+
+FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
+    FolderDeleteRequest request;
+    request.paths = command_line.paths;
+    request.recursive = command_line.recursive;
+    request.trash = command_line.trash;
+    request.yes = command_line.yes;
+    request.verbose = command_line.verbose;
+    request.verify = command_line.verify;
+    request.report = command_line.report;
+    return request;
+}
+
 FolderDeleteRequest ParseFolderDeleteCommandLine(const std::vector<std::string>& arguments,
                                                  std::string& error) {
-    bool saw_delete = false;
-    std::optional<FolderDeleteRequest> request = ParseFlags(arguments, error, saw_delete);
-    if (!request) {
+    const CommandLine command_line = ParseCommandLine(arguments);
+    if (command_line.action != CommandLine::Action::kDelete) {
+        error = command_line.output.empty() ? std::string("not a delete") : command_line.output;
         return {};
     }
-    if (request->paths.empty() && !request->trash) {
-        error = Bytes(FolderDeleteCommand::tr("--delete needs a path, or --trash"));
-    }
-    return *request;
+    return FolderDeleteRequestOf(command_line);
 }
 
 int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
@@ -311,7 +449,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     for (const std::string& path : request.paths) {
         PlanOptions options;
         options.home = console.home;
-        Item item{path, PlanFolderDelete(path, options), false, false};
+        Item item{path, PlanFolderDelete(path, options), false, false, options};
         std::uint64_t size = 0;
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;
@@ -347,6 +485,20 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
                     << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
     }
+    // Opened before the question, so that a report that cannot be written
+    // stops the command while nothing has changed.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> report(nullptr, &std::fclose);
+    if (request.report == "-") {
+        report = {::fdopen(::dup(STDOUT_FILENO), "w"), &std::fclose};
+    } else if (!request.report.empty()) {
+        report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
+    }
+    if (!request.report.empty() && !report) {
+        console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
+                    << Quoted(request.report) << ": " << std::strerror(errno) << '\n'
+                    << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+        return kRefused;
+    }
     ShowPrompt(items, findings, console);
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
@@ -360,11 +512,11 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         folders_total += item.plan.folders;
         bytes_total += item.plan.bytes;
     }
-    std::size_t file = 0, data_may_remain = 0;
-    for (const Item& item : items) {
-        if (DeleteItem(item, request, console, file, files_total, data_may_remain) != kDeleted) {
-            return kFailed;
-        }
+    std::size_t data_may_remain = 0;
+    const int code =
+        DeleteItems(items, request, console, files_total, report.get(), data_may_remain);
+    if (code != kDeleted) {
+        return code;
     }
     if (data_may_remain > 0) {
         console.err << "tarnex: "
@@ -400,16 +552,16 @@ bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::strin
     return false;
 }
 
-int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments) {
-    std::string error;
-    const FolderDeleteRequest request = ParseFolderDeleteCommandLine(arguments, error);
-    if (!error.empty()) {
-        std::cerr << "tarnex: " << error << '\n';
+int RunFolderDeleteCommandLine(const CommandLine& command_line) {
+    const FolderDeleteRequest request = FolderDeleteRequestOf(command_line);
+    if (request.paths.empty() && !request.trash) {
+        std::cerr << "tarnex: "
+                  << Bytes(FolderDeleteCommand::tr("--delete needs a path, or --trash")) << '\n';
         return kRefused;
     }
     Console console{
         std::cin,      std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(),
-        MountPoints(), {}};
+        MountPoints(), {},        {}};
     console.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
     // Ctrl+C and a polite kill stop the run after the file under way, so no
     // file is left half overwritten; at the prompt they answer no.

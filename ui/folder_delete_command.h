@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/verification.h"
+#include "ui/command_line.h"
+
 namespace tarnex {
 
 struct FolderDeleteRequest {
@@ -16,13 +19,17 @@ struct FolderDeleteRequest {
     bool trash = false;
     bool yes = false;
     bool verbose = false;
+    VerifyMode verify = VerifyMode::kSample;
+    std::string report;  // a file, "-" for standard output, or none
 };
 
-// Whether the arguments (the program's name first) ask for a delete this
-// module runs: --delete with -r, --recursive or --trash, or --delete of a
-// directory without them, which is refused as rm refuses it.
+// Whether a --delete is one this module runs: with -r, --recursive or
+// --trash, or of a directory without them, which is refused as rm refuses it.
+bool IsFolderDeleteCommandLine(const CommandLine& command_line);
+// The same for the arguments (the program's name first), read by the one parser.
 bool IsFolderDeleteCommandLine(const std::vector<std::string>& arguments);
 
+FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line);
 // Reads the arguments of such a command line; `error` is set for a usage error.
 FolderDeleteRequest ParseFolderDeleteCommandLine(const std::vector<std::string>& arguments,
                                                  std::string& error);
@@ -38,6 +45,8 @@ struct Console {
     std::vector<std::string> mount_points;
     // Asked between files; true stops the run after the file under way.
     std::function<bool()> stop_requested;
+    // The worker that runs the deletes; WorkerProgram() when empty.
+    std::string worker_program;
 };
 
 // Exit codes: 0 when everything was deleted, 1 when something failed or the
@@ -51,6 +60,6 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console);
 bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::string& folder);
 
 // The whole command line, on this process's terminal and environment.
-int RunFolderDeleteCommandLine(const std::vector<std::string>& arguments);
+int RunFolderDeleteCommandLine(const CommandLine& command_line);
 
 }  // namespace tarnex

@@ -223,9 +223,6 @@ int RunShell(int argc, char** argv) {
         // so help, mistakes and --check speak the user's language without one.
         QCoreApplication text_only(qt_argc, argv);
         InstallTranslations();
-        if (IsFolderDeleteCommandLine(arguments)) {
-            return RunFolderDeleteCommandLine(arguments);
-        }
         TakeFolderChosenForDeletion(arguments, folder_to_delete);
         command_line = ParseCommandLine(arguments);
         if (command_line.action == CommandLine::Action::kWorker) {
@@ -241,12 +238,16 @@ int RunShell(int argc, char** argv) {
             }
             return RunStorageCheck(command_line.paths, std::cout, std::cerr);
         }
+        if (IsFolderDeleteCommandLine(command_line)) {
+            return RunFolderDeleteCommandLine(command_line);
+        }
         if (command_line.action == CommandLine::Action::kDelete) {
-            DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose};
+            DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
+                                  command_line.verify, command_line.report};
             const std::string program =
                 argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
             return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
-                                    OnTerminal(), stdin, stderr);
+                                    &DeleteReportLine, OnTerminal(), stdin, stderr);
         }
         if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,

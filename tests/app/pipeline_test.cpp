@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "app/delete_tally.h"
 #include "app/delete_texts.h"
 #include "app/worker_protocol.h"
+#include "core/folder_walk.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -133,20 +135,43 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->entry_bytes, started.entry_bytes);
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
-    EXPECT_TRUE(DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0"));
+    EXPECT_TRUE(
+        DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 "
+                    "- 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -"));
     for (const char* line :
-         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
-          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 9 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
+         {"",
+          "started 1 2 3",
+          "started 1 2 3 4 5",
+          "progress -1 0 0",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - 2:YQ== "
+          "0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -",
+          "stopped 12",
+          "ended now",
+          "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
@@ -356,6 +381,89 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
     EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
+}
+
+// A folder is a job of the same run: counted again in the worker and deleted
+// only when it is still what was confirmed, its files told one by one.
+TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
+    ScratchDir dir;
+    const std::string tree = dir / "tree\n\xff";
+    fs::create_directories(tree + "/sub");
+    Write(tree + "/a", std::string(3000, 'a'));
+    Write(tree + "/sub/b\nc", "bb");
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    ASSERT_FALSE(plan.refused());
+    FolderJob counted = JobOfPlan(plan, PlanOptions{});
+    const std::string line = FolderRequest(tree, counted);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const std::optional<DeleteJob> read = ReadFolderRequest(line);
+    ASSERT_TRUE(read && read->folder);
+    EXPECT_EQ(read->path, tree);
+    EXPECT_EQ(read->folder->bytes, 3002u);
+
+    // A file added after the count: nothing of the folder is touched.
+    Write(tree + "/late", "l");
+    Recorder changed;
+    DeleteRun::InWorker({DeleteJob{tree, counted}}, changed.Sink(), {GetParam()})->Wait();
+    ASSERT_TRUE(changed.tally.Interrupted());
+    EXPECT_EQ(changed.tally.Interrupted()->operation, "recount");
+    EXPECT_EQ(changed.tally.Interrupted()->state, FileState::kUnchanged);
+    EXPECT_EQ(Read(tree + "/a"), std::string(3000, 'a'));
+    EXPECT_EQ(Read(tree + "/sub/b\nc"), "bb");
+
+    fs::remove(tree + "/late");
+    Recorder recorder;
+    DeleteRun::InWorker({DeleteJob{tree, counted}}, recorder.Sink(), {GetParam()})->Wait();
+    EXPECT_EQ(recorder.tally.Deleted(), 1u);
+    EXPECT_FALSE(fs::exists(tree));
+    EXPECT_EQ(recorder.tally.run_bytes, 3002u);
+    std::vector<std::string> items, verified;
+    for (const DeleteEvent& event : recorder.events) {
+        if (event.kind == Kind::kItem) {
+            EXPECT_EQ(event.items, 2u);
+            EXPECT_EQ(event.item, items.size() + 1);
+            items.push_back(event.item_path);
+        } else if (event.kind == Kind::kItemVerified) {
+            EXPECT_TRUE(event.facts.verification);
+            verified.push_back(event.item_path);
+        }
+    }
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<std::string>{tree + "/a", tree + "/sub/b\nc"}));
+    std::sort(verified.begin(), verified.end());
+    EXPECT_EQ(verified, items);
+    const DeleteEvent& finished = *recorder.tally.finished[0];
+    ASSERT_TRUE(finished.facts.folder);
+    EXPECT_TRUE(finished.facts.folder->completed);
+    EXPECT_EQ(finished.facts.folder->files_destroyed, 2u);
+    EXPECT_EQ(finished.facts.folder->folders_removed, 2u);
+}
+
+// A folder's file that fails is told with the failure, never as destroyed.
+TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
+    ScratchDir dir;
+    const std::string tree = dir / "tree";
+    fs::create_directories(tree + "/locked");
+    Write(tree + "/locked/f", "ff");
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    ASSERT_FALSE(plan.refused());
+    if (std::system(("chattr +a '" + tree + "/locked' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "chattr +a is not supported here";
+    }
+    Recorder recorder;
+    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{})}}, recorder.Sink(),
+                        {TARNEX_WORKER})
+        ->Wait();
+    EXPECT_EQ(std::system(("chattr -a '" + tree + "/locked'").c_str()), 0);
+    EXPECT_EQ(Read(tree + "/locked/f"), "ff");
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    const DeleteEvent& failed = *recorder.tally.Interrupted();
+    ASSERT_TRUE(failed.facts.folder);
+    EXPECT_EQ(failed.facts.folder->failed_path, tree + "/locked/f");
+    EXPECT_EQ(failed.facts.folder->files_destroyed, 0u);
+    for (const DeleteEvent& event : recorder.events) {
+        EXPECT_NE(event.kind, Kind::kItemVerified) << event.item_path;
+    }
 }
 
 TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {

@@ -118,7 +118,26 @@ TEST(CommandLineTest, Cases) {
          Action::kPrint,
          0,
          {},
-         "tarnex --delete [-y] [-v] [--] PATH..."},
+         "tarnex --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH..."},
+        {"a verify mode that is none of the three",
+         {"tarnex", "--delete", "--verify=most", "a"},
+         Action::kFail,
+         2,
+         {},
+         "sample, full or none"},
+        {"a report of no file",
+         {"tarnex", "--delete", "--report=", "a"},
+         Action::kFail,
+         2,
+         {},
+         "- for"},
+        {"the Trash needs no path", {"tarnex", "--delete", "--trash"}, Action::kDelete, 0, {}, ""},
+        {"-r without --delete",
+         {"tarnex", "-r", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--recursive goes with"},
         {"free-space wipe",
          {"tarnex", "--wipe-free-space", "/mnt"},
          Action::kWipeFreeSpace,
@@ -160,7 +179,7 @@ TEST(CommandLineTest, Cases) {
          Action::kFail,
          2,
          {},
-         "--report needs --wipe-free-space"},
+         "--report needs --delete or --wipe-free-space"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,6 +197,16 @@ TEST(CommandLineTest, Cases) {
     const CommandLine flags = ParseCommandLine({"tarnex", "--delete", "-y", "-v", "x"});
     EXPECT_TRUE(flags.yes && flags.verbose);
     EXPECT_FALSE(ParseCommandLine({"tarnex", "--delete", "x"}).yes);
+    const CommandLine reported =
+        ParseCommandLine({"tarnex", "--delete", "--verify=full", "--report", "-", "x"});
+    EXPECT_EQ(reported.verify, VerifyMode::kFull);
+    for (const char* flags : {"-ry", "-Ry", "--recursive"}) {
+        const CommandLine folders = ParseCommandLine({"tarnex", "--delete", flags, "d"});
+        EXPECT_TRUE(folders.recursive) << flags;
+        EXPECT_FALSE(folders.trash);
+    }
+    EXPECT_EQ(reported.report, "-");
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--delete", "x"}).verify, VerifyMode::kSample);
 }
 
 TEST(CommandLineTest, TheFreeSpaceWipeAsksUnlessToldYes) {

@@ -79,6 +79,21 @@ grep -q "File not found" "$work/err" || fail "the failure is not told: $(cat "$w
 grep -q "the one after it was left alone" "$work/err" || fail "the rest is not told: $(cat "$work/err")"
 intact "after a failure"
 
+# A refusal the worker finds before any change reads as it would in the
+# window: the obstacle below the message, and that nothing changed.
+fresh
+if chattr +a "$files" 2>/dev/null; then
+    run --delete -y "$files/a"
+    chattr -a "$files"
+    [[ $status -eq 1 ]] || fail "a refused file: exit code $status, expected 1"
+    grep -q "The directory of this file is append-only" "$work/err" ||
+        fail "the refusal's reason is not told: $(cat "$work/err")"
+    grep -q "^Nothing was changed.$" "$work/err" || fail "where the file stands: $(cat "$work/err")"
+    intact "after a refusal"
+else
+    echo "SKIP: the refusal through the worker: chattr +a is not supported here" >&2
+fi
+
 # On a terminal it asks once, with the names escaped as the window shows them.
 ask() {
     local answer=$1
@@ -126,6 +141,77 @@ ask y --delete "$files/a"
 [[ $status -eq 0 ]] || fail "answer y: exit code $status; $(cat "$work/tty")"
 grep -q "Delete this file? \[y/N\]" "$work/tty" || fail "no question for one file: $(cat "$work/tty")"
 [[ ! -e "$files/a" && "$(cat "$files/-v")" == two ]] || fail "answer y: not exactly the file deleted"
+
+# --report: a JSON object per file, every key there, the exact bytes of a
+# hostile name in path_base64; to a file, or to standard output with "-".
+fresh
+hostile="$files/"$'line\nbreak \x1b[31m\xff'
+printf 'bad' >"$hostile"
+printf 'x%.0s' {1..5000} >"$files/a"
+run --delete -y --verify=full --report="$work/report" -- "$files/a" "$hostile" "$files/missing"
+[[ $status -eq 1 ]] || fail "--report with a missing file: exit code $status; $(cat "$work/err")"
+check_report() {
+    python3 - "$1" "$files/a" "$hostile" "$files/missing" <<'PYTHON' || fail "report: $(cat "$1")"
+import base64, json, os, sys
+lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+paths = [os.fsencode(p) for p in sys.argv[2:]]
+assert len(lines) == 3, lines
+keys = {"path", "path_base64", "size", "device", "filesystem", "findings", "steps",
+        "verification", "version", "started", "ended", "outcome"}
+for line, path in zip(lines, paths):
+    assert keys <= set(line), set(line) ^ keys
+    assert base64.b64decode(line["path_base64"]) == path, line["path_base64"]
+    assert "\n" not in line["path"] and "\x1b" not in line["path"], line["path"]
+    assert {"model", "serial", "rotational"} <= set(line["device"])
+    assert {"type", "mount"} <= set(line["filesystem"])
+    assert {"method", "verdict", "bytes_checked", "bytes_not_overwritten"} <= set(line["verification"])
+    assert line["started"].endswith("Z") and line["ended"].endswith("Z")
+deleted, odd, missing = lines
+assert deleted["size"] == 5000 and deleted["outcome"] == {"status": "deleted"}, deleted
+assert deleted["steps"][-1] == "clean-up" and "verify" in deleted["steps"], deleted["steps"]
+assert deleted["device"]["model"] is not None or deleted["filesystem"]["type"] is not None
+assert odd["outcome"]["status"] == "deleted", odd
+assert missing["outcome"]["status"] == "failed" and missing["outcome"]["error"], missing
+assert missing["outcome"]["state"] == "unchanged" and missing["steps"] == [], missing
+PYTHON
+}
+check_report "$work/report"
+[[ ! -e "$files/a" && ! -e "$hostile" ]] || fail "--report: the files were not deleted"
+fresh
+printf 'x%.0s' {1..5000} >"$files/a"
+printf 'bad' >"$hostile"
+run --delete -y --report=- -- "$files/a" "$hostile" "$files/missing"
+check_report "$work/out"
+# A folder's report: a line for each of its files, through the same worker.
+fresh
+mkdir -p "$files/tree/"$'sub\ndir'
+printf 'one' >"$files/tree/"$'sub\ndir/\xffx'
+printf 'two' >"$files/tree/b"
+ln "$files/tree/b" "$files/b-elsewhere"
+run --delete -ry --verify=full --report=- -- "$files/tree"
+[[ $status -eq 0 ]] || fail "--delete -r --report: exit code $status; $(cat "$work/err")"
+[[ ! -e "$files/tree" ]] || fail "--delete -r --report left the folder"
+python3 - "$work/out" "$files/tree" <<'PYTHON' || fail "folder report: $(cat "$work/out")"
+import base64, json, os, sys
+lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+tree = os.fsencode(sys.argv[2])
+got = sorted(base64.b64decode(line["path_base64"]) for line in lines)
+assert got == sorted([tree + b"/b", tree + b"/sub\ndir/\xffx"]), got
+for line in lines:
+    assert line["outcome"] == {"status": "deleted"} and line["size"] == 3, line
+    assert line["verification"]["bytes_checked"] == 3, line
+    linked = base64.b64decode(line["path_base64"]) == tree + b"/b"
+    assert ("hard-link" in line["findings"]) == linked, line
+PYTHON
+rm -f "$files/b-elsewhere"
+for bad in --verify=most --report= "--report=$work/no/such/dir/report"; do
+    fresh
+    run --delete -y "$bad" "$files/a"
+    [[ $status -eq 2 ]] || fail "$bad: exit code $status, expected 2"
+    intact "$bad"
+done
+run --verify=none "$files/a"
+[[ $status -eq 2 ]] || fail "--verify without --delete: exit code $status, expected 2"
 
 
 # Without a terminal to ask on, the wipe refuses before it writes anything.

@@ -163,8 +163,47 @@ scenario() {
     echo "ok: $name"
 }
 
+# A folder goes through the same worker: the command line that asked for it
+# is killed while the worker is held mid-pass; the worker finishes the file
+# under way and stops, leaving no throwaway name and none of its markers.
+folder_scenario() {
+    local name=folder-cli-kill
+    local dir="$work/mnt/$name" marker="TARNEX-WORKER-MARKER-$name"
+    mkdir -p "$dir/tree/inner"
+    yes "$marker" | head -c 200M >"$dir/tree/inner/diary.db" || true
+    sync
+    local pause="$work/pause-$name"
+    mkdir "$pause"
+    mkfifo "$pause/paused" "$pause/resume"
+    exec 5<>"$pause/paused"
+    TARNEX_TEST_PAUSE_DIR="$pause" "$program" --delete -ry "$dir/tree" \
+        </dev/null >"$work/app.log" 2>"$work/cli.err" &
+    app_pid=$!
+    local worker_pid=""
+    read -r -t 60 worker_pid <&5 || fail "$name: the worker never reached its pass"
+    exec 5<&-
+    kill -KILL "$app_pid"
+    wait "$app_pid" || true
+    app_pid=""
+    kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with its caller"
+    timeout 30 bash -c ': >"$1"' _ "$pause/resume" || fail "$name: the worker did not wait to resume"
+    timeout 120 tail --pid="$worker_pid" -s 0.1 -f /dev/null || fail "$name: the worker did not end"
+    if [[ -n "$(find "$dir" -name '~' -o -name '~~~~~~~~.~~~' -o -name diary.db)" ]]; then
+        fail "$name: left behind: $(find "$dir" | tr '\n' ' ')"
+    fi
+    umount "$work/mnt"
+    mounted=""
+    local left
+    left=$(grep -a -c "$marker" "$work/ext4.img" || true)
+    [[ "$left" == 0 ]] || fail "$name: the raw image still holds $left lines of the file's markers"
+    mount -o loop "$work/ext4.img" "$work/mnt"
+    mounted="$work/mnt"
+    echo "ok: $name"
+}
+
 scenario window-sigterm
 scenario worker-sigterm
 scenario x-server-end
 scenario cli-sigint
+folder_scenario
 echo "PASS"

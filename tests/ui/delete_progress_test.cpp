@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -268,6 +269,47 @@ TEST(ProgressWindowTest, TellsTheRunsBytesAndOnceSteadyTheRateAndTimeLeft) {
     EXPECT_FALSE(run->isHidden());
     EXPECT_EQ(run->text().toStdString(), "All 2 files: 400.00 MiB of 1,000.00 MiB");
     EXPECT_EQ(run->value(), run->maximum() * 4 / 10);
+}
+
+// A folder's run: each file named as it comes, escaped, with where it is in
+// the tree; Stop waits for the file under way however long its pass is.
+TEST(ProgressWindowTest, AFolderNamesEachFileAsItComesAndStopsAfterIt) {
+    struct Run : DeleteRun {
+        int after_file = 0, now = 0;
+        void StopAfterFile() override { ++after_file; }
+        void StopNow() override { ++now; }
+        void Wait() override {}
+    } run;
+    int asked = 0;
+    ProgressWindow window({"/d/tree"}, &run, [&](const QString&, MessageKind, DialogButtons) {
+        ++asked;
+        return kAnswerYes;
+    });
+    window.SetFolder(true);
+    const auto* label = window.findChild<QLabel*>("fileLabel");
+    DeleteTally tally(1);
+    DeleteEvent started;
+    started.kind = DeleteEvent::Kind::kStarted;
+    started.entries = 1;
+    started.entry_bytes = started.run_bytes = 8ull << 30;
+    tally.Apply(started);
+    DeleteEvent item;
+    item.kind = DeleteEvent::Kind::kItem;
+    item.item = 2;
+    item.items = 5;
+    item.item_path = "/d/tree/odd\nname";
+    tally.Apply(item);
+    DeleteEvent progress;
+    progress.kind = DeleteEvent::Kind::kProgress;
+    progress.entry_bytes = progress.run_bytes = 1ull << 30;
+    tally.Apply(progress);
+    window.Show(tally);
+    EXPECT_TRUE(label->text().contains("/d/tree/odd\\nname (file 2 of 5)"))
+        << label->text().toStdString();
+    window.findChild<QPushButton*>("stopButton")->click();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(run.after_file, 1);
+    EXPECT_EQ(run.now, 0);
 }
 
 TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {

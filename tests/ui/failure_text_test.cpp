@@ -5,6 +5,9 @@
 
 #include <cerrno>
 
+#include "app/delete_events.h"
+#include "app/worker_protocol.h"
+
 namespace tarnex {
 namespace {
 
@@ -92,6 +95,54 @@ TEST(FailureText, ARefusalFoundBeforeAnyChangeSaysWhatStandsInTheWay) {
               "A running program (player, process 4242) uses this file as code, and would crash "
               "if it were overwritten. It happened while the file was looked up.\n"
               "Nothing was changed.");
+}
+
+// A failure from the worker process must read as the same failure in this
+// process: every state and fact, the modes and a refusal cross the pipe.
+TEST(FailureText, AFailureReadsTheSameAfterCrossingTheWorkersPipe) {
+    constexpr int kLastState = static_cast<int>(FileState::kLostDestroyed);
+    constexpr int kLastFact = static_cast<int>(FailureFact::kCannotDelete);
+    const auto cross = [](const FileError& error) {
+        DeleteEvent event;
+        event.kind = DeleteEvent::Kind::kFinished;
+        event.outcome = EntryOutcome::kFailed;
+        event.message = error.what();
+        SetFailure(event, error);
+        return DecodeEvent(EncodeEvent(event));
+    };
+    DeleteRefusal refusal(DeleteObstacle::kRunningProgram, ETXTBSY, "a name, with , commas");
+    refusal.programs = {"player", "", "tool \xff"};
+    refusal.process = 4242;
+    refusal.processes = 3;
+    for (int state = 0; state <= kLastState; ++state) {
+        for (int fact = 0; fact <= kLastFact; ++fact) {
+            SCOPED_TRACE(::testing::Message() << "state " << state << ", fact " << fact);
+            FileError error = At(FileErrorFromErrno(EIO, "write"), DeleteStep::kOverwrite);
+            error.set_state(static_cast<FileState>(state));
+            error.set_fact(static_cast<FailureFact>(fact), S_IFIFO);
+            error.set_modes(02640, 0600);
+            if (static_cast<FailureFact>(fact) == FailureFact::kCannotDelete) {
+                error.set_refusal(refusal);
+            }
+            const std::optional<DeleteEvent> back = cross(error);
+            ASSERT_TRUE(back);
+            const FileError crossed = FailureOf(*back);
+            EXPECT_EQ(crossed.state(), error.state());
+            EXPECT_EQ(crossed.fact(), error.fact());
+            EXPECT_EQ(crossed.mode_before(), 02640u);
+            EXPECT_EQ(crossed.mode_after(), 0600u);
+            EXPECT_EQ(crossed.refusal(), error.refusal());
+            EXPECT_EQ(FailureDetails(crossed), FailureDetails(error));
+        }
+    }
+    // One past the last is no record, so a value added later without the
+    // protocol knowing it shows up here instead of as a worker that broke.
+    for (const auto& [state, fact] : {std::pair{kLastState + 1, 0}, std::pair{0, kLastFact + 1}}) {
+        FileError error = FileErrorFromErrno(EIO);
+        error.set_state(static_cast<FileState>(state));
+        error.set_fact(static_cast<FailureFact>(fact));
+        EXPECT_FALSE(cross(error)) << state << " " << fact;
+    }
 }
 
 TEST(FailureText, TheCommandLineAndTheWindowShareTheTablesWords) {

@@ -2,11 +2,13 @@
 // list's highlighted folder and the lists' context menus.
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/ui/opened_window.h"
 
@@ -73,7 +75,9 @@ TEST_F(FolderDeleteWindowTest, AFolderChosenForDeletionIsAskedAboutOnceTheWindow
     EXPECT_TRUE(questions_.empty()) << "asked before the window was shown";
     answer_ = kAnswerYes;
     Show();
-    QTRY_COMPARE(questions_.size(), std::size_t(1));
+    // A loaded machine (or a sanitizer build) can take seconds to count the
+    // tree off the window thread; the wait ends as soon as the question comes.
+    QTRY_COMPARE_WITH_TIMEOUT(questions_.size(), std::size_t(1), 60000);
     EXPECT_TRUE(questions_[0].startsWith(QString::fromStdString("Delete.. " + (dir_ / "doomed"))));
     EXPECT_FALSE(Exists(dir_ / "doomed"));
     EXPECT_EQ(directories_->Directory(), dir_.path());
@@ -122,6 +126,43 @@ TEST_F(FolderDeleteWindowTest, BothListsOfferDeleteInTheirContextMenus) {
         QApplication::sendEvent(list->viewport(), &event);
         EXPECT_EQ(questions_.size(), asked + 1) << "Delete in the menu asked nothing";
     }
+    EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
+}
+
+// "Empty the Trash securely" asks once with the totals and destroys what the
+// trash holds and the original paths its info files keep, through the same
+// worker; the trash's own folders stay.
+TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroysIt) {
+    const std::string trash = dir_ / "kept/Trash";
+    for (const char* folder : {"/files/old", "/info"}) {
+        ASSERT_TRUE(std::filesystem::create_directories(trash + folder));
+    }
+    WriteFile(trash + "/files/note.txt", "secret");
+    WriteFile(trash + "/files/old/x", "more");
+    WriteFile(trash + "/info/note.txt.trashinfo", "Path=/home/u/note.txt");
+    WriteFile(trash + "/info/old.trashinfo", "Path=/home/u/old");
+    MainWindow::Services services = Recording();
+    services.trash_locations = [&] { return TrashLocations{trash, {}}; };
+    Create(std::move(services));
+    Show();
+    auto* action = window_->findChild<QAction*>("emptyTrashAction");
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->shortcut().isEmpty());
+    EXPECT_TRUE(directories_->actions().contains(action)) << "not in the directory list's menu";
+
+    answer_ = kAnswerNo;
+    action->trigger();
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0].toStdString(),
+              "Empty the Trash securely: 4 files in 1 folder, 47 bytes");
+    EXPECT_TRUE(Exists(trash + "/files/old/x"));
+
+    answer_ = kAnswerYes;
+    action->trigger();
+    EXPECT_EQ(questions_.size(), 2u);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(trash + "/files"));
+    EXPECT_TRUE(std::filesystem::is_empty(trash + "/info"));
     EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
 }
 

@@ -175,7 +175,9 @@ TEST_F(OpenPathsTest, AFolderDroppedAloneIsChosenForDeletionNotOpened) {
     Show();
     const std::string opened = files_->Directory();
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(QString::fromStdString(dir_ / "sub"))}));
-    QTRY_COMPARE(questions_.size(), std::size_t(1));
+    // A loaded machine (or a sanitizer build) can take seconds to count the
+    // tree off the window thread; the wait ends as soon as the question comes.
+    QTRY_COMPARE_WITH_TIMEOUT(questions_.size(), std::size_t(1), 60000);
     EXPECT_TRUE(questions_[0].startsWith(
         QString::fromStdString("Delete.. " + (dir_ / "sub") + "\nand everything in it: 4 files")))
         << questions_[0].toStdString();

@@ -43,6 +43,7 @@ class OpenedWindowTest : public ::testing::Test {
             errors_.push_back(message);
             states_.push_back(state);
         };
+        services.worker_program = TARNEX_WORKER;
         services.check_storage = [this](const std::vector<std::string>& paths) {
             std::vector<std::vector<Finding>> findings;
             for (const std::string& path : paths)

@@ -1,37 +1,35 @@
 #include "ui/windows/folder_deletion.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 
+#include "app/delete_list.h"
+#include "app/delete_run.h"
+#include "app/delete_tally.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/trash.h"
 #include "ui/folder_text.h"
 #include "ui/text.h"
 #include "ui/windows/progress_window.h"
 
 namespace tarnex {
+namespace {
 
-bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
-                                   const AskFunction& ask_user,
-                                   const TreeStorageCheck& check_storage) {
+class FolderDeletion {
+    Q_DECLARE_TR_FUNCTIONS(FolderDeletion)
+};
+
+// One folder of a delete as it was counted: a folder, or a part of a trash
+// directory whose own folder stays.
+struct CountedFolder {
+    std::string path;
+    PlanOptions options;
     FolderPlan plan;
-    TreeFindings findings;
-    RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
-        PlanOptions options;
-        options.home = HomeDirectory();
-        plan = PlanFolderDelete(path, options);
-        if (!plan.refused()) {
-            findings = CheckTreeStorage({&plan}, check_storage);
-        }
-    });
-    if (plan.refused()) {
-        ask_user(QString::fromStdString(FolderRefusal(plan)), MessageKind::kError, kOkButton);
-        return false;
-    }
-    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
-        return false;
-    }
-    std::string text = FolderConfirmation(path, plan);
+};
+
+QString WithFindings(std::string text, const TreeFindings& findings) {
     const std::vector<std::string> lines = TreeFindingLines(findings);
     if (!lines.empty()) {
         text += "\n";
@@ -39,29 +37,171 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
             text += "\n" + line;
         }
     }
-    if (ask_user(QString::fromStdString(text), MessageKind::kWarning, kYesButton | kNoButton) !=
+    return QString::fromStdString(text);
+}
+
+// Runs the counted folders in the worker under the progress window and tells
+// how it ended. Returns true when anything of them changed.
+bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders,
+                       const AskFunction& ask_user, const std::string& worker_program) {
+    std::vector<DeleteJob> jobs;
+    std::vector<QString> texts;
+    for (const CountedFolder& folder : folders) {
+        jobs.push_back({folder.path, JobOfPlan(folder.plan, folder.options)});
+        texts.push_back(DisplayText(folder.path));
+    }
+    WorkerOptions worker;
+    worker.program = worker_program;
+    const DeleteTally tally = FollowDeleteRun(
+        jobs.size(),
+        [&](EventSink sink) { return DeleteRun::InWorker(jobs, std::move(sink), worker); },
+        [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
+            auto window = std::make_unique<ProgressWindow>(
+                texts, &run,
+                [&](const QString& text, MessageKind kind, DialogButtons buttons) {
+                    return static_cast<Answer>(ask_user(text, kind, buttons));
+                },
+                owner);
+            window->SetFolder(true);
+            return window;
+        });
+    bool changed = false;
+    std::size_t data_may_remain = 0;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const std::optional<DeleteEvent>& end = tally.finished[i];
+        if (!end) {
+            break;  // stopped before it, or the run ended before it began
+        }
+        if (!end->facts.folder) {
+            // The worker ended without its last word.
+            ask_user(QString::fromStdString(end->message), MessageKind::kError, kOkButton);
+            return true;
+        }
+        if (end->operation == "recount") {
+            ask_user(
+                FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
+                    .arg(texts[i]),
+                MessageKind::kError, kOkButton);
+            return changed;
+        }
+        FolderOutcome outcome = *end->facts.folder;
+        changed = changed ||
+                  outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
+        data_may_remain += outcome.files_data_may_remain;
+        if (outcome.stopped) {
+            ask_user(QString::fromStdString(FolderStopped(outcome, folders[i].plan)),
+                     MessageKind::kInformation, kOkButton);
+            return changed;
+        }
+        if (end->outcome != EntryOutcome::kDeleted) {
+            outcome.failure = FailureOf(*end);
+            ask_user(QString::fromStdString(FolderFailure(outcome, folders[i].plan)),
+                     MessageKind::kError, kOkButton);
+            return changed;
+        }
+    }
+    if (data_may_remain > 0) {
+        ask_user(FolderDeletion::tr(
+                     "Old contents may remain on the disk of %1 of the folder: the overwrite "
+                     "went elsewhere or did not reach them.")
+                     .arg(QString::fromStdString(FileCount(data_may_remain))),
+                 MessageKind::kWarning, kOkButton);
+    }
+    return changed;
+}
+
+}  // namespace
+
+bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
+                                   const AskFunction& ask_user,
+                                   const TreeStorageCheck& check_storage,
+                                   const std::string& worker_program) {
+    CountedFolder folder{path, PlanOptions{}, FolderPlan{}};
+    folder.options.home = HomeDirectory();
+    TreeFindings findings;
+    RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
+        folder.plan = PlanFolderDelete(path, folder.options);
+        if (!folder.plan.refused()) {
+            findings = CheckTreeStorage({&folder.plan}, check_storage);
+        }
+    });
+    if (folder.plan.refused()) {
+        ask_user(QString::fromStdString(FolderRefusal(folder.plan)), MessageKind::kError,
+                 kOkButton);
+        return false;
+    }
+    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
+        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
+        return false;
+    }
+    if (ask_user(WithFindings(FolderConfirmation(path, folder.plan), findings),
+                 MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
+        return false;
+    }
+    return RunCountedFolders(owner, {folder}, ask_user, worker_program);
+}
+
+bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
+                                 const AskFunction& ask_user, const TreeStorageCheck& check_storage,
+                                 const std::string& worker_program) {
+    std::vector<CountedFolder> folders;
+    std::vector<std::string> refusals;
+    TreeFindings findings;
+    RunWithProgress(owner, FolderDeletion::tr("the Trash"), [&](const ProgressCallback&) {
+        const std::string home = HomeDirectory();
+        for (const std::string& directory :
+             TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
+            for (const TrashPart& part : TrashParts(directory, home)) {
+                CountedFolder folder{part.path, part.options,
+                                     PlanFolderDelete(part.path, part.options)};
+                const FolderPlan& plan = folder.plan;
+                // A part the desktop has not made yet holds nothing to destroy.
+                if (plan.refusal == FolderRefusal::kUnreadable && plan.read_error &&
+                    plan.read_error->code() == error_code::kFileNotFound &&
+                    plan.paths.front() == part.path) {
+                    continue;
+                }
+                if (plan.refused()) {
+                    refusals.push_back(FolderRefusal(plan));
+                } else if (plan.files + plan.folders + plan.others > 0) {
+                    folders.push_back(std::move(folder));
+                }
+            }
+        }
+        std::vector<const FolderPlan*> plans;
+        for (const CountedFolder& folder : folders) {
+            plans.push_back(&folder.plan);
+        }
+        if (refusals.empty() && !plans.empty()) {
+            findings = CheckTreeStorage(plans, check_storage);
+        }
+    });
+    if (!refusals.empty()) {
+        ask_user(QString::fromStdString(refusals.front()), MessageKind::kError, kOkButton);
+        return false;
+    }
+    if (folders.empty()) {
+        ask_user(FolderDeletion::tr("The Trash is empty."), MessageKind::kInformation, kOkButton);
+        return false;
+    }
+    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
+        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
+        return false;
+    }
+    std::size_t files = 0, subfolders = 0;
+    std::uint64_t bytes = 0;
+    for (const CountedFolder& folder : folders) {
+        files += folder.plan.files;
+        subfolders += folder.plan.folders;
+        bytes += folder.plan.bytes;
+    }
+    const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
+                             FolderTotals(files, subfolders, bytes);
+    if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
         kAnswerYes) {
         return false;
     }
-    FolderOutcome outcome;
-    RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback& progress) {
-        FolderVerify verify;
-        outcome = DeleteFolder(
-            plan, [&](const FolderProgress& step) { progress(step.bytes_done, step.bytes_total); },
-            {}, &verify);
-    });
-    if (!outcome.completed) {
-        ask_user(QString::fromStdString(FolderFailure(outcome, plan)), MessageKind::kError,
-                 kOkButton);
-    } else if (outcome.files_data_may_remain > 0) {
-        ask_user(QCoreApplication::translate("FolderDeletion",
-                                             "Old contents may remain on the disk of %1 of the "
-                                             "folder: the overwrite went elsewhere or did not "
-                                             "reach them.")
-                     .arg(QString::fromStdString(FileCount(outcome.files_data_may_remain))),
-                 MessageKind::kWarning, kOkButton);
-    }
-    return outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
+    return RunCountedFolders(owner, folders, ask_user, worker_program);
 }
 
 }  // namespace tarnex

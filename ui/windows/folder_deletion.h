@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/folder_text.h"
 #include "ui/widgets/message_dialog.h"
@@ -17,10 +18,28 @@ namespace tarnex {
 using AskFunction =
     std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
 
-// Refusals and a failed run are told through `ask_user` too. Returns true
+// Refusals and a failed run are told through `ask_user` too. The delete
+// runs in the worker process `worker_program` (WorkerProgram() when empty),
+// so that the window's end does not cut it short mid-file. Returns true
 // when anything of the folder changed.
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
-                                   const TreeStorageCheck& check_storage);
+                                   const TreeStorageCheck& check_storage,
+                                   const std::string& worker_program = {});
+
+// Where the user's trash is: the home file system's, and the mount points
+// whose own trash directories are looked for.
+struct TrashLocations {
+    std::string home_trash;
+    std::vector<std::string> mount_points;
+};
+
+// "Empty the Trash securely": every trash directory of the user counted off
+// the window thread, one confirmation of the totals, then everything in them
+// destroyed through the worker as a folder is. Returns true when anything
+// changed.
+bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
+                                 const AskFunction& ask_user, const TreeStorageCheck& check_storage,
+                                 const std::string& worker_program = {});
 
 }  // namespace tarnex

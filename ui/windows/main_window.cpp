@@ -25,6 +25,7 @@
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
+#include "core/trash.h"
 #include "core/verification.h"
 #include "ui/delete_runner.h"
 #include "ui/desktop_notification.h"
@@ -122,6 +123,11 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     }
     if (!services.show_error) {
         services.show_error = &ShowErrorBox;
+    }
+    if (!services.trash_locations) {
+        services.trash_locations = [] {
+            return TrashLocations{HomeTrashDirectory(), MountPoints()};
+        };
     }
     if (!services.check_storage) {
         services.check_storage = [](const std::vector<std::string>& paths) {
@@ -237,6 +243,14 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     ui.directoryList->addAction(wipe_free_space);
     connect(wipe_free_space, &QAction::triggered, this,
             [this] { OpenFreeSpaceWindow(ui.directoryList->Directory()); });
+
+    // The same pipeline as a folder's; Ctrl+Shift+Delete anywhere in the window.
+    auto* empty_trash = new QAction(tr("Empty the Trash securely\u2026"), this);
+    empty_trash->setObjectName(QStringLiteral("emptyTrashAction"));
+    empty_trash->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    addAction(empty_trash);
+    ui.directoryList->addAction(empty_trash);
+    connect(empty_trash, &QAction::triggered, this, &MainWindow::EmptyTrash);
 
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
@@ -469,7 +483,8 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
-        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage)) {
+        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
+                                           services_.worker_program)) {
             return;
         }
         // With the open directory inside the folder gone, the window shows
@@ -480,6 +495,34 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
         if (inside) {
             OpenDirectory(ParentOf(folder));
         } else {
+            RereadDirectory(Selection::kKept);
+        }
+    });
+}
+
+void MainWindow::EmptyTrash() {
+    if (command_running_) {
+        return;
+    }
+    command_running_ = true;
+    delete_running_ = true;
+    watch_->Hold(true);
+    const auto ended = qScopeGuard([this] {
+        command_running_ = false;
+        delete_running_ = false;
+        watch_->Hold(false);
+    });
+    Guarded([&] {
+        ShowActivity(this, WindowActivity::kWorking);
+        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
+        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
+            ShowActivity(this, WindowActivity::kAsking);
+            const Answer answer = services_.ask_user(text, kind, buttons);
+            ShowActivity(this, WindowActivity::kWorking);
+            return answer;
+        };
+        if (EmptyTrashAfterConfirmation(this, services_.trash_locations(), ask,
+                                        services_.check_storage, services_.worker_program)) {
             RereadDirectory(Selection::kKept);
         }
     });

@@ -21,6 +21,7 @@
 #include "ui/guard.h"
 #include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
+#include "ui/windows/folder_deletion.h"
 #include "ui/windows/free_space_window.h"
 #include "ui_main_window.h"
 
@@ -63,6 +64,10 @@ class MainWindow : public QWidget {
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
         FreeSpaceWindow::Services free_space;  // default: the real fill
+        // The worker program folders go to; default: WorkerProgram().
+        std::string worker_program;
+        // Where the Trash is; default: the home trash and every mount point.
+        std::function<TrashLocations()> trash_locations;
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
@@ -115,6 +120,8 @@ class MainWindow : public QWidget {
     // The status panel's line and, where old contents may remain, a warning.
     // A folder of the directory list, with everything in it.
     void DeleteListedFolder(const std::string& folder);
+    // "Empty the Trash securely", from the directory list's menu or its key.
+    void EmptyTrash();
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.

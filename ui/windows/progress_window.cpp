@@ -97,6 +97,13 @@ void ProgressWindow::Show(const DeleteTally& tally) {
             SetFileText(file_texts_[*tally.current]);
         }
     }
+    if (folder_ && tally.item != shown_item_ && tally.item > 0) {
+        shown_item_ = tally.item;
+        SetFileText(tr("%1 (file %2 of %3)")
+                        .arg(DisplayText(tally.item_path))
+                        .arg(tally.item)
+                        .arg(tally.items));
+    }
     entry_bytes_ = tally.entry_bytes;
     // Until the file's pass reports, nothing is known: 0 of 0 is not "all done".
     if (tally.erasing) {
@@ -144,8 +151,8 @@ void ProgressWindow::Stop() {
     if (run_ == nullptr || stop_requested_) {
         return;
     }
-    const bool several = file_texts_.size() > 1;
-    if (!erasing_ && entry_bytes_ >= kLongPassBytes && ask_) {
+    const bool several = file_texts_.size() > 1 || folder_;
+    if (!folder_ && !erasing_ && entry_bytes_ >= kLongPassBytes && ask_) {
         const QString text =
             several ? tr("Stop at once?\n\nYes: stop now. The file being overwritten stays in "
                          "its directory as \"~\", partly overwritten.\nNo: stop after this "

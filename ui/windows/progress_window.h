@@ -41,6 +41,9 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
     bool Erasing() const;
     // Names the file being overwritten.
     void SetFileText(const QString& file_text);
+    // A folder's run: its files are named as they come, "file K of N", and
+    // Stop always waits for the file under way.
+    void SetFolder(bool folder) { folder_ = folder; }
     // Whether Stop has been pressed and taken.
     bool StopRequested() const { return stop_requested_; }
 
@@ -70,6 +73,8 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
     std::uint64_t entry_bytes_ = 0;
     bool erasing_ = false;
     bool stop_requested_ = false;
+    bool folder_ = false;
+    std::size_t shown_item_ = 0;
     int maximum_ = 0;
     // Bytes of the run on the disk over the last seconds, for the rate.
     QElapsedTimer clock_;
