@@ -27,6 +27,9 @@ std::string ThrowawayName(int attempt) {
 }
 constexpr int kThrowawayNames = 1000;
 
+// Each directory is synced once its files are done.
+constexpr DeleteAtOptions kFolderFile{.sync_directory_at_end = false};
+
 // Unwinds the walk once the outcome holds why it ends.
 struct Halt {};
 
@@ -114,12 +117,24 @@ class FolderDeletion {
         if (reserved.size() == 2) {
             aside = RenameAside(dir_fd, reserved[1], kLastName, 1);
         }
-        for (std::size_t i = 0; i < reserved.size(); ++i) {
-            DeleteFile(dir_fd, reserved[i],
-                       i == 1 && !aside.empty() ? aside : plan_.nodes[reserved[i]].name);
+        // The file procedure leaves its last directory sync to this one: one
+        // sync for the directory's files, not one a file, each a journal
+        // commit. Whatever ends the run among them, what is done is made
+        // durable before the outcome is told.
+        try {
+            for (std::size_t i = 0; i < reserved.size(); ++i) {
+                DeleteFile(dir_fd, reserved[i],
+                           i == 1 && !aside.empty() ? aside : plan_.nodes[reserved[i]].name);
+            }
+            for (std::size_t child : files) {
+                DeleteFile(dir_fd, child, plan_.nodes[child].name);
+            }
+        } catch (const Halt&) {
+            files_.Sync(dir_fd);
+            throw;
         }
-        for (std::size_t child : files) {
-            DeleteFile(dir_fd, child, plan_.nodes[child].name);
+        if (!reserved.empty() || !files.empty()) {
+            SyncDirectory(dir_fd, node);
         }
     }
 
@@ -326,7 +341,7 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, Fil
                            const FolderVerify* verify) {
     auto delete_file = [&](int dir_fd, const std::string& name, const ProgressCallback& step,
                            PassObserver* observer) {
-        SecureDeleteAt(dir_fd, name, generator, files, step, observer);
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer, kFolderFile);
     };
     return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
@@ -334,7 +349,9 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, Fil
 FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
                            const StopRequested& stop, const FolderVerify* verify) {
     auto delete_file = [](int dir_fd, const std::string& name, const ProgressCallback& step,
-                          PassObserver* observer) { SecureDeleteAt(dir_fd, name, step, observer); };
+                          PassObserver* observer) {
+        SecureDeleteAt(dir_fd, name, step, observer, kFolderFile);
+    };
     return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
 }
 

@@ -205,12 +205,14 @@ constexpr int kGrowthRounds = 8;
 class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
-             const ProgressCallback& progress, PassObserver* observer)
+             const ProgressCallback& progress, PassObserver* observer,
+             const DeleteAtOptions& options = {})
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
           progress_(progress),
           observer_(observer),
+          options_(options),
           entry_(files),
           file_(files) {}
 
@@ -579,7 +581,9 @@ class Deletion {
                                     "unlinkat");
         }
         Close(empty, "close");
-        SyncDirectory(files_, dir_fd_);
+        if (options_.sync_directory_at_end) {
+            SyncDirectory(files_, dir_fd_);
+        }
     }
 
     void RecordState(FileError& error) {
@@ -650,6 +654,7 @@ class Deletion {
     FillGenerator& generator_;
     const ProgressCallback& progress_;
     PassObserver* observer_;
+    const DeleteAtOptions options_;
     UniqueFd entry_;
     UniqueFd file_;
     FileStatus examined_;
@@ -692,11 +697,12 @@ PathParts TargetOf(const std::filesystem::path& path) {
 }  // namespace
 
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress, PassObserver* observer) {
+                    FileServices& files, const ProgressCallback& progress, PassObserver* observer,
+                    const DeleteAtOptions& options) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, observer).Run(name, false);
+    Deletion(files, dir_fd, generator, progress, observer, options).Run(name, false);
 }
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
@@ -741,9 +747,9 @@ void SecureDelete(const std::filesystem::path& path) {
 }
 
 void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                    PassObserver* observer) {
+                    PassObserver* observer, const DeleteAtOptions& options) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer);
+        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer, options);
     });
 }
 

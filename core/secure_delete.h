@@ -219,14 +219,23 @@ void SecureDelete(const std::filesystem::path& path, const ProgressCallback& pro
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
                   const ProgressCallback& progress = {}, PassObserver* observer = nullptr);
 
+// What a caller that deletes many entries of one directory may take over.
+struct DeleteAtOptions {
+    // False leaves out the directory sync at the very end, for a caller that
+    // syncs the directory itself once it is done with it, before it reports
+    // anything: the erase of the last name is durable only from then on. The
+    // renames before a long pass are made durable all the same.
+    bool sync_directory_at_end = true;
+};
+
 // The same for the entry `name` of the directory open on `dir_fd`, which
 // stays open and is the directory the throwaway names are made in. `name` is
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
 void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {},
-                    PassObserver* observer = nullptr);
+                    PassObserver* observer = nullptr, const DeleteAtOptions& options = {});
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                     FileServices& files, const ProgressCallback& progress = {},
-                    PassObserver* observer = nullptr);
+                    PassObserver* observer = nullptr, const DeleteAtOptions& options = {});
 
 }  // namespace tarnex

@@ -4,6 +4,7 @@
 // loop devices, so it skips elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,59 @@ TEST(FolderDiskImage, NoContentAndNoNameOfTheTreeIsLeftOnTheRawImage) {
     }
     if (mounted_cases.None())
         GTEST_SKIP() << mounted_cases.WhyNone();
+}
+
+// Inside a folder the file procedure leaves its last directory sync to the
+// folder: what a run stopped midway has destroyed must be on the device when
+// it returns, as if the machine went off then. The image is copied while
+// still mounted, and the copy mounted, its journal replayed, shows what a
+// restart would find: of the files done neither a name nor a byte.
+TEST(FolderDiskImage, WhatAStoppedRunDestroyedIsOnTheDeviceWhenItReturns) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path top = mounted / "top";
+    fs::create_directories(top / "folder");
+    // Long files (the renames synced before their pass) and short ones (only
+    // the directory sync after them) alike.
+    constexpr int kFiles = 6;
+    auto marker = [](int n) { return kContentMarker + "-" + std::to_string(10 + n); };
+    for (int n = 0; n < kFiles; ++n) {
+        std::ofstream out(top / "folder" / ("file-" + std::to_string(n)), std::ios::binary);
+        for (std::size_t i = 0, lines = n % 2 == 0 ? 80000 : 10; i < lines; ++i)
+            out << marker(n) << '\n';
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", mounted.string()}));
+    const FolderPlan plan = PlanFolderDelete(top.string(), PlanOptions{});
+    ASSERT_FALSE(plan.refused());
+    std::vector<std::string> done;
+    const FolderOutcome outcome = DeleteFolder(
+        plan,
+        [&](const FolderProgress& p) {
+            if (done.empty() || done.back() != p.current)
+                done.push_back(p.current);
+        },
+        [&] { return done.size() == kFiles - 2; });
+    ASSERT_TRUE(outcome.stopped);
+    ASSERT_EQ(outcome.files_destroyed, kFiles - 2u);
+
+    const fs::path image = mounts.dir() / "ext4.img";
+    const fs::path copy = mounts.dir() / "copy.img";
+    fs::copy_file(image, copy);
+    const fs::path point = mounts.dir() / "copy";
+    fs::create_directories(point);
+    ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", copy.string(), point.string()}));
+    const std::vector<std::string> left = testing::SortedNames(point / "top" / "folder");
+    ASSERT_TRUE(RunQuietly({"umount", point.string()}));
+    EXPECT_EQ(left.size(), 2u);
+    for (int n = 0; n < kFiles; ++n) {
+        const std::string name = "file-" + std::to_string(n);
+        const bool destroyed = std::find(left.begin(), left.end(), name) == left.end();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CountOccurrences(copy, marker(n)) == 0, destroyed);
+    }
 }
 
 }  // namespace
