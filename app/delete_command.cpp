@@ -189,6 +189,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         options.verify = command.verify;
         options.record_storage = report->wanted();
         run = DeleteRun::InWorker(command.paths, sink, options);
+    } catch (const WorkerStartError& error) {
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        Print(err, name + WorkerStartText(error) + QLatin1Char('\n'));
+        return kDeleteNotAll;
     } catch (const std::exception& error) {
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         Print(err, name + QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));

@@ -41,6 +41,11 @@ class ThreadRun : public DeleteRun {
     std::thread thread_;
 };
 
+std::string WorkerStartMessage(const std::string& call, int error) {
+    return "Could not start the deleting process: " +
+           (call == "posix_spawn" ? std::string() : call + ": ") + std::strerror(error);
+}
+
 // A socket, not a pipe, so that a worker that is gone fails the send with
 // EPIPE instead of raising SIGPIPE in the window's process.
 bool SendAll(int fd, std::string_view data) {
@@ -63,8 +68,8 @@ class Pipe {
         const int error = socket ? ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds_)
                                  : ::pipe2(fds_, O_CLOEXEC);
         if (error != 0) {
-            throw std::runtime_error(std::string("Could not start the deleting process: ") +
-                                     (socket ? "socketpair: " : "pipe: ") + std::strerror(errno));
+            const int saved = errno;
+            throw WorkerStartError(socket ? "socketpair" : "pipe", saved);
         }
     }
     ~Pipe() {
@@ -117,8 +122,7 @@ class WorkerRun : public DeleteRun {
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         if (error != 0) {
-            throw std::runtime_error(std::string("Could not start the deleting process: ") +
-                                     std::strerror(error));
+            throw WorkerStartError("posix_spawn", error);
         }
         requests.Close(0);
         events.Close(1);
@@ -243,8 +247,6 @@ class WorkerRun : public DeleteRun {
     std::thread reader_;
 };
 
-}  // namespace
-
 std::string WorkerProgram() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -258,6 +260,11 @@ std::string WorkerProgram() {
     }
     return "/proc/self/exe";
 }
+
+}  // namespace
+
+WorkerStartError::WorkerStartError(std::string call, int error)
+    : std::runtime_error(WorkerStartMessage(call, error)), call_(std::move(call)), error_(error) {}
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,26 @@ namespace tarnex {
 // The hidden option that starts the program as a worker.
 inline constexpr const char* kWorkerOption = "--worker";
 
-// The worker program beside this one (in the build tree, or where it is
-// installed), or else this program itself, which has a worker mode too.
-std::string WorkerProgram();
+// The worker could not be started: the call that failed ("socketpair",
+// "pipe", "posix_spawn") and the system's errno, for a translated text.
+// what() is the English message.
+class WorkerStartError : public std::runtime_error {
+  public:
+    WorkerStartError(std::string call, int error);
+    const std::string& call() const noexcept { return call_; }
+    int error() const noexcept { return error_; }
+
+  private:
+    std::string call_;
+    int error_;
+};
 
 // What the worker is asked to do besides the deletes.
 struct WorkerOptions {
-    std::string program;  // WorkerProgram() when empty
+    // When empty: the worker program beside this one (in the build tree, or
+    // where it is installed), or else this program itself, which has a
+    // worker mode too.
+    std::string program;
     VerifyMode verify = VerifyMode::kSample;
     // Look up each file's storage facts for a report; the window needs none.
     bool record_storage = false;
@@ -32,7 +46,7 @@ class DeleteRun {
 
     // Starts the worker program run with kWorkerOption in a session of its
     // own, so that it outlives this process and its terminal or display.
-    // Throws std::runtime_error when it cannot be started; nothing has
+    // Throws WorkerStartError when it cannot be started; nothing has
     // changed then.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options = {});

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 
 #include "app/display_text.h"
 
@@ -87,7 +88,7 @@ QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& ta
         text = DeleteTexts::tr(
                    "Stopped during the overwrite of %1.\n"
                    "It is left in its directory as \"~\", partly overwritten: %2 of %3 are on "
-                   "the disk. Delete \"~\" to finish it.")
+                   "the disk. Run \"tarnex --resume\" or delete \"~\" to finish it.")
                    .arg(DisplayText(paths[interrupted->entry]),
                         locale.formattedDataSize(qint64(tally.entry_done)),
                         locale.formattedDataSize(qint64(tally.entry_bytes)));
@@ -156,6 +157,14 @@ std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& pat
     outcome.kind = DeleteOutcome::Kind::kStopped;
     outcome.message = StoppedText(paths, tally);
     return outcome;
+}
+
+QString WorkerStartText(const WorkerStartError& error) {
+    QString reason = QString::fromLocal8Bit(std::strerror(error.error()));
+    if (error.call() != "posix_spawn") {
+        reason = QString::fromStdString(error.call()) + QStringLiteral(": ") + reason;
+    }
+    return DeleteTexts::tr("Could not start the deleting process: %1").arg(reason);
 }
 
 QString RateText(double bytes_per_second) {

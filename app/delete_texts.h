@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/delete_run.h"
 #include "app/delete_tally.h"
 
 namespace tarnex {
@@ -31,6 +32,9 @@ std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& pat
                                              const DeleteTally& tally);
 
 // "12.5 MB/s, about 3 minutes left"-style parts of the progress.
+// "Could not start the deleting process: " and why.
+QString WorkerStartText(const WorkerStartError& error);
+
 QString RateText(double bytes_per_second);
 QString TimeLeftText(double seconds);
 

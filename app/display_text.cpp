@@ -1,6 +1,6 @@
 #include "app/display_text.h"
 
-#include "ui/utf8.h"
+#include "core/utf8.h"
 
 namespace tarnex {
 namespace {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/worker_protocol.h"
+#include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
@@ -92,17 +93,18 @@ std::int64_t NowMs() {
         .count();
 }
 
-// As a report records a delete: where the file is and what the check finds
-// first, then the delete with its verification, and the facts kept however
-// it ends. The journal of deletes under way belongs here too: its record
-// made durable before the procedure's first rename, brought up to date from
-// `progress`, removed after the erase, and kept when a stop at once or a
-// failure leaves the file as "~".
+// As a report records a delete: where the file is (when `storage` is given)
+// and what the check finds first, then the delete with its verification, and
+// the facts kept however it ends. The journal of deletes under way belongs
+// here too: its record made durable before the procedure's first rename,
+// brought up to date from `progress`, removed after the erase, and kept when
+// a stop at once or a failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
-                     bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
+                     StorageFactsCache* storage, StorageChecker& checker,
+                     const DeleteJournal& journal, const ProgressCallback& progress,
                      EntryFacts& facts) {
-    if (record_storage) {
-        facts.storage = StorageFactsOf(path);
+    if (storage != nullptr) {
+        facts.storage = storage->Of(path);
     }
     try {
         for (const Finding& finding : checker.Check(path)) {
@@ -113,8 +115,11 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     }
     facts.started_ms = NowMs();
     OverwriteVerifier verifier(verify);
+    // Its record outlives a stop at once, a kill or a power cut, so that the
+    // pass can be finished from where it got to.
+    JournalRecorder recorder(journal);
     try {
-        SecureDelete(path, progress, &verifier);
+        SecureDelete(path, progress, &verifier, &recorder);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -127,8 +132,8 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
 // A confirmed folder, counted again: it goes only when it is still what the
 // user confirmed. Each file's start and verdict are told as the run goes.
 void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
-                     bool record_storage, StorageChecker& checker, const ProgressCallback& progress,
-                     EventWriter& writer, EntryFacts& facts) {
+                     StorageFactsCache* storage_facts, StorageChecker& checker,
+                     const ProgressCallback& progress, EventWriter& writer, EntryFacts& facts) {
     facts.started_ms = NowMs();
     const FolderJob& counted = *job.folder;
     const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted));
@@ -144,8 +149,8 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
         throw changed;
     }
     std::optional<StorageFacts> storage;
-    if (record_storage) {
-        storage = StorageFactsOf(job.path);
+    if (storage_facts != nullptr) {
+        storage = storage_facts->Of(job.path);
     }
     std::map<std::string, std::uint64_t> sizes;
     for (std::size_t node = 0; node < plan.nodes.size(); ++node) {
@@ -190,7 +195,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
                 tell_pending();
                 shown = step.file;
                 file_findings.clear();
-                if (record_storage) {
+                if (storage_facts != nullptr) {
                     try {
                         for (const Finding& finding : checker.Check(step.current)) {
                             file_findings.push_back(finding.kind);
@@ -303,6 +308,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     EventWriter writer(out_fd);
     // One for the run: what belongs to a device is looked up once.
     StorageChecker checker;
+    StorageFactsCache storage;
+    const DeleteJournal journal;
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
@@ -321,10 +328,11 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             EntryFacts& facts) {
             const DeleteJob& job = jobs[entry++];
             if (job.folder) {
-                DeleteFolderJob(job, entry - 1, verify, record_storage, checker, progress, writer,
-                                facts);
+                DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
+                                checker, progress, writer, facts);
             } else {
-                DeleteAndVerify(path, verify, record_storage, checker, progress, facts);
+                DeleteAndVerify(path, verify, record_storage ? &storage : nullptr, checker, journal,
+                                progress, facts);
             }
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);

@@ -26,6 +26,8 @@ std::string_view DeleteStepName(DeleteStep step) {
             return "erase";
         case DeleteStep::kCleanUp:
             return "clean-up";
+        case DeleteStep::kJournal:
+            return "journal";
     }
     return "";
 }

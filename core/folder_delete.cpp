@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/delete_journal.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
@@ -341,16 +342,20 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, Fil
                            const FolderVerify* verify) {
     auto delete_file = [&](int dir_fd, const std::string& name, const ProgressCallback& step,
                            PassObserver* observer) {
-        SecureDeleteAt(dir_fd, name, generator, files, step, observer, kFolderFile);
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer, nullptr, kFolderFile);
     };
     return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
 
 FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
                            const StopRequested& stop, const FolderVerify* verify) {
-    auto delete_file = [](int dir_fd, const std::string& name, const ProgressCallback& step,
-                          PassObserver* observer) {
-        SecureDeleteAt(dir_fd, name, step, observer, kFolderFile);
+    // As the worker does, each long file is kept in the journal of deletes
+    // under way until it is erased.
+    const DeleteJournal journal;
+    auto delete_file = [&journal](int dir_fd, const std::string& name, const ProgressCallback& step,
+                                  PassObserver* observer) {
+        JournalRecorder recorder(journal);
+        SecureDeleteAt(dir_fd, name, step, observer, &recorder, kFolderFile);
     };
     return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
 }

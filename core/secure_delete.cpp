@@ -25,13 +25,12 @@ constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
 // while the next step is written, which keeps the device busy throughout.
 constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
 
-// Whether the renames are made durable before the pass, a decision of its
-// own: a pass over more than this many bytes lasts long enough (several
-// milliseconds even on fast storage) for the machine to stop during it, and
-// then the old name would still be on the disk. Below it one directory sync
-// at the end makes everything durable at once, and an early sync would only
-// add a journal commit to the fixed cost of every small delete.
-constexpr std::uint64_t kLongPass = 1024 * 1024;
+// Whether the renames are made durable before the pass (kLongPass), a
+// decision of its own: a long pass lasts long enough (several milliseconds
+// even on fast storage) for the machine to stop during it, and then the old
+// name would still be on the disk. Below it one directory sync at the end
+// makes everything durable at once, and an early sync would only add a
+// journal commit to the fixed cost of every small delete.
 
 static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
@@ -153,8 +152,12 @@ void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64
 // would allocate blocks that never held the file's data, and can run the
 // disk full before the file's real data has been reached.
 void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t size,
-               const FillPattern& pattern, const ProgressCallback& progress, bool& started) {
+               const FillPattern& pattern, const ProgressCallback& progress, DeleteHook* hook,
+               bool& started) {
     auto report = [&](std::uint64_t done) {
+        if (hook != nullptr) {
+            hook->Flushed(done, size);
+        }
         if (progress) {
             progress(done, size);
         }
@@ -205,16 +208,20 @@ constexpr int kGrowthRounds = 8;
 class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
-             const ProgressCallback& progress, PassObserver* observer,
-             const DeleteAtOptions& options = {})
+             const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
+             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {})
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
           progress_(progress),
           observer_(observer),
+          hook_(hook),
+          resume_(resume),
           options_(options),
           entry_(files),
-          file_(files) {}
+          file_(files),
+          // What the interrupted run wrote is there already.
+          wrote_any_(resume != nullptr) {}
 
     void Run(const std::string& name, bool trailing_slash) {
         try {
@@ -222,6 +229,7 @@ class Deletion {
             RefuseThrowawayNamesInTheWay();
             OpenForWriting();
             RefuseWhatElseStandsInTheWay();
+            RecordBeforeRenaming();
             RenameToThrowawayNames();
             SyncRenamesBeforeALongPass();
             OverwriteAll();
@@ -254,6 +262,11 @@ class Deletion {
             // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
             throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
                                     "fstat", examined_.mode & S_IFMT);
+        }
+        if (resume_ != nullptr &&
+            (examined_.device != resume_->device || examined_.inode != resume_->inode)) {
+            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
+                                    "fstat");
         }
     }
 
@@ -422,6 +435,13 @@ class Deletion {
         return after.links + 1 == links_before;
     }
 
+    void RecordBeforeRenaming() {
+        if (hook_ != nullptr) {
+            step_ = DeleteStep::kJournal;
+            hook_->BeforeRename(dir_fd_, examined_);
+        }
+    }
+
     void SyncRenamesBeforeALongPass() {
         if (examined_.size > kLongPass && where_ != Where::kTakenAway) {
             SyncDirectory(files_, dir_fd_);
@@ -447,7 +467,7 @@ class Deletion {
             observer_->BeforePass(file_.get());
         }
         try {
-            PassFrom(0);
+            PassFrom(resume_ != nullptr ? resume_->flushed : 0);
         } catch (const FileError& error) {
             GiveTheNameBackIfNothingWasWritten(error);
             throw;
@@ -484,9 +504,10 @@ class Deletion {
         FileStatus opened;
         Check(files_.Status(file_.get(), opened), "fstat");
         std::uint64_t size = opened.size;
+        done = std::min(done, size);
         for (int round = 1;; ++round) {
             pattern_->Cover(size);
-            Overwrite(files_, file_.get(), done, size, *pattern_, progress_, wrote_any_);
+            Overwrite(files_, file_.get(), done, size, *pattern_, progress_, hook_, wrote_any_);
             written_ = Written::kWhole;
             FileStatus now;
             Check(files_.Status(file_.get(), now), "fstat");
@@ -550,6 +571,9 @@ class Deletion {
             where_ = Where::kTakenAway;
             throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
                                     "unlinkat");
+        }
+        if (hook_ != nullptr) {
+            hook_->Erased();
         }
         // Open until after the erase, the file keeps its inode number to
         // itself, so the checks above cannot mistake another file for it.
@@ -654,6 +678,8 @@ class Deletion {
     FillGenerator& generator_;
     const ProgressCallback& progress_;
     PassObserver* observer_;
+    DeleteHook* const hook_;
+    const ResumePoint* const resume_;
     const DeleteAtOptions options_;
     UniqueFd entry_;
     UniqueFd file_;
@@ -669,7 +695,7 @@ class Deletion {
     FailureFact taken_away_ = FailureFact::kNameTakenOver;
     DeleteStep step_ = DeleteStep::kNone;
     bool mode_widened_ = false;
-    bool wrote_any_ = false;
+    bool wrote_any_;
 };
 
 FileError InvalidName() {
@@ -698,15 +724,24 @@ PathParts TargetOf(const std::filesystem::path& path) {
 
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                     FileServices& files, const ProgressCallback& progress, PassObserver* observer,
-                    const DeleteAtOptions& options) {
+                    DeleteHook* hook, const DeleteAtOptions& options) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, observer, options).Run(name, false);
+    Deletion(files, dir_fd, generator, progress, observer, hook, nullptr, options).Run(name, false);
+}
+
+void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
+                    FillGenerator& generator, FileServices& files, const ProgressCallback& progress,
+                    DeleteHook* hook) {
+    if (name != kFirstName && name != kLastName) {
+        throw InvalidName();
+    }
+    Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress, PassObserver* observer) {
+                  const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -718,11 +753,9 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    Deletion(files, dir.get(), generator, progress, observer)
+    Deletion(files, dir.get(), generator, progress, observer, hook)
         .Run(target.name, target.trailing_slash);
 }
-
-namespace {
 
 // One generator for the whole process; the lock keeps its sequence intact
 // should two deletes ever run on different threads.
@@ -733,12 +766,10 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
     run(generator);
 }
 
-}  // namespace
-
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  PassObserver* observer) {
+                  PassObserver* observer, DeleteHook* hook) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDelete(path, generator, PosixFileServices(), progress, observer);
+        SecureDelete(path, generator, PosixFileServices(), progress, observer, hook);
     });
 }
 
@@ -747,9 +778,17 @@ void SecureDelete(const std::filesystem::path& path) {
 }
 
 void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                    PassObserver* observer, const DeleteAtOptions& options) {
+                    PassObserver* observer, DeleteHook* hook, const DeleteAtOptions& options) {
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer, options);
+        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer, hook,
+                       options);
+    });
+}
+
+void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
+                    const ProgressCallback& progress, DeleteHook* hook) {
+    WithProcessGenerator([&](FillGenerator& generator) {
+        FinishDeleteAt(dir_fd, name, from, generator, PosixFileServices(), progress, hook);
     });
 }
 

@@ -53,6 +53,7 @@ enum class DeleteStep {
     kTruncate,
     kErase,
     kCleanUp,  // the empty file under the last name, and the final directory sync
+    kJournal,  // the record of the delete under way, written before the first rename
 };
 
 // What the procedure found itself, where no call failed with an errno.
@@ -201,6 +202,30 @@ class PassObserver {
     virtual void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) = 0;
 };
 
+// A pass over more than this many bytes lasts long enough for the machine to
+// stop during it: the renames are made durable before it, and it is recorded
+// in the journal of deletes under way.
+inline constexpr std::uint64_t kLongPass = 1024 * 1024;
+
+// Told of the steps of one delete that a record of it must follow.
+class DeleteHook {
+  public:
+    virtual ~DeleteHook() = default;
+    // The file is open for writing and still unchanged under its name in the
+    // directory open on `dir_fd`. A FileError thrown here ends the delete
+    // with the file as it was.
+    virtual void BeforeRename(int dir_fd, const FileStatus& file) = 0;
+    // The first `bytes_done` of `bytes_total` are overwritten and flushed;
+    // told before the progress callback. Must not throw.
+    virtual void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) = 0;
+    // The file is erased: nothing of its data is left to finish. Must not throw.
+    virtual void Erased() = 0;
+};
+
+// Runs `run` with the one generator of the process, which every delete of
+// the process uses.
+void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
+
 // Opens the file at `path` for writing, renames it twice to throwaway names in
 // its own directory, overwrites every byte of its data, flushes it to the
 // device, cuts it to zero and erases it, then creates and erases one more
@@ -214,10 +239,11 @@ class PassObserver {
 // Uses one generator for the whole process, starting at state 0.
 void SecureDelete(const std::filesystem::path& path);
 void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  PassObserver* observer = nullptr);
+                  PassObserver* observer = nullptr, DeleteHook* hook = nullptr);
 // The same with the generator and the file services given, for tests.
 void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress = {}, PassObserver* observer = nullptr);
+                  const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
+                  DeleteHook* hook = nullptr);
 
 // What a caller that deletes many entries of one directory may take over.
 struct DeleteAtOptions {
@@ -233,9 +259,30 @@ struct DeleteAtOptions {
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
 void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {},
-                    PassObserver* observer = nullptr, const DeleteAtOptions& options = {});
+                    PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
+                    const DeleteAtOptions& options = {});
 void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                     FileServices& files, const ProgressCallback& progress = {},
-                    PassObserver* observer = nullptr, const DeleteAtOptions& options = {});
+                    PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
+                    const DeleteAtOptions& options = {});
+
+// Where an interrupted delete's pass is taken up again: the file it was
+// (checked through the descriptor of the entry, never by its name alone) and
+// how many of its first bytes are overwritten and on the device already.
+struct ResumePoint {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::uint64_t flushed = 0;
+};
+
+// Finishes the delete of the entry `name` (one of the throwaway names) of
+// the directory open on `dir_fd`: the pass from `from.flushed` on, and every
+// step after it. An entry that is not the file of `from` fails as taken over,
+// with nothing changed.
+void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
+                    const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);
+void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
+                    FillGenerator& generator, FileServices& files,
+                    const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);
 
 }  // namespace tarnex

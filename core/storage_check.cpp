@@ -1521,15 +1521,6 @@ std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_v
         mappings);
 }
 
-std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
-                                            const ExecutableMappings* mappings) {
-    UniqueFd file;
-    if (OpenAt(dir_fd, name.c_str(), O_PATH | O_NOFOLLOW, file) != 0) {
-        return {};
-    }
-    return DeleteRefusals(dir_fd, file.get(), name, mappings);
-}
-
 struct StorageChecker::Cache : CheckRun {
     using CheckRun::CheckRun;
 };

@@ -159,10 +159,6 @@ class ExecutableMappings {
 // nothing.
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
                                           const ExecutableMappings* mappings = nullptr);
-// The same for the entry `name` of the directory open on `dir_fd`, without
-// following a link.
-std::vector<DeleteRefusal> DeleteRefusalsAt(int dir_fd, const std::string& name,
-                                            const ExecutableMappings* mappings = nullptr);
 
 // One run of the check over any number of files: what is the same for every
 // file of one device, mount or directory (the mount table, the device stack,

@@ -99,4 +99,25 @@ StorageFacts StorageFactsOf(const fs::path& path, const fs::path& sysfs_root,
     return file ? StorageFactsOf(file.get(), sysfs_root, dev_root) : StorageFacts{};
 }
 
+StorageFactsCache::StorageFactsCache(fs::path sysfs_root, fs::path dev_root)
+    : sysfs_root_(std::move(sysfs_root)), dev_root_(std::move(dev_root)) {}
+
+StorageFacts StorageFactsCache::Of(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0) {
+        return StorageFactsOf(fd, sysfs_root_, dev_root_);
+    }
+    const std::uint64_t mount = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
+    const auto key = std::pair(mount, makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    if (const auto found = known_.find(key); found != known_.end()) {
+        return found->second;
+    }
+    return known_.emplace(key, StorageFactsOf(fd, sysfs_root_, dev_root_)).first->second;
+}
+
+StorageFacts StorageFactsCache::Of(const fs::path& path) {
+    const UniqueFd file(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    return file ? Of(file.get()) : StorageFacts{};
+}
+
 }  // namespace tarnex

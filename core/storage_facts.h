@@ -4,9 +4,12 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tarnex {
 
@@ -15,17 +18,20 @@ struct DeviceFacts {
     std::string model;   // the disk's, from sysfs; empty when it does not say
     std::string serial;  // likewise
     std::optional<bool> rotational;
+    bool operator==(const DeviceFacts&) const = default;
 };
 
 struct FileSystemFacts {
     std::string type;   // "ext4", "fuse.sshfs"
     std::string mount;  // where it is mounted
     std::string source;
+    bool operator==(const FileSystemFacts&) const = default;
 };
 
 struct StorageFacts {
     DeviceFacts device;
     FileSystemFacts filesystem;
+    bool operator==(const StorageFacts&) const = default;
 };
 
 // The facts for the file open on `fd` (O_PATH will do). What cannot be found
@@ -37,6 +43,26 @@ StorageFacts StorageFactsOf(int fd, const std::filesystem::path& sysfs_root = "/
 StorageFacts StorageFactsOf(const std::filesystem::path& path,
                             const std::filesystem::path& sysfs_root = "/sys",
                             const std::filesystem::path& dev_root = "/dev");
+
+// StorageFactsOf for the files of one run: the facts are the same for every
+// file of one mount and device, so the mount table and sysfs are read once
+// for each, not once a file. Not for use by several threads at once.
+class StorageFactsCache {
+  public:
+    explicit StorageFactsCache(std::filesystem::path sysfs_root = "/sys",
+                               std::filesystem::path dev_root = "/dev");
+
+    StorageFacts Of(int fd);
+    StorageFacts Of(const std::filesystem::path& path);
+
+  private:
+    std::filesystem::path sysfs_root_;
+    std::filesystem::path dev_root_;
+    // By mount ID (0 where the kernel gives none) and device number: a
+    // bind mount shares its device with another mount, a btrfs subvolume
+    // its mount with another device.
+    std::map<std::pair<std::uint64_t, dev_t>, StorageFacts> known_;
+};
 
 // The facts of the disk that holds the block device `device`: a partition's
 // model and serial are its disk's.

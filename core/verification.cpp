@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/delete_journal.h"
 #include "core/posix_calls.h"
 #include "core/storage_check.h"
 #include "core/unique_fd.h"
@@ -521,7 +522,10 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
 Verification SecureDeleteVerified(const std::filesystem::path& path, const VerifyOptions& options,
                                   const ProgressCallback& progress) {
     OverwriteVerifier verifier(options);
-    SecureDelete(path, progress, &verifier);
+    // Kept in the journal of deletes under way, as the worker's deletes are.
+    const DeleteJournal journal;
+    JournalRecorder recorder(journal);
+    SecureDelete(path, progress, &verifier, &recorder);
     return verifier.result();
 }
 

@@ -107,14 +107,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--delete erfordert mindestens eine Datei</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
-    </message>
-    <message>
         <source>With --delete: delete folders and everything in them.</source>
         <translation>Mit --delete: Ordner samt Inhalt löschen.</translation>
     </message>
@@ -149,6 +141,32 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     <message>
         <source>--report needs a FILE, or - for standard output</source>
         <translation>--report erfordert eine FILE-Angabe oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Ohne Fenster jedes unterbrochene Löschen (durch einen Kill, einen Absturz oder einen Stromausfall) beenden, das im Journal laufender Löschvorgänge steht. Eine Zeile für jedes. Exit-Code 0, wenn alle beendet wurden.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume nimmt keine Dateien und keinen anderen Modus</translation>
     </message>
 </context>
 <context>
@@ -250,12 +268,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>, die %1 danach blieben unberührt</translation>
     </message>
     <message>
-        <source>Stopped during the overwrite of %1.
-It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
-        <translation>Beim Überschreiben von %1 angehalten.
-Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind auf dem Datenträger. Löschen Sie „~“, um sie fertig zu löschen.</translation>
-    </message>
-    <message>
         <source>Stopped after the file was deleted.</source>
         <translation>Angehalten, nachdem die Datei gelöscht war.</translation>
     </message>
@@ -300,6 +312,16 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>about %1 h %2 min left</source>
         <translation>noch etwa %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Beim Überschreiben von %1 angehalten.
+Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind auf dem Datenträger. Führen Sie „tarnex --resume“ aus oder löschen Sie „~“, um sie fertig zu löschen.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +650,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>Der alte Inhalt der Datei wurde überschrieben und auf die Länge null gekürzt, und kein Name führt mehr dorthin.</translation>
     </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -840,14 +866,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>tarnex: der freie Speicher von %1 lässt sich nicht überschreiben: %2</translation>
     </message>
     <message>
-        <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>es liegt auf einem Netzwerkdateisystem, dessen Blöcke sich auf einem anderen Rechner befinden</translation>
-    </message>
-    <message>
-        <source>it is on a file system in memory, which filling would take from the programs that run</source>
-        <translation>es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme</translation>
-    </message>
-    <message>
         <source>not asking without a terminal; give --yes to go ahead</source>
         <translation>ohne Terminal keine Rückfrage; mit --yes fortfahren</translation>
     </message>
@@ -971,6 +989,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>tarnex: cannot write the report to %1: %2</source>
         <translation>tarnex: der Bericht lässt sich nicht nach %1 schreiben: %2</translation>
     </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Es liegt auf einem Netzwerkdateisystem, dessen Blöcke sich auf einem anderen Rechner befinden.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1061,6 +1087,49 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>angehalten; %n unterbrochenes Löschen bleibt zu beenden
+</numerusform>
+            <numerusform>angehalten; %n unterbrochene Löschvorgänge bleiben zu beenden
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Ein Löschen in %1 wurde nach %2 von %3 unterbrochen. Jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 ist, was ein unterbrochenes Löschen zurückgelassen hat, vielleicht teilweise überschrieben; sie zu löschen beendet dieses Löschen.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>kein unterbrochenes Löschen zu beenden
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: nicht beendet: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: beendet
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: nicht beendet: ein anderer Lauf beendet es gerade
+</translation>
     </message>
 </context>
 <context>
@@ -1606,14 +1675,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Freien Speicher überschreiben</translation>
     </message>
     <message>
-        <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>Es liegt auf einem Netzwerkdateisystem, dessen Blöcke sich auf einem anderen Rechner befinden.</translation>
-    </message>
-    <message>
-        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
-        <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
     </message>
@@ -1637,10 +1698,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Not listed, so not selected</source>
-        <translation>Nicht aufgeführt, daher nicht ausgewählt</translation>
-    </message>
-    <message>
         <source>No files are selected </source>
         <translation>Keine Dateien ausgewählt </translation>
     </message>
@@ -1655,6 +1712,22 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Empty the Trash securely…</source>
         <translation>Papierkorb sicher leeren…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: Nicht aufgeführt, daher nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 Dateien gelöscht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--delete requiere al menos un archivo</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
-    </message>
-    <message>
         <source>With --delete: delete folders and everything in them.</source>
         <translation>Con --delete: eliminar carpetas y todo su contenido.</translation>
     </message>
@@ -149,6 +141,32 @@ No se elimina nada antes de que lo confirme.</translation>
     <message>
         <source>--report needs a FILE, or - for standard output</source>
         <translation>--report requiere un FILE, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Terminar, sin ventana, cada eliminación interrumpida (por un kill, un fallo o un corte de luz) que se guarda en el diario de eliminaciones en curso. Una línea para cada una. Código de salida 0 cuando se terminaron todas.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume no admite archivos ni otro modo</translation>
     </message>
 </context>
 <context>
@@ -250,12 +268,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>, los %1 siguientes no se tocaron</translation>
     </message>
     <message>
-        <source>Stopped during the overwrite of %1.
-It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
-        <translation>Detenido durante la sobrescritura de %1.
-Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disco. Elimine «~» para terminar.</translation>
-    </message>
-    <message>
         <source>Stopped after the file was deleted.</source>
         <translation>Detenido después de eliminar el archivo.</translation>
     </message>
@@ -300,6 +312,16 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>about %1 h %2 min left</source>
         <translation>quedan unos %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Detenido durante la sobrescritura de %1.
+Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disco. Ejecute «tarnex --resume» o elimine «~» para terminar.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>No se pudo iniciar el proceso de eliminación: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +650,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>El contenido antiguo del archivo se sobrescribió y se truncó a longitud cero, y no queda ningún nombre que lleve a él.</translation>
     </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -840,14 +866,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>tarnex: no se puede borrar el espacio libre de %1: %2</translation>
     </message>
     <message>
-        <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>está en un sistema de archivos de red, cuyos bloques están en otra máquina</translation>
-    </message>
-    <message>
-        <source>it is on a file system in memory, which filling would take from the programs that run</source>
-        <translation>está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución</translation>
-    </message>
-    <message>
         <source>not asking without a terminal; give --yes to go ahead</source>
         <translation>no se pregunta sin un terminal; indique --yes para continuar</translation>
     </message>
@@ -971,6 +989,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>tarnex: cannot write the report to %1: %2</source>
         <translation>tarnex: no se puede escribir el informe en %1: %2</translation>
     </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Está en un sistema de archivos de red, cuyos bloques están en otra máquina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1061,6 +1087,49 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>detenido; queda %n eliminación interrumpida por terminar
+</numerusform>
+            <numerusform>detenido; quedan %n eliminaciones interrumpidas por terminar
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Una eliminación en %1 se interrumpió tras %2 de %3. ¿Terminarla ahora?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 es lo que dejó una eliminación interrumpida, quizá sobrescrito en parte; eliminarlo termina esa eliminación.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>no hay ninguna eliminación interrumpida que terminar
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: no terminado: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: terminado
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: no terminado: otra ejecución lo está terminando
+</translation>
     </message>
 </context>
 <context>
@@ -1606,14 +1675,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Borrar el espacio libre</translation>
     </message>
     <message>
-        <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>Está en un sistema de archivos de red, cuyos bloques están en otra máquina.</translation>
-    </message>
-    <message>
-        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
-        <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>No se puede borrar el espacio libre de %1:</translation>
     </message>
@@ -1637,10 +1698,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Not listed, so not selected</source>
-        <translation>No aparece en la lista, así que no se selecciona</translation>
-    </message>
-    <message>
         <source>No files are selected </source>
         <translation>No hay archivos seleccionados </translation>
     </message>
@@ -1655,6 +1712,22 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Empty the Trash securely…</source>
         <translation>Vaciar la papelera de forma segura…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: no aparece en la lista, así que no se selecciona</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Eliminado: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 archivos eliminados</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

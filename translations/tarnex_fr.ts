@@ -107,14 +107,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--delete nécessite au moins un fichier</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
-    </message>
-    <message>
         <source>With --delete: delete folders and everything in them.</source>
         <translation>Avec --delete&#xa0;: supprimer des dossiers et tout leur contenu.</translation>
     </message>
@@ -149,6 +141,32 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     <message>
         <source>--report needs a FILE, or - for standard output</source>
         <translation>--report nécessite un FILE, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+              %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Terminer, sans fenêtre, chaque suppression interrompue (par un kill, un plantage ou une coupure de courant) et conservée dans le journal des suppressions en cours. Une ligne pour chacune. Code de sortie 0 quand toutes ont été terminées.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume ne prend ni fichiers ni autre mode</translation>
     </message>
 </context>
 <context>
@@ -250,12 +268,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>, les %1 suivants n&apos;ont pas été touchés</translation>
     </message>
     <message>
-        <source>Stopped during the overwrite of %1.
-It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
-        <translation>Arrêté pendant l&apos;écrasement de %1.
-Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0;: %2 sur %3 sont sur le disque. Supprimez «&#xa0;~&#xa0;» pour terminer.</translation>
-    </message>
-    <message>
         <source>Stopped after the file was deleted.</source>
         <translation>Arrêté après la suppression du fichier.</translation>
     </message>
@@ -300,6 +312,16 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>about %1 h %2 min left</source>
         <translation>environ %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Arrêté pendant l&apos;écrasement de %1.
+Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0;: %2 sur %3 sont sur le disque. Lancez «&#xa0;tarnex --resume&#xa0;» ou supprimez «&#xa0;~&#xa0;» pour terminer.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +650,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>L&apos;ancien contenu du fichier a été écrasé et tronqué à une longueur nulle, et aucun nom n&apos;y mène plus.</translation>
     </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -840,14 +866,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>tarnex&#xa0;: impossible d&apos;effacer l&apos;espace libre de %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>il se trouve sur un système de fichiers réseau, dont les blocs sont sur une autre machine</translation>
-    </message>
-    <message>
-        <source>it is on a file system in memory, which filling would take from the programs that run</source>
-        <translation>il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours</translation>
-    </message>
-    <message>
         <source>not asking without a terminal; give --yes to go ahead</source>
         <translation>pas de question sans terminal&#xa0;; donnez --yes pour continuer</translation>
     </message>
@@ -971,6 +989,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>tarnex: cannot write the report to %1: %2</source>
         <translation>tarnex&#xa0;: impossible d&apos;écrire le rapport dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Il se trouve sur un système de fichiers réseau, dont les blocs sont sur une autre machine.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1061,6 +1087,49 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>arrêté&#xa0;; %n suppression interrompue reste à terminer
+</numerusform>
+            <numerusform>arrêté&#xa0;; %n suppressions interrompues restent à terminer
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Une suppression dans %1 a été interrompue après %2 sur %3. La terminer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 est ce qu&apos;une suppression interrompue a laissé, peut-être en partie écrasé&#xa0;; le supprimer termine cette suppression.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>aucune suppression interrompue à terminer
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>&#xa0;: non terminé&#xa0;: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>&#xa0;: terminé
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
+</translation>
     </message>
 </context>
 <context>
@@ -1606,14 +1675,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>Effacer l&apos;espace libre</translation>
     </message>
     <message>
-        <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>Il se trouve sur un système de fichiers réseau, dont les blocs sont sur une autre machine.</translation>
-    </message>
-    <message>
-        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
-        <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
     </message>
@@ -1637,10 +1698,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Not listed, so not selected</source>
-        <translation>Absent de la liste, donc non sélectionné</translation>
-    </message>
-    <message>
         <source>No files are selected </source>
         <translation>Aucun fichier n&apos;est sélectionné </translation>
     </message>
@@ -1655,6 +1712,22 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Empty the Trash securely…</source>
         <translation>Vider la corbeille de façon sûre…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1&#xa0;: absent de la liste, donc non sélectionné</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Supprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>--delete richiede almeno un file</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
-        <translation>Uso: %1 [opzioni] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
-    </message>
-    <message>
         <source>With --delete: delete folders and everything in them.</source>
         <translation>Con --delete: elimina le cartelle e tutto il loro contenuto.</translation>
     </message>
@@ -149,6 +141,32 @@ Nulla viene eliminato prima che lo confermi.</translation>
     <message>
         <source>--report needs a FILE, or - for standard output</source>
         <translation>--report richiede un FILE, o - per lo standard output</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Completa, senza finestra, ogni eliminazione interrotta (da un kill, un crash o un&apos;interruzione di corrente) conservata nel journal delle eliminazioni in corso. Una riga per ciascuna. Codice di uscita 0 se sono state completate tutte.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume non accetta file né altre modalità</translation>
     </message>
 </context>
 <context>
@@ -250,12 +268,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>, i %1 successivi non sono stati toccati</translation>
     </message>
     <message>
-        <source>Stopped during the overwrite of %1.
-It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
-        <translation>Fermato durante la sovrascrittura di %1.
-Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul disco. Elimina «~» per finire.</translation>
-    </message>
-    <message>
         <source>Stopped after the file was deleted.</source>
         <translation>Fermato dopo l&apos;eliminazione del file.</translation>
     </message>
@@ -300,6 +312,16 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>about %1 h %2 min left</source>
         <translation>circa %1 h %2 min rimanenti</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Fermato durante la sovrascrittura di %1.
+Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul disco. Esegui «tarnex --resume» o elimina «~» per finire.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Impossibile avviare il processo di eliminazione: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +650,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>Il vecchio contenuto del file è stato sovrascritto e troncato a lunghezza zero, e non resta alcun nome che vi conduca.</translation>
     </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -840,14 +866,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>tarnex: impossibile cancellare lo spazio libero di %1: %2</translation>
     </message>
     <message>
-        <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina</translation>
-    </message>
-    <message>
-        <source>it is on a file system in memory, which filling would take from the programs that run</source>
-        <translation>si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione</translation>
-    </message>
-    <message>
         <source>not asking without a terminal; give --yes to go ahead</source>
         <translation>nessuna domanda senza un terminale; usa --yes per procedere</translation>
     </message>
@@ -971,6 +989,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>tarnex: cannot write the report to %1: %2</source>
         <translation>tarnex: impossibile scrivere il rapporto in %1: %2</translation>
     </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1061,6 +1087,49 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>fermato; resta %n eliminazione interrotta da completare
+</numerusform>
+            <numerusform>fermato; restano %n eliminazioni interrotte da completare
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Un&apos;eliminazione in %1 è stata interrotta dopo %2 di %3. Completarla ora?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 è ciò che un&apos;eliminazione interrotta ha lasciato, forse sovrascritto in parte; eliminarlo completa quell&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>nessuna eliminazione interrotta da completare
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: non completato: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: completato
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: non completato: un&apos;altra esecuzione lo sta completando
+</translation>
     </message>
 </context>
 <context>
@@ -1606,14 +1675,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Cancella spazio libero</translation>
     </message>
     <message>
-        <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>Si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina.</translation>
-    </message>
-    <message>
-        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
-        <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossibile cancellare lo spazio libero di %1:</translation>
     </message>
@@ -1637,10 +1698,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Not listed, so not selected</source>
-        <translation>Non elencato, quindi non selezionato</translation>
-    </message>
-    <message>
         <source>No files are selected </source>
         <translation>Nessun file selezionato </translation>
     </message>
@@ -1655,6 +1712,22 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Empty the Trash securely…</source>
         <translation>Svuota il cestino in modo sicuro…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: non elencato, quindi non selezionato</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Eliminato: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 file eliminati</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--delete にはファイルが少なくとも 1 つ必要です</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
-    </message>
-    <message>
         <source>With --delete: delete folders and everything in them.</source>
         <translation>--delete と共に使い、フォルダーを中身ごと削除します。</translation>
     </message>
@@ -149,6 +141,32 @@ Nothing is deleted before you confirm it.</source>
     <message>
         <source>--report needs a FILE, or - for standard output</source>
         <translation>--report には FILE (標準出力なら -) が必要です</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション「%1」です。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>不明なオプション: %1。</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>中断された削除 (kill、クラッシュ、停電による) のうち、進行中の削除のジャーナルに残っているものを、ウィンドウを使わずにすべて完了します。1 件ごとに 1 行出力します。すべて完了したとき終了コードは 0 です。</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume にはファイルも他のモードも指定できません</translation>
     </message>
 </context>
 <context>
@@ -250,12 +268,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>。その後の %1 個のファイルはそのまま残っています</translation>
     </message>
     <message>
-        <source>Stopped during the overwrite of %1.
-It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
-        <translation>%1 の上書き中に停止しました。
-ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残っています (%3 中 %2 がディスク上)。完了するには「~」を削除してください。</translation>
-    </message>
-    <message>
         <source>Stopped after the file was deleted.</source>
         <translation>ファイルを削除したあとで停止しました。</translation>
     </message>
@@ -300,6 +312,16 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>about %1 h %2 min left</source>
         <translation>残り約 %1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>%1 の上書き中に停止しました。
+ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残っています (%3 中 %2 がディスク上)。完了するには「tarnex --resume」を実行するか、「~」を削除してください。</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>削除用のプロセスを開始できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +650,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>ファイルの古い内容は上書きされて長さ 0 に切り詰められ、そこにたどり着く名前も残っていません。</translation>
     </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>進行中の削除のジャーナルを読み書きしているときに起きました。</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -840,14 +866,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>tarnex: %1 の空き領域を消去できません: %2</translation>
     </message>
     <message>
-        <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>ブロックが別のマシン上にあるネットワークファイルシステム上にあります</translation>
-    </message>
-    <message>
-        <source>it is on a file system in memory, which filling would take from the programs that run</source>
-        <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます</translation>
-    </message>
-    <message>
         <source>not asking without a terminal; give --yes to go ahead</source>
         <translation>端末がないため確認できません。実行するには --yes を指定してください</translation>
     </message>
@@ -971,6 +989,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>tarnex: cannot write the report to %1: %2</source>
         <translation>tarnex: レポートを %1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>ブロックが別のマシン上にあるネットワークファイルシステム上にあります。</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1061,6 +1087,47 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>停止しました。完了すべき中断された削除が %n 件残っています
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>%1 での削除が %3 中 %2 の時点で中断されました。今すぐ完了しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 は中断された削除が残したもので、一部上書きされているかもしれません。これを削除するとその削除が完了します。</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>完了すべき中断された削除はありません
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: 完了していません: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: 完了しました
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: 完了していません: 別の実行が完了させています
+</translation>
     </message>
 </context>
 <context>
@@ -1597,14 +1664,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>空き領域の消去</translation>
     </message>
     <message>
-        <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>ブロックが別のマシン上にあるネットワークファイルシステム上にあります。</translation>
-    </message>
-    <message>
-        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
-        <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>%1 の空き領域を消去できません:</translation>
     </message>
@@ -1628,10 +1687,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Not listed, so not selected</source>
-        <translation>一覧にないため選択されていません</translation>
-    </message>
-    <message>
         <source>No files are selected </source>
         <translation>ファイルが選択されていません </translation>
     </message>
@@ -1646,6 +1701,22 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Empty the Trash securely…</source>
         <translation>ごみ箱を安全に空にする…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: 一覧にないため選択されていません</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>削除しました: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 個のファイルを削除しました</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

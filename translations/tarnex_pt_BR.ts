@@ -107,14 +107,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--delete requer pelo menos um arquivo</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</source>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]</translation>
-    </message>
-    <message>
         <source>With --delete: delete folders and everything in them.</source>
         <translation>Com --delete: excluir pastas e tudo o que há nelas.</translation>
     </message>
@@ -149,6 +141,32 @@ Nada é excluído antes que você confirme.</translation>
     <message>
         <source>--report needs a FILE, or - for standard output</source>
         <translation>--report requer um FILE, ou - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Concluir, sem janela, cada exclusão interrompida (por um kill, uma falha ou uma queda de energia) que está no journal de exclusões em andamento. Uma linha para cada. Código de saída 0 quando todas foram concluídas.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume não aceita arquivos nem outro modo</translation>
     </message>
 </context>
 <context>
@@ -250,12 +268,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>, os %1 seguintes não foram tocados</translation>
     </message>
     <message>
-        <source>Stopped during the overwrite of %1.
-It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Delete &quot;~&quot; to finish it.</source>
-        <translation>Parado durante a sobrescrita de %1.
-Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no disco. Exclua &quot;~&quot; para terminar.</translation>
-    </message>
-    <message>
         <source>Stopped after the file was deleted.</source>
         <translation>Parado depois que o arquivo foi excluído.</translation>
     </message>
@@ -300,6 +312,16 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>about %1 h %2 min left</source>
         <translation>cerca de %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Parado durante a sobrescrita de %1.
+Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no disco. Execute &quot;tarnex --resume&quot; ou exclua &quot;~&quot; para terminar.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +650,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
         <translation>O conteúdo antigo do arquivo foi sobrescrito e truncado para o tamanho zero, e não resta nenhum nome que leve a ele.</translation>
     </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -840,14 +866,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>tarnex: não é possível apagar o espaço livre de %1: %2</translation>
     </message>
     <message>
-        <source>it is on a network file system, whose blocks are on another machine</source>
-        <translation>está em um sistema de arquivos de rede, cujos blocos ficam em outra máquina</translation>
-    </message>
-    <message>
-        <source>it is on a file system in memory, which filling would take from the programs that run</source>
-        <translation>está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução</translation>
-    </message>
-    <message>
         <source>not asking without a terminal; give --yes to go ahead</source>
         <translation>sem terminal não há pergunta; use --yes para prosseguir</translation>
     </message>
@@ -971,6 +989,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>tarnex: cannot write the report to %1: %2</source>
         <translation>tarnex: não é possível gravar o relatório em %1: %2</translation>
     </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Está em um sistema de arquivos de rede, cujos blocos ficam em outra máquina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1061,6 +1087,49 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>parado; resta %n exclusão interrompida a concluir
+</numerusform>
+            <numerusform>parado; restam %n exclusões interrompidas a concluir
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Uma exclusão em %1 foi interrompida após %2 de %3. Concluí-la agora?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 é o que uma exclusão interrompida deixou, talvez sobrescrito em parte; excluí-lo conclui essa exclusão.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>nenhuma exclusão interrompida a concluir
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: não concluído: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: concluído
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: não concluído: outra execução está concluindo
+</translation>
     </message>
 </context>
 <context>
@@ -1606,14 +1675,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>Apagar espaço livre</translation>
     </message>
     <message>
-        <source>It is on a network file system, whose blocks are on another machine.</source>
-        <translation>Está em um sistema de arquivos de rede, cujos blocos ficam em outra máquina.</translation>
-    </message>
-    <message>
-        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
-        <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Não é possível apagar o espaço livre de %1:</translation>
     </message>
@@ -1637,10 +1698,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>Not listed, so not selected</source>
-        <translation>Não listado, portanto não selecionado</translation>
-    </message>
-    <message>
         <source>No files are selected </source>
         <translation>Nenhum arquivo selecionado </translation>
     </message>
@@ -1655,6 +1712,22 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Empty the Trash securely…</source>
         <translation>Esvaziar a lixeira com segurança…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: não listado, portanto não selecionado</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Excluído: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

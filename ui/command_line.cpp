@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/delete_run.h"
+#include "app/display_text.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
 #include "ui/check_command.h"
@@ -35,9 +36,27 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "Usage: %1 [options] [PATH...]\n"
                      "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
                      "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
-                     "[--report=FILE] [--] [DIR...]")
+                     "[--report=FILE] [--] [DIR...]\n"
+                     "       %1 --resume")
                      .arg(program));
     return text;
+}
+
+// Qt's text quotes an unknown option as typed; shown escaped, no option can
+// forge a line on the terminal.
+QString ParseErrorText(const QCommandLineParser& parser) {
+    QStringList unknown;
+    for (const QString& name : parser.unknownOptionNames()) {
+        unknown.push_back(DisplayText(ArgumentBytes(name)));
+    }
+    if (unknown.size() == 1) {
+        return QCoreApplication::translate("CommandLine", "Unknown option '%1'.").arg(unknown[0]);
+    }
+    if (unknown.size() > 1) {
+        return QCoreApplication::translate("CommandLine", "Unknown options: %1.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    }
+    return parser.errorText();
 }
 
 }  // namespace
@@ -64,6 +83,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      CommandLineText::tr("With --delete: one line for each file "
                                                          "deleted."));
+    const QCommandLineOption resume(
+        QStringLiteral("resume"),
+        CommandLineText::tr("Finish, without a window, every delete that was interrupted (by a "
+                            "kill, a crash or a power cut) and is kept in the journal of deletes "
+                            "under way. One line for each. Exit code 0 when all were finished."));
     const QCommandLineOption recursive(
         {QStringLiteral("r"), QStringLiteral("R"), QStringLiteral("recursive")},
         QCoreApplication::translate("CommandLine",
@@ -108,6 +132,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(trash);
     parser.addOption(verify);
     parser.addOption(report);
+    parser.addOption(resume);
     parser.addOption(worker);
     const QCommandLineOption json(
         QStringLiteral("json"),
@@ -133,7 +158,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parser.parse(texts)) {
         result.action = CommandLine::Action::kFail;
         result.exit_code = kUsageExitCode;
-        result.output = ArgumentBytes(program + QStringLiteral(": ") + parser.errorText() +
+        result.output = ArgumentBytes(program + QStringLiteral(": ") + ParseErrorText(parser) +
                                       QLatin1Char('\n') + HelpText(parser, program));
         return result;
     }
@@ -199,6 +224,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
         return fail(CommandLineText::tr("--yes goes with --delete or --wipe-free-space"));
+    }
+    if (parser.isSet(resume)) {
+        if (parser.isSet(check) || parser.isSet(remove) || !result.paths.empty()) {
+            return fail(CommandLineText::tr("--resume takes no files and no other mode"));
+        }
+        result.action = CommandLine::Action::kResume;
+        return result;
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;

@@ -18,6 +18,7 @@ struct CommandLine {
         kWipeFreeSpace,  // fill the free space of the file system holding `paths[0]`
         kDelete,         // delete `paths` without a window, as `yes` and `verbose` say
         kWorker,         // run the confirmed list a caller writes on standard input
+        kResume,         // finish the interrupted deletes of the journal, without a window
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they

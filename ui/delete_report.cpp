@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/worker_protocol.h"
+#include "core/storage_facts.h"
 #include "ui/check_command.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
@@ -66,7 +67,7 @@ std::string FindingsJson(const std::vector<FindingKind>& kinds) {
 }
 
 std::string PathJson(const std::string& path) {
-    return "\"path\":" + JsonShown(path) + ",\"path_base64\":\"" + Base64(path) + "\"";
+    return "\"path\":" + JsonShown(path) + ",\"path_base64\":\"" + Base64Encode(path) + "\"";
 }
 
 std::string VerificationJson(const Verification& v) {
@@ -154,11 +155,12 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
     }
     // One run for all the paths, as for the lines of text.
     StorageChecker checker;
+    StorageFactsCache storage;
     int code = 0;
     for (const std::string& path : paths) {
         try {
             const std::vector<Finding> findings = checker.Check(std::filesystem::path(path));
-            out << CheckReportLine(path, StorageFactsOf(std::filesystem::path(path)), findings);
+            out << CheckReportLine(path, storage.Of(std::filesystem::path(path)), findings);
             if (!findings.empty())
                 code = std::max(code, 1);
         } catch (const StorageCheckError& e) {
@@ -170,11 +172,6 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
     }
     out.flush();
     return code;
-}
-
-std::string Base64(std::string_view bytes) {
-    // One encoder for the report and the worker's records.
-    return Base64Encode(bytes);
 }
 
 std::string IsoTime(std::chrono::system_clock::time_point time) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/delete_record.h"
@@ -54,7 +53,6 @@ std::string FreeSpaceReportLine(const FreeSpaceReport& report);
 int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,
                         std::ostream& err);
 
-std::string Base64(std::string_view bytes);
 // UTC, to the millisecond: "2026-12-23T10:14:00.123Z".
 std::string IsoTime(std::chrono::system_clock::time_point time);
 

@@ -94,6 +94,9 @@ QString StepSentence(DeleteStep step) {
             return FailureText::tr("It happened while the file was erased.");
         case DeleteStep::kCleanUp:
             return FailureText::tr("It happened while the temporary name ~ was cleaned up.");
+        case DeleteStep::kJournal:
+            return FailureText::tr(
+                "It happened while the journal of deletes under way was read or written.");
     }
     return {};
 }

@@ -120,16 +120,8 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     // Until a fill runs, nothing is written and the free space stays as it was.
     report.outcome.before = survey;
     report.outcome.free_after = survey.free_bytes;
-    if (survey.network) {
-        return fail(FreeSpaceWipe::tr(
-                        "it is on a network file system, whose blocks are on another machine"),
-                    1, FreeSpaceWipeStatus::kRefused);
-    }
-    if (survey.memory) {
-        return fail(
-            FreeSpaceWipe::tr("it is on a file system in memory, which filling would take from the "
-                              "programs that run"),
-            1, FreeSpaceWipeStatus::kRefused);
+    if (const QString refusal = FreeSpaceRefusalText(survey); !refusal.isEmpty()) {
+        return fail(refusal, 1, FreeSpaceWipeStatus::kRefused);
     }
     if (!yes) {
         if (!streams.in_is_terminal) {
@@ -162,10 +154,9 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     if (streams.err_is_terminal) {
         streams.err << '\n';
     }
+    // The fill looks again: the file system may have changed since the survey.
     if (outcome.refused) {
-        return fail(FreeSpaceWipe::tr(
-                        "it is on a network file system, whose blocks are on another machine"),
-                    1, FreeSpaceWipeStatus::kRefused);
+        return fail(FreeSpaceRefusalText(outcome.before), 1, FreeSpaceWipeStatus::kRefused);
     }
     if (outcome.stopped) {
         streams.err << Bytes(FreeSpaceWipe::tr(

@@ -172,6 +172,19 @@ QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double by
         .arg(Size(done), Size(total), Rate(bytes_per_second));
 }
 
+QString FreeSpaceRefusalText(const FreeSpaceSurvey& survey) {
+    if (survey.network) {
+        return FreeSpaceWipe::tr(
+            "It is on a network file system, whose blocks are on another machine.");
+    }
+    if (survey.memory) {
+        return FreeSpaceWipe::tr(
+            "It is on a file system in memory, which filling would take from the "
+            "programs that run.");
+    }
+    return {};
+}
+
 QString FreeSpaceFailureText(const FileError& error) {
     QString text = FailureMessage(error);
     if (const QString reason = FailureReason(error); !reason.isEmpty()) {

@@ -33,6 +33,10 @@ QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceO
 // "Overwritten 12.0 MiB of 54.7 MiB free (230 MiB/s)".
 QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double bytes_per_second);
 
+// Why the fill refuses the file system `survey` describes, as a sentence of
+// its own; empty when it does not refuse it.
+QString FreeSpaceRefusalText(const FreeSpaceSurvey& survey);
+
 // Why the fill failed: the message, what the system said, and the call.
 QString FreeSpaceFailureText(const FileError& error);
 

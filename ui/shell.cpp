@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/delete_command.h"
+#include "app/resume_command.h"
 #include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
@@ -249,6 +250,11 @@ int RunShell(int argc, char** argv) {
             return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
                                     &DeleteReportLine, OnTerminal(), stdin, stderr);
         }
+        if (command_line.action == CommandLine::Action::kResume) {
+            const std::string program =
+                argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+            return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
+        }
         if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,
                                     command_line.report);
@@ -286,7 +292,7 @@ QString ConfirmationFindings(const std::vector<std::string>& paths) {
             findings.emplace_back();
         }
     }
-    return ConfirmationFindingsText(paths, findings);
+    return WithLeftoverNote(paths, ConfirmationFindingsText(paths, findings));
 }
 
 void SetWorkerPauseHook(PauseHook hook) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
 #include "app/delete_texts.h"
+#include "app/resume_command.h"
 #include "app/worker_protocol.h"
 #include "core/folder_walk.h"
 #include "tests/core/scripted_files.h"
@@ -343,10 +345,11 @@ TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {
     midway.Apply(cut);
     outcome = DescribeOutcome(paths, midway);
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->message.toStdString(),
-              "Stopped during the overwrite of /d/b.\nIt is left in its directory as \"~\", "
-              "partly overwritten: 64.00 MiB of 300.00 MiB are on the disk. Delete \"~\" to "
-              "finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
+    EXPECT_EQ(
+        outcome->message.toStdString(),
+        "Stopped during the overwrite of /d/b.\nIt is left in its directory as \"~\", "
+        "partly overwritten: 64.00 MiB of 300.00 MiB are on the disk. Run \"tarnex --resume\" "
+        "or delete \"~\" to finish it.\nDeleted: /d/a\nNot started, left as they were: /d/c");
 }
 
 // The real worker process, as the window and the command line start it: the
@@ -496,8 +499,15 @@ TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {
     EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::kEnded});
     EXPECT_EQ(recorder.tally.Deleted(), 0u);
     EXPECT_EQ(Read(dir / "a"), "kept");
-    EXPECT_THROW(DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"}),
-                 std::runtime_error);
+    try {
+        DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {"/no/such/program"});
+        ADD_FAILURE() << "a program that is not there was started";
+    } catch (const WorkerStartError& error) {
+        EXPECT_EQ(error.call(), "posix_spawn");
+        EXPECT_EQ(error.error(), ENOENT);
+        EXPECT_STREQ(error.what(),
+                     "Could not start the deleting process: No such file or directory");
+    }
 }
 
 }  // namespace
@@ -620,6 +630,15 @@ TEST(WorkerProcessTest, StopRequestsReachTheWorker) {
         } else {
             EXPECT_EQ(tally.finished[0]->outcome, EntryOutcome::kDeleted);
             EXPECT_EQ(tally.stopped, StopReason::kRequested);
+            EXPECT_FALSE(fs::exists(dir / "~"));
+        }
+        // The worker's journal keeps the file a stop at once left, and
+        // nothing of a file it finished; finishing the one leaves no "~".
+        const DeleteJournal journal;
+        const std::vector<JournalRecord> records = InterruptedIn(journal, dir / ".");
+        ASSERT_EQ(records.size(), at_once ? 1u : 0u);
+        if (at_once) {
+            EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
             EXPECT_FALSE(fs::exists(dir / "~"));
         }
     }

@@ -145,6 +145,25 @@ TEST_F(FolderDeleteCommandTest, OnlyItsOwnCommandLinesAreTakenFromTheMainParser)
     }
 }
 
+// An option is typed bytes: a newline or a terminal escape in it must not
+// reach the terminal as such.
+TEST_F(FolderDeleteCommandTest, AnUnknownOptionIsShownEscaped) {
+    struct Case {
+        std::string option;
+        std::string error;
+    } cases[] = {
+        {"--bad\nname", "tarnex: Unknown option 'bad\\nname'.\n"},
+        {"--\x1b[2J", "tarnex: Unknown option '\\x1B[2J'.\n"},
+        {"-r\xff", "tarnex: Unknown option '\\xFF'.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        ParseFolderDeleteCommandLine({"tarnex", "--delete", c.option, tree_}, error);
+        EXPECT_EQ(error.substr(0, error.find("Usage:")), c.error);
+    }
+}
+
 TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
     const fs::path home = dir_ / "home";
     const fs::path data = home / ".local" / "share";

@@ -278,12 +278,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$program" "$work/file" 2>"$work/e
     fail "no display in German: exit code 0"
 grep -q '^tarnex: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY' "$work/err" ||
     fail "no display in German: $(cat "$work/err")"
-# Qt's own words (its parser's mistakes) in the same language, where the
-# system has them.
-if [[ -e /usr/share/qt6/translations/qtbase_de.qm ]]; then
-    env LANGUAGE=de "$program" --no-such-option >/dev/null 2>"$work/err" </dev/null || true
-    grep -q "^tarnex: Unbekannte Option 'no-such-option'" "$work/err" ||
-        fail "unknown option in German: $(head -1 "$work/err")"
-fi
+# A mistake on the command line, told in German too.
+env LANGUAGE=de "$program" --no-such-option >/dev/null 2>"$work/err" </dev/null || true
+grep -q '^tarnex: Unbekannte Option .no-such-option.' "$work/err" ||
+    fail "unknown option in German: $(head -1 "$work/err")"
 
 echo "PASS"

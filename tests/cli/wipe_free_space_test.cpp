@@ -294,6 +294,28 @@ TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) 
     EXPECT_NE(output.find("cannot write the report to"), std::string::npos) << output;
 }
 
+// Filling a file system in memory takes the memory programs run in: refused,
+// and said so, not taken for a network file system.
+TEST(WipeFreeSpace, RefusesAFileSystemInMemoryAndSaysWhy) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = mounts.MountTmpfs("memory", why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    std::string output;
+    EXPECT_EQ(
+        RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes", "--report=-", mounted.string()},
+                   &output, true),
+        1);
+    EXPECT_NE(output.find(": It is on a file system in memory, which filling would take from "
+                          "the programs that run.\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("network"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"status\":\"refused\""), std::string::npos) << output;
+    EXPECT_TRUE(SortedNames(mounted).empty());
+}
+
 TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     ScratchMounts mounts;
     std::string why_not;

@@ -3,16 +3,21 @@
 // devices, so it skips elsewhere.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
@@ -393,6 +398,156 @@ TEST(DiskImage, ACrashRightAfterTheDeleteBringsBackNeitherTheFileNorItsName) {
         RunQuietly({"debugfs", "-R", "dump <2> " + directory_blocks.string(), crashed.string()}));
     ASSERT_GT(fs::file_size(directory_blocks), 0u);
     EXPECT_EQ(CountOccurrences(directory_blocks, name), 0u);
+    EXPECT_EQ(CountOccurrences(crashed, kMarker), 0u);
+}
+
+// A delete cut short in a process of its own, as the worker is: the child
+// deletes a large file of markers with its journal, and holds still at the
+// pass's second flush report, where the record says the first step is on
+// the disk. Then it is killed; `at_pause` runs before that, in the parent.
+class KilledMidPass {
+  public:
+    KilledMidPass(const fs::path& file, const DeleteJournal& journal,
+                  const std::function<void()>& at_pause) {
+        int paused[2];
+        int resume[2];
+        if (::pipe(paused) != 0 || ::pipe(resume) != 0) {
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(paused[0]);
+            ::close(resume[1]);
+            JournalRecorder recorder(journal);
+            int reports = 0;
+            try {
+                SecureDelete(
+                    file,
+                    [&](std::uint64_t done, std::uint64_t total) {
+                        if (done > 0 && done < total && ++reports == 2) {
+                            char byte = 'p';
+                            if (::write(paused[1], &byte, 1) == 1) {
+                                // Held here until killed: the other end is never written.
+                                while (::read(resume[0], &byte, 1) != 0) {
+                                }
+                            }
+                        }
+                    },
+                    nullptr, &recorder);
+            } catch (...) {
+            }
+            ::_exit(3);  // the pause was never reached
+        }
+        ::close(paused[1]);
+        ::close(resume[0]);
+        char byte = 0;
+        reached_pause_ = child > 0 && ::read(paused[0], &byte, 1) == 1;
+        if (reached_pause_) {
+            at_pause();
+        }
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            killed_ = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        }
+        ::close(paused[0]);
+        ::close(resume[1]);
+    }
+    bool ok() const { return reached_pause_ && killed_; }
+
+  private:
+    bool reached_pause_ = false;
+    bool killed_ = false;
+};
+
+// Four flush steps of the pass, so that a step is on the disk when the
+// child holds still and more than one is still to come.
+constexpr int kMarkerLines = (256 << 20) / 26;
+
+fs::path MountLargeExt4(ScratchMounts& mounts, std::string& why) {
+    return mounts.MountImage("ext4", 400, {"mkfs.ext4", "-q", "-F"}, "", why);
+}
+
+void WriteMarkers(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < kMarkerLines; ++i)
+        out << kMarker << '\n';
+}
+
+std::vector<std::string> NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Finishes the journal's one record; "" when it is finished.
+std::string FinishTheOneRecord(const DeleteJournal& journal) {
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    if (records.size() != 1)
+        return std::to_string(records.size()) + " records";
+    if (records[0].flushed == 0 || records[0].flushed >= records[0].size)
+        return "recorded as flushed: " + std::to_string(records[0].flushed);
+    try {
+        const FinishOutcome outcome = FinishInterruptedDelete(journal, records[0].id);
+        return outcome == FinishOutcome::kFinished ? "" : "not finished";
+    } catch (const FileError& failure) {
+        return std::string("not finished: ") + failure.what();
+    }
+}
+
+TEST(DiskImage, ADeleteKilledMidPassIsFinishedFromItsJournalAndLeavesNoMarker) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountLargeExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path secret = mounted / "diary.db";
+    WriteMarkers(secret);
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    const DeleteJournal journal(mounts.dir() / "state" / "tarnex");
+
+    ASSERT_TRUE(KilledMidPass(secret, journal, [] {}).ok());
+    ASSERT_EQ(NamesIn(mounted), (std::vector<std::string>{"lost+found", "~"}));
+    EXPECT_EQ(FinishTheOneRecord(journal), "");
+    EXPECT_EQ(NamesIn(mounted), std::vector<std::string>{"lost+found"});
+    EXPECT_TRUE(NamesIn(journal.directory()).empty());
+    mounts.UnmountAll();
+    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+}
+
+// A power cut mid-pass: the disk as it was at that moment (the loop device
+// has handed its backing file all it was sent) comes back under another
+// device, at the same place, with the journal as it was then.
+TEST(DiskImage, APowerCutMidPassIsFinishedOnTheDiskAsItWasThen) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountLargeExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const fs::path secret = mounted / "diary.db";
+    WriteMarkers(secret);
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    const DeleteJournal journal(mounts.dir() / "state" / "tarnex");
+    const fs::path crashed = mounts.dir() / "crashed.img";
+    const DeleteJournal journal_then(mounts.dir() / "state-then" / "tarnex");
+
+    ASSERT_TRUE(KilledMidPass(secret, journal, [&] {
+                    fs::copy_file(mounts.dir() / "ext4.img", crashed);
+                    fs::create_directories(journal_then.directory());
+                    fs::copy(journal.directory(), journal_then.directory());
+                }).ok());
+    mounts.UnmountAll();
+    ASSERT_GT(CountOccurrences(crashed, kMarker), 0u) << "the copy was taken after the pass";
+
+    ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", crashed.string(), mounted.string()}));
+    const std::string finished = FinishTheOneRecord(journal_then);
+    const std::vector<std::string> left = NamesIn(mounted);
+    ASSERT_TRUE(RunQuietly({"umount", mounted.string()}));
+    EXPECT_EQ(finished, "");
+    EXPECT_EQ(left, std::vector<std::string>{"lost+found"});
     EXPECT_EQ(CountOccurrences(crashed, kMarker), 0u);
 }
 

@@ -3,11 +3,15 @@
 #include "core/storage_facts.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace tarnex {
 namespace {
@@ -76,6 +80,40 @@ TEST(StorageFacts, TheMountIsTheOneTheFileIsOn) {
     EXPECT_EQ(facts.filesystem.type, "proc");
     EXPECT_EQ(facts.filesystem.mount, "/proc");
     EXPECT_EQ(StorageFactsOf(fs::path("/no/such/file")).filesystem.type, "");
+}
+
+// A run asks once per mount and device; a bind mount shares the device of
+// the mount it shows, so a cache by device alone would name the wrong mount.
+TEST(StorageFacts, ARunsCacheKeepsEachMountsOwnFacts) {
+    char templ[] = "/tmp/tarnex-facts-XXXXXX";
+    const fs::path dir = ::mkdtemp(templ);
+    fs::create_directories(dir / "a");
+    fs::create_directories(dir / "b");
+    std::ofstream(dir / "a" / "x") << "x";
+    const bool bound =
+        ::mount((dir / "a").c_str(), (dir / "b").c_str(), nullptr, MS_BIND, nullptr) == 0;
+    const int mount_error = bound ? 0 : errno;
+
+    StorageFactsCache cache;
+    std::vector<fs::path> paths = {dir / "a" / "x", "/proc/self/status", "/dev/null",
+                                   dir / "a" / "x", "/proc/self/status"};
+    if (bound) {
+        paths.push_back(dir / "b" / "x");
+    }
+    for (const fs::path& path : paths) {
+        SCOPED_TRACE(path.string());
+        EXPECT_EQ(cache.Of(path), StorageFactsOf(path));
+    }
+    if (bound) {
+        EXPECT_EQ(cache.Of(dir / "b" / "x").filesystem.mount, (dir / "b").string());
+        EXPECT_NE(cache.Of(dir / "a" / "x").filesystem.mount, (dir / "b").string());
+        ::umount2((dir / "b").c_str(), MNT_DETACH);
+    }
+    EXPECT_EQ(cache.Of(dir / "gone"), StorageFacts{});
+    fs::remove_all(dir);
+    if (!bound) {
+        GTEST_SKIP() << "no bind mount here (needs root): " << std::strerror(mount_error);
+    }
 }
 
 }  // namespace

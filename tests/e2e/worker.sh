@@ -4,6 +4,10 @@
 # second file after it; at the first flush of the pass the worker is held
 # (the test program's pause, on FIFOs), and then one of these happens:
 #   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
+#   or the worker gets SIGKILL, and `--resume` or the window started again
+#   in that directory (answered Yes) finishes what it left; or the image and
+#   the journal are copied mid-pass (a power cut), and `--resume` finishes
+#   the file on the copy.
 # After each, the file under way is fully overwritten and gone, the raw
 # image holds none of its markers, and the file after it is untouched.
 #
@@ -22,6 +26,8 @@ for tool in mkfs.ext4 mount umount Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
+# The journal of deletes under way, the test's own.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=""
 app_pid=""
 mounted=""
@@ -75,7 +81,7 @@ scenario() {
     mkfifo "$pause/paused" "$pause/resume"
     exec 5<>"$pause/paused" # open both ways, so neither side blocks on it
 
-    if [[ $name == cli-sigint ]]; then
+    if [[ $name == cli-* ]]; then
         TARNEX_TEST_PAUSE_DIR="$pause" "$program" --delete --yes "$dir/diary.db" "$dir/later.txt" \
             </dev/null >"$work/app.log" 2>"$work/cli.err" &
         app_pid=$!
@@ -101,6 +107,8 @@ scenario() {
     read -r -t 60 worker_pid <&5 || fail "$name: the worker never reached its pass"
     exec 5<&-
     [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: held, but the file was not renamed"
+    [[ -n "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: no record of the delete under way"
+    ! grep -r -a -q "diary" "$XDG_STATE_HOME/tarnex" || fail "$name: the journal holds the file's name"
 
     case $name in
         window-sigterm)
@@ -114,6 +122,65 @@ scenario() {
         cli-sigint)
             kill -INT "$app_pid"
             ;;
+        cli-sigkill-resume)
+            kill -KILL "$worker_pid"
+            local status=0
+            wait "$app_pid" || status=$?
+            app_pid=""
+            [[ $status -eq 1 ]] || fail "$name: --delete ended with $status after its worker was killed"
+            [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the killed worker left no \"~\""
+            status=0
+            "$program" --resume >"$work/resume.out" 2>"$work/resume.err" </dev/null || status=$?
+            [[ $status -eq 0 ]] || fail "$name: --resume ended with $status: $(cat "$work/resume.out" "$work/resume.err")"
+            [[ "$(cat "$work/resume.out")" == "$dir/~: finished" ]] ||
+                fail "$name: --resume says: $(cat "$work/resume.out")"
+            [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
+            ;;
+        cli-power-cut)
+            # The disk and the journal as a power cut leaves them: copied
+            # while the pass runs. The copy comes back on another loop
+            # device, at the same place.
+            cp "$work/ext4.img" "$work/cut.img"
+            cp -a "$XDG_STATE_HOME" "$work/state-cut"
+            grep -a -q "$marker" "$work/cut.img" || fail "$name: the copy was taken after the pass"
+            kill -KILL "$worker_pid"
+            wait "$app_pid" || true
+            app_pid=""
+            umount "$work/mnt"
+            mounted=""
+            mount -o loop "$work/cut.img" "$work/mnt"
+            mounted="$work/mnt"
+            [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the copy holds no \"~\": $(ls -A "$dir")"
+            local status=0
+            XDG_STATE_HOME="$work/state-cut" "$program" --resume >"$work/resume.out" 2>"$work/resume.err" \
+                </dev/null || status=$?
+            [[ $status -eq 0 ]] || fail "$name: --resume ended with $status: $(cat "$work/resume.out" "$work/resume.err")"
+            [[ "$(cat "$work/resume.out")" == "$dir/~: finished" ]] ||
+                fail "$name: --resume says: $(cat "$work/resume.out")"
+            # From here on the copy is the disk the checks below look at.
+            umount "$work/mnt"
+            mounted=""
+            mv "$work/cut.img" "$work/ext4.img"
+            mount -o loop "$work/ext4.img" "$work/mnt"
+            mounted="$work/mnt"
+            ;;
+        window-sigkill-offer)
+            kill -KILL "$worker_pid"
+            kill -TERM "$app_pid"
+            wait "$app_pid" || true
+            [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the killed worker left no \"~\""
+            # Started again in that directory, the window offers to finish it.
+            QT_QPA_PLATFORM=xcb "$program" "$dir" >"$work/app.log" 2>&1 &
+            app_pid=$!
+            wait_until 20 "the offer to finish" window_shown "Warning"
+            xdotool windowfocus --sync "$(find_window "Warning")"
+            xdotool key Return
+            wait_until 120 "the finished delete" test ! -e "$dir/~"
+            kill -TERM "$app_pid"
+            wait "$app_pid" || true
+            app_pid=""
+            [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
+            ;;
         x-server-end)
             kill "$xvfb_pid"
             wait "$xvfb_pid" || true
@@ -123,13 +190,15 @@ scenario() {
             app_pid=""
             ;;
     esac
-    kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with what stopped"
+    if [[ $name != *-sigkill-* && $name != *-power-cut ]]; then
+        kill -0 "$worker_pid" 2>/dev/null || fail "$name: the worker ended with what stopped"
 
-    # Opened and closed by a child, so that a worker that is gone (no
-    # reader) fails the test instead of hanging it.
-    timeout 30 bash -c ': >"$1"' _ "$pause/resume" || fail "$name: the worker did not wait to resume"
-    timeout 120 tail --pid="$worker_pid" -s 0.1 -f /dev/null ||
-        fail "$name: the worker did not end"
+        # Opened and closed by a child, so that a worker that is gone (no
+        # reader) fails the test instead of hanging it.
+        timeout 30 bash -c ': >"$1"' _ "$pause/resume" || fail "$name: the worker did not wait to resume"
+        timeout 120 tail --pid="$worker_pid" -s 0.1 -f /dev/null ||
+            fail "$name: the worker did not end"
+    fi
 
     [[ "$(ls -A "$dir")" == "later.txt" ]] ||
         fail "$name: the directory holds: $(ls -A "$dir" | tr '\n' ' ')"
@@ -205,5 +274,8 @@ scenario window-sigterm
 scenario worker-sigterm
 scenario x-server-end
 scenario cli-sigint
+scenario cli-sigkill-resume
+scenario window-sigkill-offer
+scenario cli-power-cut
 folder_scenario
 echo "PASS"

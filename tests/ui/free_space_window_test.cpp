@@ -101,9 +101,12 @@ TEST(FreeSpaceWindow, SaysWhatWasNotReachedOrWhyItRefused) {
     };
     FreeSpaceSurvey network = Ext4Survey();
     network.network = true;
+    FreeSpaceSurvey memory = Ext4Survey();
+    memory.memory = true;
     const Case cases[] = {
         {"done as a user", Ext4Survey(), "4.5 MiB reserved for the superuser"},
-        {"network", network, "network file system"},
+        {"network", network, "It is on a network file system"},
+        {"memory", memory, "It is on a file system in memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,7 +122,7 @@ TEST(FreeSpaceWindow, SaysWhatWasNotReachedOrWhyItRefused) {
         QSignalSpy asking(&window, &FreeSpaceWindow::Asking);
         QSignalSpy finished(&window, &FreeSpaceWindow::Finished);
         window.show();
-        if (!c.survey.network) {
+        if (FreeSpaceRefusalText(c.survey).isEmpty()) {
             ASSERT_TRUE(asking.wait(5000));
             Button(window, QStringLiteral("Wipe Free Space"))->click();
         }

@@ -120,7 +120,8 @@ TEST_F(StopTest, StopAtOnceDuringALongPassLeavesThePartlyOverwrittenFileAsTilde)
     EXPECT_EQ(questions_[2].toStdString(),
               "Stopped during the overwrite of " + (dir_ / "big.db") +
                   ".\nIt is left in its directory as \"~\", partly overwritten: 64.00 MiB of "
-                  "200.00 MiB are on the disk. Delete \"~\" to finish it.\nNot started, left as "
+                  "200.00 MiB are on the disk. Run \"tarnex --resume\" or delete \"~\" to finish "
+                  "it.\nNot started, left as "
                   "they were: " +
                   (dir_ / "later.txt"));
     EXPECT_TRUE(errors_.empty()) << "a stop is not reported as a failure";

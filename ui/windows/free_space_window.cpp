@@ -45,17 +45,7 @@ void FreeSpaceWindow::Look() {
     worker_ = std::thread([this] {
         try {
             const FreeSpaceSurvey survey = services_.survey(directory_);
-            QString refusal;
-            if (survey.network) {
-                refusal =
-                    tr("It is on a network file system, whose blocks are on another "
-                       "machine.");
-            } else if (survey.memory) {
-                refusal =
-                    tr("It is on a file system in memory, which filling would take from "
-                       "the programs that run.");
-            }
-            if (!refusal.isEmpty()) {
+            if (const QString refusal = FreeSpaceRefusalText(survey); !refusal.isEmpty()) {
                 QMetaObject::invokeMethod(this, [this, refusal] { ShowFailure(refusal); });
                 return;
             }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/delete_texts.h"
+#include "app/resume_command.h"
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -145,6 +146,16 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.notify = &NotifyDesktop;
     }
     return services;
+}
+
+// Messages are gathered as UTF-8 and shown together; names in them are
+// escaped, so none can forge a line of the message.
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+std::string PathProblem(const std::string& path, const std::string& reason) {
+    return Utf8(tarnex::MainWindow::tr("%1: %2").arg(DisplayText(path), QString::fromUtf8(reason)));
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -272,6 +283,32 @@ void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
         return;
     }
     Guarded([&] { OpenDirectory(directory); });
+    OfferInterruptedDeletes();
+}
+
+void MainWindow::OfferInterruptedDeletes() {
+    // Asked with the window on the screen, never from inside another question.
+    if (!isVisible() || delete_running_ || command_running_ || offering_) {
+        return;
+    }
+    offering_ = true;
+    watch_->Hold(true);
+    const auto offered = qScopeGuard([this] {
+        offering_ = false;
+        watch_->Hold(false);
+    });
+    Guarded([this] {
+        for (const JournalRecord& record : InterruptedIn(journal_, ui.directoryList->Directory())) {
+            if (!offered_.insert(record.id).second) {
+                continue;
+            }
+            if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
+                                   kYesButton | kNoButton) == kAnswerYes) {
+                RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
+                                   FinishingFunction(journal_, record.id));
+            }
+        }
+    });
 }
 
 void MainWindow::UpdateSelectedPath() {
@@ -294,14 +331,15 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
             try {
                 OpenDirectory(selection.directory);
                 for (const std::string& name : ui.fileList->SelectNames(selection.names)) {
-                    problems.push_back(JoinPath(selection.directory, name) + ": " +
-                                       tr("Not listed, so not selected").toStdString());
+                    problems.push_back(
+                        Utf8(tr("%1: Not listed, so not selected")
+                                 .arg(DisplayText(JoinPath(selection.directory, name)))));
                 }
             } catch (const FileError& error) {
                 problems.insert(problems.begin(),
                                 selection.directory + ": " + FailureMessage(error).toStdString());
             } catch (const std::exception& error) {
-                problems.insert(problems.begin(), selection.directory + ": " + error.what());
+                problems.insert(problems.begin(), PathProblem(selection.directory, error.what()));
             }
         }
         if (!selection.names.empty() && !ui.fileList->FileNames().empty()) {
@@ -315,6 +353,7 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
             throw std::runtime_error(Joined(problems));
         }
     });
+    OfferInterruptedDeletes();
 }
 
 void MainWindow::OpenDirectory(const std::string& directory) {
@@ -404,7 +443,7 @@ void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::stri
     }
     Guarded([&] {
         if (!failure.empty()) {
-            throw std::runtime_error(directory + ": " + failure);
+            throw std::runtime_error(PathProblem(directory, failure));
         }
         ShowEntries(directory, std::move(*entries), Selection::kKept);
     });
@@ -447,7 +486,8 @@ void MainWindow::RunDeleteCommand() {
         const QString text = OffWindowThread(this, [&] {
             paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
             return DeleteConfirmation(
-                paths, ConfirmationFindingsText(paths, services_.check_storage(paths)));
+                paths, WithLeftoverNote(
+                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths))));
         });
         if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
             RunConfirmedDelete(paths, ask);
@@ -529,7 +569,8 @@ void MainWindow::EmptyTrash() {
 }
 
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
-                                    const MessageFunction& ask) {
+                                    const MessageFunction& ask,
+                                    const tarnex::DeleteFunction& on_thread) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     std::vector<QString> texts;
@@ -542,16 +583,19 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     }
     const QDateTime started = services_.now();
     const DeleteTally tally = FollowDeleteRun(
-        paths.size(), [&](EventSink sink) { return StartRun(paths, std::move(sink)); },
+        paths.size(),
+        [&](EventSink sink) {
+            return on_thread ? DeleteRun::OnThread(paths, on_thread, std::move(sink))
+                             : StartRun(paths, std::move(sink));
+        },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, ask, this);
         });
     const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
     if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
-        services_.notify(outcome ? outcome->message
-                         : paths.size() == 1
-                             ? QStringLiteral("Deleted %1").arg(DisplayText(paths[0]))
-                             : QStringLiteral("Deleted %1 files").arg(paths.size()));
+        services_.notify(outcome             ? outcome->message
+                         : paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
+                                             : tr("Deleted %1 files").arg(paths.size()));
     }
     // Read once, before any message: a delete cut short may have left the
     // file under a throwaway name, and the list shows it so, to be deleted
@@ -607,7 +651,11 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
                    EntryFacts&) { services_.delete_file(path, progress); },
             std::move(sink));
     }
-    return DeleteRun::InWorker(paths, std::move(sink));
+    try {
+        return DeleteRun::InWorker(paths, std::move(sink));
+    } catch (const WorkerStartError& error) {
+        throw std::runtime_error(Utf8(WorkerStartText(error)));
+    }
 }
 
 void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
@@ -770,6 +818,8 @@ void MainWindow::showEvent(QShowEvent* event) {
                 DeleteListedFolder(std::exchange(folder_to_delete_, std::string()));
             });
         }
+        // Once the window is up, so that the question has a window to go with.
+        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
     }
     QWidget::showEvent(event);
 }

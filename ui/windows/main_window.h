@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/delete_run.h"
+#include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
@@ -113,7 +115,12 @@ class MainWindow : public QWidget {
     void TakeDesktopColours();
     // Runs the confirmed files through the delete pipeline, showing its
     // progress and then its outcome.
-    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask);
+    // `on_thread`, when given, runs each delete instead of the worker.
+    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
+                            const tarnex::DeleteFunction& on_thread = {});
+    // Asks, once a window, to finish each delete the journal holds as
+    // interrupted in the open directory.
+    void OfferInterruptedDeletes();
     // On a thread of this process where the services say how to delete,
     // else in the worker process.
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
@@ -171,6 +178,9 @@ class MainWindow : public QWidget {
     // Counts the readings shown, so that a background reading overtaken by
     // a newer one, or of a directory no longer open, is dropped.
     std::uint64_t shown_readings_ = 0;
+    DeleteJournal journal_;
+    std::set<std::string> offered_;  // journal records asked about already
+    bool offering_ = false;
 };
 
 }  // namespace tarnex

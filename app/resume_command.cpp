@@ -1,0 +1,151 @@
+#include "app/resume_command.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <cerrno>
+
+#include "app/display_text.h"
+#include "core/path.h"
+#include "core/throwaway_names.h"
+
+namespace tarnex {
+namespace {
+
+class ResumeCommand {
+    Q_DECLARE_TR_FUNCTIONS(ResumeCommand)
+};
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+bool SignalledToStop(const sigset_t& stops) {
+    const timespec now{0, 0};
+    return sigtimedwait(&stops, nullptr, &now) > 0;
+}
+
+}  // namespace
+
+QString InterruptedFileText(const JournalRecord& record) {
+    return DisplayText(JoinPath(record.directory, record.name));
+}
+
+QString ResumeQuestion(const JournalRecord& record) {
+    const QLocale locale;
+    return ResumeCommand::tr("A delete in %1 was interrupted after %2 of %3. Finish it now?")
+        .arg(DisplayText(record.directory), locale.formattedDataSize(qint64(record.flushed)),
+             locale.formattedDataSize(qint64(record.size)));
+}
+
+std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
+                                         const std::string& directory) {
+    std::vector<JournalRecord> found;
+    struct stat open {};
+    if (::stat(directory.c_str(), &open) != 0) {
+        return found;
+    }
+    for (JournalRecord& record : journal.Interrupted()) {
+        struct stat recorded {};
+        if (::stat(record.directory.c_str(), &recorded) == 0 && recorded.st_dev == open.st_dev &&
+            recorded.st_ino == open.st_ino) {
+            found.push_back(std::move(record));
+        }
+    }
+    return found;
+}
+
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id) {
+    return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress,
+                          EntryFacts&) {
+        // A failing step's FileError, or a stop's, goes to the run as it is.
+        if (FinishInterruptedDelete(journal, id, progress) == FinishOutcome::kUnderWay) {
+            FileError busy = FileErrorFromErrno(EBUSY, "flock(journal)");
+            busy.set_step(DeleteStep::kJournal);
+            busy.set_state(FileState::kNamedLastPartlyOverwritten);
+            throw busy;
+        }
+    };
+}
+
+QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings) {
+    QStringList lines;
+    for (const std::string& path : paths) {
+        const std::string name = BaseName(path);
+        if (name == kFirstName || name == kLastName) {
+            lines.push_back(
+                ResumeCommand::tr("%1 is what an interrupted delete left behind, perhaps partly "
+                                  "overwritten; deleting it finishes that delete.")
+                    .arg(DisplayText(path)));
+        }
+    }
+    if (!findings.isEmpty()) {
+        lines.push_back(findings);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
+                     const std::function<QString(const FileError&)>& details_of, std::FILE* out,
+                     std::FILE* err) {
+    const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
+    // Taken between two deletes only: a pass cut short would only leave
+    // more to finish next time.
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&stops, signal);
+    }
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    if (records.empty()) {
+        Print(err, name + ResumeCommand::tr("no interrupted delete to finish\n"));
+    }
+    int code = kResumeAllDone;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (SignalledToStop(stops)) {
+            Print(err,
+                  name + QCoreApplication::translate(
+                             "ResumeCommand", "stopped; %n interrupted delete(s) left to finish\n",
+                             nullptr, int(records.size() - i)));
+            code = kResumeNotAll;
+            break;
+        }
+        const JournalRecord& record = records[i];
+        const QString file = InterruptedFileText(record);
+        FinishOutcome outcome = FinishOutcome::kGone;
+        try {
+            outcome = FinishInterruptedDelete(journal, record.id);
+        } catch (const FileError& failure) {
+            QString line = file + ResumeCommand::tr(": not finished: ") +
+                           QString::fromLocal8Bit(failure.what());
+            const QString details = details_of ? details_of(failure) : QString();
+            if (!details.isEmpty()) {
+                line += QStringLiteral(". ") + details.simplified();
+            }
+            Print(out, line + QLatin1Char('\n'));
+            code = kResumeNotAll;
+            continue;
+        }
+        if (outcome == FinishOutcome::kFinished) {
+            Print(out, file + ResumeCommand::tr(": finished\n"));
+        } else if (outcome == FinishOutcome::kUnderWay) {
+            Print(out, file + ResumeCommand::tr(": not finished: another run is finishing it\n"));
+            code = kResumeNotAll;
+        }
+        // kGone: taken away meanwhile, nothing of it is left to finish.
+    }
+    // A stop asked for during the last delete has nothing left to stop.
+    SignalledToStop(stops);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return code;
+}
+
+}  // namespace tarnex

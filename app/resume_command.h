@@ -1,0 +1,50 @@
+// Finishing the deletes a kill or a power cut interrupted: `--resume` on the
+// command line, and the sentences the window offers them with.
+#pragma once
+
+#include <QString>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/delete_list.h"
+#include "core/delete_journal.h"
+
+namespace tarnex {
+
+// Exit codes of --resume: every interrupted delete finished (or none was
+// left); any not finished.
+inline constexpr int kResumeAllDone = 0;
+inline constexpr int kResumeNotAll = 1;
+
+// What was left of an interrupted delete: its directory and throwaway name,
+// escaped as every name is shown.
+QString InterruptedFileText(const JournalRecord& record);
+
+// "A delete in DIR was interrupted after X of Y. Finish it now?"
+QString ResumeQuestion(const JournalRecord& record);
+
+// The interrupted deletes whose file is in `directory` (the same directory,
+// whatever path names it).
+std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
+                                         const std::string& directory);
+
+// Finishes the record `id` as a delete of the run does its file, for the
+// run's own thread: a failure, or another run holding the record, is thrown
+// as FileError. The path it is given is the file's, for the run to show.
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id);
+
+// `findings` for a delete's confirmation, after one line for each file
+// that bears a throwaway name: what an interrupted delete left behind.
+QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings);
+
+// Finishes every interrupted delete of `journal`, one after the other, with
+// one line on `out` for each: its directory and throwaway name, and how it
+// ended (the failure's message and details_of's lines on the same line).
+// SIGINT, SIGTERM and SIGHUP stop it after the delete under way, never
+// during one.
+int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
+                     const std::function<QString(const FileError&)>& details_of, std::FILE* out,
+                     std::FILE* err);
+
+}  // namespace tarnex

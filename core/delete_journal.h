@@ -1,0 +1,113 @@
+// The journal of deletes under way: one small record per long delete, written
+// before the file loses its name and dropped once it is erased, so that a
+// pass cut short by a kill or a power cut can be finished later instead of
+// leaving the data behind unsaid.
+//
+// A record holds the file's device, inode and file system, the directory it
+// is in, the throwaway name it carries, its size and how many of its bytes
+// are overwritten and flushed. Never the file's own name: the journal must
+// not become a list of what the user destroyed. The process that writes a
+// record holds a lock on it while the delete runs; a record nobody holds is
+// one whose run has ended without erasing the file.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/secure_delete.h"
+#include "core/unique_fd.h"
+
+namespace tarnex {
+
+// $XDG_STATE_HOME/tarnex, or ~/.local/state/tarnex where that is not set
+// (or not an absolute path); empty when there is no home either.
+std::filesystem::path DefaultJournalDirectory();
+
+struct JournalRecord {
+    std::string id;  // the record's name in the journal
+    dev_t device = 0;
+    ino_t inode = 0;
+    // The file system's own identity (statfs), which, unlike the device
+    // number, stays the same when a disk comes back under another device.
+    std::uint64_t file_system = 0;
+    std::string directory;  // exact bytes, as the system gave them
+    std::string name;       // the throwaway name the file carries last
+    std::uint64_t size = 0;
+    std::uint64_t flushed = 0;
+};
+
+class DeleteJournal {
+  public:
+    explicit DeleteJournal(std::filesystem::path directory = DefaultJournalDirectory())
+        : directory_(std::move(directory)) {}
+    const std::filesystem::path& directory() const { return directory_; }
+
+    // The records of ended runs whose file is still there under a throwaway
+    // name. Records whose file is gone are dropped on the way, silently;
+    // records a running delete holds are not listed.
+    std::vector<JournalRecord> Interrupted(FileServices& files = PosixFileServices()) const;
+
+  private:
+    std::filesystem::path directory_;
+};
+
+// Keeps the record of one delete while it runs: the hook to hand to the
+// delete. A file whose pass is not long gets no record: it is over in a few
+// milliseconds, and without its early directory sync a crash brings it
+// back under its own name anyway. Destroyed without Erased(), it leaves the
+// record for a later run to finish.
+class JournalRecorder : public DeleteHook {
+  public:
+    explicit JournalRecorder(const DeleteJournal& journal) : journal_(journal) {}
+
+    // Where the record cannot be made durable (a state directory that is
+    // read-only, full or someone else's), the delete goes on without it and
+    // failure() says why.
+    void BeforeRename(int dir_fd, const FileStatus& file) override;
+    void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) override;
+    void Erased() override;
+
+    // Whether a record is held.
+    bool recording() const { return static_cast<bool>(record_); }
+    // The errno of the record that could not be written; 0 when it was.
+    int failure() const { return failure_; }
+    // Takes over a record held already (open on `record` and locked, in the
+    // journal open on `directory`), for the run that finishes its delete.
+    void Adopt(UniqueFd directory, UniqueFd record, std::string id, std::uint64_t flushed);
+
+  private:
+    // Throws FileError (step kJournal) at the first call that fails.
+    void Record(int dir_fd, const FileStatus& file);
+
+    const DeleteJournal& journal_;
+    UniqueFd directory_;
+    UniqueFd record_;
+    std::string id_;
+    std::uint64_t flushed_ = 0;        // what the record says
+    std::uint64_t last_reported_ = 0;  // what the pass said last
+    int failure_ = 0;
+};
+
+enum class FinishOutcome {
+    kFinished,  // the pass and every step after it are done; the record is gone
+    kGone,      // the file is no longer there; the record is dropped
+    kUnderWay,  // a running delete holds the record
+};
+
+// Finishes the delete of the record `id`: the pass from the recorded offset
+// and every step after it, holding the record meanwhile so that no other
+// run takes it up too. The file is the entry under a throwaway name in the
+// recorded directory whose descriptor shows the recorded inode of the same
+// file system. A failing step throws its FileError, as the delete does; the
+// record then stays, with what was done so far.
+FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
+                                      const ProgressCallback& progress = {});
+FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
+                                      FillGenerator& generator, FileServices& files,
+                                      const ProgressCallback& progress = {});
+
+}  // namespace tarnex

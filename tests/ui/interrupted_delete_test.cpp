@@ -1,0 +1,95 @@
+// What a kill or a power cut left: the window offers to finish the deletes
+// its journal holds for the directory it opens, and tells a leftover without
+// a record for what it is when it is to be deleted.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "core/delete_journal.h"
+#include "tests/core/scripted_files.h"
+#include "tests/ui/opened_window.h"
+#include "ui/widgets/speed_button.h"
+
+namespace tarnex {
+namespace {
+
+using testing::Exists;
+using testing::ScriptedFiles;
+using testing::WriteFile;
+
+class InterruptedDeleteTest : public testing::OpenedWindowTest {
+  protected:
+    // The delete of `name` cut short in its pass: "~" and its record are left.
+    void Interrupt(const std::string& name) {
+        WriteFile(dir_ / name, "old");
+        ScriptedFiles files;
+        files.pretend = true;
+        files.pretend_size = 5 << 20;
+        files.FailAt("Write", 2, EIO);
+        JournalRecorder recorder(journal_);
+        FillGenerator generator;
+        EXPECT_THROW(SecureDelete(dir_ / name, generator, files, {}, nullptr, &recorder),
+                     FileError);
+        ASSERT_TRUE(Exists(dir_ / "~"));
+    }
+    std::size_t RecordsHere() const {
+        std::size_t here = 0;
+        for (const JournalRecord& record : journal_.Interrupted())
+            here += record.directory == dir_.path() ? 1 : 0;
+        return here;
+    }
+
+    DeleteJournal journal_;
+};
+
+TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) {
+    for (const Answer answer : {kAnswerNo, kAnswerYes}) {
+        SCOPED_TRACE(answer == kAnswerYes ? "yes" : "no");
+        questions_.clear();
+        // What the case before left goes; its record goes with its file.
+        std::filesystem::remove(dir_ / "~");
+        journal_.Interrupted();
+        Interrupt("diary.db");
+        Create();
+        answer_ = answer;
+        Show();
+        QTRY_VERIFY_WITH_TIMEOUT(!questions_.empty(), 5000);
+        EXPECT_EQ(questions_[0].toStdString(),
+                  "A delete in " + dir_.path() +
+                      " was interrupted after 0 bytes of 5.00 MiB. Finish it now?");
+        // Opening the directory again asks no more.
+        window_->OpenPaths({dir_.path()});
+        EXPECT_EQ(questions_.size(), 1u);
+        EXPECT_TRUE(errors_.empty());
+        if (answer == kAnswerYes) {
+            EXPECT_FALSE(Exists(dir_ / "~"));
+            EXPECT_EQ(RecordsHere(), 0u);
+            EXPECT_TRUE(files_->Names().empty());
+        } else {
+            EXPECT_TRUE(Exists(dir_ / "~"));
+            EXPECT_EQ(RecordsHere(), 1u);
+            EXPECT_EQ(files_->Names(), std::vector<std::string>{"~"});
+        }
+        window_.reset();
+    }
+}
+
+TEST_F(InterruptedDeleteTest, ALeftoverWithoutARecordIsListedAndItsConfirmationSaysWhatItIs) {
+    WriteFile(dir_ / "~", "left over");
+    WriteFile(dir_ / "plain", "plain");
+    Create();
+    window_->OpenPaths({dir_ / "~", dir_ / "plain"});
+    Show();
+    QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
+    ASSERT_EQ(questions_.size(), 1u) << "a leftover without a record is not offered";
+    EXPECT_TRUE(questions_[0].contains(
+        QString::fromStdString(dir_ / "~") +
+        QStringLiteral(" is what an interrupted delete left behind, perhaps partly "
+                       "overwritten; deleting it finishes that delete.")))
+        << questions_[0].toStdString();
+    EXPECT_TRUE(Exists(dir_ / "~"));
+}
+
+}  // namespace
+}  // namespace tarnex
