@@ -17,9 +17,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DeleteCommand", text);
-}
+class DeleteCommandText {
+    Q_DECLARE_TR_FUNCTIONS(DeleteCommand)
+};
 
 void Print(std::FILE* err, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -37,8 +37,8 @@ bool Confirmed(const DeleteCommand& command, const FindingsTextFunction& finding
         text += QLatin1Char('\n') + findings + QLatin1Char('\n');
     }
     text += command.paths.size() == 1
-                ? Tr("Delete this file? [y/N] ")
-                : Tr("Delete these %1 files? [y/N] ").arg(command.paths.size());
+                ? DeleteCommandText::tr("Delete this file? [y/N] ")
+                : DeleteCommandText::tr("Delete these %1 files? [y/N] ").arg(command.paths.size());
     Print(err, text);
     char line[64] = {};
     if (std::fgets(line, sizeof line, in) == nullptr) {
@@ -62,7 +62,7 @@ class ReportFile {
             if (stream_ == nullptr) {
                 const int error = errno;
                 throw std::runtime_error(
-                    Tr("cannot write the report %1: %2")
+                    DeleteCommandText::tr("cannot write the report %1: %2")
                         .arg(DisplayText(where), QString::fromLocal8Bit(std::strerror(error)))
                         .toStdString());
             }
@@ -109,7 +109,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     if (command.paths.empty()) {
-        Print(err, name + Tr("--delete needs at least one file\n"));
+        Print(err, name + DeleteCommandText::tr("--delete needs at least one file\n"));
         return kDeleteUsage;
     }
     std::optional<ReportFile> report;
@@ -121,12 +121,13 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     }
     if (!command.yes) {
         if (!on_terminal) {
-            Print(err, name + Tr("not on a terminal, so nothing to confirm with; give --yes to "
-                                 "delete without asking\n"));
+            Print(err, name + DeleteCommandText::tr(
+                                  "not on a terminal, so nothing to confirm with; give --yes to "
+                                  "delete without asking\n"));
             return kDeleteUsage;
         }
         if (!Confirmed(command, findings_text, in, err)) {
-            Print(err, name + Tr("nothing was deleted\n"));
+            Print(err, name + DeleteCommandText::tr("nothing was deleted\n"));
             return kDeleteNotAll;
         }
     }
@@ -163,13 +164,15 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
             const bool may_remain = verification && verification->DataMayRemain();
             data_may_remain = data_may_remain || may_remain;
             if (command.verbose || may_remain) {
-                QString line = name + DisplayText(command.paths[event.entry]) + Tr(": deleted");
+                QString line = name + DisplayText(command.paths[event.entry]) +
+                               DeleteCommandText::tr(": deleted");
                 if (verification) {
                     const std::string_view verdict = VerdictName(verification->verdict);
                     line += QStringLiteral(", ") +
                             QString::fromLatin1(verdict.data(), qsizetype(verdict.size()));
                     if (verification->bytes_not_overwritten > 0) {
-                        line += Tr(" (%1 bytes of the old blocks do not hold the pattern)")
+                        line += DeleteCommandText::tr(
+                                    " (%1 bytes of the old blocks do not hold the pattern)")
                                     .arg(verification->bytes_not_overwritten);
                     }
                 }
@@ -200,7 +203,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     while (!ended.load()) {
         if (sigtimedwait(&stops, nullptr, &tick) > 0 && !stopping) {
             stopping = true;
-            Print(err, name + Tr("stopping after the file under way\n"));
+            Print(err, name + DeleteCommandText::tr("stopping after the file under way\n"));
             run->StopAfterFile();
         }
     }
@@ -211,7 +214,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     const bool report_failed = report->failed();
     report.reset();
     if (report_failed) {
-        Print(err, name + Tr("the report %1 could not be written completely\n")
+        Print(err, name + DeleteCommandText::tr("the report %1 could not be written completely\n")
                               .arg(DisplayText(command.report)));
     }
     if (const std::optional<DeleteOutcome> outcome = DescribeOutcome(command.paths, tally)) {

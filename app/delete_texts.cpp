@@ -14,12 +14,12 @@ namespace {
 // Paths a text lists in full before it only counts the rest.
 constexpr std::size_t kListedPaths = 10;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DeleteTexts", text);
-}
+class DeleteTexts {
+    Q_DECLARE_TR_FUNCTIONS(DeleteTexts)
+};
 
 QString CountOfFiles(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? DeleteTexts::tr("1 file") : DeleteTexts::tr("%1 files").arg(count);
 }
 
 QString Listed(const std::vector<std::string>& paths, std::size_t from, std::size_t to) {
@@ -28,32 +28,48 @@ QString Listed(const std::vector<std::string>& paths, std::size_t from, std::siz
         names.push_back(DisplayText(paths[i]));
     }
     if (to - from > kListedPaths) {
-        names.push_back(Tr("and %1 more").arg(to - from - kListedPaths));
+        names.push_back(DeleteTexts::tr("and %1 more").arg(to - from - kListedPaths));
     }
     return names.join(QStringLiteral(", "));
 }
 
+// The core words the error table in English; the window's failure texts
+// list the same messages for translation, under their own context.
+QString MessageOf(const FileError& error) {
+    const std::string table = FileErrorMessage(error.code());
+    if (error.what() != table) {
+        return QString::fromLocal8Bit(error.what());
+    }
+    if (table.starts_with("I/O error ")) {
+        return QCoreApplication::translate("FailureText", "I/O error %1").arg(error.code());
+    }
+    return QCoreApplication::translate("FailureText", table.c_str());
+}
+
 // Which file of the run failed, and what became of the others.
 QString SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t failed,
-                            const std::string& reason) {
+                            const QString& reason) {
     const std::size_t total = paths.size();
     const std::size_t after = total - failed - 1;
-    std::string text =
-        "Could not delete " + DisplayText(paths[failed]).toStdString() + ": " + reason + "\n";
-    text += "It was file " + std::to_string(failed + 1) + " of " + std::to_string(total);
+    //: %1 is the file's path, %2 why it failed.
+    QString text =
+        DeleteTexts::tr("Could not delete %1: %2").arg(DisplayText(paths[failed]), reason);
+    text += QLatin1Char('\n') + DeleteTexts::tr("It was file %1 of %2").arg(failed + 1).arg(total);
+    //: Follows "It was file 3 of 5".
     if (failed == 0) {
-        text += "; none was deleted before it";
+        text += DeleteTexts::tr("; none was deleted before it");
     } else if (failed == 1) {
-        text += "; the file before it was deleted";
+        text += DeleteTexts::tr("; the file before it was deleted");
     } else {
-        text += "; the " + std::to_string(failed) + " files before it were deleted";
+        text += DeleteTexts::tr("; the %1 files before it were deleted").arg(failed);
     }
+    //: Follows "It was file 3 of 5; the 2 files before it were deleted".
     if (after == 1) {
-        text += ", the one after it was left alone";
+        text += DeleteTexts::tr(", the one after it was left alone");
     } else if (after > 1) {
-        text += ", the " + std::to_string(after) + " after it were left alone";
+        text += DeleteTexts::tr(", the %1 after it were left alone").arg(after);
     }
-    return QString::fromLocal8Bit(text.c_str());
+    return text;
 }
 
 QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& tally) {
@@ -69,27 +85,30 @@ QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& ta
     std::size_t untouched_from = deleted;
     if (interrupted != nullptr) {
         const QLocale locale;
-        text = Tr("Stopped during the overwrite of %1.\n"
-                  "It is left in its directory as \"~\", partly overwritten: %2 of %3 are on "
-                  "the disk. Run \"tarnex --resume\" or delete \"~\" to finish it.")
+        text = DeleteTexts::tr(
+                   "Stopped during the overwrite of %1.\n"
+                   "It is left in its directory as \"~\", partly overwritten: %2 of %3 are on "
+                   "the disk. Run \"tarnex --resume\" or delete \"~\" to finish it.")
                    .arg(DisplayText(paths[interrupted->entry]),
                         locale.formattedDataSize(qint64(tally.entry_done)),
                         locale.formattedDataSize(qint64(tally.entry_bytes)));
         untouched_from = interrupted->entry + 1;
     } else if (total == 1) {
-        text = deleted == 1 ? Tr("Stopped after the file was deleted.")
-                            : Tr("Stopped before the file was started; it was left as it was.");
+        text = deleted == 1
+                   ? DeleteTexts::tr("Stopped after the file was deleted.")
+                   : DeleteTexts::tr("Stopped before the file was started; it was left as it was.");
     } else {
-        text = Tr("Stopped after %1 of %2.").arg(CountOfFiles(deleted)).arg(total);
+        text = DeleteTexts::tr("Stopped after %1 of %2.")
+                   .arg(CountOfFiles(deleted), QString::number(total));
     }
     if (total > 1) {
         if (deleted > 0) {
-            text += QLatin1Char('\n') + Tr("Deleted: %1").arg(Listed(paths, 0, deleted));
+            text +=
+                QLatin1Char('\n') + DeleteTexts::tr("Deleted: %1").arg(Listed(paths, 0, deleted));
         }
         if (untouched_from < total) {
-            text +=
-                QLatin1Char('\n') +
-                Tr("Not started, left as they were: %1").arg(Listed(paths, untouched_from, total));
+            text += QLatin1Char('\n') + DeleteTexts::tr("Not started, left as they were: %1")
+                                            .arg(Listed(paths, untouched_from, total));
         }
     }
     return text;
@@ -100,14 +119,17 @@ QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& ta
 QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings) {
     QString text;
     if (paths.size() == 1) {
-        text = QStringLiteral("Delete.. ") + DisplayText(paths[0]);
+        //: The question before one file is deleted; %1 is its path.
+        text = DeleteTexts::tr("Delete.. %1").arg(DisplayText(paths[0]));
     } else {
-        text = QStringLiteral("Delete.. %1 files").arg(paths.size());
+        //: The question before several files are deleted; their paths follow.
+        text = DeleteTexts::tr("Delete.. %1 files").arg(paths.size());
         for (std::size_t i = 0; i < paths.size() && i < kListedPaths; ++i) {
             text += QLatin1Char('\n') + DisplayText(paths[i]);
         }
         if (paths.size() > kListedPaths) {
-            text += QStringLiteral("\nand %1 more").arg(paths.size() - kListedPaths);
+            text +=
+                QLatin1Char('\n') + DeleteTexts::tr("and %1 more").arg(paths.size() - kListedPaths);
         }
     }
     if (!findings.isEmpty()) {
@@ -124,9 +146,9 @@ std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& pat
     const DeleteEvent* interrupted = tally.Interrupted();
     if (interrupted != nullptr && interrupted->outcome == EntryOutcome::kFailed) {
         DeleteOutcome outcome;
-        outcome.message = paths.size() == 1 ? QString::fromLocal8Bit(interrupted->message.c_str())
-                                            : SeveralFilesFailure(paths, interrupted->entry,
-                                                                  interrupted->message);
+        const QString reason = MessageOf(FailureOf(*interrupted));
+        outcome.message =
+            paths.size() == 1 ? reason : SeveralFilesFailure(paths, interrupted->entry, reason);
         outcome.failure =
             FailureOf(*interrupted).WithMessage(outcome.message.toLocal8Bit().toStdString());
         return outcome;
@@ -142,22 +164,22 @@ QString WorkerStartText(const WorkerStartError& error) {
     if (error.call() != "posix_spawn") {
         reason = QString::fromStdString(error.call()) + QStringLiteral(": ") + reason;
     }
-    return Tr("Could not start the deleting process: %1").arg(reason);
+    return DeleteTexts::tr("Could not start the deleting process: %1").arg(reason);
 }
 
 QString RateText(double bytes_per_second) {
-    return Tr("%1/s").arg(QLocale().formattedDataSize(qint64(bytes_per_second)));
+    return DeleteTexts::tr("%1/s").arg(QLocale().formattedDataSize(qint64(bytes_per_second)));
 }
 
 QString TimeLeftText(double seconds) {
     if (seconds < 60) {
-        return Tr("about %1 s left").arg(std::max(1, int(std::lround(seconds))));
+        return DeleteTexts::tr("about %1 s left").arg(std::max(1, int(std::lround(seconds))));
     }
     if (seconds < 3600) {
-        return Tr("about %1 min left").arg(int(std::lround(seconds / 60)));
+        return DeleteTexts::tr("about %1 min left").arg(int(std::lround(seconds / 60)));
     }
     const int minutes = int(std::lround(seconds / 60));
-    return Tr("about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
+    return DeleteTexts::tr("about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
 }
 
 }  // namespace tarnex

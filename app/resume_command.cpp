@@ -15,9 +15,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ResumeCommand", text);
-}
+class ResumeCommand {
+    Q_DECLARE_TR_FUNCTIONS(ResumeCommand)
+};
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -38,7 +38,7 @@ QString InterruptedFileText(const JournalRecord& record) {
 
 QString ResumeQuestion(const JournalRecord& record) {
     const QLocale locale;
-    return Tr("A delete in %1 was interrupted after %2 of %3. Finish it now?")
+    return ResumeCommand::tr("A delete in %1 was interrupted after %2 of %3. Finish it now?")
         .arg(DisplayText(record.directory), locale.formattedDataSize(qint64(record.flushed)),
              locale.formattedDataSize(qint64(record.size)));
 }
@@ -78,9 +78,10 @@ QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& f
     for (const std::string& path : paths) {
         const std::string name = BaseName(path);
         if (name == kFirstName || name == kLastName) {
-            lines.push_back(Tr("%1 is what an interrupted delete left behind, perhaps partly "
-                               "overwritten; deleting it finishes that delete.")
-                                .arg(DisplayText(path)));
+            lines.push_back(
+                ResumeCommand::tr("%1 is what an interrupted delete left behind, perhaps partly "
+                                  "overwritten; deleting it finishes that delete.")
+                    .arg(DisplayText(path)));
         }
     }
     if (!findings.isEmpty()) {
@@ -105,7 +106,7 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
 
     const std::vector<JournalRecord> records = journal.Interrupted();
     if (records.empty()) {
-        Print(err, name + Tr("no interrupted delete to finish\n"));
+        Print(err, name + ResumeCommand::tr("no interrupted delete to finish\n"));
     }
     int code = kResumeAllDone;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -123,7 +124,8 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         try {
             outcome = FinishInterruptedDelete(journal, record.id);
         } catch (const FileError& failure) {
-            QString line = file + Tr(": not finished: ") + QString::fromLocal8Bit(failure.what());
+            QString line = file + ResumeCommand::tr(": not finished: ") +
+                           QString::fromLocal8Bit(failure.what());
             const QString details = details_of ? details_of(failure) : QString();
             if (!details.isEmpty()) {
                 line += QStringLiteral(". ") + details.simplified();
@@ -133,9 +135,9 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
             continue;
         }
         if (outcome == FinishOutcome::kFinished) {
-            Print(out, file + Tr(": finished\n"));
+            Print(out, file + ResumeCommand::tr(": finished\n"));
         } else if (outcome == FinishOutcome::kUnderWay) {
-            Print(out, file + Tr(": not finished: another run is finishing it\n"));
+            Print(out, file + ResumeCommand::tr(": not finished: another run is finishing it\n"));
             code = kResumeNotAll;
         }
         // kGone: taken away meanwhile, nothing of it is left to finish.

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <list>
@@ -945,6 +946,21 @@ class CheckRun {
                             std::vector<Finding>& findings);
 
   private:
+    // Holds one file for one thread of a run. Two names of one file looked at
+    // side by side would each see the other thread's descriptor as another
+    // program's open, and each report the file as open elsewhere.
+    class FileInUse {
+      public:
+        FileInUse(CheckRun& run, const Status& status);
+        FileInUse(const FileInUse&) = delete;
+        FileInUse& operator=(const FileInUse&) = delete;
+        ~FileInUse();
+
+      private:
+        CheckRun& run_;
+        std::pair<dev_t, ino_t> file_;
+    };
+
     std::vector<Finding> Findings(const FileLook& file);
 
     // A lease taken since /proc/locks was read is broken by the open that
@@ -967,7 +983,25 @@ class CheckRun {
     std::optional<std::set<std::pair<dev_t, ino_t>>> open_elsewhere_;
     std::map<std::pair<dev_t, ino_t>, DirectoryLook> directory_looks_;
     std::map<std::pair<dev_t, ino_t>, std::multimap<ino_t, std::string>> directories_;
+    std::mutex files_in_use_mutex_;
+    std::condition_variable file_released_;
+    std::set<std::pair<dev_t, ino_t>> files_in_use_;
 };
+
+CheckRun::FileInUse::FileInUse(CheckRun& run, const Status& status)
+    : run_(run), file_(status.device, status.inode) {
+    std::unique_lock lock(run_.files_in_use_mutex_);
+    run_.file_released_.wait(lock, [&] { return !run_.files_in_use_.contains(file_); });
+    run_.files_in_use_.insert(file_);
+}
+
+CheckRun::FileInUse::~FileInUse() {
+    {
+        const std::lock_guard lock(run_.files_in_use_mutex_);
+        run_.files_in_use_.erase(file_);
+    }
+    run_.file_released_.notify_all();
+}
 
 const Mount* CheckRun::MountOf(int fd, const Status& status) {
     std::optional<std::uint64_t> id = status.mount_id;
@@ -1307,6 +1341,7 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
     }
+    const FileInUse in_use(*this, status);
     Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
     // Without a readable descriptor, the looks that need none still need a
     // descriptor that names the file.

@@ -95,11 +95,29 @@ for k in Name Exec Selection Extensions; do
     [[ -n "$(key "$nemo_action" "$k")" ]] || fail "the Nemo action lacks $k"
 done
 [[ "$(key "$nemo_action" Exec)" == "tarnex %F" ]] || fail "the Nemo action does not run tarnex %F"
-if bad=$(grep -vnE '^(\[Nemo Action\]|[A-Za-z-]+=.*|#.*|)$' "$nemo_action"); then
+if bad=$(grep -vnE '^(\[Nemo Action\]|[A-Za-z-]+(\[[A-Za-z_@]+\])?=.*|#.*|)$' "$nemo_action"); then
     fail "the Nemo action has lines that are no keys: $bad"
 fi
 appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
+# The menu, the context menus and the software centre speak each language
+# the program speaks.
+metainfo="$staging/usr/share/metainfo/$app_id.metainfo.xml"
+for ts in "$root"/translations/tarnex_*.ts; do
+    lang=$(basename "$ts" .ts)
+    lang=${lang#tarnex_}
+    for k in Name GenericName Comment Keywords; do
+        grep -q "^$k\[$lang\]=." "$desktop_entry" || fail "the desktop entry lacks $k[$lang]"
+    done
+    for f in "$service_menu" "$nemo_action" \
+        "$staging/usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
+        "$staging/usr/share/nemo/actions/$app_id.shred-folder.nemo_action"; do
+        grep -q "^Name\[$lang\]=." "$f" || fail "$(basename "$f") lacks Name[$lang]"
+    done
+    for e in name summary keyword; do
+        grep -q "<$e xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo lacks its $e in $lang"
+    done
+done
 
 # Every override says why: a comment right above it, or above the group of
 # overrides it belongs to.

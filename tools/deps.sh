@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # lupdate and lrelease, and the CMake functions that run them.
+    qt6-tools-dev qt6-l10n-tools
     libgtest-dev libgmock-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils
@@ -14,6 +16,9 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount
         xfsprogs btrfs-progs fuse2fs)
+    # Qt's own texts in the shipped languages, a Japanese font and xwd for
+    # the screenshots of the windows in German and Japanese.
+    packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)
     # Files are put in the Trash the way a desktop does it.
     packages+=(libglib2.0-bin)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.

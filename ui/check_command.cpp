@@ -9,9 +9,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CheckCommand", text);
-}
+class CheckCommand {
+    Q_DECLARE_TR_FUNCTIONS(CheckCommand)
+};
 
 void Print(std::ostream& stream, const QString& line) {
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
@@ -21,7 +21,7 @@ void Print(std::ostream& stream, const QString& line) {
 }  // namespace
 
 QString StorageCheckDescription() {
-    return Tr(
+    return CheckCommand::tr(
         "Say for each file what a secure delete could not reach, and exit "
         "(0: nothing found, 1: something found, 2: a file could not be examined).");
 }
@@ -29,7 +29,7 @@ QString StorageCheckDescription() {
 int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err,
                     const StorageCheckOptions& options) {
     if (paths.empty()) {
-        Print(err, Tr("tarnex: %1 needs at least one PATH")
+        Print(err, CheckCommand::tr("tarnex: %1 needs at least one PATH")
                        .arg(QLatin1String(kStorageCheckOption.data(),
                                           qsizetype(kStorageCheckOption.size()))));
         return 2;

@@ -14,6 +14,10 @@
 namespace tarnex {
 namespace {
 
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const char kVersion[] = TARNEX_VERSION;
 
 QString ProgramName(const std::vector<std::string>& arguments) {
@@ -27,14 +31,14 @@ QString ProgramName(const std::vector<std::string>& arguments) {
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     const qsizetype end_of_usage = text.indexOf(QLatin1Char('\n'));
-    text.replace(
-        0, end_of_usage,
-        QStringLiteral("Usage: %1 [options] [PATH...]\n"
-                       "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
-                       "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
-                       "[--report=FILE] [--] [DIR...]\n"
-                       "       %1 --resume")
-            .arg(program));
+    text.replace(0, end_of_usage,
+                 CommandLineText::tr(
+                     "Usage: %1 [options] [PATH...]\n"
+                     "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
+                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
+                     "[--report=FILE] [--] [DIR...]\n"
+                     "       %1 --resume")
+                     .arg(program));
     return text;
 }
 
@@ -60,29 +64,30 @@ QString ParseErrorText(const QCommandLineParser& parser) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Deletes files so that their contents and names are hard to recover.\n"
-                       "Nothing is deleted before you confirm it."));
+        CommandLineText::tr("Deletes files so that their contents and names are hard to recover.\n"
+                            "Nothing is deleted before you confirm it."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CommandLineText::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     CommandLineText::tr("Show the version and exit."));
     const QCommandLineOption remove(
         QStringLiteral("delete"),
-        QStringLiteral("Delete the given files without a window, after one question on the "
-                       "terminal. Exit code 0 when every file was deleted, 1 when any was not, "
-                       "2 for a usage error."));
+        CommandLineText::tr(
+            "Delete the given files without a window, after one question on the "
+            "terminal. Exit code 0 when every file was deleted, 1 when any was not, "
+            "2 for a usage error."));
     const QCommandLineOption yes({QStringLiteral("y"), QStringLiteral("yes")},
-                                 QStringLiteral("With --delete or --wipe-free-space: go ahead "
-                                                "without asking; needed where there is no "
-                                                "terminal to ask on."));
+                                 CommandLineText::tr("With --delete or --wipe-free-space: go ahead "
+                                                     "without asking; needed where there is no "
+                                                     "terminal to ask on."));
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
-                                     QStringLiteral("With --delete: one line for each file "
-                                                    "deleted."));
+                                     CommandLineText::tr("With --delete: one line for each file "
+                                                         "deleted."));
     const QCommandLineOption resume(
         QStringLiteral("resume"),
-        QStringLiteral("Finish, without a window, every delete that was interrupted (by a "
-                       "kill, a crash or a power cut) and is kept in the journal of deletes "
-                       "under way. One line for each. Exit code 0 when all were finished."));
+        CommandLineText::tr("Finish, without a window, every delete that was interrupted (by a "
+                            "kill, a crash or a power cut) and is kept in the journal of deletes "
+                            "under way. One line for each. Exit code 0 when all were finished."));
     const QCommandLineOption recursive(
         {QStringLiteral("r"), QStringLiteral("R"), QStringLiteral("recursive")},
         QCoreApplication::translate("CommandLine",
@@ -114,8 +119,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         StorageCheckDescription());
     const QCommandLineOption wipe_free_space(
         QStringLiteral("wipe-free-space"),
-        QStringLiteral("Overwrite the free space of the file system that holds DIR, the one "
-                       "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
+        CommandLineText::tr("Overwrite the free space of the file system that holds DIR, the one "
+                            "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(check);
@@ -129,13 +134,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(report);
     parser.addOption(resume);
     parser.addOption(worker);
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("With --check, print one JSON object per file."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        CommandLineText::tr("With --check, print one JSON object per file."));
     parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
-        QStringLiteral("A file to select, or a directory to open. Several files of one "
-                       "directory are selected together."),
+        CommandLineText::tr("A file to select, or a directory to open. Several files of one "
+                            "directory are selected together."),
         QStringLiteral("[PATH...]"));
 
     QStringList texts;
@@ -181,10 +187,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     };
     if (parser.isSet(remove) && (parser.isSet(check) || parser.isSet(wipe_free_space))) {
-        return fail(QStringLiteral("--delete cannot be given with --check or --wipe-free-space"));
+        return fail(
+            CommandLineText::tr("--delete cannot be given with --check or --wipe-free-space"));
     }
     if (!parser.isSet(remove) && parser.isSet(verbose)) {
-        return fail(QStringLiteral("--verbose goes with --delete"));
+        return fail(CommandLineText::tr("--verbose goes with --delete"));
     }
     for (const QCommandLineOption* option : {&recursive, &trash}) {
         if (!parser.isSet(remove) && parser.isSet(*option)) {
@@ -216,11 +223,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
-        return fail(QStringLiteral("--yes goes with --delete or --wipe-free-space"));
+        return fail(CommandLineText::tr("--yes goes with --delete or --wipe-free-space"));
     }
     if (parser.isSet(resume)) {
         if (parser.isSet(check) || parser.isSet(remove) || !result.paths.empty()) {
-            return fail(QStringLiteral("--resume takes no files and no other mode"));
+            return fail(CommandLineText::tr("--resume takes no files and no other mode"));
         }
         result.action = CommandLine::Action::kResume;
         return result;
@@ -229,11 +236,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kCheckStorage;
         result.json = parser.isSet(json);
     } else if (parser.isSet(json)) {
-        return fail(QStringLiteral("--json needs --check"));
+        return fail(CommandLineText::tr("--json needs --check"));
     }
     if (parser.isSet(remove)) {
         if (result.paths.empty() && !parser.isSet(trash)) {
-            return fail(QStringLiteral("--delete needs at least one file"));
+            return fail(CommandLineText::tr("--delete needs at least one file"));
         }
         result.action = CommandLine::Action::kDelete;
         result.recursive = parser.isSet(recursive);
@@ -247,9 +254,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             result.action = CommandLine::Action::kFail;
             result.exit_code = kUsageExitCode;
             result.output = ArgumentBytes(
-                program +
-                QStringLiteral(": --wipe-free-space needs one directory, and no --check\n") +
-                HelpText(parser, program));
+                program + QStringLiteral(": ") +
+                CommandLineText::tr("--wipe-free-space needs one directory, and no --check") +
+                QLatin1Char('\n') + HelpText(parser, program));
             return result;
         }
         result.action = CommandLine::Action::kWipeFreeSpace;

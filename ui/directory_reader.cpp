@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -130,7 +131,10 @@ std::vector<std::string> NameList::ToStrings() const {
 std::uint32_t NameList::Append(std::string_view name) {
     if (!last_block_own_ || blocks_.back().used + name.size() + 1 > kBlockSize) {
         if (blocks_.size() == (std::size_t(kNoName) >> kBlockBits) + 1) {
-            throw std::length_error("The directory holds more names than the list can show");
+            throw std::length_error(
+                QCoreApplication::translate("DirectoryReader",
+                                            "The directory holds more names than the list can show")
+                    .toStdString());
         }
         blocks_.push_back({std::shared_ptr<char[]>(new char[kBlockSize]), 0});
         last_block_own_ = true;

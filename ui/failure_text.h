@@ -9,6 +9,15 @@
 
 namespace tarnex {
 
+// The error table's message for `code` in the user's language ("File not
+// found"); the core words the same table in English for its reports.
+QString TableMessage(int code);
+// The message a failure is shown with: the table's, in the user's language,
+// or the one a caller made in its place.
+QString FailureMessage(const FileError& error);
+// Where a failed delete left the file, in one sentence; empty when unknown.
+QString FileStateText(FileState state);
+
 // The message of the error table for a call that failed with `errno_value`
 // ("File not found"), without the full stop the error box adds.
 QString SystemErrorMessage(int errno_value);

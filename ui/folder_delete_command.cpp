@@ -29,6 +29,7 @@
 #include "ui/argument_text.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
+#include "ui/failure_text.h"
 #include "ui/folder_text.h"
 
 namespace tarnex {
@@ -38,9 +39,9 @@ constexpr int kDeleted = 0;
 constexpr int kFailed = 1;
 constexpr int kRefused = 2;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("FolderDeleteCommand", text);
-}
+class FolderDeleteCommand {
+    Q_DECLARE_TR_FUNCTIONS(FolderDeleteCommand)
+};
 
 std::string Bytes(const QString& text) {
     return text.toUtf8().toStdString();
@@ -80,12 +81,13 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     }
     if (!console.interactive) {
         console.err << "tarnex: "
-                    << Bytes(Tr("nothing is deleted without a terminal to confirm on; add --yes "
-                                "to delete without asking"))
+                    << Bytes(FolderDeleteCommand::tr(
+                           "nothing is deleted without a terminal to confirm on; add --yes "
+                           "to delete without asking"))
                     << '\n';
         return false;
     }
-    console.err << Bytes(Tr("Delete? [y/N] ")) << std::flush;
+    console.err << Bytes(FolderDeleteCommand::tr("Delete? [y/N] ")) << std::flush;
     std::string answer;
     std::getline(console.in, answer);
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
@@ -106,7 +108,7 @@ void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings, Co
         console.err << FolderConfirmation(item.path, item.plan) << '\n';
     }
     if (any_trash) {
-        console.err << Bytes(Tr("Empty the Trash securely: "))
+        console.err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely: "))
                     << FolderTotals(trash_files, trash_folders, trash_bytes) << '\n';
     }
     const std::vector<std::string> lines = TreeFindingLines(findings);
@@ -220,8 +222,9 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                     file = first_file[event.entry] + 1;
                     if (request.verbose) {
                         console.err << ShownPath(items[event.entry].path) << ": "
-                                    << Bytes(Tr("file ")) << file << Bytes(Tr(" of "))
-                                    << files_total << '\n';
+                                    << Bytes(FolderDeleteCommand::tr("file ")) << file
+                                    << Bytes(FolderDeleteCommand::tr(" of ")) << files_total
+                                    << '\n';
                     }
                 }
                 break;
@@ -229,8 +232,10 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 if (event.entry < items.size()) {
                     file = first_file[event.entry] + event.item;
                     if (request.verbose) {
-                        console.err << ShownPath(event.item_path) << ": " << Bytes(Tr("file "))
-                                    << file << Bytes(Tr(" of ")) << files_total << '\n';
+                        console.err << ShownPath(event.item_path) << ": "
+                                    << Bytes(FolderDeleteCommand::tr("file ")) << file
+                                    << Bytes(FolderDeleteCommand::tr(" of ")) << files_total
+                                    << '\n';
                     }
                 }
                 break;
@@ -333,14 +338,16 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
         console.err << "\r\033[K" << std::flush;
     }
     if (state.report_failed) {
-        console.err << "tarnex: " << Bytes(Tr("the report could not be written completely"))
+        console.err << "tarnex: "
+                    << Bytes(FolderDeleteCommand::tr("the report could not be written completely"))
                     << '\n';
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::optional<DeleteEvent>& end = state.finished[i];
         if (!end) {
             if (state.stopped) {
-                console.err << "tarnex: " << Bytes(Tr("stopped; not started: "))
+                console.err << "tarnex: "
+                            << Bytes(FolderDeleteCommand::tr("stopped; not started: "))
                             << Quoted(items[i].path) << '\n';
                 return kFailed;
             }
@@ -351,15 +358,17 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
         }
         const FileError failure = FailureOf(*end);
         if (items[i].single_file || !end->facts.folder) {
-            console.err << "tarnex: " << Quoted(items[i].path) << ": " << failure.what() << ".\n"
-                        << FileStateSentence(failure.state()) << '\n';
+            console.err << "tarnex: " << Quoted(items[i].path) << ": "
+                        << Bytes(FailureMessage(failure)) << ".\n"
+                        << Bytes(FileStateText(failure.state())) << '\n';
             return kFailed;
         }
         FolderOutcome outcome = *end->facts.folder;
         if (end->operation == "recount") {
             console.err << "tarnex: " << Quoted(items[i].path)
-                        << Bytes(Tr(": the folder changed after it was counted; nothing of it "
-                                    "was deleted"))
+                        << Bytes(FolderDeleteCommand::tr(
+                               ": the folder changed after it was counted; nothing of it "
+                               "was deleted"))
                         << '\n';
             return kFailed;
         }
@@ -422,9 +431,11 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         bool refused = false;
         for (const std::string& path : request.paths) {
             if (IsDirectory(path)) {
-                console.err << "tarnex: " << Bytes(Tr("cannot delete ")) << Quoted(path)
-                            << Bytes(Tr(": it is a folder; add -r to delete it and everything "
-                                        "in it"))
+                console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot delete "))
+                            << Quoted(path)
+                            << Bytes(FolderDeleteCommand::tr(
+                                   ": it is a folder; add -r to delete it and everything "
+                                   "in it"))
                             << '\n';
                 refused = true;
             }
@@ -457,11 +468,11 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         refused = true;
     }
     if (refused) {
-        console.err << Bytes(Tr("Nothing was deleted.")) << '\n';
+        console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
     }
     if (items.empty()) {
-        console.err << Bytes(Tr("The Trash is empty.")) << '\n';
+        console.err << Bytes(FolderDeleteCommand::tr("The Trash is empty.")) << '\n';
         return kDeleted;
     }
     std::vector<const FolderPlan*> plans;
@@ -470,7 +481,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     const TreeFindings findings = CheckTreeStorage(plans, CheckStorageOfFiles);
     if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        console.err << "tarnex: " << refusal << '\n' << Bytes(Tr("Nothing was deleted.")) << '\n';
+        console.err << "tarnex: " << refusal << '\n'
+                    << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
     }
     // Opened before the question, so that a report that cannot be written
@@ -482,15 +494,15 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
     }
     if (!request.report.empty() && !report) {
-        console.err << "tarnex: " << Bytes(Tr("cannot write the report ")) << Quoted(request.report)
-                    << ": " << std::strerror(errno) << '\n'
-                    << Bytes(Tr("Nothing was deleted.")) << '\n';
+        console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
+                    << Quoted(request.report) << ": " << std::strerror(errno) << '\n'
+                    << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
     }
     ShowPrompt(items, findings, console);
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
-        console.err << Bytes(Tr("Nothing was deleted.")) << '\n';
+        console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return console.interactive || request.yes ? kFailed : kRefused;
     }
     std::size_t files_total = 0, folders_total = 0;
@@ -507,13 +519,16 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return code;
     }
     if (data_may_remain > 0) {
-        console.err << "tarnex: " << Bytes(Tr("old contents may remain on the disk of "))
+        console.err << "tarnex: "
+                    << Bytes(FolderDeleteCommand::tr("old contents may remain on the disk of "))
                     << FileCount(data_may_remain)
-                    << Bytes(Tr(" (the overwrite went elsewhere or did not reach them)")) << ".\n";
+                    << Bytes(FolderDeleteCommand::tr(
+                           " (the overwrite went elsewhere or did not reach them)"))
+                    << ".\n";
         return kFailed;
     }
     if (request.verbose || console.interactive) {
-        console.err << Bytes(Tr("Deleted "))
+        console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
     }
     return kDeleted;
@@ -540,7 +555,8 @@ bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::strin
 int RunFolderDeleteCommandLine(const CommandLine& command_line) {
     const FolderDeleteRequest request = FolderDeleteRequestOf(command_line);
     if (request.paths.empty() && !request.trash) {
-        std::cerr << "tarnex: " << Bytes(Tr("--delete needs a path, or --trash")) << '\n';
+        std::cerr << "tarnex: "
+                  << Bytes(FolderDeleteCommand::tr("--delete needs a path, or --trash")) << '\n';
         return kRefused;
     }
     Console console{

@@ -5,14 +5,19 @@
 #include <QString>
 #include <map>
 
+#include "ui/failure_text.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
 
 namespace tarnex {
 namespace {
 
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("FolderText", text).toUtf8().toStdString();
+class FolderText {
+    Q_DECLARE_TR_FUNCTIONS(FolderText)
+};
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
 }
 
 std::string Size(std::uint64_t bytes) {
@@ -30,21 +35,24 @@ std::string ShownPath(const std::string& path) {
 }
 
 std::string FileCount(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? Tr(" file") : Tr(" files"));
+    return std::to_string(n) +
+           (n == 1 ? Utf8(FolderText::tr(" file")) : Utf8(FolderText::tr(" files")));
 }
 
 std::string FolderCount(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? Tr(" folder") : Tr(" folders"));
+    return std::to_string(n) +
+           (n == 1 ? Utf8(FolderText::tr(" folder")) : Utf8(FolderText::tr(" folders")));
 }
 
 std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t bytes) {
-    return FileCount(files) + Tr(" in ") + FolderCount(folders) + ", " + Size(bytes);
+    return FileCount(files) + Utf8(FolderText::tr(" in ")) + FolderCount(folders) + ", " +
+           Size(bytes);
 }
 
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
-    std::string text = Tr("Delete.. ") + ShownPath(path);
+    std::string text = Utf8(FolderText::tr("Delete.. ")) + ShownPath(path);
     if (plan.nodes.empty() || plan.nodes[0].kind == NodeKind::kDirectory) {
-        text += "\n" + Tr("and everything in it: ") +
+        text += "\n" + Utf8(FolderText::tr("and everything in it: ")) +
                 FolderTotals(plan.files, plan.folders, plan.bytes);
     }
     return text;
@@ -56,15 +64,17 @@ std::string FolderRefusal(const FolderPlan& plan) {
         case FolderRefusal::kNone:
             return {};
         case FolderRefusal::kNotADirectory:
-            return path + Tr(": not a folder (a link is never followed)");
+            return path + Utf8(FolderText::tr(": not a folder (a link is never followed)"));
         case FolderRefusal::kRootDirectory:
-            return path + Tr(": the root directory is never deleted");
+            return path + Utf8(FolderText::tr(": the root directory is never deleted"));
         case FolderRefusal::kHomeDirectory:
             return path +
-                   Tr(": your home directory, and every folder that holds it, is never deleted");
+                   Utf8(FolderText::tr(
+                       ": your home directory, and every folder that holds it, is never deleted"));
         case FolderRefusal::kOtherFileSystems: {
-            std::string text = path + Tr(": other file systems are mounted in it, and a delete "
-                                         "never crosses into them:");
+            std::string text =
+                path + Utf8(FolderText::tr(": other file systems are mounted in it, and a delete "
+                                           "never crosses into them:"));
             for (const std::string& point : plan.paths) {
                 text += "\n  " + ShownPath(point);
             }
@@ -80,35 +90,39 @@ std::string FolderRefusal(const FolderPlan& plan) {
 namespace {
 
 std::string DestroyedAndLeft(const FolderOutcome& outcome, const FolderPlan& plan) {
-    return Tr("Destroyed: ") + std::to_string(outcome.files_destroyed) + Tr(" of ") +
-           FileCount(plan.files) + ", " + std::to_string(outcome.folders_removed) + Tr(" of ") +
-           FolderCount(plan.folders) + ". " + Tr("Left: ") + FileCount(outcome.files_left) +
-           Tr(" in ") + FolderCount(outcome.folders_left) + ".";
+    return Utf8(FolderText::tr("Destroyed: ")) + std::to_string(outcome.files_destroyed) +
+           Utf8(FolderText::tr(" of ")) + FileCount(plan.files) + ", " +
+           std::to_string(outcome.folders_removed) + Utf8(FolderText::tr(" of ")) +
+           FolderCount(plan.folders) + ". " + Utf8(FolderText::tr("Left: ")) +
+           FileCount(outcome.files_left) + Utf8(FolderText::tr(" in ")) +
+           FolderCount(outcome.folders_left) + ".";
 }
 
 }  // namespace
 
 std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan) {
-    return Tr("Stopped after the file under way.") + "\n" + DestroyedAndLeft(outcome, plan);
+    return Utf8(FolderText::tr("Stopped after the file under way.")) + "\n" +
+           DestroyedAndLeft(outcome, plan);
 }
 
 std::string FolderProgressLine(const FolderProgress& progress) {
-    return Tr("file ") + std::to_string(progress.file) + Tr(" of ") +
-           std::to_string(progress.files_total) + ", " + Size(progress.bytes_done) + Tr(" of ") +
-           Size(progress.bytes_total);
+    return Utf8(FolderText::tr("file ")) + std::to_string(progress.file) +
+           Utf8(FolderText::tr(" of ")) + std::to_string(progress.files_total) + ", " +
+           Size(progress.bytes_done) + Utf8(FolderText::tr(" of ")) + Size(progress.bytes_total);
 }
 
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) {
     std::string text = Quoted(outcome.failed_path) + ": " +
-                       (outcome.failure ? outcome.failure->what() : std::string()) + ".";
+                       (outcome.failure ? Utf8(FailureMessage(*outcome.failure)) : std::string()) +
+                       ".";
     if (outcome.failed_kind == NodeKind::kFile && outcome.failure) {
-        const std::string state = FileStateSentence(outcome.failure->state());
+        const std::string state = Utf8(FileStateText(outcome.failure->state()));
         if (!state.empty()) {
             text += "\n" + state;
         }
     }
     if (outcome.failed_now_at != outcome.failed_path) {
-        text += "\n" + Tr("It is now at ") + Quoted(outcome.failed_now_at) + ".";
+        text += "\n" + Utf8(FolderText::tr("It is now at ")) + Quoted(outcome.failed_now_at) + ".";
     }
     return text + "\n" + DestroyedAndLeft(outcome, plan);
 }
@@ -160,7 +174,8 @@ std::vector<std::string> TreeFindingLines(const TreeFindings& findings) {
     std::vector<std::string> lines;
     for (const auto& [kind, seen] : findings.kinds) {
         lines.push_back(FindingSentence(seen.first, seen.files > 1).toUtf8().toStdString() + " (" +
-                        std::to_string(seen.files) + Tr(" of ") + FileCount(findings.files) + ")");
+                        std::to_string(seen.files) + Utf8(FolderText::tr(" of ")) +
+                        FileCount(findings.files) + ")");
     }
     return lines;
 }
@@ -171,14 +186,15 @@ std::string TreeRefusal(const TreeFindings& findings) {
         return {};
     }
     std::string text = FileCount(findings.cannot_delete.size()) +
-                       Tr(" of the folder cannot be deleted, so nothing is:");
+                       Utf8(FolderText::tr(" of the folder cannot be deleted, so nothing is:"));
     for (std::size_t i = 0; i < findings.cannot_delete.size() && i < kListed; ++i) {
         const auto& [path, finding] = findings.cannot_delete[i];
         text += "\n" + ShownPath(path) + ": " + FindingSentence(finding).toUtf8().toStdString();
     }
     if (findings.cannot_delete.size() > kListed) {
-        text += "\n" + Tr("and ") + std::to_string(findings.cannot_delete.size() - kListed) +
-                Tr(" more");
+        text += "\n" + Utf8(FolderText::tr("and ")) +
+                std::to_string(findings.cannot_delete.size() - kListed) +
+                Utf8(FolderText::tr(" more"));
     }
     return text;
 }

@@ -23,9 +23,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("FreeSpaceWipe", text);
-}
+class FreeSpaceWipe {
+    Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
+};
 
 std::string Bytes(const QString& text) {
     return text.toUtf8().toStdString();
@@ -41,11 +41,11 @@ bool Confirm(const std::string& directory, const FreeSpaceSurvey& survey,
              const FreeSpaceCommandStreams& streams) {
     PrintLines(streams.err,
                FreeSpaceConfirmationLines(directory, survey, EstimateFillRate(directory, survey)));
-    streams.err << Bytes(Tr("[y/N] ")) << std::flush;
+    streams.err << Bytes(FreeSpaceWipe::tr("[y/N] ")) << std::flush;
     std::string answer;
     std::getline(streams.in, answer);
     const QString text = QString::fromStdString(answer).trimmed().toLower();
-    return text == Tr("y") || text == Tr("yes");
+    return text == FreeSpaceWipe::tr("y") || text == FreeSpaceWipe::tr("yes");
 }
 
 std::atomic<bool> g_stop{false};
@@ -105,7 +105,8 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     };
     auto fail = [&](const QString& reason, int code,
                     FreeSpaceWipeStatus status = FreeSpaceWipeStatus::kFailed) {
-        streams.err << Bytes(Tr("tarnex: cannot wipe the free space of %1: %2").arg(shown, reason))
+        streams.err << Bytes(FreeSpaceWipe::tr("tarnex: cannot wipe the free space of %1: %2")
+                                 .arg(shown, reason))
                     << '\n';
         report.error = Bytes(reason);
         return finish(status, code);
@@ -124,10 +125,11 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     }
     if (!yes) {
         if (!streams.in_is_terminal) {
-            return fail(Tr("not asking without a terminal; give --yes to go ahead"), 2);
+            return fail(FreeSpaceWipe::tr("not asking without a terminal; give --yes to go ahead"),
+                        2);
         }
         if (!Confirm(directory, survey, streams)) {
-            streams.err << Bytes(Tr("Nothing was written.")) << '\n';
+            streams.err << Bytes(FreeSpaceWipe::tr("Nothing was written.")) << '\n';
             return finish(FreeSpaceWipeStatus::kDeclined, 1);
         }
     }
@@ -157,8 +159,9 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         return fail(FreeSpaceRefusalText(outcome.before), 1, FreeSpaceWipeStatus::kRefused);
     }
     if (outcome.stopped) {
-        streams.err << Bytes(Tr("Stopped: %1 of free space was overwritten; the fill files are "
-                                "gone.")
+        streams.err << Bytes(FreeSpaceWipe::tr(
+                                 "Stopped: %1 of free space was overwritten; the fill files are "
+                                 "gone.")
                                  .arg(FreeSpaceSize(outcome.bytes_overwritten)))
                     << '\n';
         return finish(FreeSpaceWipeStatus::kStopped, 1);
@@ -178,7 +181,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& 
         report_stream.open(report_file, std::ios::binary | std::ios::trunc);
         if (!report_stream) {
             const int error = errno;
-            std::cerr << Bytes(Tr("tarnex: cannot write the report to %1: %2")
+            std::cerr << Bytes(FreeSpaceWipe::tr("tarnex: cannot write the report to %1: %2")
                                    .arg(DisplayText(report_file),
                                         QString::fromLocal8Bit(std::strerror(error))))
                       << '\n';

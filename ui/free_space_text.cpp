@@ -19,35 +19,35 @@ constexpr std::uint64_t kTrialBytes = 32 * kMiB;
 constexpr double kSolidStateRate = 300.0 * kMiB;
 constexpr double kHardDiskRate = 100.0 * kMiB;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("FreeSpaceWipe", text);
-}
+class FreeSpaceWipe {
+    Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
+};
 
 QString Size(std::uint64_t bytes) {
     if (bytes < kMiB) {
-        return Tr("%1 KiB").arg((bytes + 1023) / 1024);
+        return FreeSpaceWipe::tr("%1 KiB").arg((bytes + 1023) / 1024);
     }
     if (bytes < 1024 * kMiB) {
-        return Tr("%1 MiB").arg(double(bytes) / double(kMiB), 0, 'f', 1);
+        return FreeSpaceWipe::tr("%1 MiB").arg(double(bytes) / double(kMiB), 0, 'f', 1);
     }
-    return Tr("%1 GiB").arg(double(bytes) / double(1024 * kMiB), 0, 'f', 2);
+    return FreeSpaceWipe::tr("%1 GiB").arg(double(bytes) / double(1024 * kMiB), 0, 'f', 2);
 }
 
 QString Rate(double bytes_per_second) {
-    return Tr("%1 MiB/s").arg(bytes_per_second / double(kMiB), 0, 'f', 0);
+    return FreeSpaceWipe::tr("%1 MiB/s").arg(bytes_per_second / double(kMiB), 0, 'f', 0);
 }
 
 QString Duration(double seconds) {
     if (seconds < 1) {
-        return Tr("%1 s").arg(seconds, 0, 'f', 2);
+        return FreeSpaceWipe::tr("%1 s").arg(seconds, 0, 'f', 2);
     }
     if (seconds < 90) {
-        return Tr("%1 s").arg(std::lround(seconds));
+        return FreeSpaceWipe::tr("%1 s").arg(std::lround(seconds));
     }
     if (seconds < 90 * 60) {
-        return Tr("%1 minutes").arg(std::lround(seconds / 60));
+        return FreeSpaceWipe::tr("%1 minutes").arg(std::lround(seconds / 60));
     }
-    return Tr("%1 hours").arg(seconds / 3600, 0, 'f', 1);
+    return FreeSpaceWipe::tr("%1 hours").arg(seconds / 3600, 0, 'f', 1);
 }
 
 double Seconds(std::chrono::nanoseconds duration) {
@@ -60,7 +60,7 @@ bool Has(const FreeSpaceSurvey& survey, FindingKind kind) {
 }
 
 QString FileSystemName(const FreeSpaceSurvey& survey) {
-    return survey.file_system.empty() ? Tr("unknown type")
+    return survey.file_system.empty() ? FreeSpaceWipe::tr("unknown type")
                                       : QString::fromStdString(survey.file_system);
 }
 
@@ -69,27 +69,28 @@ QString FileSystemName(const FreeSpaceSurvey& survey) {
 QStringList OutOfReach(const FreeSpaceSurvey& survey) {
     QStringList lines;
     if (survey.journal) {
-        lines << Tr("Not reached: the file system's journal (%1), which holds recent changes to "
-                    "names and other records.")
+        lines << FreeSpaceWipe::tr(
+                     "Not reached: the file system's journal (%1), which holds recent changes to "
+                     "names and other records.")
                      .arg(FileSystemName(survey));
     }
     if (Has(survey, FindingKind::kJournal)) {
-        lines << Tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: this file system also writes file data to its journal, where "
             "copies of old contents may stay.");
     }
     if (Has(survey, FindingKind::kCopyOnWrite)) {
-        lines << Tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: blocks this copy-on-write file system still keeps in use, for "
             "snapshots or for files that share them.");
     }
     if (Has(survey, FindingKind::kOverlay)) {
-        lines << Tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: the lower layer of this overlay; only its upper layer's file "
             "system is filled.");
     }
     if (Has(survey, FindingKind::kSolidState)) {
-        lines << Tr(
+        lines << FreeSpaceWipe::tr(
             "Not reached: the solid-state drive's spare cells, which the drive manages "
             "itself; only the drive's own erase reaches them.");
     }
@@ -100,16 +101,16 @@ QStringList OutOfReach(const FreeSpaceSurvey& survey) {
 
 FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceSurvey& survey) {
     const std::uint64_t trial = std::min(kTrialBytes, survey.reachable_bytes / 8);
-    QString reason = Tr("too little free space for a trial");
+    QString reason = FreeSpaceWipe::tr("too little free space for a trial");
     if (trial >= kMiB) {
         try {
             FreeSpaceFillOptions options;
             options.limit = trial;
             const FreeSpaceOutcome outcome = FillFreeSpace(directory, options);
             if (outcome.bytes_per_second > 0) {
-                return {
-                    outcome.bytes_per_second,
-                    Tr("measured with a trial write of %1").arg(Size(outcome.bytes_overwritten))};
+                return {outcome.bytes_per_second,
+                        FreeSpaceWipe::tr("measured with a trial write of %1")
+                            .arg(Size(outcome.bytes_overwritten))};
             }
         } catch (const FileError& error) {
             reason = FreeSpaceFailureText(error);
@@ -117,17 +118,21 @@ FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceS
     }
     return Has(survey, FindingKind::kSolidState)
                ? FillRateEstimate{kSolidStateRate,
-                                  Tr("assumed for a solid-state drive; %1").arg(reason)}
-               : FillRateEstimate{kHardDiskRate, Tr("assumed for a hard disk; %1").arg(reason)};
+                                  FreeSpaceWipe::tr("assumed for a solid-state drive; %1")
+                                      .arg(reason)}
+               : FillRateEstimate{kHardDiskRate,
+                                  FreeSpaceWipe::tr("assumed for a hard disk; %1").arg(reason)};
 }
 
 QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeSpaceSurvey& survey,
                                        const FillRateEstimate& rate) {
     QStringList lines;
-    lines << Tr("Overwrite the free space (%1) of the file system that holds %2 (%3)?")
+    lines << FreeSpaceWipe::tr(
+                 "Overwrite the free space (%1) of the file system that holds %2 (%3)?")
                  .arg(Size(survey.reachable_bytes), DisplayText(directory), FileSystemName(survey));
-    lines << Tr("While it runs, other programs writing to that file system may see \"disk full\".");
-    lines << Tr("At %1 (%2) that is expected to take about %3.")
+    lines << FreeSpaceWipe::tr(
+        "While it runs, other programs writing to that file system may see \"disk full\".");
+    lines << FreeSpaceWipe::tr("At %1 (%2) that is expected to take about %3.")
                  .arg(Rate(rate.bytes_per_second), rate.how,
                       Duration(double(survey.reachable_bytes) / rate.bytes_per_second));
     lines << OutOfReach(survey);
@@ -136,21 +141,26 @@ QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeS
 
 QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceOutcome& outcome) {
     QStringList lines;
-    lines << Tr("Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.")
+    lines << FreeSpaceWipe::tr(
+                 "Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.")
                  .arg(Size(outcome.bytes_overwritten), DisplayText(directory),
                       FileSystemName(outcome.before), Duration(Seconds(outcome.time_taken)),
                       Rate(outcome.bytes_per_second));
-    lines << Tr("The file system was full for %1.").arg(Duration(Seconds(outcome.time_full)));
-    lines << Tr("Free space: %1 before, %2 after.")
+    lines << FreeSpaceWipe::tr("The file system was full for %1.")
+                 .arg(Duration(Seconds(outcome.time_full)));
+    lines << FreeSpaceWipe::tr("Free space: %1 before, %2 after.")
                  .arg(Size(outcome.before.free_bytes), Size(outcome.free_after));
     if (outcome.reserved_not_reached > 0) {
-        lines << Tr("Not reached: %1 reserved for the superuser, which only root can overwrite.")
+        lines << FreeSpaceWipe::tr(
+                     "Not reached: %1 reserved for the superuser, which only root can overwrite.")
                      .arg(Size(outcome.reserved_not_reached));
     }
     if (outcome.quota_reached) {
-        lines << Tr("Not reached: %1 beyond your disk quota.").arg(Size(outcome.free_when_full));
+        lines << FreeSpaceWipe::tr("Not reached: %1 beyond your disk quota.")
+                     .arg(Size(outcome.free_when_full));
     } else if (outcome.free_when_full > outcome.reserved_not_reached) {
-        lines << Tr("Not reached: %1 that the file system keeps for its own records.")
+        lines << FreeSpaceWipe::tr(
+                     "Not reached: %1 that the file system keeps for its own records.")
                      .arg(Size(outcome.free_when_full - outcome.reserved_not_reached));
     }
     lines << OutOfReach(outcome.before);
@@ -158,16 +168,17 @@ QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceO
 }
 
 QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double bytes_per_second) {
-    return Tr("Overwritten %1 of %2 free (%3)")
+    return FreeSpaceWipe::tr("Overwritten %1 of %2 free (%3)")
         .arg(Size(done), Size(total), Rate(bytes_per_second));
 }
 
 QString FreeSpaceRefusalText(const FreeSpaceSurvey& survey) {
     if (survey.network) {
-        return Tr("It is on a network file system, whose blocks are on another machine.");
+        return FreeSpaceWipe::tr(
+            "It is on a network file system, whose blocks are on another machine.");
     }
     if (survey.memory) {
-        return Tr(
+        return FreeSpaceWipe::tr(
             "It is on a file system in memory, which filling would take from the "
             "programs that run.");
     }
@@ -175,7 +186,7 @@ QString FreeSpaceRefusalText(const FreeSpaceSurvey& survey) {
 }
 
 QString FreeSpaceFailureText(const FileError& error) {
-    QString text = QString::fromStdString(error.what());
+    QString text = FailureMessage(error);
     if (const QString reason = FailureReason(error); !reason.isEmpty()) {
         text += QStringLiteral(". ") + reason;
     }

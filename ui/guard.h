@@ -2,6 +2,7 @@
 // a failure ends the handler and its message goes to the error box.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -22,11 +23,12 @@ void RunGuarded(const ErrorFunction& show_error, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const FileError& error) {
-        show_error(QString::fromLocal8Bit(error.what()), FailureDetails(error));
+        show_error(FailureMessage(error), FailureDetails(error));
     } catch (const std::exception& error) {
         show_error(QString::fromLocal8Bit(error.what()), QString());
     } catch (...) {
-        show_error(QStringLiteral("Unexpected failure of an unknown kind"), QString());
+        show_error(QCoreApplication::translate("Guard", "Unexpected failure of an unknown kind"),
+                   QString());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,11 +32,16 @@
 #include "ui/resources.h"
 #include "ui/storage_findings.h"
 #include "ui/text.h"
+#include "ui/translations.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
 
 namespace tarnex {
 namespace {
+
+class Shell {
+    Q_DECLARE_TR_FUNCTIONS(Shell)
+};
 
 constexpr int kHintDelay = 800;
 const QColor kHintColor(255, 255, 128);
@@ -82,7 +88,19 @@ const PauseHook& WorkerPauseHook() {
 // have.
 class DisplayGuard {
   public:
-    DisplayGuard() { previous_ = qInstallMessageHandler(&DisplayGuard::Handle); }
+    // Made while the translations are installed: the application object
+    // that fails to reach a display has none yet.
+    DisplayGuard() {
+        //: The line printed when there is no display; %1 says why.
+        line_ = Shell::tr(
+                    "tarnex: no display: %1; run it in a desktop session or set DISPLAY or "
+                    "WAYLAND_DISPLAY to one, or use --check to check files without a window")
+                    .toStdString();
+        unset_ = Shell::tr("neither DISPLAY nor WAYLAND_DISPLAY is set").toStdString();
+        //: %1 names the variables and their values: "DISPLAY=:5".
+        cannot_open_ = Shell::tr("cannot open a window with %1").toStdString();
+        previous_ = qInstallMessageHandler(&DisplayGuard::Handle);
+    }
     ~DisplayGuard() {
         qInstallMessageHandler(previous_);
         for (const Held& held : held_) {
@@ -103,10 +121,7 @@ class DisplayGuard {
 
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (type == QtFatalMsg) {
-            const std::string line = "tarnex: no display: " + NoDisplayReason() +
-                                     "; run it in a desktop session or set DISPLAY or "
-                                     "WAYLAND_DISPLAY to one, or use --check to check files "
-                                     "without a window\n";
+            const std::string line = Filled(line_, NoDisplayReason()) + "\n";
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fflush(stderr);
             std::_Exit(kNoDisplayExitCode);
@@ -129,9 +144,9 @@ class DisplayGuard {
             }
         }
         if (named.empty()) {
-            return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return unset_;
         }
-        std::string reason = "cannot open a window with " + named;
+        std::string reason = Filled(cannot_open_, named);
         if (!held_.empty()) {
             // Qt's first word on it, made one line.
             reason += " (" + held_.front().message.simplified().toStdString() + ")";
@@ -139,6 +154,17 @@ class DisplayGuard {
         return reason;
     }
 
+    // `pattern` with its %1 replaced by `value`, bytes as they are.
+    static std::string Filled(std::string pattern, const std::string& value) {
+        if (const auto at = pattern.find("%1"); at != std::string::npos) {
+            pattern.replace(at, 2, value);
+        }
+        return pattern;
+    }
+
+    static inline std::string line_;
+    static inline std::string unset_;
+    static inline std::string cannot_open_;
     static inline QtMessageHandler previous_ = nullptr;
     static inline std::vector<Held> held_;
 };
@@ -186,50 +212,67 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 }
 
 int RunShell(int argc, char** argv) {
+    // Every argument is the program's own and read here: Qt gets only the
+    // program's name, so that no path is ever taken for one of its options.
+    int qt_argc = argc > 0 ? 1 : 0;
+    std::unique_ptr<DisplayGuard> display_guard;
     std::vector<std::string> arguments(argv, argv + argc);
     std::string folder_to_delete;
-    TakeFolderChosenForDeletion(arguments, folder_to_delete);
-    const CommandLine command_line = ParseCommandLine(arguments);
-    if (command_line.action == CommandLine::Action::kWorker) {
-        return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
-    }
-    if (command_line.action == CommandLine::Action::kCheckStorage) {
-        return command_line.json ? RunStorageCheckJson(command_line.paths, std::cout, std::cerr)
-                                 : RunStorageCheck(command_line.paths, std::cout, std::cerr);
-    }
-    if (IsFolderDeleteCommandLine(command_line)) {
-        return RunFolderDeleteCommandLine(command_line);
-    }
-    if (command_line.action == CommandLine::Action::kDelete) {
-        DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
-                              command_line.verify, command_line.report};
-        const std::string program =
-            argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
-        return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
-                                &DeleteReportLine, OnTerminal(), stdin, stderr);
-    }
-    if (command_line.action == CommandLine::Action::kResume) {
-        const std::string program =
-            argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
-        return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
-    }
-    if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
-        return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes, command_line.report);
-    }
-    if (command_line.action != CommandLine::Action::kOpenWindow) {
-        std::FILE* stream = command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
-        std::fwrite(command_line.output.data(), 1, command_line.output.size(), stream);
-        std::fflush(stream);
-        return command_line.exit_code;
+    CommandLine command_line;
+    {
+        // Translations need an application object; this one needs no display,
+        // so help, mistakes and --check speak the user's language without one.
+        QCoreApplication text_only(qt_argc, argv);
+        InstallTranslations();
+        TakeFolderChosenForDeletion(arguments, folder_to_delete);
+        command_line = ParseCommandLine(arguments);
+        if (command_line.action == CommandLine::Action::kWorker) {
+            return RunWorker(STDIN_FILENO, STDOUT_FILENO, WorkerPauseHook());
+        }
+        if (command_line.action == CommandLine::Action::kCheckStorage) {
+            if (command_line.json) {
+                // Read by programs: the words in its reasons, the program's
+                // and the system's, stay the same whatever the user's language.
+                InstallTranslations({QStringLiteral("en")});
+                std::setlocale(LC_ALL, "C");
+                return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
+            }
+            return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+        }
+        if (IsFolderDeleteCommandLine(command_line)) {
+            return RunFolderDeleteCommandLine(command_line);
+        }
+        if (command_line.action == CommandLine::Action::kDelete) {
+            DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
+                                  command_line.verify, command_line.report};
+            const std::string program =
+                argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+            return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
+                                    &DeleteReportLine, OnTerminal(), stdin, stderr);
+        }
+        if (command_line.action == CommandLine::Action::kResume) {
+            const std::string program =
+                argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
+            return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
+        }
+        if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
+            return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,
+                                    command_line.report);
+        }
+        if (command_line.action != CommandLine::Action::kOpenWindow) {
+            std::FILE* stream =
+                command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
+            std::fwrite(command_line.output.data(), 1, command_line.output.size(), stream);
+            std::fflush(stream);
+            return command_line.exit_code;
+        }
+        display_guard = std::make_unique<DisplayGuard>();
     }
 
     const RegionalSettings regional_settings = SystemRegionalSettings();
-    // Every argument is the program's own and already read: Qt gets only the
-    // program's name, so that no path is ever taken for one of its options.
-    int qt_argc = argc > 0 ? 1 : 0;
-    auto display_guard = std::make_unique<DisplayGuard>();
     QApplication app(qt_argc, argv);
     display_guard.reset();
+    InstallTranslations();
     ConfigureApplication(app, ApplicationTitle(argc > 0 ? ArgumentText(argv[0]) : QString()));
 
     MainWindow::Services services;

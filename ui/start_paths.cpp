@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -13,9 +14,14 @@
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "ui/directory_reader.h"
+#include "ui/failure_text.h"
 
 namespace tarnex {
 namespace {
+
+class StartPaths {
+    Q_DECLARE_TR_FUNCTIONS(StartPaths)
+};
 
 enum class Kind { kFile, kDirectory, kOther };
 
@@ -72,12 +78,13 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
         try {
             Found found = Look(path, real_parents);
             if (found.kind == Kind::kOther) {
-                selection.problems.push_back(path + ": Not a plain file or a directory");
+                selection.problems.push_back(
+                    path + ": " + StartPaths::tr("Not a plain file or a directory").toStdString());
             } else {
                 usable.push_back(std::move(found));
             }
         } catch (const FileError& error) {
-            selection.problems.push_back(path + ": " + error.what());
+            selection.problems.push_back(path + ": " + FailureMessage(error).toStdString());
         }
     }
     if (usable.empty()) {
@@ -103,8 +110,15 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
         }
     }
     if (!elsewhere.empty()) {
-        std::string message = "Only files of one directory are selected together; not in " +
-                              selection.directory + ", so not selected:";
+        //: %1 is the directory whose files are selected; the paths left out follow.
+        std::string message = StartPaths::tr(
+                                  "Only files of one directory are selected together; not in %1, "
+                                  "so not selected:")
+                                  .toStdString();
+        // The directory's bytes as they are, valid UTF-8 or not.
+        if (const auto at = message.find("%1"); at != std::string::npos) {
+            message.replace(at, 2, selection.directory);
+        }
         for (const std::string& path : elsewhere) {
             message += "\n" + path;
         }

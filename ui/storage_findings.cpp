@@ -17,14 +17,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("StorageFindings", text);
-}
-
-// The singular or the plural form, both whole sentences for translators.
-QString Tr(bool several, const char* one, const char* many) {
-    return Tr(several ? many : one);
-}
+class StorageFindings {
+    Q_DECLARE_TR_FUNCTIONS(StorageFindings)
+};
 
 QString Shown(const std::string& bytes) {
     return DisplayText(bytes);
@@ -38,7 +33,7 @@ QString JoinNames(const std::vector<std::string>& names, std::size_t most, std::
     }
     QString text = shown.join(QStringLiteral(", "));
     if (total > most) {
-        text += Tr(" and %1 others").arg(total - most);
+        text += StorageFindings::tr(" and %1 others").arg(total - most);
     }
     return text;
 }
@@ -52,12 +47,13 @@ QString ProgramText(const DeleteRefusal& refusal) {
     const QString programs = JoinNames(refusal.programs, 3);
     const QString processes = QString::number(refusal.processes);
     if (refusal.processes <= 1) {
-        return Tr("%1, process %2").arg(programs, QString::number(refusal.process));
+        return StorageFindings::tr("%1, process %2")
+            .arg(programs, QString::number(refusal.process));
     }
     if (refusal.programs.size() <= 1) {
-        return Tr("%1, %2 processes").arg(programs, processes);
+        return StorageFindings::tr("%1, %2 processes").arg(programs, processes);
     }
-    return Tr("%1; %2 processes").arg(programs, processes);
+    return StorageFindings::tr("%1; %2 processes").arg(programs, processes);
 }
 
 // What stands in the way; where the cause is one the system reports with an
@@ -65,74 +61,98 @@ QString ProgramText(const DeleteRefusal& refusal) {
 QString RefusalDetail(const DeleteRefusal& refusal, bool several) {
     switch (refusal.obstacle) {
         case DeleteObstacle::kFileImmutable:
-            return Tr(several,
-                      "This file is immutable (chattr +i), so it cannot be overwritten, renamed "
-                      "or removed.",
-                      "These files are immutable (chattr +i), so they cannot be overwritten, "
-                      "renamed or removed.");
+            return (
+                several
+                    ? StorageFindings::tr(
+                          "These files are immutable (chattr +i), so they cannot be overwritten, "
+                          "renamed or removed.")
+                    : StorageFindings::tr("This file is immutable (chattr +i), so it cannot be "
+                                          "overwritten, renamed "
+                                          "or removed."));
         case DeleteObstacle::kFileAppendOnly:
-            return Tr(several,
-                      "This file is append-only (chattr +a), so it cannot be overwritten, "
-                      "renamed or removed.",
-                      "These files are append-only (chattr +a), so they cannot be overwritten, "
-                      "renamed or removed.");
+            return (
+                several
+                    ? StorageFindings::tr(
+                          "These files are append-only (chattr +a), so they cannot be overwritten, "
+                          "renamed or removed.")
+                    : StorageFindings::tr(
+                          "This file is append-only (chattr +a), so it cannot be overwritten, "
+                          "renamed or removed."));
         case DeleteObstacle::kDirectoryImmutable:
-            return Tr(several,
-                      "The directory of this file is immutable (chattr +i), so no name in it can "
-                      "be changed.",
-                      "The directory of these files is immutable (chattr +i), so no name in it "
-                      "can be changed.");
+            return (
+                several
+                    ? StorageFindings::tr(
+                          "The directory of these files is immutable (chattr +i), so no name in it "
+                          "can be changed.")
+                    : StorageFindings::tr("The directory of this file is immutable (chattr +i), so "
+                                          "no name in it can "
+                                          "be changed."));
         case DeleteObstacle::kDirectoryAppendOnly:
-            return Tr(several,
-                      "The directory of this file is append-only (chattr +a), so no name can be "
-                      "taken out of it.",
-                      "The directory of these files is append-only (chattr +a), so no name can "
-                      "be taken out of it.");
+            return (
+                several
+                    ? StorageFindings::tr(
+                          "The directory of these files is append-only (chattr +a), so no name can "
+                          "be taken out of it.")
+                    : StorageFindings::tr("The directory of this file is append-only (chattr +a), "
+                                          "so no name can be "
+                                          "taken out of it."));
         case DeleteObstacle::kReadOnlyMount:
             return SystemErrorReason(EROFS);
         case DeleteObstacle::kDirectoryNotWritable:
-            return Tr(several, "You may not rename or remove files in the directory of this file.",
-                      "You may not rename or remove files in the directory of these files.");
+            return (several
+                        ? StorageFindings::tr(
+                              "You may not rename or remove files in the directory of these files.")
+                        : StorageFindings::tr(
+                              "You may not rename or remove files in the directory of this file."));
         case DeleteObstacle::kOwnersOnlyDirectory:
-            return Tr(several,
-                      "In the directory of this file only a file's owner may rename or remove "
-                      "it, and this file is another user's.",
-                      "In the directory of these files only a file's owner may rename or remove "
-                      "it, and these files are other users'.");
+            return (
+                several
+                    ? StorageFindings::tr("In the directory of these files only a file's owner may "
+                                          "rename or remove "
+                                          "it, and these files are other users'.")
+                    : StorageFindings::tr(
+                          "In the directory of this file only a file's owner may rename or remove "
+                          "it, and this file is another user's."));
         case DeleteObstacle::kFileNotWritable:
-            return Tr(several, "This file is another user's, and you may not write to it.",
-                      "These files are other users', and you may not write to them.");
+            return (several ? StorageFindings::tr(
+                                  "These files are other users', and you may not write to them.")
+                            : StorageFindings::tr(
+                                  "This file is another user's, and you may not write to it."));
         case DeleteObstacle::kRunningProgram:
             return SystemErrorReason(ETXTBSY) + QLatin1Char(' ') +
-                   Tr("It runs as %1.").arg(ProgramText(refusal));
+                   StorageFindings::tr("It runs as %1.").arg(ProgramText(refusal));
         case DeleteObstacle::kMappedExecutable:
             if (refusal.programs.size() > 1) {
-                return Tr(several,
-                          "Running programs (%1) use this file as code, and would crash if it "
-                          "were overwritten.",
-                          "Running programs (%1) use these files as code, and would crash if "
-                          "they were overwritten.")
+                return (several ? StorageFindings::tr("Running programs (%1) use these files as "
+                                                      "code, and would crash if "
+                                                      "they were overwritten.")
+                                : StorageFindings::tr("Running programs (%1) use this file as "
+                                                      "code, and would crash if it "
+                                                      "were overwritten."))
                     .arg(ProgramText(refusal));
             }
-            return Tr(several,
-                      "A running program (%1) uses this file as code, and would crash if it were "
-                      "overwritten.",
-                      "A running program (%1) uses these files as code, and would crash if they "
-                      "were overwritten.")
+            return (several ? StorageFindings::tr("A running program (%1) uses these files as "
+                                                  "code, and would crash if they "
+                                                  "were overwritten.")
+                            : StorageFindings::tr("A running program (%1) uses this file as code, "
+                                                  "and would crash if it were "
+                                                  "overwritten."))
                 .arg(ProgramText(refusal));
         case DeleteObstacle::kNameInTheWay:
-            return Tr(several,
-                      "Another file named %1 is in the directory of this file, and the delete "
-                      "needs that name.",
-                      "Another file named %1 is in the directory of these files, and the delete "
-                      "needs that name.")
+            return (several ? StorageFindings::tr("Another file named %1 is in the directory of "
+                                                  "these files, and the delete "
+                                                  "needs that name.")
+                            : StorageFindings::tr("Another file named %1 is in the directory of "
+                                                  "this file, and the delete "
+                                                  "needs that name."))
                 .arg(Shown(refusal.name));
     }
     return {};
 }
 
 QString RefusalSentence(const DeleteRefusal& refusal, bool several) {
-    return Tr("The delete cannot succeed.") + QLatin1Char(' ') + RefusalDetail(refusal, several);
+    return StorageFindings::tr("The delete cannot succeed.") + QLatin1Char(' ') +
+           RefusalDetail(refusal, several);
 }
 
 // The storage of the image file a file system is kept in.
@@ -141,66 +161,90 @@ QString ImageSentence(const Finding& finding, bool several) {
     const QString file_system = Shown(finding.file_system);
     switch (finding.kind) {
         case FindingKind::kCopyOnWrite:
-            return Tr(several,
-                      "The image file that holds this file's file system (%1) is on a file system "
-                      "(%2) that writes new data to new places: the old contents will stay on the "
-                      "disk.",
-                      "The image file that holds these files' file system (%1) is on a file "
-                      "system (%2) that writes new data to new places: the old contents will stay "
-                      "on the disk.")
+            return (several ? StorageFindings::tr("The image file that holds these files' file "
+                                                  "system (%1) is on a file "
+                                                  "system (%2) that writes new data to new places: "
+                                                  "the old contents will stay "
+                                                  "on the disk.")
+                            : StorageFindings::tr("The image file that holds this file's file "
+                                                  "system (%1) is on a file system "
+                                                  "(%2) that writes new data to new places: the "
+                                                  "old contents will stay on the "
+                                                  "disk."))
                 .arg(image, file_system);
         case FindingKind::kOverlay:
-            return Tr(several,
-                      "The image file that holds this file's file system (%1) is on a union mount "
-                      "(%2): a lower layer may keep its own copy, which the overwrite cannot "
-                      "reach.",
-                      "The image file that holds these files' file system (%1) is on a union "
-                      "mount (%2): a lower layer may keep its own copy, which the overwrite cannot "
-                      "reach.")
+            return (several ? StorageFindings::tr("The image file that holds these files' file "
+                                                  "system (%1) is on a union "
+                                                  "mount (%2): a lower layer may keep its own "
+                                                  "copy, which the overwrite cannot "
+                                                  "reach.")
+                            : StorageFindings::tr("The image file that holds this file's file "
+                                                  "system (%1) is on a union mount "
+                                                  "(%2): a lower layer may keep its own copy, "
+                                                  "which the overwrite cannot "
+                                                  "reach."))
                 .arg(image, file_system);
         case FindingKind::kNetwork:
             if (finding.user_space) {
-                return Tr(several,
-                          "The image file that holds this file's file system (%1) is on a "
-                          "user-space file system (%2): the program behind it decides where the "
-                          "data go, and may keep copies.",
-                          "The image file that holds these files' file system (%1) is on a "
-                          "user-space file system (%2): the program behind it decides where the "
-                          "data go, and may keep copies.")
+                return (several
+                            ? StorageFindings::tr(
+                                  "The image file that holds these files' file system (%1) is on a "
+                                  "user-space file system (%2): the program behind it decides "
+                                  "where the "
+                                  "data go, and may keep copies.")
+                            : StorageFindings::tr(
+                                  "The image file that holds this file's file system (%1) is on a "
+                                  "user-space file system (%2): the program behind it decides "
+                                  "where the "
+                                  "data go, and may keep copies."))
                     .arg(image, file_system);
             }
-            return Tr(several,
-                      "The image file that holds this file's file system (%1) is on a network "
-                      "file system (%2): the server may keep copies that the overwrite cannot "
-                      "reach.",
-                      "The image file that holds these files' file system (%1) is on a network "
-                      "file system (%2): the server may keep copies that the overwrite cannot "
-                      "reach.")
+            return (several ? StorageFindings::tr("The image file that holds these files' file "
+                                                  "system (%1) is on a network "
+                                                  "file system (%2): the server may keep copies "
+                                                  "that the overwrite cannot "
+                                                  "reach.")
+                            : StorageFindings::tr("The image file that holds this file's file "
+                                                  "system (%1) is on a network "
+                                                  "file system (%2): the server may keep copies "
+                                                  "that the overwrite cannot "
+                                                  "reach."))
                 .arg(image, file_system);
         case FindingKind::kMemory:
-            return Tr(several,
-                      "The image file that holds this file's file system (%1) is held in memory "
-                      "(%2): the old contents may stay in freed memory or in swap.",
-                      "The image file that holds these files' file system (%1) is held in memory "
-                      "(%2): the old contents may stay in freed memory or in swap.")
+            return (several ? StorageFindings::tr(
+                                  "The image file that holds these files' file system (%1) is held "
+                                  "in memory "
+                                  "(%2): the old contents may stay in freed memory or in swap.")
+                            : StorageFindings::tr(
+                                  "The image file that holds this file's file system (%1) is held "
+                                  "in memory "
+                                  "(%2): the old contents may stay in freed memory or in swap."))
                 .arg(image, file_system);
         case FindingKind::kSharedExtents:
-            return Tr(several,
-                      "Some blocks of the image file that holds this file's file system (%1) are "
-                      "shared with another file (a copy or deduplication): the overwrite cannot "
-                      "reach the shared blocks, which keep the old contents.",
-                      "Some blocks of the image file that holds these files' file system (%1) are "
-                      "shared with another file (a copy or deduplication): the overwrite cannot "
-                      "reach the shared blocks, which keep the old contents.")
+            return (several ? StorageFindings::tr(
+                                  "Some blocks of the image file that holds these files' file "
+                                  "system (%1) are "
+                                  "shared with another file (a copy or deduplication): the "
+                                  "overwrite cannot "
+                                  "reach the shared blocks, which keep the old contents.")
+                            : StorageFindings::tr(
+                                  "Some blocks of the image file that holds this file's file "
+                                  "system (%1) are "
+                                  "shared with another file (a copy or deduplication): the "
+                                  "overwrite cannot "
+                                  "reach the shared blocks, which keep the old contents."))
                 .arg(image);
         case FindingKind::kJournal:
-            return Tr(several,
-                      "The image file that holds this file's file system (%1) is on a file system "
-                      "(%2) that also writes file data to its journal: copies of the old contents "
-                      "may stay there.",
-                      "The image file that holds these files' file system (%1) is on a file "
-                      "system (%2) that also writes file data to its journal: copies of the old "
-                      "contents may stay there.")
+            return (several ? StorageFindings::tr("The image file that holds these files' file "
+                                                  "system (%1) is on a file "
+                                                  "system (%2) that also writes file data to its "
+                                                  "journal: copies of the old "
+                                                  "contents may stay there.")
+                            : StorageFindings::tr("The image file that holds this file's file "
+                                                  "system (%1) is on a file system "
+                                                  "(%2) that also writes file data to its journal: "
+                                                  "copies of the old contents "
+                                                  "may stay there."))
                 .arg(image, file_system);
         default:
             break;
@@ -212,48 +256,59 @@ QString FileSystemSentence(const Finding& finding, bool several) {
     const QString name = Shown(finding.file_system);
     switch (finding.kind) {
         case FindingKind::kCopyOnWrite:
-            return Tr("This file system (%1) writes new data to new places: the old contents will "
-                      "stay on the disk.")
+            return StorageFindings::tr(
+                       "This file system (%1) writes new data to new places: the old contents will "
+                       "stay on the disk.")
                 .arg(name);
         case FindingKind::kOverlay:
-            return Tr(several,
-                      "This file is on a union mount (%1): a lower layer may keep its own copy of "
-                      "the file, which the overwrite cannot reach.",
-                      "These files are on a union mount (%1): a lower layer may keep its own copy "
-                      "of each file, which the overwrite cannot reach.")
+            return (several ? StorageFindings::tr("These files are on a union mount (%1): a lower "
+                                                  "layer may keep its own copy "
+                                                  "of each file, which the overwrite cannot reach.")
+                            : StorageFindings::tr("This file is on a union mount (%1): a lower "
+                                                  "layer may keep its own copy of "
+                                                  "the file, which the overwrite cannot reach."))
                 .arg(name);
         case FindingKind::kNetwork:
             if (finding.user_space) {
-                return Tr(several,
-                          "This file is on a user-space file system (%1): the program behind it "
-                          "decides where the data go, and may keep copies.",
-                          "These files are on a user-space file system (%1): the program behind "
-                          "it decides where the data go, and may keep copies.")
+                return (several ? StorageFindings::tr(
+                                      "These files are on a user-space file system (%1): the "
+                                      "program behind "
+                                      "it decides where the data go, and may keep copies.")
+                                : StorageFindings::tr(
+                                      "This file is on a user-space file system (%1): the program "
+                                      "behind it "
+                                      "decides where the data go, and may keep copies."))
                     .arg(name);
             }
-            return Tr(several,
-                      "This file is on a network file system (%1): the server may keep copies "
-                      "that the overwrite cannot reach.",
-                      "These files are on a network file system (%1): the server may keep copies "
-                      "that the overwrite cannot reach.")
+            return (several ? StorageFindings::tr("These files are on a network file system (%1): "
+                                                  "the server may keep copies "
+                                                  "that the overwrite cannot reach.")
+                            : StorageFindings::tr("This file is on a network file system (%1): the "
+                                                  "server may keep copies "
+                                                  "that the overwrite cannot reach."))
                 .arg(name);
         case FindingKind::kMemory:
             if (finding.file_system == "ramfs") {
-                return Tr(several,
-                          "This file is held in memory (ramfs): the freed memory keeps the old "
-                          "contents until it is used again.",
-                          "These files are held in memory (ramfs): the freed memory keeps the old "
-                          "contents until it is used again.");
+                return (
+                    several
+                        ? StorageFindings::tr("These files are held in memory (ramfs): the freed "
+                                              "memory keeps the old "
+                                              "contents until it is used again.")
+                        : StorageFindings::tr(
+                              "This file is held in memory (ramfs): the freed memory keeps the old "
+                              "contents until it is used again."));
             }
-            return Tr(several,
-                      "This file is held in memory (%1): parts of it may have been written to "
-                      "swap, where the old contents stay.",
-                      "These files are held in memory (%1): parts of them may have been written "
-                      "to swap, where the old contents stay.")
+            return (several ? StorageFindings::tr("These files are held in memory (%1): parts of "
+                                                  "them may have been written "
+                                                  "to swap, where the old contents stay.")
+                            : StorageFindings::tr("This file is held in memory (%1): parts of it "
+                                                  "may have been written to "
+                                                  "swap, where the old contents stay."))
                 .arg(name);
         case FindingKind::kJournal:
-            return Tr("This file system (%1) also writes file data to its journal: copies of the "
-                      "old contents may stay there.")
+            return StorageFindings::tr(
+                       "This file system (%1) also writes file data to its journal: copies of the "
+                       "old contents may stay there.")
                 .arg(name);
         default:
             break;
@@ -263,17 +318,18 @@ QString FileSystemSentence(const Finding& finding, bool several) {
 
 QString HardLinkSentence(const Finding& finding, bool several) {
     if (several) {
-        return Tr(
+        return StorageFindings::tr(
             "These files have other names: their contents are destroyed there too, and "
             "those names are left as empty files.");
     }
     if (finding.count == 1) {
-        return Tr(
+        return StorageFindings::tr(
             "This file has 1 other name: its contents are destroyed there too, and that "
             "name is left as an empty file.");
     }
-    return Tr("This file has %1 other names: its contents are destroyed there too, and those "
-              "names are left as empty files.")
+    return StorageFindings::tr(
+               "This file has %1 other names: its contents are destroyed there too, and those "
+               "names are left as empty files.")
         .arg(finding.count);
 }
 
@@ -283,9 +339,10 @@ QString OtherNamesSentence(const std::vector<std::string>& names) {
         return {};
     }
     if (names.size() == 1) {
-        return Tr("The other name in this directory is %1.").arg(Shown(names.front()));
+        return StorageFindings::tr("The other name in this directory is %1.")
+            .arg(Shown(names.front()));
     }
-    return Tr("The other names in this directory: %1.").arg(JoinNames(names, 10));
+    return StorageFindings::tr("The other names in this directory: %1.").arg(JoinNames(names, 10));
 }
 
 }  // namespace
@@ -303,41 +360,54 @@ QString FindingSentence(const Finding& finding, bool several) {
     }
     switch (finding.kind) {
         case FindingKind::kSharedExtents:
-            return Tr(several,
-                      "Some of this file's blocks are shared with another file (a copy or "
-                      "deduplication): the overwrite cannot reach the shared blocks, which keep "
-                      "the old contents.",
-                      "Some of these files' blocks are shared with other files (copies or "
-                      "deduplication): the overwrite cannot reach the shared blocks, which keep "
-                      "the old contents.");
+            return (several
+                        ? StorageFindings::tr(
+                              "Some of these files' blocks are shared with other files (copies or "
+                              "deduplication): the overwrite cannot reach the shared blocks, which "
+                              "keep "
+                              "the old contents.")
+                        : StorageFindings::tr(
+                              "Some of this file's blocks are shared with another file (a copy or "
+                              "deduplication): the overwrite cannot reach the shared blocks, which "
+                              "keep "
+                              "the old contents."));
         case FindingKind::kSolidState: {
             const QString disks = JoinNames(finding.names, 4);
             if (finding.names.size() == 1) {
-                return Tr(several,
-                          "This file is on a solid-state drive (%1): it may keep the old contents "
-                          "in cells that are no longer in use.",
-                          "These files are on a solid-state drive (%1): it may keep the old "
-                          "contents in cells that are no longer in use.")
+                return (several
+                            ? StorageFindings::tr("These files are on a solid-state drive (%1): it "
+                                                  "may keep the old "
+                                                  "contents in cells that are no longer in use.")
+                            : StorageFindings::tr("This file is on a solid-state drive (%1): it "
+                                                  "may keep the old contents "
+                                                  "in cells that are no longer in use."))
                     .arg(disks);
             }
-            return Tr(several,
-                      "This file is on solid-state drives (%1): they may keep the old contents in "
-                      "cells that are no longer in use.",
-                      "These files are on solid-state drives (%1): they may keep the old contents "
-                      "in cells that are no longer in use.")
+            return (several ? StorageFindings::tr("These files are on solid-state drives (%1): "
+                                                  "they may keep the old contents "
+                                                  "in cells that are no longer in use.")
+                            : StorageFindings::tr("This file is on solid-state drives (%1): they "
+                                                  "may keep the old contents in "
+                                                  "cells that are no longer in use."))
                 .arg(disks);
         }
         case FindingKind::kHardLink:
             return HardLinkSentence(finding, several);
         case FindingKind::kOpenElsewhere:
-            return Tr(several,
-                      "Another program has this file open: it may keep the old contents or write "
-                      "them back.",
-                      "Another program has these files open: it may keep the old contents or "
-                      "write them back.");
+            return (
+                several
+                    ? StorageFindings::tr(
+                          "Another program has these files open: it may keep the old contents or "
+                          "write them back.")
+                    : StorageFindings::tr("Another program has this file open: it may keep the old "
+                                          "contents or write "
+                                          "them back."));
         case FindingKind::kAttributes:
-            return Tr(several, "This file has extended attributes (%1): they are not overwritten.",
-                      "These files have extended attributes (%1): they are not overwritten.")
+            return (several
+                        ? StorageFindings::tr("These files have extended attributes (%1): they are "
+                                              "not overwritten.")
+                        : StorageFindings::tr(
+                              "This file has extended attributes (%1): they are not overwritten."))
                 .arg(JoinNames(finding.names, 3));
         default:
             return FileSystemSentence(finding, several);
@@ -353,18 +423,18 @@ QString CheckErrorText(const StorageCheckError& error) {
             return reason.isEmpty() ? message : message + QStringLiteral(". ") + reason;
         }
         case S_IFDIR:
-            return Tr("not a regular file but a directory");
+            return StorageFindings::tr("not a regular file but a directory");
         case S_IFLNK:
-            return Tr("not a regular file but a symbolic link");
+            return StorageFindings::tr("not a regular file but a symbolic link");
         case S_IFCHR:
         case S_IFBLK:
-            return Tr("not a regular file but a device");
+            return StorageFindings::tr("not a regular file but a device");
         case S_IFIFO:
-            return Tr("not a regular file but a FIFO");
+            return StorageFindings::tr("not a regular file but a FIFO");
         case S_IFSOCK:
-            return Tr("not a regular file but a socket");
+            return StorageFindings::tr("not a regular file but a socket");
         default:
-            return Tr("not a regular file but of an unknown type");
+            return StorageFindings::tr("not a regular file but of an unknown type");
     }
 }
 
@@ -470,7 +540,7 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
             for (const std::size_t file : entry.first_files) {
                 names.push_back(BaseName(paths[file]));
             }
-            text += Tr(" (%1 of %2 files: %3)")
+            text += StorageFindings::tr(" (%1 of %2 files: %3)")
                         .arg(QString::number(entry.files), QString::number(paths.size()),
                              JoinNames(names, kListedNames, entry.files));
         }

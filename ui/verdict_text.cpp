@@ -11,9 +11,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VerdictText", text);
-}
+class VerdictText {
+    Q_DECLARE_TR_FUNCTIONS(VerdictText)
+};
 
 // Lines a warning lists in full before it only counts the rest.
 constexpr std::size_t kListedFiles = 10;
@@ -43,42 +43,42 @@ QString ReasonText(const Verification& v) {
         case VerifyReason::kNone:
             break;
         case VerifyReason::kNotReached:
-            text = Tr("the delete stopped before the overwrite reached the disk");
+            text = VerdictText::tr("the delete stopped before the overwrite reached the disk");
             break;
         case VerifyReason::kNoBlockMap:
-            text = Tr("the file system does not tell where files are stored");
+            text = VerdictText::tr("the file system does not tell where files are stored");
             break;
         case VerifyReason::kOutOfReach:
-            text =
-                Tr("the file system is on a network, in a program or over another file "
-                   "system, out of reach of a check");
+            text = VerdictText::tr(
+                "the file system is on a network, in a program or over another file "
+                "system, out of reach of a check");
             break;
         case VerifyReason::kExtentsMoved:
-            text = Tr("the file system wrote the overwrite to other blocks");
+            text = VerdictText::tr("the file system wrote the overwrite to other blocks");
             break;
         case VerifyReason::kSharedExtent:
-            text = Tr("its blocks are shared with another file");
+            text = VerdictText::tr("its blocks are shared with another file");
             break;
         case VerifyReason::kEncoded:
-            text = Tr("the file system stores it compressed or encoded");
+            text = VerdictText::tr("the file system stores it compressed or encoded");
             break;
         case VerifyReason::kInline:
-            text = Tr("the file system keeps it among its own records");
+            text = VerdictText::tr("the file system keeps it among its own records");
             break;
         case VerifyReason::kNotAligned:
-            text = Tr("the file system packs it with other data");
+            text = VerdictText::tr("the file system packs it with other data");
             break;
         case VerifyReason::kUnknownPlace:
-            text = Tr("the file system does not tell where it is stored");
+            text = VerdictText::tr("the file system does not tell where it is stored");
             break;
         case VerifyReason::kDelayedAllocation:
-            text = Tr("the file system had not yet placed it on the disk");
+            text = VerdictText::tr("the file system had not yet placed it on the disk");
             break;
         case VerifyReason::kReadBackSkipped:
-            text = Tr("reading it back was turned off");
+            text = VerdictText::tr("reading it back was turned off");
             break;
         case VerifyReason::kNoDirectRead:
-            text = Tr("neither the device nor the file could be read past the cache");
+            text = VerdictText::tr("neither the device nor the file could be read past the cache");
             break;
     }
     if (v.error != 0 && v.reason != VerifyReason::kNone) {
@@ -88,22 +88,25 @@ QString ReasonText(const Verification& v) {
 }
 
 QString Where(const Verification& v) {
-    return v.device.empty() ? Tr("on the disk") : Tr("on %1").arg(DisplayText(v.device.native()));
+    return v.device.empty() ? VerdictText::tr("on the disk")
+                            : VerdictText::tr("on %1").arg(DisplayText(v.device.native()));
 }
 
 // What one verdict leaves, in a sentence without the file's name.
 QString LeftText(const Verification& v) {
     switch (v.verdict) {
         case Verdict::kMoved:
-            return Tr("the old contents may remain %1: %2.").arg(Where(v), ReasonText(v));
+            return VerdictText::tr("the old contents may remain %1: %2.")
+                .arg(Where(v), ReasonText(v));
         case Verdict::kNotOverwritten:
-            return Tr("%1 of %2 bytes read back %3 do not hold the overwrite: the old contents "
-                      "may remain there.")
+            return VerdictText::tr(
+                       "%1 of %2 bytes read back %3 do not hold the overwrite: the old contents "
+                       "may remain there.")
                 .arg(v.bytes_not_overwritten)
                 .arg(v.bytes_checked)
                 .arg(Where(v));
         case Verdict::kUnverifiable:
-            return Tr("the overwrite could not be verified: %1.").arg(ReasonText(v));
+            return VerdictText::tr("the overwrite could not be verified: %1.").arg(ReasonText(v));
         case Verdict::kVerifiedOnDevice:
         case Verdict::kReadBack:
             break;
@@ -124,8 +127,10 @@ QString PredictionText(const FileVerdict& file) {
     if (foretold == file.verification.DataMayRemain()) {
         return {};
     }
-    return foretold ? Tr("The storage check had found: %1.").arg(kinds.join(QStringLiteral(", ")))
-                    : Tr("The storage check had found nothing that keeps old contents.");
+    return foretold
+               ? VerdictText::tr("The storage check had found: %1.")
+                     .arg(kinds.join(QStringLiteral(", ")))
+               : VerdictText::tr("The storage check had found nothing that keeps old contents.");
 }
 
 // Where a file's old contents may be left in the free blocks, for the
@@ -144,15 +149,16 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
         const FileVerdict& file = files.front();
         switch (file.verification.verdict) {
             case Verdict::kVerifiedOnDevice:
-                return Tr("Deleted and verified on the device: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file));
             case Verdict::kReadBack:
-                return Tr("Deleted and read back from the drive: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file));
             case Verdict::kMoved:
-                return Tr("Deleted, but the overwrite went elsewhere: %1").arg(Name(file));
+                return VerdictText::tr("Deleted, but the overwrite went elsewhere: %1")
+                    .arg(Name(file));
             case Verdict::kNotOverwritten:
-                return Tr("Deleted, but not all overwritten: %1").arg(Name(file));
+                return VerdictText::tr("Deleted, but not all overwritten: %1").arg(Name(file));
             case Verdict::kUnverifiable:
-                return Tr("Deleted, not verified: %1").arg(Name(file));
+                return VerdictText::tr("Deleted, not verified: %1").arg(Name(file));
         }
     }
     const auto count = [&](Verdict verdict) {
@@ -164,19 +170,22 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
         Verdict verdict;
         const char* text;
     } kParts[] = {
-        {Verdict::kVerifiedOnDevice, QT_TRANSLATE_NOOP("VerdictText", "%1 verified on the device")},
-        {Verdict::kReadBack, QT_TRANSLATE_NOOP("VerdictText", "%1 read back from the drive")},
-        {Verdict::kMoved, QT_TRANSLATE_NOOP("VerdictText", "%1 overwritten elsewhere")},
-        {Verdict::kNotOverwritten, QT_TRANSLATE_NOOP("VerdictText", "%1 not all overwritten")},
-        {Verdict::kUnverifiable, QT_TRANSLATE_NOOP("VerdictText", "%1 not verified")},
+        {Verdict::kVerifiedOnDevice,
+         QT_TRANSLATE_N_NOOP("VerdictText", "%n verified on the device")},
+        {Verdict::kReadBack, QT_TRANSLATE_N_NOOP("VerdictText", "%n read back from the drive")},
+        {Verdict::kMoved, QT_TRANSLATE_N_NOOP("VerdictText", "%n overwritten elsewhere")},
+        {Verdict::kNotOverwritten, QT_TRANSLATE_N_NOOP("VerdictText", "%n not all overwritten")},
+        {Verdict::kUnverifiable, QT_TRANSLATE_N_NOOP("VerdictText", "%n not verified")},
     };
     QStringList parts;
     for (const auto& part : kParts) {
         if (const auto n = count(part.verdict); n > 0) {
-            parts.push_back(Tr(part.text).arg(n));
+            parts.push_back(VerdictText::tr(part.text, nullptr, int(n)));
         }
     }
-    return Tr("Deleted %1 files: %2").arg(files.size()).arg(parts.join(QStringLiteral(", ")));
+    return VerdictText::tr("Deleted %1 files: %2")
+        .arg(files.size())
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {
@@ -199,7 +208,8 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
     }
     if (files.size() == 1) {
         const FileVerdict& file = files.front();
-        QString text = Tr("%1 was deleted, but %2").arg(Name(file), LeftText(file.verification));
+        QString text =
+            VerdictText::tr("%1 was deleted, but %2").arg(Name(file), LeftText(file.verification));
         if (const QString prediction = PredictionText(file); !prediction.isEmpty()) {
             text += QLatin1Char('\n') + prediction;
         }
@@ -211,15 +221,17 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
     const auto unverified = static_cast<std::ptrdiff_t>(unproven.size()) - remain;
     QString text;
     if (remain > 0) {
-        text = Tr("%1 of %2 files were deleted, but their old contents may remain on the disk")
-                   .arg(remain)
+        text = VerdictText::tr(
+                   "%n of %1 files were deleted, but their old contents may remain on the disk",
+                   nullptr, int(remain))
                    .arg(files.size());
         if (unverified > 0) {
-            text += Tr("; %1 more could not be verified").arg(unverified);
+            text += VerdictText::tr("; %n more could not be verified", nullptr, int(unverified));
         }
     } else {
-        text = Tr("%1 of %2 files were deleted, but their overwrite could not be verified")
-                   .arg(unverified)
+        text = VerdictText::tr(
+                   "%n of %1 files were deleted, but their overwrite could not be verified",
+                   nullptr, int(unverified))
                    .arg(files.size());
     }
     text += QLatin1Char(':');
@@ -231,7 +243,8 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
         }
     }
     if (unproven.size() > kListedFiles) {
-        text += QLatin1Char('\n') + Tr("and %1 more").arg(unproven.size() - kListedFiles);
+        text +=
+            QLatin1Char('\n') + VerdictText::tr("and %1 more").arg(unproven.size() - kListedFiles);
     }
     return text;
 }
@@ -251,18 +264,21 @@ VerdictWarning WarningAfterDelete(const std::vector<FileVerdict>& files) {
         const auto count = std::count_if(files.begin(), files.end(), LeftInFreeSpace);
         warning.text =
             files.size() == 1
-                ? Tr("%1 was deleted, but its file system writes anew instead of in place: its "
-                     "old contents may remain in the file system's free space.")
+                ? VerdictText::tr(
+                      "%1 was deleted, but its file system writes anew instead of in place: its "
+                      "old contents may remain in the file system's free space.")
                       .arg(Name(*left))
-                : Tr("%1 of %2 files were deleted, but their file system writes anew instead of "
-                     "in place: their old contents may remain in the file system's free space.")
-                      .arg(count)
+                : VerdictText::tr(
+                      "%n of %1 files were deleted, but their file system writes anew instead of "
+                      "in place: their old contents may remain in the file system's free space.",
+                      nullptr, int(count))
                       .arg(files.size());
     }
     warning.wipe_directory = ParentOf(left->path);
     warning.text += QStringLiteral("\n\n") +
-                    Tr("Clean the free space of the file system that holds %1 now? The old "
-                       "contents left in its free blocks are overwritten then.")
+                    VerdictText::tr(
+                        "Clean the free space of the file system that holds %1 now? The old "
+                        "contents left in its free blocks are overwritten then.")
                         .arg(DisplayText(warning.wipe_directory));
     return warning;
 }

@@ -15,6 +15,11 @@ fail() {
     exit 1
 }
 
+# The user's language as the checks below expect it: English, unless a
+# check names another.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # Runs the program with no display of any kind; records streams and status.
 run() {
     status=0
@@ -250,5 +255,32 @@ for display in "" ":$unused_display"; do
     [[ ! -s "$work/out" ]] || fail "no display '$display' wrote to standard output"
 done
 [[ "$(cat "$work/file")" == keep ]] || fail "the file changed"
+
+# The user's language, as LANGUAGE, then LC_ALL, LC_MESSAGES and LANG name
+# it; English named first keeps English.
+for setting in LANGUAGE=de LC_ALL=de_DE.UTF-8 LC_MESSAGES=de_DE.UTF-8 LANG=de_DE.UTF-8 \
+    "LANGUAGE=fr:de"; do
+    status=0
+    env $setting "$program" --help >"$work/out" 2>"$work/err" </dev/null || status=$?
+    [[ $status -eq 0 ]] || fail "$setting --help: exit code $status"
+    if [[ $setting == *fr* ]]; then
+        grep -q '^Utilisation.*: tarnex \[options\] \[PATH\.\.\.\]$' "$work/out" ||
+            fail "$setting: no French usage line: $(head -1 "$work/out")"
+    else
+        grep -q '^Aufruf: tarnex \[Optionen\] \[PATH\.\.\.\]$' "$work/out" ||
+            fail "$setting: no German usage line: $(head -1 "$work/out")"
+        grep -q 'Diese Hilfe anzeigen' "$work/out" || fail "$setting: options not in German"
+    fi
+done
+env LANGUAGE=en:de "$program" --help >"$work/out" </dev/null
+grep -q '^Usage: tarnex ' "$work/out" || fail "LANGUAGE=en:de: not English: $(head -1 "$work/out")"
+env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$program" "$work/file" 2>"$work/err" </dev/null &&
+    fail "no display in German: exit code 0"
+grep -q '^tarnex: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY' "$work/err" ||
+    fail "no display in German: $(cat "$work/err")"
+# A mistake on the command line, told in German too.
+env LANGUAGE=de "$program" --no-such-option >/dev/null 2>"$work/err" </dev/null || true
+grep -q '^tarnex: Unbekannte Option .no-such-option.' "$work/err" ||
+    fail "unknown option in German: $(head -1 "$work/err")"
 
 echo "PASS"

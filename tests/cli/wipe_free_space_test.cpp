@@ -156,7 +156,7 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
             EXPECT_EQ(FreeBytes(mounted), free_before);
         }
         EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
-        mounts.UnmountAll();
+        ASSERT_TRUE(mounts.UnmountAll());
         const fs::path image = mounts.dir() / "fs.img";
         std::vector<std::string> fsck = fs_case.fsck;
         fsck.push_back(image.string());

@@ -100,7 +100,7 @@ TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
         ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
 
         const std::string failure = DeleteAndReport(secret);
-        mounts.UnmountAll();
+        ASSERT_TRUE(mounts.UnmountAll());
 
         EXPECT_EQ(failure, "");
         const std::size_t left =
@@ -159,7 +159,7 @@ TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
 
     const std::string failure = DeleteAndReport(secret);
     const bool gone = !fs::exists(secret);
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
 
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(gone);
@@ -220,7 +220,7 @@ TEST(DiskImage, AFullDiskWhereTheRenameFindsNoRoomIsOverwrittenFirst) {
     const std::string failure = DeleteAndReport(secret);
     const bool gone =
         !fs::exists(secret) && !fs::exists(dir / "~") && !fs::exists(dir / "~~~~~~~~.~~~");
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
 
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(gone);
@@ -255,7 +255,7 @@ TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
         state = e.state();
     }
     const bool named = fs::exists(secret);
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
 
     if (failure.empty()) {
         std::printf("[   NOTE   ] the full btrfs took the pass\n");
@@ -301,9 +301,12 @@ TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
     fs::rename(mounted / "secret.new", secret);
     pause.Release();
     EXPECT_EQ(deleted.get(), "saved over");
-    std::ifstream in(secret, std::ios::binary);
-    const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    mounts.UnmountAll();
+    std::string now;
+    {
+        std::ifstream in(secret, std::ios::binary);
+        now.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_TRUE(mounts.UnmountAll());
 
     EXPECT_EQ(now, "the editor's new version");
     EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
@@ -381,7 +384,7 @@ TEST(DiskImage, ACrashRightAfterTheDeleteBringsBackNeitherTheFileNorItsName) {
     // the copy is what the disk held at that moment.
     const fs::path crashed = mounts.dir() / "crashed.img";
     fs::copy_file(mounts.dir() / "ext4.img", crashed);
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
 
     const fs::path point = mounts.dir() / "after-crash";
     fs::create_directory(point);
@@ -514,7 +517,7 @@ TEST(DiskImage, ADeleteKilledMidPassIsFinishedFromItsJournalAndLeavesNoMarker) {
     EXPECT_EQ(FinishTheOneRecord(journal), "");
     EXPECT_EQ(NamesIn(mounted), std::vector<std::string>{"lost+found"});
     EXPECT_TRUE(NamesIn(journal.directory()).empty());
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
     EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
 }
 
@@ -539,7 +542,7 @@ TEST(DiskImage, APowerCutMidPassIsFinishedOnTheDiskAsItWasThen) {
                     fs::create_directories(journal_then.directory());
                     fs::copy(journal.directory(), journal_then.directory());
                 }).ok());
-    mounts.UnmountAll();
+    ASSERT_TRUE(mounts.UnmountAll());
     ASSERT_GT(CountOccurrences(crashed, kMarker), 0u) << "the copy was taken after the pass";
 
     ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", crashed.string(), mounted.string()}));

@@ -120,7 +120,7 @@ TEST(FolderDiskImage, NoContentAndNoNameOfTheTreeIsLeftOnTheRawImage) {
         ASSERT_EQ(plan.folders, 1u + 3 + 9 + 9);
         const FolderOutcome outcome = DeleteFolder(plan);
         ASSERT_TRUE(outcome.completed) << (outcome.failure ? outcome.failure->what() : "");
-        mounts.UnmountAll();
+        ASSERT_TRUE(mounts.UnmountAll());
 
         const fs::path image = mounts.dir() / (std::string(c.name) + ".img");
         EXPECT_EQ(CountOccurrences(image, kContentMarker), 0u);

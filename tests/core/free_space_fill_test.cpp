@@ -138,7 +138,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
             std::printf("[   NOTE   ] %s: free space %llu before, %llu after\n", fs_case.name,
                         static_cast<unsigned long long>(free_before),
                         static_cast<unsigned long long>(free_after));
-        mounts.UnmountAll();
+        ASSERT_TRUE(mounts.UnmountAll());
 
         std::vector<std::string> fsck = fs_case.fsck;
         fsck.push_back(image.string());

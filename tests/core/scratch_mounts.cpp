@@ -119,19 +119,29 @@ ScratchMounts::ScratchMounts() {
 }
 
 ScratchMounts::~ScratchMounts() {
-    UnmountAll();
+    [[maybe_unused]] const bool unmounted = UnmountAll();
     if (!dir_.empty()) {
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
 }
 
-void ScratchMounts::UnmountAll() {
+bool ScratchMounts::UnmountAll() {
     // A loop device mounted with -o loop is let go with its last unmount.
+    bool all = true;
     while (!mounted_.empty()) {
-        RunQuietly({"umount", mounted_.back().string()});
+        const std::string point = mounted_.back().string();
         mounted_.pop_back();
+        std::string said;
+        if (RunProgram({"umount", point}, &said, true) == 0)
+            continue;
+        all = false;
+        std::fprintf(stderr, "[  LEAK    ] %s", said.empty() ? "umount failed\n" : said.c_str());
+        // Else the file system stays mounted after the test, and the removal
+        // of the scratch directory would go on into it.
+        RunQuietly({"umount", "--lazy", point});
     }
+    return all;
 }
 
 fs::path ScratchMounts::Mount(std::vector<std::string> args, const fs::path& point,

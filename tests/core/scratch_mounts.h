@@ -78,8 +78,11 @@ class ScratchMounts {
     // layer on a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountOverlay(const std::filesystem::path& lower, std::string& why);
 
-    // Unmounts everything now, newest first.
-    void UnmountAll();
+    // Unmounts everything now, newest first. False when a file system was
+    // still in use (a descriptor left open on it, say): what the image holds
+    // is then not yet final. It is detached all the same, and umount's reason
+    // printed, so that no mount or loop device outlives the test.
+    [[nodiscard]] bool UnmountAll();
 
   private:
     std::filesystem::path Mount(std::vector<std::string> args, const std::filesystem::path& point,

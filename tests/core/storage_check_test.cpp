@@ -345,8 +345,9 @@ const StorageCase kStorageCases[] = {
      Storage::kXfs,
      [](const fs::path& root, ScratchMounts&) {
          Prepared p = OneFile(root);
-         RunQuietly(
-             {"cp", "--reflink=always", (root / "secret").string(), (root / "copy").string()});
+         EXPECT_TRUE(RunQuietly(
+             {"cp", "--reflink=always", (root / "secret").string(), (root / "copy").string()}))
+             << "no reflink copy to share the extents with";
          p.files.push_back(root / "copy");
          return p;
      },
@@ -443,8 +444,9 @@ const StorageCase kStorageCases[] = {
          Prepared p = OneFile(root);
          fs::create_hard_link(root / "secret", root / "other-name");
          ::setxattr((root / "secret").c_str(), "user.origin", "camera", 6, 0);
-         RunQuietly(
-             {"cp", "--reflink=always", (root / "secret").string(), (root / "copy").string()});
+         EXPECT_TRUE(RunQuietly(
+             {"cp", "--reflink=always", (root / "secret").string(), (root / "copy").string()}))
+             << "no reflink copy to share the extents with";
          p.keep = HoldOpen(root / "secret", O_RDONLY);
          return p;
      },

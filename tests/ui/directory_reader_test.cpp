@@ -121,7 +121,7 @@ TEST(DirectoryReaderTest, ReadNamesSortsAsNameLessAndFindsEveryName) {
             c = alphabet[random() % alphabet.size()];
         }
         if (name != "." && name != ".." && created.insert(name).second) {
-            WriteFile(many / name);
+            WriteFile(many / name, "");
         }
     }
     std::vector<std::string> sorted(created.begin(), created.end());
@@ -196,8 +196,10 @@ TEST(DirectoryReaderTest, ReReadSharingThePreviousListListsWhatAFreshReadLists) 
         SCOPED_TRACE(c.change);
         TempDir dir;
         // Long names, so that the names fill more than one block of storage.
+        // Empty files: a disk with online discard is slow to free thousands
+        // of data blocks while other tests write to it.
         for (int i = 0; i < 5000; ++i) {
-            WriteFile(dir / (std::to_string(i) + std::string(200, i % 2 ? 'a' : 'B')));
+            WriteFile(dir / (std::to_string(i) + std::string(200, i % 2 ? 'a' : 'B')), "");
         }
         auto first = std::make_unique<NameList>(ReadNames(dir.path(), EntryKind::kFiles));
         c.apply(dir, ReaddirOrder(dir.path()));

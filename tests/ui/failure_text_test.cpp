@@ -151,5 +151,24 @@ TEST(FailureText, TheCommandLineAndTheWindowShareTheTablesWords) {
     EXPECT_EQ(SystemErrorMessage(EACCES), "File access denied");
 }
 
+// The UI words the core's table and states itself, to translate them; in
+// English the words must stay the core's, which its reports keep.
+TEST(FailureText, InEnglishTheTableAndTheStatesReadAsTheCoreWordsThem) {
+    for (const int code :
+         {error_code::kFileNotFound, error_code::kInvalidFilename, error_code::kTooManyOpenFiles,
+          error_code::kAccessDenied, error_code::kInvalidDrive, error_code::kNotSameDevice,
+          error_code::kSharingViolation, error_code::kReadBeyondEnd, error_code::kDiskFull,
+          error_code::kInvalidNumericInput, 4000}) {
+        EXPECT_EQ(TableMessage(code).toStdString(), FileErrorMessage(code)) << code;
+    }
+    // Past the last state both say nothing, so a state the core adds without
+    // the UI shows here.
+    for (int state = int(FileState::kUnknown); state < 64; ++state) {
+        EXPECT_EQ(FileStateText(FileState(state)).toStdString(),
+                  FileStateSentence(FileState(state)))
+            << state;
+    }
+}
+
 }  // namespace
 }  // namespace tarnex

@@ -74,9 +74,11 @@ TEST_F(FolderDeleteWindowTest, AFolderChosenForDeletionIsAskedAboutOnceTheWindow
     window_->ChooseFolderForDeletion(dir_ / "doomed");
     EXPECT_TRUE(questions_.empty()) << "asked before the window was shown";
     answer_ = kAnswerYes;
-    Show();
-    // A loaded machine (or a sanitizer build) can take seconds to count the
-    // tree off the window thread; the wait ends as soon as the question comes.
+    // Not Show(): the delete starts with the window, and while it runs its
+    // progress may take the activation Show() waits for. A loaded machine
+    // (or a sanitizer build) can take seconds to count the tree off the
+    // window thread; the wait ends as soon as the question comes.
+    window_->show();
     QTRY_COMPARE_WITH_TIMEOUT(questions_.size(), std::size_t(1), 60000);
     EXPECT_TRUE(questions_[0].startsWith(QString::fromStdString("Delete.. " + (dir_ / "doomed"))));
     EXPECT_FALSE(Exists(dir_ / "doomed"));

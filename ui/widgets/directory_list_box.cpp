@@ -47,13 +47,13 @@ const QPixmap& FolderGlyph(Folder folder) {
 QString FolderName(Folder folder) {
     switch (folder) {
         case Folder::kOpen:
-            return QStringLiteral("Folder above the open one");
+            return DirectoryListBox::tr("Folder above the open one");
         case Folder::kCurrent:
-            return QStringLiteral("Open folder");
+            return DirectoryListBox::tr("Open folder");
         case Folder::kClosed:
             break;
     }
-    return QStringLiteral("Folder in the open one");
+    return DirectoryListBox::tr("Folder in the open one");
 }
 
 class FolderDelegate : public QStyledItemDelegate {

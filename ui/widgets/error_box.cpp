@@ -16,8 +16,9 @@ void ShowErrorBox(const QString& message, const QString& details) {
     // The question boxes' own dialog, so an error naming a long path wraps
     // the same way the confirmation does.
     // Why, and where the failure left the file, go on lines of their own.
-    const QString text =
-        message + QLatin1Char('.') + (details.isEmpty() ? QString() : QLatin1Char('\n') + details);
+    //: A failure's message made a sentence: the full stop the message lacks.
+    const QString text = QCoreApplication::translate("ErrorBox", "%1.").arg(message) +
+                         (details.isEmpty() ? QString() : QLatin1Char('\n') + details);
     MessageDialog box(text, MessageKind::kError, kOkButton);
     box.setObjectName("ErrorBox");
     box.setWindowTitle(ErrorBoxCaption());

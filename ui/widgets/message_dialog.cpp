@@ -20,9 +20,9 @@ namespace {
 QString Caption(MessageKind type) {
     switch (type) {
         case MessageKind::kWarning:
-            return QStringLiteral("Warning");
+            return MessageDialog::tr("Warning", "the caption of a message box");
         case MessageKind::kInformation:
-            return QStringLiteral("Information");
+            return MessageDialog::tr("Information", "the caption of a message box");
         case MessageKind::kError:
             break;
     }
@@ -43,7 +43,9 @@ QStyle::StandardPixmap IconOf(MessageKind type) {
 
 // What the icon says to someone who cannot see it.
 QString IconName(MessageKind type) {
-    return type == MessageKind::kError ? QStringLiteral("Error") : Caption(type);
+    return type == MessageKind::kError
+               ? MessageDialog::tr("Error", "what the icon of an error box shows")
+               : Caption(type);
 }
 
 }  // namespace
@@ -82,19 +84,20 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();
-    auto add = [&](DialogButton kind, const char* caption, const char* name, Answer result) {
+    auto add = [&](DialogButton kind, const QString& caption, const char* name, Answer result) {
         if (!(buttons & kind)) {
             return static_cast<QPushButton*>(nullptr);
         }
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        auto* button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         button_row->addWidget(button);
         return button;
     };
-    yes_ = add(kYesButton, "&Yes", "Yes", kAnswerYes);
-    no_ = add(kNoButton, "&No", "No", kAnswerNo);
-    ok_ = add(kOkButton, "&OK", "OK", kAnswerOk);
+    //: The three buttons may share a box: their & letters must differ.
+    yes_ = add(kYesButton, tr("&Yes"), "Yes", kAnswerYes);
+    no_ = add(kNoButton, tr("&No"), "No", kAnswerNo);
+    ok_ = add(kOkButton, tr("&OK"), "OK", kAnswerOk);
     button_row->addStretch();
     if (no_) {
         escape_answer_ = kAnswerNo;

@@ -50,6 +50,14 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     // Drawn unscaled from the top-left corner, clipped to the control.
     ui.logo->setScaledContents(false);
 
+    // A caption longer than the English one widens the button to the left,
+    // so that its right edge stays in line with the panels above it.
+    if (const int wanted = ui.closeButton->sizeHint().width(); wanted > ui.closeButton->width()) {
+        QRect area = ui.closeButton->geometry();
+        area.setLeft(area.right() + 1 - wanted);
+        ui.closeButton->setGeometry(area);
+    }
+
     connect(ui.closeButton, &SpeedButton::clicked, this, &AboutWindow::CloseWindow);
 }
 

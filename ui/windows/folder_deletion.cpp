@@ -17,9 +17,9 @@
 namespace tarnex {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("FolderDeletion", text);
-}
+class FolderDeletion {
+    Q_DECLARE_TR_FUNCTIONS(FolderDeletion)
+};
 
 // One folder of a delete as it was counted: a folder, or a part of a trash
 // directory whose own folder stays.
@@ -79,7 +79,8 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
         }
         if (end->operation == "recount") {
             ask_user(
-                Tr("%1 changed after it was counted; nothing of it was deleted.").arg(texts[i]),
+                FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
+                    .arg(texts[i]),
                 MessageKind::kError, kOkButton);
             return changed;
         }
@@ -100,8 +101,9 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
         }
     }
     if (data_may_remain > 0) {
-        ask_user(Tr("Old contents may remain on the disk of %1 of the folder: the overwrite "
-                    "went elsewhere or did not reach them.")
+        ask_user(FolderDeletion::tr(
+                     "Old contents may remain on the disk of %1 of the folder: the overwrite "
+                     "went elsewhere or did not reach them.")
                      .arg(QString::fromStdString(FileCount(data_may_remain))),
                  MessageKind::kWarning, kOkButton);
     }
@@ -145,7 +147,7 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
     std::vector<CountedFolder> folders;
     std::vector<std::string> refusals;
     TreeFindings findings;
-    RunWithProgress(owner, Tr("the Trash"), [&](const ProgressCallback&) {
+    RunWithProgress(owner, FolderDeletion::tr("the Trash"), [&](const ProgressCallback&) {
         const std::string home = HomeDirectory();
         for (const std::string& directory :
              TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
@@ -179,7 +181,7 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         return false;
     }
     if (folders.empty()) {
-        ask_user(Tr("The Trash is empty."), MessageKind::kInformation, kOkButton);
+        ask_user(FolderDeletion::tr("The Trash is empty."), MessageKind::kInformation, kOkButton);
         return false;
     }
     if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
@@ -193,8 +195,8 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         subfolders += folder.plan.folders;
         bytes += folder.plan.bytes;
     }
-    const std::string text =
-        Tr("Empty the Trash securely: ").toStdString() + FolderTotals(files, subfolders, bytes);
+    const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
+                             FolderTotals(files, subfolders, bytes);
     if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
         kAnswerYes) {
         return false;

@@ -155,7 +155,7 @@ std::string Utf8(const QString& text) {
 }
 
 std::string PathProblem(const std::string& path, const std::string& reason) {
-    return Utf8(MainWindow::tr("%1: %2").arg(DisplayText(path), QString::fromUtf8(reason)));
+    return Utf8(tarnex::MainWindow::tr("%1: %2").arg(DisplayText(path), QString::fromUtf8(reason)));
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -335,6 +335,9 @@ void MainWindow::OpenPaths(const std::vector<std::string>& paths,
                         Utf8(tr("%1: Not listed, so not selected")
                                  .arg(DisplayText(JoinPath(selection.directory, name)))));
                 }
+            } catch (const FileError& error) {
+                problems.insert(problems.begin(),
+                                selection.directory + ": " + FailureMessage(error).toStdString());
             } catch (const std::exception& error) {
                 problems.insert(problems.begin(), PathProblem(selection.directory, error.what()));
             }
@@ -408,6 +411,8 @@ void MainWindow::RereadInBackground() {
         std::string failure;
         try {
             *entries = ReadEntries(directory, previous.get());
+        } catch (const FileError& error) {
+            failure = FailureMessage(error).toStdString();
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -468,7 +473,7 @@ void MainWindow::RunDeleteCommand() {
             return answer;
         };
         if (selected_path_.empty()) {
-            ask(QStringLiteral("No files are selected "), MessageKind::kInformation, kOkButton);
+            ask(tr("No files are selected "), MessageKind::kInformation, kOkButton);
             RereadDirectory(Selection::kCleared);
             return;
         }
@@ -775,7 +780,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     std::vector<std::string> problems;
     if (!remote.empty()) {
-        std::string message = "Only files on this computer can be shredded; not opened:";
+        std::string message =
+            tr("Only files on this computer can be shredded; not opened:").toStdString();
         for (const std::string& url : remote) {
             message += "\n" + url;
         }

@@ -1,0 +1,1819 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Tarnex logo</source>
+        <translation>Tarnex-Logo</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
+    </message>
+    <message>
+        <source>Author: A. N. Example</source>
+        <extracomment>The name stays as it is.</extracomment>
+        <translation>Autor: A. N. Example</translation>
+    </message>
+    <message>
+        <source>Tel. 555-0100</source>
+        <extracomment>The number stays as it is.</extracomment>
+        <translation>Tel. 555-0100</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Für jede Datei angeben, was ein sicheres Löschen nicht erreichen könnte, und beenden (0: nichts gefunden, 1: etwas gefunden, 2: eine Datei konnte nicht untersucht werden).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 erfordert mindestens einen PATH</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file.</source>
+        <translation>Mit --check je Datei ein JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
+        <translation>Eine auszuwählende Datei oder ein zu öffnender Ordner. Mehrere Dateien eines Ordners werden zusammen ausgewählt.</translation>
+    </message>
+    <message>
+        <source>--json needs --check</source>
+        <translation>--json erfordert --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Den freien Speicherplatz des Dateisystems überschreiben, auf dem DIR liegt (der eine PATH), und beenden (0: erledigt, 1: fehlgeschlagen oder angehalten, 2: Rückfrage nicht möglich).</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space erfordert genau einen Ordner und kein --check</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Löscht Dateien so, dass ihr Inhalt und ihre Namen nur schwer wiederherzustellen sind.
+Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Die angegebenen Dateien ohne Fenster löschen, nach einer Rückfrage im Terminal. Exit-Code 0, wenn jede Datei gelöscht wurde, 1, wenn eine nicht gelöscht wurde, 2 bei einem Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Mit --delete oder --wipe-free-space: ohne Rückfrage fortfahren; nötig, wo kein Terminal zum Fragen da ist.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Mit --delete: eine Zeile je gelöschter Datei.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete lässt sich nicht mit --check oder --wipe-free-space kombinieren</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose gehört zu --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes gehört zu --delete oder --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete erfordert mindestens eine Datei</translation>
+    </message>
+    <message>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Mit --delete: Ordner samt Inhalt löschen.</translation>
+    </message>
+    <message>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Mit --delete: den Papierkorb sicher leeren, samt den Papierkorbordnern anderer eingehängter Dateisysteme, die Ihnen gehören.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Mit --delete: wie viel von jedem Überschreiben zurückgelesen wird: sample (Vorgabe), full oder none (die Blockzuordnungen werden trotzdem verglichen).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Mit --delete: je Datei ein JSON-Objekt nach FILE schreiben (- für die Standardausgabe); mit --wipe-free-space eines über sein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 gehört zu --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify gehört zu --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report erfordert --delete oder --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify ist sample, full oder none, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report erfordert eine FILE-Angabe oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Ohne Fenster jedes unterbrochene Löschen (durch einen Kill, einen Absturz oder einen Stromausfall) beenden, das im Journal laufender Löschvorgänge steht. Eine Zeile für jedes. Exit-Code 0, wenn alle beendet wurden.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume nimmt keine Dateien und keinen anderen Modus</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Diese Datei löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Diese %1 Dateien löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete erfordert mindestens eine Datei
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>kein Terminal, also keine Bestätigung möglich; mit --yes wird ohne Rückfrage gelöscht
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>es wurde nichts gelöscht
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: gelöscht</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 Bytes der alten Blöcke enthalten das Muster nicht)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>Anhalten nach der laufenden Datei
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>der Bericht %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>der Bericht %1 ließ sich nicht vollständig schreiben
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Es war Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; davor wurde keine gelöscht</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; die Datei davor wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; die %1 Dateien davor wurden gelöscht</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, die danach blieb unberührt</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, die %1 danach blieben unberührt</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Angehalten, nachdem die Datei gelöscht war.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Angehalten, bevor die Datei begonnen wurde; sie blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Angehalten nach %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Nicht begonnen, unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Löschen.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Löschen.. %1 Dateien</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>noch etwa %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Beim Überschreiben von %1 angehalten.
+Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind auf dem Datenträger. Führen Sie „tarnex --resume“ aus oder löschen Sie „~“, um sie fertig zu löschen.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryReader</name>
+    <message>
+        <source>The directory holds more names than the list can show</source>
+        <translation>Der Ordner enthält mehr Namen, als die Liste anzeigen kann</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>The name is a directory; only plain files are deleted.</source>
+        <translation>Der Name ist ein Ordner; gelöscht werden nur gewöhnliche Dateien.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
+        <translation>Der Name ist eine symbolische Verknüpfung; gelöscht werden nur gewöhnliche Dateien, nie über eine Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
+        <translation>Der Name ist ein FIFO (eine benannte Pipe); gelöscht werden nur gewöhnliche Dateien.</translation>
+    </message>
+    <message>
+        <source>The name is a socket; only plain files are deleted.</source>
+        <translation>Der Name ist ein Socket; gelöscht werden nur gewöhnliche Dateien.</translation>
+    </message>
+    <message>
+        <source>The name is a device; only plain files are deleted.</source>
+        <translation>Der Name ist ein Gerät; gelöscht werden nur gewöhnliche Dateien.</translation>
+    </message>
+    <message>
+        <source>The name is not a plain file; only plain files are deleted.</source>
+        <translation>Der Name ist keine gewöhnliche Datei; gelöscht werden nur gewöhnliche Dateien.</translation>
+    </message>
+    <message>
+        <source>Another program moved or replaced the file meanwhile.</source>
+        <translation>Ein anderes Programm hat die Datei inzwischen verschoben oder ersetzt.</translation>
+    </message>
+    <message>
+        <source>The disk took no more data.</source>
+        <translation>Der Datenträger hat keine weiteren Daten angenommen.</translation>
+    </message>
+    <message>
+        <source>The path is too long, or does not end in the name of a file.</source>
+        <translation>Der Pfad ist zu lang oder endet nicht mit dem Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>It happened while the file&apos;s directory was opened.</source>
+        <translation>Es geschah beim Öffnen des Ordners der Datei.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was looked up.</source>
+        <translation>Es geschah beim Nachschlagen der Datei.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was opened for writing.</source>
+        <translation>Es geschah beim Öffnen der Datei zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was renamed to a temporary name.</source>
+        <translation>Es geschah beim Umbenennen der Datei in einen vorläufigen Namen.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was overwritten.</source>
+        <translation>Es geschah beim Überschreiben der Datei.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was cut to zero length.</source>
+        <translation>Es geschah beim Kürzen der Datei auf die Länge null.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was erased.</source>
+        <translation>Es geschah beim Entfernen der Datei.</translation>
+    </message>
+    <message>
+        <source>It happened while the temporary name ~ was cleaned up.</source>
+        <translation>Es geschah beim Aufräumen des vorläufigen Namens ~.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Ungültiges Laufwerk</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige numerische Eingabe</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
+        <translation>Es wurde nichts verändert, außer dass der Besitzer der Datei sie nun lesen und schreiben darf.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
+        <translation>Die Datei heißt jetzt ~~~~~~~~.~~~ und wurde nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has not been overwritten.</source>
+        <translation>Die Datei heißt jetzt ~ und wurde nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been partly overwritten.</source>
+        <translation>Die Datei heißt jetzt ~ und wurde teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been overwritten.</source>
+        <translation>Die Datei heißt jetzt ~ und wurde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <translation>Der Inhalt der Datei wurde vernichtet und ihr Name ist fort; nur das Aufräumen des letzten vorläufigen Namens ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The file, or a directory on its path, does not exist.</source>
+        <translation>Die Datei oder ein Ordner auf ihrem Pfad existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A name on the path is not a directory.</source>
+        <translation>Ein Name auf dem Pfad ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The name or the path is too long.</source>
+        <translation>Der Name oder der Pfad ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The file system refused the request as invalid.</source>
+        <translation>Das Dateisystem hat die Anforderung als ungültig abgelehnt.</translation>
+    </message>
+    <message>
+        <source>This program has too many files open.</source>
+        <translation>Dieses Programm hat zu viele Dateien geöffnet.</translation>
+    </message>
+    <message>
+        <source>The system has too many files open.</source>
+        <translation>Das System hat zu viele Dateien geöffnet.</translation>
+    </message>
+    <message>
+        <source>You do not have permission for the file or its directory.</source>
+        <translation>Sie haben keine Berechtigung für die Datei oder ihren Ordner.</translation>
+    </message>
+    <message>
+        <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
+        <translation>Das System erlaubt es nicht: Die Datei oder ihr Ordner ist vielleicht unveränderlich oder nur erweiterbar oder gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
+        <translation>Eine andere Datei trägt bereits einen der vorläufigen Namen (~~~~~~~~.~~~ oder ~).</translation>
+    </message>
+    <message>
+        <source>The file system is mounted read-only.</source>
+        <translation>Das Dateisystem ist schreibgeschützt eingehängt.</translation>
+    </message>
+    <message>
+        <source>The name is a directory.</source>
+        <translation>Der Name ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link, or the path has too many of them.</source>
+        <translation>Der Name ist eine symbolische Verknüpfung, oder der Pfad enthält zu viele davon.</translation>
+    </message>
+    <message>
+        <source>The directory is not empty.</source>
+        <translation>Der Ordner ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>The device is not there or not ready.</source>
+        <translation>Das Gerät ist nicht vorhanden oder nicht bereit.</translation>
+    </message>
+    <message>
+        <source>The names are on different file systems.</source>
+        <translation>Die Namen liegen auf verschiedenen Dateisystemen.</translation>
+    </message>
+    <message>
+        <source>The file or its device is in use.</source>
+        <translation>Die Datei oder ihr Gerät wird gerade benutzt.</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running.</source>
+        <translation>Die Datei ist ein Programm, das gerade läuft.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up.</source>
+        <translation>Ihr Speicherkontingent ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the file system.</source>
+        <translation>Die Datei ist zu groß für das Dateisystem.</translation>
+    </message>
+    <message>
+        <source>The disk reported an input/output error.</source>
+        <translation>Der Datenträger hat einen Ein-/Ausgabefehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>Another program holds a lock or lease on the file.</source>
+        <translation>Ein anderes Programm hält eine Sperre oder einen Lease auf die Datei.</translation>
+    </message>
+    <message>
+        <source>The system is out of memory.</source>
+        <translation>Das System hat keinen Speicher mehr frei.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
+        <translation>Der Verweis auf die Datei im Netzwerkdateisystem ist nicht mehr gültig.</translation>
+    </message>
+    <message>
+        <source>The file system does not support this operation.</source>
+        <translation>Das Dateisystem unterstützt diesen Vorgang nicht.</translation>
+    </message>
+    <message>
+        <source>The network file system could not be reached.</source>
+        <translation>Das Netzwerkdateisystem war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The system reported error %1 (%2).</source>
+        <translation>Das System hat den Fehler %1 gemeldet (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Ein anderes Programm hat während des Löschens eine neue Datei unter dem Namen der Datei gespeichert; diese neue Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Ein anderes Programm hat während des Löschens eine neue Datei unter dem Namen der Datei gespeichert, und diese neue Datei wurde versehentlich in ~~~~~~~~.~~~ oder ~ umbenannt und konnte ihren Namen nicht zurückerhalten.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Ein anderes Programm hat eine eigene Datei unter dem vorläufigen Namen abgelegt, und stattdessen wurde diese Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>Das Dateisystem kann die Datei nur umbenennen, indem es ersetzt, was den neuen Namen trägt, und kann ihr auch keinen zweiten Namen geben; um keine Datei eines anderen Programms zu ersetzen, wurde sie nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>Der Besitzer der Datei darf sie nun lesen und schreiben: Ihre Berechtigungen ließen sich nicht zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>Die Datei hat ihr Set-Group-ID-Bit verloren, das das System entfernt, wenn ein Benutzer außerhalb der Gruppe der Datei ihre Berechtigungen ändert.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Die Berechtigungen der Datei ließen sich nicht auf den alten Stand zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Es wurde nichts verändert, außer den Berechtigungen der Datei.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>Die Datei hat noch ihren Namen und wurde teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>Die Datei hat noch ihren Namen und wurde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>Die Datei hat noch ihren Namen; sie wurde überschrieben und auf die Länge null gekürzt.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>Die Datei heißt jetzt ~~~~~~~~.~~~ und wurde teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>Die Datei heißt jetzt ~~~~~~~~.~~~ und wurde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Die Datei wurde nicht überschrieben; ein anderes Programm hat sie von ihrem bisherigen Namen wegbewegt.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Die Datei wurde überschrieben; ein anderes Programm hat sie von ihrem bisherigen Namen wegbewegt.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>Die Datei wurde überschrieben und auf die Länge null gekürzt, unter einem Namen, den ihr ein anderes Programm gegeben hat.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>Der alte Inhalt der Datei wurde überschrieben und auf die Länge null gekürzt, und kein Name führt mehr dorthin.</translation>
+    </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>ohne Terminal zum Bestätigen wird nichts gelöscht; mit --yes wird ohne Rückfrage gelöscht</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Papierkorb sicher leeren: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete erfordert einen Pfad oder --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>kann nicht gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: es ist ein Ordner; mit -r wird er samt Inhalt gelöscht</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>alte Inhalte können auf dem Datenträger erhalten bleiben bei </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (das Überschreiben ging anderswohin oder erreichte sie nicht)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Gelöscht: </translation>
+    </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>der Bericht ließ sich nicht vollständig schreiben</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>angehalten; nicht begonnen: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: der Ordner hat sich nach dem Zählen verändert; nichts davon wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>der Bericht lässt sich nicht schreiben: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Bei %1 des Ordners können alte Inhalte auf dem Datenträger erhalten bleiben: Das Überschreiben ging anderswohin oder erreichte sie nicht.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 hat sich nach dem Zählen verändert; nichts davon wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>der Papierkorb</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Papierkorb sicher leeren: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> Datei</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> Ordner</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> Ordner</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Löschen.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>und alles darin: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: kein Ordner (einer Verknüpfung wird nie gefolgt)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: das Wurzelverzeichnis wird nie gelöscht</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: Ihr Persönlicher Ordner und jeder Ordner, der ihn enthält, wird nie gelöscht</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: darin sind andere Dateisysteme eingehängt, und ein Löschen dringt nie in sie ein:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Vernichtet: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Übrig: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Nach der laufenden Datei angehalten.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Sie liegt jetzt unter </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> des Ordners lassen sich nicht löschen, daher wird nichts gelöscht:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>und </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> weitere</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Das Dateisystem wird untersucht...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Freier Speicher überschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: der freie Speicher von %1 lässt sich nicht überschreiben: %2</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>ohne Terminal keine Rückfrage; mit --yes fortfahren</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 Stunden</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>unbekannter Typ</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Nicht erreicht: das Journal des Dateisystems (%1), das die letzten Änderungen an Namen und anderen Verwaltungsdaten enthält.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Nicht erreicht: Dieses Dateisystem schreibt Dateidaten auch in sein Journal, wo Kopien alter Inhalte bleiben können.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Nicht erreicht: Blöcke, die dieses Copy-on-Write-Dateisystem noch in Gebrauch hält, für Schnappschüsse oder für Dateien, die sie teilen.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Nicht erreicht: die untere Schicht dieses Overlays; gefüllt wird nur das Dateisystem seiner oberen Schicht.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Nicht erreicht: die Reservezellen der SSD, die das Laufwerk selbst verwaltet; nur das Löschen durch das Laufwerk selbst erreicht sie.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>zu wenig freier Speicher für einen Versuch</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>gemessen mit einem Probeschreiben von %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>für eine SSD angenommen; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>für eine Festplatte angenommen; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Den freien Speicher (%1) des Dateisystems überschreiben, auf dem %2 liegt (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Solange es läuft, können andere Programme, die auf dieses Dateisystem schreiben, „Datenträger voll“ erhalten.</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>Bei %1 (%2) dauert das voraussichtlich etwa %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>%1 freier Speicher des Dateisystems, auf dem %2 liegt (%3), wurde in %4 überschrieben, mit %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>Das Dateisystem war %1 lang voll.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Freier Speicher: %1 vorher, %2 nachher.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Nicht erreicht: %1 für den Superuser reserviert, die nur root überschreiben kann.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Nicht erreicht: %1 jenseits Ihres Speicherkontingents.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Nicht erreicht: %1, die das Dateisystem für seine eigenen Verwaltungsdaten behält.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>%1 von %2 frei überschrieben (%3)</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: der Bericht lässt sich nicht nach %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Es liegt auf einem Netzwerkdateisystem, dessen Blöcke sich auf einem anderen Rechner befinden.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unexpected failure of an unknown kind</source>
+        <translation>Unerwarteter Fehler unbekannter Art</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter on a directory to open it</source>
+        <translation>Doppelklicken oder die Eingabetaste drücken, um einen Ordner zu öffnen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Select files and press Delete to shred them</source>
+        <translation>Dateien auswählen und Löschen drücken, um sie zu schreddern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>a command: delete the selected files</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the clock field that shows today&apos;s date</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the clock field that shows the time of day</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>a command: show the product information</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close tarnex</source>
+        <translation>tarnex schließen</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Überprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Deleting</source>
+        <comment>the caption of the window shown while files are deleted</comment>
+        <translation>Löschen läuft</translation>
+    </message>
+    <message>
+        <source>Overwriting the file...</source>
+        <translation>Die Datei wird überschrieben...</translation>
+    </message>
+    <message>
+        <source>Overwrite progress</source>
+        <translation>Fortschritt des Überschreibens</translation>
+    </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Fortschritt aller Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>angehalten; %n unterbrochenes Löschen bleibt zu beenden
+</numerusform>
+            <numerusform>angehalten; %n unterbrochene Löschvorgänge bleiben zu beenden
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Ein Löschen in %1 wurde nach %2 von %3 unterbrochen. Jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 ist, was ein unterbrochenes Löschen zurückgelassen hat, vielleicht teilweise überschrieben; sie zu löschen beendet dieses Löschen.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>kein unterbrochenes Löschen zu beenden
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: nicht beendet: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: beendet
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: nicht beendet: ein anderer Lauf beendet es gerade
+</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
+        <extracomment>The line printed when there is no display; %1 says why.</extracomment>
+        <translation>tarnex: keine Anzeige: %1; starten Sie es in einer Desktop-Sitzung, setzen Sie DISPLAY oder WAYLAND_DISPLAY auf eine Anzeige, oder prüfen Sie Dateien mit --check ohne Fenster</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1</source>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
+        <translation>mit %1 lässt sich kein Fenster öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>StartPaths</name>
+    <message>
+        <source>Not a plain file or a directory</source>
+        <translation>Weder eine gewöhnliche Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>Only files of one directory are selected together; not in %1, so not selected:</source>
+        <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
+        <translation>Nur Dateien eines Ordners werden zusammen ausgewählt; nicht in %1 und daher nicht ausgewählt:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 Prozesse</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 Prozesse</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Dateien sind unveränderlich (chattr +i) und lassen sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Datei ist unveränderlich (chattr +i) und lässt sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Dateien sind nur erweiterbar (chattr +a) und lassen sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Diese Datei ist nur erweiterbar (chattr +a) und lässt sich daher weder überschreiben noch umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Der Ordner dieser Dateien ist unveränderlich (chattr +i), daher lässt sich kein Name darin ändern.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Der Ordner dieser Datei ist unveränderlich (chattr +i), daher lässt sich kein Name darin ändern.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Der Ordner dieser Dateien ist nur erweiterbar (chattr +a), daher lässt sich kein Name daraus entfernen.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Der Ordner dieser Datei ist nur erweiterbar (chattr +a), daher lässt sich kein Name daraus entfernen.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Sie dürfen im Ordner dieser Dateien keine Dateien umbenennen oder entfernen.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Sie dürfen im Ordner dieser Datei keine Dateien umbenennen oder entfernen.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Im Ordner dieser Dateien darf nur der Besitzer einer Datei sie umbenennen oder entfernen, und diese Dateien gehören anderen Benutzern.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Im Ordner dieser Datei darf nur der Besitzer einer Datei sie umbenennen oder entfernen, und diese Datei gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Diese Dateien gehören anderen Benutzern, und Sie dürfen nicht in sie schreiben.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Diese Datei gehört einem anderen Benutzer, und Sie dürfen nicht in sie schreiben.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Es läuft als %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Laufende Programme (%1) verwenden diese Dateien als Code und würden abstürzen, wenn sie überschrieben würden.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Laufende Programme (%1) verwenden diese Datei als Code und würden abstürzen, wenn sie überschrieben würde.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Ein laufendes Programm (%1) verwendet diese Dateien als Code und würde abstürzen, wenn sie überschrieben würden.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Ein laufendes Programm (%1) verwendet diese Datei als Code und würde abstürzen, wenn sie überschrieben würde.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Im Ordner dieser Dateien liegt bereits eine andere Datei namens %1, und das Löschen braucht diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Im Ordner dieser Datei liegt bereits eine andere Datei namens %1, und das Löschen braucht diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>Das Löschen kann nicht gelingen.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem (%2), das neue Daten an neue Stellen schreibt: Der alte Inhalt bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem (%2), das neue Daten an neue Stellen schreibt: Der alte Inhalt bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Union-Mount (%2): Eine untere Schicht kann eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Union-Mount (%2): Eine untere Schicht kann eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem im Benutzerbereich (%2): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem im Benutzerbereich (%2): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Netzwerkdateisystem (%2): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Netzwerkdateisystem (%2): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, wird im Arbeitsspeicher gehalten (%2): Der alte Inhalt kann in freigegebenem Speicher oder im Auslagerungsbereich bleiben.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, wird im Arbeitsspeicher gehalten (%2): Der alte Inhalt kann in freigegebenem Speicher oder im Auslagerungsbereich bleiben.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke der Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke der Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien (%1) enthält, liegt auf einem Dateisystem (%2), das Dateidaten auch in sein Journal schreibt: Kopien des alten Inhalts können dort bleiben.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei (%1) enthält, liegt auf einem Dateisystem (%2), das Dateidaten auch in sein Journal schreibt: Kopien des alten Inhalts können dort bleiben.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Dieses Dateisystem (%1) schreibt neue Daten an neue Stellen: Der alte Inhalt bleibt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Diese Dateien liegen auf einem Union-Mount (%1): Eine untere Schicht kann von jeder Datei eine eigene Kopie behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Diese Datei liegt auf einem Union-Mount (%1): Eine untere Schicht kann eine eigene Kopie der Datei behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Diese Dateien liegen auf einem Dateisystem im Benutzerbereich (%1): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Diese Datei liegt auf einem Dateisystem im Benutzerbereich (%1): Das Programm dahinter entscheidet, wohin die Daten gehen, und kann Kopien behalten.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Diese Dateien liegen auf einem Netzwerkdateisystem (%1): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Diese Datei liegt auf einem Netzwerkdateisystem (%1): Der Server kann Kopien behalten, die das Überschreiben nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Dateien werden im Arbeitsspeicher gehalten (ramfs): Der freigegebene Speicher behält den alten Inhalt, bis er wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Datei wird im Arbeitsspeicher gehalten (ramfs): Der freigegebene Speicher behält den alten Inhalt, bis er wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Diese Dateien werden im Arbeitsspeicher gehalten (%1): Teile davon können in den Auslagerungsbereich geschrieben worden sein, wo der alte Inhalt bleibt.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Diese Datei wird im Arbeitsspeicher gehalten (%1): Teile davon können in den Auslagerungsbereich geschrieben worden sein, wo der alte Inhalt bleibt.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Dieses Dateisystem (%1) schreibt Dateidaten auch in sein Journal: Kopien des alten Inhalts können dort bleiben.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Diese Dateien haben weitere Namen: Ihr Inhalt wird auch dort vernichtet, und diese Namen bleiben als leere Dateien zurück.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Diese Datei hat 1 weiteren Namen: Ihr Inhalt wird auch dort vernichtet, und dieser Name bleibt als leere Datei zurück.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Diese Datei hat %1 weitere Namen: Ihr Inhalt wird auch dort vernichtet, und diese Namen bleiben als leere Dateien zurück.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>Der andere Name in diesem Ordner ist %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Die anderen Namen in diesem Ordner: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke dieser Dateien werden mit anderen Dateien geteilt (Kopien oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Einige Blöcke dieser Datei werden mit einer anderen Datei geteilt (eine Kopie oder Deduplizierung): Das Überschreiben erreicht die geteilten Blöcke nicht, die den alten Inhalt behalten.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Dateien liegen auf einer SSD (%1): Sie kann den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Datei liegt auf einer SSD (%1): Sie kann den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Dateien liegen auf SSDs (%1): Sie können den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Diese Datei liegt auf SSDs (%1): Sie können den alten Inhalt in Zellen behalten, die nicht mehr in Gebrauch sind.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Ein anderes Programm hat diese Dateien geöffnet: Es kann den alten Inhalt behalten oder zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Ein anderes Programm hat diese Datei geöffnet: Es kann den alten Inhalt behalten oder zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Diese Dateien haben erweiterte Attribute (%1): Sie werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Diese Datei hat erweiterte Attribute (%1): Sie werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>keine gewöhnliche Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>keine gewöhnliche Datei, sondern eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>keine gewöhnliche Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>keine gewöhnliche Datei, sondern ein FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>keine gewöhnliche Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>keine gewöhnliche Datei, sondern unbekannter Art</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 von %2 Dateien: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictText</name>
+    <message>
+        <source>the delete stopped before the overwrite reached the disk</source>
+        <translation>Das Löschen hielt an, bevor das Überschreiben den Datenträger erreichte</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where files are stored</source>
+        <translation>Das Dateisystem gibt nicht an, wo Dateien gespeichert sind</translation>
+    </message>
+    <message>
+        <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
+        <translation>Das Dateisystem liegt im Netzwerk, in einem Programm oder über einem anderen Dateisystem, außer Reichweite einer Prüfung</translation>
+    </message>
+    <message>
+        <source>the file system wrote the overwrite to other blocks</source>
+        <translation>Das Dateisystem hat das Überschreiben in andere Blöcke geschrieben</translation>
+    </message>
+    <message>
+        <source>its blocks are shared with another file</source>
+        <translation>Ihre Blöcke werden mit einer anderen Datei geteilt</translation>
+    </message>
+    <message>
+        <source>the file system stores it compressed or encoded</source>
+        <translation>Das Dateisystem speichert sie komprimiert oder kodiert</translation>
+    </message>
+    <message>
+        <source>the file system keeps it among its own records</source>
+        <translation>Das Dateisystem verwahrt sie zwischen seinen eigenen Verwaltungsdaten</translation>
+    </message>
+    <message>
+        <source>the file system packs it with other data</source>
+        <translation>Das Dateisystem packt sie mit anderen Daten zusammen</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where it is stored</source>
+        <translation>Das Dateisystem gibt nicht an, wo sie gespeichert ist</translation>
+    </message>
+    <message>
+        <source>the file system had not yet placed it on the disk</source>
+        <translation>Das Dateisystem hatte sie noch nicht auf dem Datenträger abgelegt</translation>
+    </message>
+    <message>
+        <source>reading it back was turned off</source>
+        <translation>Das Zurücklesen war ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>neither the device nor the file could be read past the cache</source>
+        <translation>Weder das Gerät noch die Datei ließ sich am Cache vorbei lesen</translation>
+    </message>
+    <message>
+        <source>on the disk</source>
+        <translation>auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>auf %1</translation>
+    </message>
+    <message>
+        <source>the old contents may remain %1: %2.</source>
+        <translation>der alte Inhalt kann %1 erhalten bleiben: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
+        <translation>%1 von %2 %3 zurückgelesenen Bytes enthalten das Überschreiben nicht: Der alte Inhalt kann dort erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>the overwrite could not be verified: %1.</source>
+        <translation>das Überschreiben ließ sich nicht überprüfen: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found: %1.</source>
+        <translation>Die Speicherprüfung hatte gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found nothing that keeps old contents.</source>
+        <translation>Die Speicherprüfung hatte nichts gefunden, was alte Inhalte bewahrt.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device: %1</source>
+        <translation>Gelöscht und auf dem Gerät überprüft: %1</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive: %1</source>
+        <translation>Gelöscht und vom Laufwerk zurückgelesen: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but the overwrite went elsewhere: %1</source>
+        <translation>Gelöscht, aber das Überschreiben ging anderswohin: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but not all overwritten: %1</source>
+        <translation>Gelöscht, aber nicht ganz überschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, not verified: %1</source>
+        <translation>Gelöscht, nicht überprüft: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files: %2</source>
+        <translation>%1 Dateien gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but %2</source>
+        <translation>%1 wurde gelöscht, aber %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n vom Laufwerk zurückgelesen</numerusform>
+            <numerusform>%n vom Laufwerk zurückgelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n anderswo überschrieben</numerusform>
+            <numerusform>%n anderswo überschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n nicht ganz überschrieben</numerusform>
+            <numerusform>%n nicht ganz überschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n nicht überprüft</numerusform>
+            <numerusform>%n nicht überprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>; %n weitere ließ sich nicht überprüfen</numerusform>
+            <numerusform>; %n weitere ließen sich nicht überprüfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 wurde gelöscht, aber sein Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
+            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Ordner über dem geöffneten</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Geöffneter Ordner</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Ordner im geöffneten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Der freie Speicher von %1 wird überschrieben…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MainWindow</name>
+    <message>
+        <source>No files are selected </source>
+        <translation>Keine Dateien ausgewählt </translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be shredded; not opened:</source>
+        <translation>Nur Dateien auf diesem Computer lassen sich schreddern; nicht geöffnet:</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Freien Speicher überschreiben…</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Papierkorb sicher leeren…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: Nicht aufgeführt, daher nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 Dateien gelöscht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MessageDialog</name>
+    <message>
+        <source>Warning</source>
+        <comment>the caption of a message box</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>the caption of a message box</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::ProgressWindow</name>
+    <message>
+        <source>Overwriting %1</source>
+        <translation>%1 wird überschrieben</translation>
+    </message>
+    <message>
+        <source>Erasing… %1</source>
+        <translation>Entfernen… %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 on the disk</source>
+        <translation>%1 von %2 auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Alle %1 Dateien: %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Sofort anhalten?
+
+Ja: jetzt anhalten. Die Datei, die gerade überschrieben wird, bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Nein: nach dem Löschen dieser Datei anhalten.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Sofort anhalten?
+
+Ja: jetzt anhalten. Die Datei bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Nein: weitermachen, bis sie gelöscht ist.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Anhalten nach dieser Datei…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (Datei %2 von %3)</translation>
+    </message>
+</context>
+</TS>

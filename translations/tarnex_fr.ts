@@ -1,0 +1,1819 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Tarnex logo</source>
+        <translation>Logo de Tarnex</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Author: A. N. Example</source>
+        <extracomment>The name stays as it is.</extracomment>
+        <translation>Auteur&#xa0;: A. N. Example</translation>
+    </message>
+    <message>
+        <source>Tel. 555-0100</source>
+        <extracomment>The number stays as it is.</extracomment>
+        <translation>Tél. 555-0100</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Indiquer pour chaque fichier ce qu&apos;une suppression sécurisée ne pourrait pas atteindre, puis quitter (0&#xa0;: rien trouvé, 1&#xa0;: quelque chose trouvé, 2&#xa0;: un fichier n&apos;a pas pu être examiné).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex&#xa0;: %1 nécessite au moins un PATH</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file.</source>
+        <translation>Avec --check, afficher un objet JSON par fichier.</translation>
+    </message>
+    <message>
+        <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
+        <translation>Un fichier à sélectionner, ou un dossier à ouvrir. Plusieurs fichiers d&apos;un même dossier sont sélectionnés ensemble.</translation>
+    </message>
+    <message>
+        <source>--json needs --check</source>
+        <translation>--json nécessite --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Écraser l&apos;espace libre du système de fichiers qui contient DIR, l&apos;unique PATH, puis quitter (0&#xa0;: terminé, 1&#xa0;: échec ou arrêt, 2&#xa0;: impossible de demander).</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space nécessite un seul dossier, et pas --check</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
+Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Supprimer les fichiers donnés sans fenêtre, après une question dans le terminal. Code de sortie 0 quand chaque fichier a été supprimé, 1 quand l&apos;un ne l&apos;a pas été, 2 pour une erreur d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Avec --delete ou --wipe-free-space&#xa0;: continuer sans demander&#xa0;; nécessaire là où aucun terminal ne permet de demander.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Avec --delete&#xa0;: une ligne par fichier supprimé.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete ne peut pas être donné avec --check ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose va avec --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes va avec --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete nécessite au moins un fichier</translation>
+    </message>
+    <message>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Avec --delete&#xa0;: supprimer des dossiers et tout leur contenu.</translation>
+    </message>
+    <message>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Avec --delete&#xa0;: vider la corbeille de façon sûre, avec les dossiers de corbeille des autres systèmes de fichiers montés qui sont à vous.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Avec --delete&#xa0;: quelle part de chaque écrasement est relue&#xa0;: sample (par défaut), full, ou none (les cartes de blocs sont tout de même comparées).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Avec --delete&#xa0;: écrire un objet JSON par fichier dans FILE (- pour la sortie standard)&#xa0;; avec --wipe-free-space, un objet de son résultat.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 va avec --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify va avec --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report nécessite --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify vaut sample, full ou none, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report nécessite un FILE, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+              %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Terminer, sans fenêtre, chaque suppression interrompue (par un kill, un plantage ou une coupure de courant) et conservée dans le journal des suppressions en cours. Une ligne pour chacune. Code de sortie 0 quand toutes ont été terminées.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume ne prend ni fichiers ni autre mode</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Supprimer ce fichier&#xa0;? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Supprimer ces %1 fichiers&#xa0;? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete nécessite au moins un fichier
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>pas de terminal, donc rien pour confirmer&#xa0;; donnez --yes pour supprimer sans demander
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>rien n&apos;a été supprimé
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>&#xa0;: supprimé</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 octets des anciens blocs ne contiennent pas le motif)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>arrêt après le fichier en cours
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>le rapport %1 n&apos;a pas pu être écrit entièrement
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>C&apos;était le fichier %1 sur %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>&#xa0;; aucun n&apos;a été supprimé avant lui</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>&#xa0;; le fichier précédent a été supprimé</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>&#xa0;; les %1 fichiers précédents ont été supprimés</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, celui d&apos;après n&apos;a pas été touché</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, les %1 suivants n&apos;ont pas été touchés</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Arrêté après la suppression du fichier.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Arrêté avant de commencer le fichier&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Arrêté après %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Supprimés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Non commencés, laissés tels quels&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Supprimer.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Supprimer.. %1 fichiers</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>environ %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Arrêté pendant l&apos;écrasement de %1.
+Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0;: %2 sur %3 sont sur le disque. Lancez «&#xa0;tarnex --resume&#xa0;» ou supprimez «&#xa0;~&#xa0;» pour terminer.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryReader</name>
+    <message>
+        <source>The directory holds more names than the list can show</source>
+        <translation>Le dossier contient plus de noms que la liste ne peut en afficher</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>The name is a directory; only plain files are deleted.</source>
+        <translation>Le nom est un dossier&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
+        <translation>Le nom est un lien symbolique&#xa0;; seuls les fichiers ordinaires sont supprimés, jamais à travers un lien.</translation>
+    </message>
+    <message>
+        <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
+        <translation>Le nom est une FIFO (un tube nommé)&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
+    </message>
+    <message>
+        <source>The name is a socket; only plain files are deleted.</source>
+        <translation>Le nom est une socket&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
+    </message>
+    <message>
+        <source>The name is a device; only plain files are deleted.</source>
+        <translation>Le nom est un périphérique&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
+    </message>
+    <message>
+        <source>The name is not a plain file; only plain files are deleted.</source>
+        <translation>Le nom n&apos;est pas un fichier ordinaire&#xa0;; seuls les fichiers ordinaires sont supprimés.</translation>
+    </message>
+    <message>
+        <source>Another program moved or replaced the file meanwhile.</source>
+        <translation>Un autre programme a déplacé ou remplacé le fichier entre-temps.</translation>
+    </message>
+    <message>
+        <source>The disk took no more data.</source>
+        <translation>Le disque n&apos;a plus accepté de données.</translation>
+    </message>
+    <message>
+        <source>The path is too long, or does not end in the name of a file.</source>
+        <translation>Le chemin est trop long, ou ne se termine pas par le nom d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>It happened while the file&apos;s directory was opened.</source>
+        <translation>C&apos;est arrivé à l&apos;ouverture du dossier du fichier.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was looked up.</source>
+        <translation>C&apos;est arrivé pendant la recherche du fichier.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was opened for writing.</source>
+        <translation>C&apos;est arrivé à l&apos;ouverture du fichier en écriture.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was renamed to a temporary name.</source>
+        <translation>C&apos;est arrivé pendant que le fichier était renommé en un nom temporaire.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was overwritten.</source>
+        <translation>C&apos;est arrivé pendant l&apos;écrasement du fichier.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was cut to zero length.</source>
+        <translation>C&apos;est arrivé pendant que le fichier était tronqué à une longueur nulle.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was erased.</source>
+        <translation>C&apos;est arrivé pendant l&apos;effacement du fichier.</translation>
+    </message>
+    <message>
+        <source>It happened while the temporary name ~ was cleaned up.</source>
+        <translation>C&apos;est arrivé pendant le nettoyage du nom temporaire ~.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Lecteur non valide</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Saisie numérique non valide</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
+        <translation>Rien n&apos;a été modifié, sauf que le propriétaire du fichier peut désormais le lire et l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~~~~~~~~.~~~ et n&apos;a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has not been overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~ et n&apos;a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been partly overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~ et a été en partie écrasé.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~ et a été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <translation>Le contenu du fichier a été détruit et son nom a disparu&#xa0;; seul le nettoyage du dernier nom temporaire a échoué.</translation>
+    </message>
+    <message>
+        <source>The file, or a directory on its path, does not exist.</source>
+        <translation>Le fichier, ou un dossier de son chemin, n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>A name on the path is not a directory.</source>
+        <translation>Un nom du chemin n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The name or the path is too long.</source>
+        <translation>Le nom ou le chemin est trop long.</translation>
+    </message>
+    <message>
+        <source>The file system refused the request as invalid.</source>
+        <translation>Le système de fichiers a refusé la demande comme non valide.</translation>
+    </message>
+    <message>
+        <source>This program has too many files open.</source>
+        <translation>Ce programme a trop de fichiers ouverts.</translation>
+    </message>
+    <message>
+        <source>The system has too many files open.</source>
+        <translation>Le système a trop de fichiers ouverts.</translation>
+    </message>
+    <message>
+        <source>You do not have permission for the file or its directory.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation sur le fichier ou son dossier.</translation>
+    </message>
+    <message>
+        <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
+        <translation>Le système ne le permet pas&#xa0;: le fichier ou son dossier est peut-être immuable ou en ajout seul, ou appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
+        <translation>Un autre fichier porte déjà l&apos;un des noms temporaires (~~~~~~~~.~~~ ou ~).</translation>
+    </message>
+    <message>
+        <source>The file system is mounted read-only.</source>
+        <translation>Le système de fichiers est monté en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The name is a directory.</source>
+        <translation>Le nom est un dossier.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link, or the path has too many of them.</source>
+        <translation>Le nom est un lien symbolique, ou le chemin en contient trop.</translation>
+    </message>
+    <message>
+        <source>The directory is not empty.</source>
+        <translation>Le dossier n&apos;est pas vide.</translation>
+    </message>
+    <message>
+        <source>The device is not there or not ready.</source>
+        <translation>Le périphérique est absent ou pas prêt.</translation>
+    </message>
+    <message>
+        <source>The names are on different file systems.</source>
+        <translation>Les noms sont sur des systèmes de fichiers différents.</translation>
+    </message>
+    <message>
+        <source>The file or its device is in use.</source>
+        <translation>Le fichier ou son périphérique est occupé.</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running.</source>
+        <translation>Le fichier est un programme en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up.</source>
+        <translation>Votre quota de disque est épuisé.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the file system.</source>
+        <translation>Le fichier est trop gros pour le système de fichiers.</translation>
+    </message>
+    <message>
+        <source>The disk reported an input/output error.</source>
+        <translation>Le disque a signalé une erreur d&apos;entrée/sortie.</translation>
+    </message>
+    <message>
+        <source>Another program holds a lock or lease on the file.</source>
+        <translation>Un autre programme détient un verrou ou un bail sur le fichier.</translation>
+    </message>
+    <message>
+        <source>The system is out of memory.</source>
+        <translation>Le système manque de mémoire.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
+        <translation>Le descripteur du fichier sur le système de fichiers réseau n&apos;est plus valide.</translation>
+    </message>
+    <message>
+        <source>The file system does not support this operation.</source>
+        <translation>Le système de fichiers ne prend pas en charge cette opération.</translation>
+    </message>
+    <message>
+        <source>The network file system could not be reached.</source>
+        <translation>Le système de fichiers réseau n&apos;a pas pu être joint.</translation>
+    </message>
+    <message>
+        <source>The system reported error %1 (%2).</source>
+        <translation>Le système a signalé l&apos;erreur %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Un autre programme a enregistré un nouveau fichier sous le nom du fichier pendant sa suppression&#xa0;; ce nouveau fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Un autre programme a enregistré un nouveau fichier sous le nom du fichier pendant sa suppression, et ce nouveau fichier a été renommé par erreur en ~~~~~~~~.~~~ ou ~ et n&apos;a pas pu retrouver son nom.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Un autre programme a placé un fichier à lui sous le nom temporaire, et c&apos;est ce fichier qui a été effacé à la place.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>Le système de fichiers ne peut renommer le fichier qu&apos;en remplaçant ce qui porte le nouveau nom, et ne peut pas non plus lui donner un second nom&#xa0;; pour ne pas remplacer le fichier d&apos;un autre programme, il n&apos;a pas été renommé.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>Le propriétaire du fichier peut désormais le lire et l&apos;écrire&#xa0;: ses permissions n&apos;ont pas pu être rétablies.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>Le fichier a perdu son bit set-group-ID, que le système retire quand un utilisateur extérieur au groupe du fichier change ses permissions.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Les permissions du fichier n&apos;ont pas pu être rétablies comme avant.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Rien n&apos;a été modifié, sauf les permissions du fichier.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>Le fichier porte toujours son nom et a été en partie écrasé.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>Le fichier porte toujours son nom et a été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>Le fichier porte toujours son nom&#xa0;; il a été écrasé et tronqué à une longueur nulle.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~~~~~~~~.~~~ et a été en partie écrasé.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>Le fichier s&apos;appelle maintenant ~~~~~~~~.~~~ et a été écrasé.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Le fichier n&apos;a pas été écrasé&#xa0;; un autre programme l&apos;a retiré du nom qu&apos;il portait.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Le fichier a été écrasé&#xa0;; un autre programme l&apos;a retiré du nom qu&apos;il portait.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>Le fichier a été écrasé et tronqué à une longueur nulle, sous un nom qu&apos;un autre programme lui a donné.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>L&apos;ancien contenu du fichier a été écrasé et tronqué à une longueur nulle, et aucun nom n&apos;y mène plus.</translation>
+    </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>rien n&apos;est supprimé sans terminal pour confirmer&#xa0;; ajoutez --yes pour supprimer sans demander</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Supprimer&#xa0;? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Vider la corbeille de façon sûre&#xa0;: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>fichier </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete nécessite un chemin, ou --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>impossible de supprimer </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>&#xa0;: c&apos;est un dossier&#xa0;; ajoutez -r pour le supprimer avec tout son contenu</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>d&apos;anciens contenus peuvent subsister sur le disque pour </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (l&apos;écrasement est allé ailleurs ou ne les a pas atteints)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Supprimé&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>le rapport n&apos;a pas pu être écrit entièrement</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>arrêté&#xa0;; non commencés&#xa0;: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>&#xa0;: le dossier a changé après avoir été compté&#xa0;; rien n&apos;en a été supprimé</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>impossible d&apos;écrire le rapport </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>D&apos;anciens contenus peuvent subsister sur le disque pour %1 du dossier&#xa0;: l&apos;écrasement est allé ailleurs ou ne les a pas atteints.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 a changé après avoir été compté&#xa0;; rien n&apos;en a été supprimé.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>la corbeille</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Vider la corbeille de façon sûre&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> fichier</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> fichiers</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> dossier</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> dossiers</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> dans </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Supprimer.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>et tout ce qu&apos;il contient&#xa0;: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>&#xa0;: pas un dossier (un lien n&apos;est jamais suivi)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>&#xa0;: le répertoire racine n&apos;est jamais supprimé</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>&#xa0;: votre dossier personnel, et tout dossier qui le contient, n&apos;est jamais supprimé</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>&#xa0;: d&apos;autres systèmes de fichiers y sont montés, et une suppression n&apos;y entre jamais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Détruits&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Restants&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Arrêté après le fichier en cours.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>fichier </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Il se trouve maintenant à </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> du dossier ne peuvent pas être supprimés, donc rien ne l&apos;est&#xa0;:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>et </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> de plus</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Examen du système de fichiers...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Espace libre écrasé</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[o/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex&#xa0;: impossible d&apos;effacer l&apos;espace libre de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>pas de question sans terminal&#xa0;; donnez --yes pour continuer</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 Mio/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 heures</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>type inconnu</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Non atteint&#xa0;: le journal du système de fichiers (%1), qui contient les modifications récentes des noms et d&apos;autres enregistrements.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Non atteint&#xa0;: ce système de fichiers écrit aussi les données des fichiers dans son journal, où des copies d&apos;anciens contenus peuvent subsister.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Non atteint&#xa0;: les blocs que ce système de fichiers à copie sur écriture garde encore en usage, pour des instantanés ou des fichiers qui les partagent.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Non atteint&#xa0;: la couche inférieure de cet overlay&#xa0;; seul le système de fichiers de sa couche supérieure est rempli.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Non atteint&#xa0;: les cellules de réserve du disque SSD, que le disque gère lui-même&#xa0;; seul l&apos;effacement propre au disque les atteint.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>trop peu d&apos;espace libre pour un essai</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>mesuré par une écriture d&apos;essai de %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>supposé pour un disque SSD&#xa0;; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>supposé pour un disque dur&#xa0;; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Écraser l&apos;espace libre (%1) du système de fichiers qui contient %2 (%3)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Pendant l&apos;opération, d&apos;autres programmes qui écrivent sur ce système de fichiers peuvent voir «&#xa0;disque plein&#xa0;».</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>À %1 (%2), cela devrait prendre environ %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>%1 d&apos;espace libre du système de fichiers qui contient %2 (%3) ont été écrasés en %4, à %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>Le système de fichiers a été plein pendant %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Espace libre&#xa0;: %1 avant, %2 après.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Non atteint&#xa0;: %1 réservés au superutilisateur, que seul root peut écraser.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Non atteint&#xa0;: %1 au-delà de votre quota de disque.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Non atteint&#xa0;: %1 que le système de fichiers garde pour ses propres enregistrements.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>%1 écrasés sur %2 libres (%3)</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex&#xa0;: impossible d&apos;écrire le rapport dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Il se trouve sur un système de fichiers réseau, dont les blocs sont sur une autre machine.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unexpected failure of an unknown kind</source>
+        <translation>Échec inattendu d&apos;un type inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter on a directory to open it</source>
+        <translation>Double-cliquez sur un dossier ou appuyez sur Entrée pour l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Select files and press Delete to shred them</source>
+        <translation>Sélectionnez des fichiers et appuyez sur Supprimer pour les détruire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>a command: delete the selected files</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>Supprimer des fichiers</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the clock field that shows today&apos;s date</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the clock field that shows the time of day</comment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>a command: show the product information</comment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close tarnex</source>
+        <translation>Fermer tarnex</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Deleting</source>
+        <comment>the caption of the window shown while files are deleted</comment>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Overwriting the file...</source>
+        <translation>Écrasement du fichier...</translation>
+    </message>
+    <message>
+        <source>Overwrite progress</source>
+        <translation>Progression de l&apos;écrasement</translation>
+    </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Progression de tous les fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>arrêté&#xa0;; %n suppression interrompue reste à terminer
+</numerusform>
+            <numerusform>arrêté&#xa0;; %n suppressions interrompues restent à terminer
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Une suppression dans %1 a été interrompue après %2 sur %3. La terminer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 est ce qu&apos;une suppression interrompue a laissé, peut-être en partie écrasé&#xa0;; le supprimer termine cette suppression.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>aucune suppression interrompue à terminer
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>&#xa0;: non terminé&#xa0;: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>&#xa0;: terminé
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
+</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
+        <extracomment>The line printed when there is no display; %1 says why.</extracomment>
+        <translation>tarnex&#xa0;: pas d&apos;affichage&#xa0;: %1&#xa0;; lancez-le dans une session de bureau ou réglez DISPLAY ou WAYLAND_DISPLAY sur un affichage, ou utilisez --check pour vérifier des fichiers sans fenêtre</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1</source>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
+        <translation>impossible d&apos;ouvrir une fenêtre avec %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartPaths</name>
+    <message>
+        <source>Not a plain file or a directory</source>
+        <translation>Ni un fichier ordinaire ni un dossier</translation>
+    </message>
+    <message>
+        <source>Only files of one directory are selected together; not in %1, so not selected:</source>
+        <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
+        <translation>Seuls les fichiers d&apos;un même dossier sont sélectionnés ensemble&#xa0;; hors de %1, donc non sélectionnés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 processus</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1&#xa0;; %2 processus</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Ces fichiers sont immuables (chattr +i)&#xa0;: ils ne peuvent être ni écrasés, ni renommés, ni supprimés.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Ce fichier est immuable (chattr +i)&#xa0;: il ne peut être ni écrasé, ni renommé, ni supprimé.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Ces fichiers sont en ajout seul (chattr +a)&#xa0;: ils ne peuvent être ni écrasés, ni renommés, ni supprimés.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Ce fichier est en ajout seul (chattr +a)&#xa0;: il ne peut être ni écrasé, ni renommé, ni supprimé.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Le dossier de ces fichiers est immuable (chattr +i)&#xa0;: aucun nom ne peut y être changé.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>Le dossier de ce fichier est immuable (chattr +i)&#xa0;: aucun nom ne peut y être changé.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Le dossier de ces fichiers est en ajout seul (chattr +a)&#xa0;: aucun nom ne peut en être retiré.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>Le dossier de ce fichier est en ajout seul (chattr +a)&#xa0;: aucun nom ne peut en être retiré.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Vous n&apos;avez pas le droit de renommer ou de supprimer des fichiers dans le dossier de ces fichiers.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Vous n&apos;avez pas le droit de renommer ou de supprimer des fichiers dans le dossier de ce fichier.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Dans le dossier de ces fichiers, seul le propriétaire d&apos;un fichier peut le renommer ou le supprimer, et ces fichiers appartiennent à d&apos;autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Dans le dossier de ce fichier, seul le propriétaire d&apos;un fichier peut le renommer ou le supprimer, et ce fichier appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Ces fichiers appartiennent à d&apos;autres utilisateurs, et vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Ce fichier appartient à un autre utilisateur, et vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Il s&apos;exécute en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Des programmes en cours (%1) utilisent ces fichiers comme code, et planteraient s&apos;ils étaient écrasés.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Des programmes en cours (%1) utilisent ce fichier comme code, et planteraient s&apos;il était écrasé.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Un programme en cours (%1) utilise ces fichiers comme code, et planterait s&apos;ils étaient écrasés.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Un programme en cours (%1) utilise ce fichier comme code, et planterait s&apos;il était écrasé.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Un autre fichier nommé %1 se trouve dans le dossier de ces fichiers, et la suppression a besoin de ce nom.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Un autre fichier nommé %1 se trouve dans le dossier de ce fichier, et la suppression a besoin de ce nom.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>La suppression ne peut pas réussir.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers (%2) qui écrit les nouvelles données à de nouveaux emplacements&#xa0;: l&apos;ancien contenu restera sur le disque.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers (%2) qui écrit les nouvelles données à de nouveaux emplacements&#xa0;: l&apos;ancien contenu restera sur le disque.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un montage en union (%2)&#xa0;: une couche inférieure peut garder sa propre copie, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un montage en union (%2)&#xa0;: une couche inférieure peut garder sa propre copie, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers en espace utilisateur (%2)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers en espace utilisateur (%2)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers réseau (%2)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers réseau (%2)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) est conservé en mémoire (%2)&#xa0;: l&apos;ancien contenu peut rester dans la mémoire libérée ou dans l&apos;espace d&apos;échange.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) est conservé en mémoire (%2)&#xa0;: l&apos;ancien contenu peut rester dans la mémoire libérée ou dans l&apos;espace d&apos;échange.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs du fichier image qui contient le système de fichiers de ces fichiers (%1) sont partagés avec un autre fichier (une copie ou une déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs du fichier image qui contient le système de fichiers de ce fichier (%1) sont partagés avec un autre fichier (une copie ou une déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) se trouve sur un système de fichiers (%2) qui écrit aussi les données des fichiers dans son journal&#xa0;: des copies de l&apos;ancien contenu peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) se trouve sur un système de fichiers (%2) qui écrit aussi les données des fichiers dans son journal&#xa0;: des copies de l&apos;ancien contenu peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Ce système de fichiers (%1) écrit les nouvelles données à de nouveaux emplacements&#xa0;: l&apos;ancien contenu restera sur le disque.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Ces fichiers se trouvent sur un montage en union (%1)&#xa0;: une couche inférieure peut garder sa propre copie de chaque fichier, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Ce fichier se trouve sur un montage en union (%1)&#xa0;: une couche inférieure peut garder sa propre copie du fichier, que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Ces fichiers se trouvent sur un système de fichiers en espace utilisateur (%1)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Ce fichier se trouve sur un système de fichiers en espace utilisateur (%1)&#xa0;: le programme qui le gère décide où vont les données, et peut en garder des copies.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Ces fichiers se trouvent sur un système de fichiers réseau (%1)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Ce fichier se trouve sur un système de fichiers réseau (%1)&#xa0;: le serveur peut garder des copies que l&apos;écrasement ne peut pas atteindre.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ces fichiers sont conservés en mémoire (ramfs)&#xa0;: la mémoire libérée garde l&apos;ancien contenu jusqu&apos;à sa réutilisation.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ce fichier est conservé en mémoire (ramfs)&#xa0;: la mémoire libérée garde l&apos;ancien contenu jusqu&apos;à sa réutilisation.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Ces fichiers sont conservés en mémoire (%1)&#xa0;: des parties ont pu être écrites dans l&apos;espace d&apos;échange, où l&apos;ancien contenu reste.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Ce fichier est conservé en mémoire (%1)&#xa0;: des parties ont pu être écrites dans l&apos;espace d&apos;échange, où l&apos;ancien contenu reste.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Ce système de fichiers (%1) écrit aussi les données des fichiers dans son journal&#xa0;: des copies de l&apos;ancien contenu peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Ces fichiers ont d&apos;autres noms&#xa0;: leur contenu y est détruit aussi, et ces noms restent comme fichiers vides.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Ce fichier a 1 autre nom&#xa0;: son contenu y est détruit aussi, et ce nom reste comme fichier vide.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Ce fichier a %1 autres noms&#xa0;: son contenu y est détruit aussi, et ces noms restent comme fichiers vides.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>L&apos;autre nom dans ce dossier est %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Les autres noms dans ce dossier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs de ces fichiers sont partagés avec d&apos;autres fichiers (copies ou déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Certains blocs de ce fichier sont partagés avec un autre fichier (une copie ou une déduplication)&#xa0;: l&apos;écrasement ne peut pas atteindre les blocs partagés, qui gardent l&apos;ancien contenu.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ces fichiers se trouvent sur un disque SSD (%1)&#xa0;: il peut garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ce fichier se trouve sur un disque SSD (%1)&#xa0;: il peut garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ces fichiers se trouvent sur des disques SSD (%1)&#xa0;: ils peuvent garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Ce fichier se trouve sur des disques SSD (%1)&#xa0;: ils peuvent garder l&apos;ancien contenu dans des cellules qui ne sont plus utilisées.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Un autre programme a ces fichiers ouverts&#xa0;: il peut garder l&apos;ancien contenu ou le réécrire.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Un autre programme a ce fichier ouvert&#xa0;: il peut garder l&apos;ancien contenu ou le réécrire.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Ces fichiers ont des attributs étendus (%1)&#xa0;: ils ne sont pas écrasés.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Ce fichier a des attributs étendus (%1)&#xa0;: ils ne sont pas écrasés.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>pas un fichier ordinaire mais un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>pas un fichier ordinaire mais un lien symbolique</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>pas un fichier ordinaire mais un périphérique</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>pas un fichier ordinaire mais une FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>pas un fichier ordinaire mais une socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>pas un fichier ordinaire mais d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 sur %2 fichiers&#xa0;: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictText</name>
+    <message>
+        <source>the delete stopped before the overwrite reached the disk</source>
+        <translation>la suppression s&apos;est arrêtée avant que l&apos;écrasement n&apos;atteigne le disque</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where files are stored</source>
+        <translation>le système de fichiers n&apos;indique pas où les fichiers sont stockés</translation>
+    </message>
+    <message>
+        <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
+        <translation>le système de fichiers est sur un réseau, dans un programme ou au-dessus d&apos;un autre système de fichiers, hors de portée d&apos;une vérification</translation>
+    </message>
+    <message>
+        <source>the file system wrote the overwrite to other blocks</source>
+        <translation>le système de fichiers a écrit l&apos;écrasement dans d&apos;autres blocs</translation>
+    </message>
+    <message>
+        <source>its blocks are shared with another file</source>
+        <translation>ses blocs sont partagés avec un autre fichier</translation>
+    </message>
+    <message>
+        <source>the file system stores it compressed or encoded</source>
+        <translation>le système de fichiers le stocke compressé ou encodé</translation>
+    </message>
+    <message>
+        <source>the file system keeps it among its own records</source>
+        <translation>le système de fichiers le garde parmi ses propres enregistrements</translation>
+    </message>
+    <message>
+        <source>the file system packs it with other data</source>
+        <translation>le système de fichiers le regroupe avec d&apos;autres données</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where it is stored</source>
+        <translation>le système de fichiers n&apos;indique pas où il est stocké</translation>
+    </message>
+    <message>
+        <source>the file system had not yet placed it on the disk</source>
+        <translation>le système de fichiers ne l&apos;avait pas encore placé sur le disque</translation>
+    </message>
+    <message>
+        <source>reading it back was turned off</source>
+        <translation>la relecture était désactivée</translation>
+    </message>
+    <message>
+        <source>neither the device nor the file could be read past the cache</source>
+        <translation>ni le périphérique ni le fichier n&apos;ont pu être lus sans passer par le cache</translation>
+    </message>
+    <message>
+        <source>on the disk</source>
+        <translation>sur le disque</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>the old contents may remain %1: %2.</source>
+        <translation>l&apos;ancien contenu peut subsister %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
+        <translation>%1 octets sur %2 relus %3 ne contiennent pas l&apos;écrasement&#xa0;: l&apos;ancien contenu peut y subsister.</translation>
+    </message>
+    <message>
+        <source>the overwrite could not be verified: %1.</source>
+        <translation>l&apos;écrasement n&apos;a pas pu être vérifié&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found: %1.</source>
+        <translation>La vérification du stockage avait trouvé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found nothing that keeps old contents.</source>
+        <translation>La vérification du stockage n&apos;avait rien trouvé qui conserve d&apos;anciens contenus.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device: %1</source>
+        <translation>Supprimé et vérifié sur le périphérique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive: %1</source>
+        <translation>Supprimé et relu depuis le disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but the overwrite went elsewhere: %1</source>
+        <translation>Supprimé, mais l&apos;écrasement est allé ailleurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but not all overwritten: %1</source>
+        <translation>Supprimé, mais pas entièrement écrasé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, not verified: %1</source>
+        <translation>Supprimé, non vérifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files: %2</source>
+        <translation>%1 fichiers supprimés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but %2</source>
+        <translation>%1 a été supprimé, mais %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n vérifié sur le périphérique</numerusform>
+            <numerusform>%n vérifiés sur le périphérique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n relu depuis le disque</numerusform>
+            <numerusform>%n relus depuis le disque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n écrasé ailleurs</numerusform>
+            <numerusform>%n écrasés ailleurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n pas entièrement écrasé</numerusform>
+            <numerusform>%n pas entièrement écrasés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n non vérifié</numerusform>
+            <numerusform>%n non vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>%n fichier sur %1 a été supprimé, mais son ancien contenu peut subsister sur le disque</numerusform>
+            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur ancien contenu peut subsister sur le disque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>&#xa0;; %n autre n&apos;a pas pu être vérifié</numerusform>
+            <numerusform>&#xa0;; %n autres n&apos;ont pas pu être vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>%n fichier sur %1 a été supprimé, mais son écrasement n&apos;a pas pu être vérifié</numerusform>
+            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur écrasement n&apos;a pas pu être vérifié</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 a été supprimé, mais son système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: son ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n fichier sur %1 a été supprimé, mais son système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: l&apos;ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</numerusform>
+            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: l&apos;ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Dossier au-dessus du dossier ouvert</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Dossier ouvert</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Dossier dans le dossier ouvert</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Écrasement de l&apos;espace libre de %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MainWindow</name>
+    <message>
+        <source>No files are selected </source>
+        <translation>Aucun fichier n&apos;est sélectionné </translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be shredded; not opened:</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être détruits&#xa0;; non ouverts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Effacer l&apos;espace libre…</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Vider la corbeille de façon sûre…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1&#xa0;: absent de la liste, donc non sélectionné</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Supprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MessageDialog</name>
+    <message>
+        <source>Warning</source>
+        <comment>the caption of a message box</comment>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>the caption of a message box</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::ProgressWindow</name>
+    <message>
+        <source>Overwriting %1</source>
+        <translation>Écrasement de %1</translation>
+    </message>
+    <message>
+        <source>Erasing… %1</source>
+        <translation>Effacement… %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 on the disk</source>
+        <translation>%1 sur %2 sur le disque</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Les %1 fichiers&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Oui&#xa0;: arrêter maintenant. Le fichier en cours d&apos;écrasement reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Non&#xa0;: arrêter après la suppression de ce fichier.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Oui&#xa0;: arrêter maintenant. Le fichier reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Arrêt après ce fichier…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (fichier %2 sur %3)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1819 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Tarnex logo</source>
+        <translation>Logo di Tarnex</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informazioni:</translation>
+    </message>
+    <message>
+        <source>Author: A. N. Example</source>
+        <extracomment>The name stays as it is.</extracomment>
+        <translation>Autore: A. N. Example</translation>
+    </message>
+    <message>
+        <source>Tel. 555-0100</source>
+        <extracomment>The number stays as it is.</extracomment>
+        <translation>Tel. 555-0100</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Indica per ogni file ciò che un&apos;eliminazione sicura non potrebbe raggiungere, ed esci (0: nulla trovato, 1: trovato qualcosa, 2: non è stato possibile esaminare un file).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 richiede almeno un PATH</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questa guida ed esci.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esci.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file.</source>
+        <translation>Con --check, stampa un oggetto JSON per file.</translation>
+    </message>
+    <message>
+        <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
+        <translation>Un file da selezionare o una cartella da aprire. Più file della stessa cartella vengono selezionati insieme.</translation>
+    </message>
+    <message>
+        <source>--json needs --check</source>
+        <translation>--json richiede --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Sovrascrivi lo spazio libero del file system che contiene DIR, l&apos;unico PATH, ed esci (0: fatto, 1: non riuscito o fermato, 2: impossibile chiedere).</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space richiede una sola cartella, e nessun --check</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Elimina i file in modo che il loro contenuto e i loro nomi siano difficili da recuperare.
+Nulla viene eliminato prima che lo confermi.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Elimina i file indicati senza finestra, dopo una domanda sul terminale. Codice di uscita 0 se ogni file è stato eliminato, 1 se qualcuno no, 2 per un errore d&apos;uso.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Con --delete o --wipe-free-space: procedi senza chiedere; necessario dove non c&apos;è un terminale su cui chiedere.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Con --delete: una riga per ogni file eliminato.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete non si può dare insieme a --check o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose va con --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes va con --delete o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete richiede almeno un file</translation>
+    </message>
+    <message>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Con --delete: elimina le cartelle e tutto il loro contenuto.</translation>
+    </message>
+    <message>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Con --delete: svuota il cestino in modo sicuro, con le cartelle cestino tue degli altri file system montati.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Con --delete: quanta parte di ogni sovrascrittura viene riletta: sample (predefinito), full o none (le mappe dei blocchi vengono comunque confrontate).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Con --delete: scrivi un oggetto JSON per file in FILE (- per lo standard output); con --wipe-free-space, uno con il suo esito.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 va con --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify va con --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report richiede --delete o --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify è sample, full o none, non «%1»</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report richiede un FILE, o - per lo standard output</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Completa, senza finestra, ogni eliminazione interrotta (da un kill, un crash o un&apos;interruzione di corrente) conservata nel journal delle eliminazioni in corso. Una riga per ciascuna. Codice di uscita 0 se sono state completate tutte.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume non accetta file né altre modalità</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Eliminare questo file? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Eliminare questi %1 file? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete richiede almeno un file
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>nessun terminale, quindi nulla con cui confermare; usa --yes per eliminare senza chiedere
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>non è stato eliminato nulla
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: eliminato</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 byte dei vecchi blocchi non contengono lo schema)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>arresto dopo il file in corso
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>impossibile scrivere il rapporto %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>non è stato possibile scrivere completamente il rapporto %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>Impossibile eliminare %1: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Era il file %1 di %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; nessuno è stato eliminato prima</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; il file precedente è stato eliminato</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; i %1 file precedenti sono stati eliminati</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, quello successivo non è stato toccato</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, i %1 successivi non sono stati toccati</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Fermato dopo l&apos;eliminazione del file.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Fermato prima di iniziare il file; è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Fermato dopo %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Eliminati: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Non iniziati, lasciati com&apos;erano: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Eliminare.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Eliminare.. %1 file</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>circa %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>circa %1 min rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>circa %1 h %2 min rimanenti</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Fermato durante la sovrascrittura di %1.
+Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul disco. Esegui «tarnex --resume» o elimina «~» per finire.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Impossibile avviare il processo di eliminazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryReader</name>
+    <message>
+        <source>The directory holds more names than the list can show</source>
+        <translation>La cartella contiene più nomi di quanti l&apos;elenco ne possa mostrare</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>The name is a directory; only plain files are deleted.</source>
+        <translation>Il nome è una cartella; vengono eliminati solo i file normali.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
+        <translation>Il nome è un collegamento simbolico; vengono eliminati solo i file normali, mai attraverso un collegamento.</translation>
+    </message>
+    <message>
+        <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
+        <translation>Il nome è una FIFO (una pipe con nome); vengono eliminati solo i file normali.</translation>
+    </message>
+    <message>
+        <source>The name is a socket; only plain files are deleted.</source>
+        <translation>Il nome è un socket; vengono eliminati solo i file normali.</translation>
+    </message>
+    <message>
+        <source>The name is a device; only plain files are deleted.</source>
+        <translation>Il nome è un dispositivo; vengono eliminati solo i file normali.</translation>
+    </message>
+    <message>
+        <source>The name is not a plain file; only plain files are deleted.</source>
+        <translation>Il nome non è un file normale; vengono eliminati solo i file normali.</translation>
+    </message>
+    <message>
+        <source>Another program moved or replaced the file meanwhile.</source>
+        <translation>Un altro programma ha spostato o sostituito il file nel frattempo.</translation>
+    </message>
+    <message>
+        <source>The disk took no more data.</source>
+        <translation>Il disco non ha accettato altri dati.</translation>
+    </message>
+    <message>
+        <source>The path is too long, or does not end in the name of a file.</source>
+        <translation>Il percorso è troppo lungo o non termina con il nome di un file.</translation>
+    </message>
+    <message>
+        <source>It happened while the file&apos;s directory was opened.</source>
+        <translation>È successo durante l&apos;apertura della cartella del file.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was looked up.</source>
+        <translation>È successo durante la ricerca del file.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was opened for writing.</source>
+        <translation>È successo durante l&apos;apertura del file in scrittura.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was renamed to a temporary name.</source>
+        <translation>È successo durante la ridenominazione del file con un nome temporaneo.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was overwritten.</source>
+        <translation>È successo durante la sovrascrittura del file.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was cut to zero length.</source>
+        <translation>È successo durante il troncamento del file a lunghezza zero.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was erased.</source>
+        <translation>È successo durante la cancellazione del file.</translation>
+    </message>
+    <message>
+        <source>It happened while the temporary name ~ was cleaned up.</source>
+        <translation>È successo durante la pulizia del nome temporaneo ~.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Unità non valida</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Input numerico non valido</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>Errore di I/O %1</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
+        <translation>Non è stato modificato nulla, tranne che il proprietario del file ora può leggerlo e scriverlo.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
+        <translation>Il file ora si chiama ~~~~~~~~.~~~ e non è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has not been overwritten.</source>
+        <translation>Il file ora si chiama ~ e non è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been partly overwritten.</source>
+        <translation>Il file ora si chiama ~ ed è stato sovrascritto in parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been overwritten.</source>
+        <translation>Il file ora si chiama ~ ed è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <translation>Il contenuto del file è stato distrutto e il suo nome non c&apos;è più; è fallita solo la pulizia dell&apos;ultimo nome temporaneo.</translation>
+    </message>
+    <message>
+        <source>The file, or a directory on its path, does not exist.</source>
+        <translation>Il file, o una cartella del suo percorso, non esiste.</translation>
+    </message>
+    <message>
+        <source>A name on the path is not a directory.</source>
+        <translation>Un nome del percorso non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The name or the path is too long.</source>
+        <translation>Il nome o il percorso è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>The file system refused the request as invalid.</source>
+        <translation>Il file system ha rifiutato la richiesta come non valida.</translation>
+    </message>
+    <message>
+        <source>This program has too many files open.</source>
+        <translation>Questo programma ha troppi file aperti.</translation>
+    </message>
+    <message>
+        <source>The system has too many files open.</source>
+        <translation>Il sistema ha troppi file aperti.</translation>
+    </message>
+    <message>
+        <source>You do not have permission for the file or its directory.</source>
+        <translation>Non hai i permessi per il file o la sua cartella.</translation>
+    </message>
+    <message>
+        <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
+        <translation>Il sistema non lo consente: il file o la sua cartella potrebbero essere immutabili o di sola aggiunta, o appartenere a un altro utente.</translation>
+    </message>
+    <message>
+        <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
+        <translation>Un altro file ha già uno dei nomi temporanei (~~~~~~~~.~~~ o ~).</translation>
+    </message>
+    <message>
+        <source>The file system is mounted read-only.</source>
+        <translation>Il file system è montato in sola lettura.</translation>
+    </message>
+    <message>
+        <source>The name is a directory.</source>
+        <translation>Il nome è una cartella.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link, or the path has too many of them.</source>
+        <translation>Il nome è un collegamento simbolico, o il percorso ne contiene troppi.</translation>
+    </message>
+    <message>
+        <source>The directory is not empty.</source>
+        <translation>La cartella non è vuota.</translation>
+    </message>
+    <message>
+        <source>The device is not there or not ready.</source>
+        <translation>Il dispositivo non c&apos;è o non è pronto.</translation>
+    </message>
+    <message>
+        <source>The names are on different file systems.</source>
+        <translation>I nomi si trovano su file system diversi.</translation>
+    </message>
+    <message>
+        <source>The file or its device is in use.</source>
+        <translation>Il file o il suo dispositivo è in uso.</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running.</source>
+        <translation>Il file è un programma in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up.</source>
+        <translation>La tua quota disco è esaurita.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the file system.</source>
+        <translation>Il file è troppo grande per il file system.</translation>
+    </message>
+    <message>
+        <source>The disk reported an input/output error.</source>
+        <translation>Il disco ha segnalato un errore di input/output.</translation>
+    </message>
+    <message>
+        <source>Another program holds a lock or lease on the file.</source>
+        <translation>Un altro programma detiene un blocco o un lease sul file.</translation>
+    </message>
+    <message>
+        <source>The system is out of memory.</source>
+        <translation>Il sistema ha esaurito la memoria.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
+        <translation>L&apos;handle del file sul file system di rete non è più valido.</translation>
+    </message>
+    <message>
+        <source>The file system does not support this operation.</source>
+        <translation>Il file system non supporta questa operazione.</translation>
+    </message>
+    <message>
+        <source>The network file system could not be reached.</source>
+        <translation>Non è stato possibile raggiungere il file system di rete.</translation>
+    </message>
+    <message>
+        <source>The system reported error %1 (%2).</source>
+        <translation>Il sistema ha segnalato l&apos;errore %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato; quel nuovo file è stato lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Un altro programma ha salvato un nuovo file con il nome del file mentre veniva eliminato, e quel nuovo file è stato rinominato per errore in ~~~~~~~~.~~~ o ~ e non è stato possibile restituirgli il suo nome.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Un altro programma ha messo un proprio file con il nome temporaneo, ed è stato cancellato quel file al suo posto.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>Il file system può rinominare il file solo sostituendo ciò che ha il nuovo nome, e non può nemmeno dargli un secondo nome; per non sostituire il file di un altro programma, non è stato rinominato.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>Il proprietario del file ora può leggerlo e scriverlo: non è stato possibile ripristinarne i permessi.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>Il file ha perso il bit set-group-ID, che il sistema rimuove quando un utente esterno al gruppo del file ne cambia i permessi.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Non è stato possibile ripristinare i permessi del file com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Non è stato modificato nulla, tranne i permessi del file.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>Il file ha ancora il suo nome ed è stato sovrascritto in parte.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>Il file ha ancora il suo nome ed è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>Il file ha ancora il suo nome; è stato sovrascritto e troncato a lunghezza zero.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>Il file ora si chiama ~~~~~~~~.~~~ ed è stato sovrascritto in parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>Il file ora si chiama ~~~~~~~~.~~~ ed è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Il file non è stato sovrascritto; un altro programma lo ha tolto dal nome che aveva.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>Il file è stato sovrascritto; un altro programma lo ha tolto dal nome che aveva.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>Il file è stato sovrascritto e troncato a lunghezza zero, con un nome che gli ha dato un altro programma.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>Il vecchio contenuto del file è stato sovrascritto e troncato a lunghezza zero, e non resta alcun nome che vi conduca.</translation>
+    </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>nulla viene eliminato senza un terminale su cui confermare; aggiungi --yes per eliminare senza chiedere</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Eliminare? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Svuota il cestino in modo sicuro: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>file </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete richiede un percorso, o --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>impossibile eliminare </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: è una cartella; aggiungi -r per eliminarla con tutto il contenuto</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Il cestino è vuoto.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>possono restare vecchi contenuti sul disco per </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (la sovrascrittura è finita altrove o non li ha raggiunti)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Eliminato: </translation>
+    </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>non è stato possibile scrivere completamente il rapporto</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>fermato; non iniziati: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: la cartella è cambiata dopo il conteggio; non ne è stato eliminato nulla</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>impossibile scrivere il rapporto </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Possono restare vecchi contenuti sul disco per %1 della cartella: la sovrascrittura è finita altrove o non li ha raggiunti.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 è cambiato dopo il conteggio; non ne è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>il cestino</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Il cestino è vuoto.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Svuota il cestino in modo sicuro: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> file</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> file</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> cartella</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> cartelle</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Eliminare.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>e tutto ciò che contiene: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: non è una cartella (un collegamento non viene mai seguito)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: la directory radice non viene mai eliminata</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: la tua cartella home, e ogni cartella che la contiene, non viene mai eliminata</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: vi sono montati altri file system, e un&apos;eliminazione non vi entra mai:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Distrutti: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Rimasti: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Fermato dopo il file in corso.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>file </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Ora si trova in </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> della cartella non si possono eliminare, quindi non si elimina nulla:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>e altri </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> in più</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Esame del file system...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Spazio libero sovrascritto</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: impossibile cancellare lo spazio libero di %1: %2</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>nessuna domanda senza un terminale; usa --yes per procedere</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minuti</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 ore</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Non raggiunto: il journal del file system (%1), che contiene le modifiche recenti ai nomi e ad altri record.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Non raggiunto: questo file system scrive i dati dei file anche nel suo journal, dove possono restare copie di vecchi contenuti.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Non raggiunto: i blocchi che questo file system copy-on-write tiene ancora in uso, per snapshot o per file che li condividono.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Non raggiunto: lo strato inferiore di questo overlay; viene riempito solo il file system del suo strato superiore.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Non raggiunto: le celle di riserva dell&apos;unità a stato solido, che l&apos;unità gestisce da sé; solo la cancellazione propria dell&apos;unità le raggiunge.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>troppo poco spazio libero per una prova</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>misurato con una scrittura di prova di %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>presunto per un&apos;unità a stato solido; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>presunto per un disco rigido; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Sovrascrivere lo spazio libero (%1) del file system che contiene %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Mentre è in corso, altri programmi che scrivono su quel file system possono vedere «disco pieno».</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>A %1 (%2) dovrebbe richiedere circa %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>Sovrascritti %1 di spazio libero del file system che contiene %2 (%3) in %4, a %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>Il file system è rimasto pieno per %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Spazio libero: %1 prima, %2 dopo.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Non raggiunto: %1 riservati al superutente, che solo root può sovrascrivere.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Non raggiunto: %1 oltre la tua quota disco.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Non raggiunto: %1 che il file system tiene per i propri record.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>Sovrascritti %1 di %2 liberi (%3)</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: impossibile scrivere il rapporto in %1: %2</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Si trova su un file system di rete, i cui blocchi sono su un&apos;altra macchina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unexpected failure of an unknown kind</source>
+        <translation>Errore imprevisto di tipo sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Directories</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter on a directory to open it</source>
+        <translation>Fai doppio clic su una cartella o premi Invio per aprirla</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Select files and press Delete to shred them</source>
+        <translation>Seleziona i file e premi Elimina per distruggerli</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>a command: delete the selected files</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>Elimina i file</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the clock field that shows today&apos;s date</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the clock field that shows the time of day</comment>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>a command: show the product information</comment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close tarnex</source>
+        <translation>Chiudi tarnex</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Deleting</source>
+        <comment>the caption of the window shown while files are deleted</comment>
+        <translation>Eliminazione</translation>
+    </message>
+    <message>
+        <source>Overwriting the file...</source>
+        <translation>Sovrascrittura del file...</translation>
+    </message>
+    <message>
+        <source>Overwrite progress</source>
+        <translation>Avanzamento della sovrascrittura</translation>
+    </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Avanzamento di tutti i file</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>fermato; resta %n eliminazione interrotta da completare
+</numerusform>
+            <numerusform>fermato; restano %n eliminazioni interrotte da completare
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Un&apos;eliminazione in %1 è stata interrotta dopo %2 di %3. Completarla ora?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 è ciò che un&apos;eliminazione interrotta ha lasciato, forse sovrascritto in parte; eliminarlo completa quell&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>nessuna eliminazione interrotta da completare
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: non completato: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: completato
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: non completato: un&apos;altra esecuzione lo sta completando
+</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
+        <extracomment>The line printed when there is no display; %1 says why.</extracomment>
+        <translation>tarnex: nessun display: %1; avvialo in una sessione desktop o imposta DISPLAY o WAYLAND_DISPLAY su un display, oppure usa --check per controllare i file senza finestra</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>né DISPLAY né WAYLAND_DISPLAY è impostato</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1</source>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
+        <translation>impossibile aprire una finestra con %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartPaths</name>
+    <message>
+        <source>Not a plain file or a directory</source>
+        <translation>Non è un file normale né una cartella</translation>
+    </message>
+    <message>
+        <source>Only files of one directory are selected together; not in %1, so not selected:</source>
+        <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
+        <translation>Vengono selezionati insieme solo i file della stessa cartella; non in %1, quindi non selezionati:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 processi</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 processi</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Questi file sono immutabili (chattr +i), quindi non si possono sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Questo file è immutabile (chattr +i), quindi non si può sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Questi file sono di sola aggiunta (chattr +a), quindi non si possono sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Questo file è di sola aggiunta (chattr +a), quindi non si può sovrascrivere, rinominare né rimuovere.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>La cartella di questi file è immutabile (chattr +i), quindi nessun nome al suo interno può essere cambiato.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>La cartella di questo file è immutabile (chattr +i), quindi nessun nome al suo interno può essere cambiato.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>La cartella di questi file è di sola aggiunta (chattr +a), quindi nessun nome può esserne tolto.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>La cartella di questo file è di sola aggiunta (chattr +a), quindi nessun nome può esserne tolto.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Non puoi rinominare né rimuovere file nella cartella di questi file.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Non puoi rinominare né rimuovere file nella cartella di questo file.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Nella cartella di questi file solo il proprietario di un file può rinominarlo o rimuoverlo, e questi file sono di altri utenti.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Nella cartella di questo file solo il proprietario di un file può rinominarlo o rimuoverlo, e questo file è di un altro utente.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Questi file sono di altri utenti, e non puoi scriverci.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Questo file è di un altro utente, e non puoi scriverci.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>È in esecuzione come %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Alcuni programmi in esecuzione (%1) usano questi file come codice, e andrebbero in crash se venissero sovrascritti.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Alcuni programmi in esecuzione (%1) usano questo file come codice, e andrebbero in crash se venisse sovrascritto.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Un programma in esecuzione (%1) usa questi file come codice, e andrebbe in crash se venissero sovrascritti.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Un programma in esecuzione (%1) usa questo file come codice, e andrebbe in crash se venisse sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Nella cartella di questi file c&apos;è un altro file chiamato %1, e l&apos;eliminazione ha bisogno di quel nome.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Nella cartella di questo file c&apos;è un altro file chiamato %1, e l&apos;eliminazione ha bisogno di quel nome.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>L&apos;eliminazione non può riuscire.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system (%2) che scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system (%2) che scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un mount a unione (%2): uno strato inferiore può conservarne una propria copia, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un mount a unione (%2): uno strato inferiore può conservarne una propria copia, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system in spazio utente (%2): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system in spazio utente (%2): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system di rete (%2): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system di rete (%2): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) è tenuto in memoria (%2): il vecchio contenuto può restare nella memoria liberata o nello swap.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) è tenuto in memoria (%2): il vecchio contenuto può restare nella memoria liberata o nello swap.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi del file immagine che contiene il file system di questi file (%1) sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi del file immagine che contiene il file system di questo file (%1) sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) si trova su un file system (%2) che scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) si trova su un file system (%2) che scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Questo file system (%1) scrive i dati nuovi in posizioni nuove: il vecchio contenuto resterà sul disco.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Questi file si trovano su un mount a unione (%1): uno strato inferiore può conservare una propria copia di ciascun file, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Questo file si trova su un mount a unione (%1): uno strato inferiore può conservare una propria copia del file, che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Questi file si trovano su un file system in spazio utente (%1): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Questo file si trova su un file system in spazio utente (%1): il programma che lo gestisce decide dove vanno i dati, e può conservarne copie.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Questi file si trovano su un file system di rete (%1): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Questo file si trova su un file system di rete (%1): il server può conservare copie che la sovrascrittura non raggiunge.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questi file sono tenuti in memoria (ramfs): la memoria liberata conserva il vecchio contenuto finché non viene riutilizzata.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questo file è tenuto in memoria (ramfs): la memoria liberata conserva il vecchio contenuto finché non viene riutilizzata.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Questi file sono tenuti in memoria (%1): parti di essi possono essere state scritte nello swap, dove il vecchio contenuto resta.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Questo file è tenuto in memoria (%1): parti di esso possono essere state scritte nello swap, dove il vecchio contenuto resta.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Questo file system (%1) scrive i dati dei file anche nel suo journal: copie del vecchio contenuto possono restare lì.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Questi file hanno altri nomi: il loro contenuto viene distrutto anche lì, e quei nomi restano come file vuoti.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Questo file ha 1 altro nome: il suo contenuto viene distrutto anche lì, e quel nome resta come file vuoto.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Questo file ha altri %1 nomi: il suo contenuto viene distrutto anche lì, e quei nomi restano come file vuoti.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>L&apos;altro nome in questa cartella è %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Gli altri nomi in questa cartella: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi di questi file sono condivisi con altri file (copie o deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alcuni blocchi di questo file sono condivisi con un altro file (una copia o una deduplicazione): la sovrascrittura non raggiunge i blocchi condivisi, che conservano il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questi file si trovano su un&apos;unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questo file si trova su un&apos;unità a stato solido (%1): può conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questi file si trovano su unità a stato solido (%1): possono conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Questo file si trova su unità a stato solido (%1): possono conservare il vecchio contenuto in celle non più in uso.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Un altro programma ha aperto questi file: può conservare il vecchio contenuto o riscriverlo.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Un altro programma ha aperto questo file: può conservare il vecchio contenuto o riscriverlo.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Questi file hanno attributi estesi (%1): non vengono sovrascritti.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Questo file ha attributi estesi (%1): non vengono sovrascritti.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>non è un file normale ma una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>non è un file normale ma un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>non è un file normale ma un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>non è un file normale ma una FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>non è un file normale ma un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>non è un file normale ma di un tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 di %2 file: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictText</name>
+    <message>
+        <source>the delete stopped before the overwrite reached the disk</source>
+        <translation>l&apos;eliminazione si è fermata prima che la sovrascrittura raggiungesse il disco</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where files are stored</source>
+        <translation>il file system non indica dove sono memorizzati i file</translation>
+    </message>
+    <message>
+        <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
+        <translation>il file system è in rete, in un programma o sopra un altro file system, fuori dalla portata di una verifica</translation>
+    </message>
+    <message>
+        <source>the file system wrote the overwrite to other blocks</source>
+        <translation>il file system ha scritto la sovrascrittura in altri blocchi</translation>
+    </message>
+    <message>
+        <source>its blocks are shared with another file</source>
+        <translation>i suoi blocchi sono condivisi con un altro file</translation>
+    </message>
+    <message>
+        <source>the file system stores it compressed or encoded</source>
+        <translation>il file system lo memorizza compresso o codificato</translation>
+    </message>
+    <message>
+        <source>the file system keeps it among its own records</source>
+        <translation>il file system lo conserva tra i propri record</translation>
+    </message>
+    <message>
+        <source>the file system packs it with other data</source>
+        <translation>il file system lo raggruppa con altri dati</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where it is stored</source>
+        <translation>il file system non indica dove è memorizzato</translation>
+    </message>
+    <message>
+        <source>the file system had not yet placed it on the disk</source>
+        <translation>il file system non lo aveva ancora collocato sul disco</translation>
+    </message>
+    <message>
+        <source>reading it back was turned off</source>
+        <translation>la rilettura era disattivata</translation>
+    </message>
+    <message>
+        <source>neither the device nor the file could be read past the cache</source>
+        <translation>né il dispositivo né il file si potevano leggere scavalcando la cache</translation>
+    </message>
+    <message>
+        <source>on the disk</source>
+        <translation>sul disco</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>su %1</translation>
+    </message>
+    <message>
+        <source>the old contents may remain %1: %2.</source>
+        <translation>il vecchio contenuto può restare %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
+        <translation>%1 di %2 byte riletti %3 non contengono la sovrascrittura: il vecchio contenuto può restare lì.</translation>
+    </message>
+    <message>
+        <source>the overwrite could not be verified: %1.</source>
+        <translation>non è stato possibile verificare la sovrascrittura: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found: %1.</source>
+        <translation>Il controllo dell&apos;archiviazione aveva trovato: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found nothing that keeps old contents.</source>
+        <translation>Il controllo dell&apos;archiviazione non aveva trovato nulla che conservi vecchi contenuti.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device: %1</source>
+        <translation>Eliminato e verificato sul dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive: %1</source>
+        <translation>Eliminato e riletto dall&apos;unità: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but the overwrite went elsewhere: %1</source>
+        <translation>Eliminato, ma la sovrascrittura è finita altrove: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but not all overwritten: %1</source>
+        <translation>Eliminato, ma non del tutto sovrascritto: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, not verified: %1</source>
+        <translation>Eliminato, non verificato: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files: %2</source>
+        <translation>%1 file eliminati: %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but %2</source>
+        <translation>%1 è stato eliminato, ma %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n verificato sul dispositivo</numerusform>
+            <numerusform>%n verificati sul dispositivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n riletto dall&apos;unità</numerusform>
+            <numerusform>%n riletti dall&apos;unità</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n sovrascritto altrove</numerusform>
+            <numerusform>%n sovrascritti altrove</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n non del tutto sovrascritto</numerusform>
+            <numerusform>%n non del tutto sovrascritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n non verificato</numerusform>
+            <numerusform>%n non verificati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>%n file su %1 è stato eliminato, ma il suo vecchio contenuto può restare sul disco</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma il loro vecchio contenuto può restare sul disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>; altri %n non si sono potuti verificare</numerusform>
+            <numerusform>; altri %n non si sono potuti verificare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>%n file su %1 è stato eliminato, ma non è stato possibile verificarne la sovrascrittura</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma non è stato possibile verificarne la sovrascrittura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n file su %1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+            <numerusform>%n file su %1 sono stati eliminati, ma il loro file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Cartella sopra quella aperta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Cartella aperta</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Cartella in quella aperta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Impossibile cancellare lo spazio libero di %1:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Sovrascrittura dello spazio libero di %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MainWindow</name>
+    <message>
+        <source>No files are selected </source>
+        <translation>Nessun file selezionato </translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be shredded; not opened:</source>
+        <translation>Si possono distruggere solo i file di questo computer; non aperti:</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Cancella spazio libero…</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Svuota il cestino in modo sicuro…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: non elencato, quindi non selezionato</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Eliminato: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 file eliminati</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MessageDialog</name>
+    <message>
+        <source>Warning</source>
+        <comment>the caption of a message box</comment>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>the caption of a message box</comment>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::ProgressWindow</name>
+    <message>
+        <source>Overwriting %1</source>
+        <translation>Sovrascrittura di %1</translation>
+    </message>
+    <message>
+        <source>Erasing… %1</source>
+        <translation>Cancellazione… %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 on the disk</source>
+        <translation>%1 di %2 sul disco</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Tutti i %1 file: %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Fermare subito?
+
+Sì: ferma ora. Il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
+No: ferma dopo l&apos;eliminazione di questo file.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Fermare subito?
+
+Sì: ferma ora. Il file resta nella sua cartella come «~», sovrascritto in parte.
+No: continua finché non è eliminato.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Arresto dopo questo file…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (file %2 di %3)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1819 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Tarnex logo</source>
+        <translation>Logotipo do Tarnex</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informações:</translation>
+    </message>
+    <message>
+        <source>Author: A. N. Example</source>
+        <extracomment>The name stays as it is.</extracomment>
+        <translation>Autor: A. N. Example</translation>
+    </message>
+    <message>
+        <source>Tel. 555-0100</source>
+        <extracomment>The number stays as it is.</extracomment>
+        <translation>Tel. 555-0100</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
+        <translation>Informar, para cada arquivo, o que uma exclusão segura não conseguiria alcançar, e sair (0: nada encontrado, 1: algo encontrado, 2: um arquivo não pôde ser examinado).</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 needs at least one PATH</source>
+        <translation>tarnex: %1 requer pelo menos um PATH</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file.</source>
+        <translation>Com --check, imprimir um objeto JSON por arquivo.</translation>
+    </message>
+    <message>
+        <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
+        <translation>Um arquivo a selecionar ou uma pasta a abrir. Vários arquivos de uma mesma pasta são selecionados juntos.</translation>
+    </message>
+    <message>
+        <source>--json needs --check</source>
+        <translation>--json requer --check</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
+        <translation>Sobrescrever o espaço livre do sistema de arquivos que contém DIR, o único PATH, e sair (0: concluído, 1: falhou ou parado, 2: não é possível perguntar).</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory, and no --check</source>
+        <translation>--wipe-free-space requer uma única pasta, e não --check</translation>
+    </message>
+    <message>
+        <source>Deletes files so that their contents and names are hard to recover.
+Nothing is deleted before you confirm it.</source>
+        <translation>Exclui arquivos de modo que seu conteúdo e seus nomes sejam difíceis de recuperar.
+Nada é excluído antes que você confirme.</translation>
+    </message>
+    <message>
+        <source>Delete the given files without a window, after one question on the terminal. Exit code 0 when every file was deleted, 1 when any was not, 2 for a usage error.</source>
+        <translation>Excluir os arquivos indicados sem janela, após uma pergunta no terminal. Código de saída 0 quando todos os arquivos foram excluídos, 1 quando algum não foi, 2 para erro de uso.</translation>
+    </message>
+    <message>
+        <source>With --delete or --wipe-free-space: go ahead without asking; needed where there is no terminal to ask on.</source>
+        <translation>Com --delete ou --wipe-free-space: prosseguir sem perguntar; necessário onde não há terminal para perguntar.</translation>
+    </message>
+    <message>
+        <source>With --delete: one line for each file deleted.</source>
+        <translation>Com --delete: uma linha para cada arquivo excluído.</translation>
+    </message>
+    <message>
+        <source>--delete cannot be given with --check or --wipe-free-space</source>
+        <translation>--delete não pode ser dado com --check ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verbose goes with --delete</source>
+        <translation>--verbose acompanha --delete</translation>
+    </message>
+    <message>
+        <source>--yes goes with --delete or --wipe-free-space</source>
+        <translation>--yes acompanha --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file</source>
+        <translation>--delete requer pelo menos um arquivo</translation>
+    </message>
+    <message>
+        <source>With --delete: delete folders and everything in them.</source>
+        <translation>Com --delete: excluir pastas e tudo o que há nelas.</translation>
+    </message>
+    <message>
+        <source>With --delete: empty the Trash securely, with the trash folders of other mounted file systems that are yours.</source>
+        <translation>Com --delete: esvaziar a lixeira com segurança, com as pastas de lixeira suas de outros sistemas de arquivos montados.</translation>
+    </message>
+    <message>
+        <source>With --delete: how much of each overwrite is read back: sample (the default), full, or none (the block maps are still compared).</source>
+        <translation>Com --delete: quanto de cada sobrescrita é relido: sample (o padrão), full ou none (os mapas de blocos ainda são comparados).</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
+        <translation>Com --delete: gravar um objeto JSON por arquivo em FILE (- para a saída padrão); com --wipe-free-space, um com o resultado.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --delete</source>
+        <translation>--%1 acompanha --delete</translation>
+    </message>
+    <message>
+        <source>--verify goes with --delete</source>
+        <translation>--verify acompanha --delete</translation>
+    </message>
+    <message>
+        <source>--report needs --delete or --wipe-free-space</source>
+        <translation>--report requer --delete ou --wipe-free-space</translation>
+    </message>
+    <message>
+        <source>--verify is sample, full or none, not &apos;%1&apos;</source>
+        <translation>--verify é sample, full ou none, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--report needs a FILE, or - for standard output</source>
+        <translation>--report requer um FILE, ou - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --resume</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Finish, without a window, every delete that was interrupted (by a kill, a crash or a power cut) and is kept in the journal of deletes under way. One line for each. Exit code 0 when all were finished.</source>
+        <translation>Concluir, sem janela, cada exclusão interrompida (por um kill, uma falha ou uma queda de energia) que está no journal de exclusões em andamento. Uma linha para cada. Código de saída 0 quando todas foram concluídas.</translation>
+    </message>
+    <message>
+        <source>--resume takes no files and no other mode</source>
+        <translation>--resume não aceita arquivos nem outro modo</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Delete this file? [y/N] </source>
+        <translation>Excluir este arquivo? [y/N] </translation>
+    </message>
+    <message>
+        <source>Delete these %1 files? [y/N] </source>
+        <translation>Excluir estes %1 arquivos? [y/N] </translation>
+    </message>
+    <message>
+        <source>--delete needs at least one file
+</source>
+        <translation>--delete requer pelo menos um arquivo
+</translation>
+    </message>
+    <message>
+        <source>not on a terminal, so nothing to confirm with; give --yes to delete without asking
+</source>
+        <translation>não há terminal, então não há como confirmar; use --yes para excluir sem perguntar
+</translation>
+    </message>
+    <message>
+        <source>nothing was deleted
+</source>
+        <translation>nada foi excluído
+</translation>
+    </message>
+    <message>
+        <source>: deleted</source>
+        <translation>: excluído</translation>
+    </message>
+    <message>
+        <source> (%1 bytes of the old blocks do not hold the pattern)</source>
+        <translation> (%1 bytes dos blocos antigos não contêm o padrão)</translation>
+    </message>
+    <message>
+        <source>stopping after the file under way
+</source>
+        <translation>parando após o arquivo em andamento
+</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>não é possível gravar o relatório %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be written completely
+</source>
+        <translation>não foi possível gravar o relatório %1 por completo
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTexts</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
+        <translation>Não foi possível excluir %1: %2</translation>
+    </message>
+    <message>
+        <source>It was file %1 of %2</source>
+        <translation>Era o arquivo %1 de %2</translation>
+    </message>
+    <message>
+        <source>; none was deleted before it</source>
+        <extracomment>Follows &quot;It was file 3 of 5&quot;.</extracomment>
+        <translation>; nenhum foi excluído antes dele</translation>
+    </message>
+    <message>
+        <source>; the file before it was deleted</source>
+        <translation>; o arquivo anterior foi excluído</translation>
+    </message>
+    <message>
+        <source>; the %1 files before it were deleted</source>
+        <translation>; os %1 arquivos anteriores foram excluídos</translation>
+    </message>
+    <message>
+        <source>, the one after it was left alone</source>
+        <extracomment>Follows &quot;It was file 3 of 5; the 2 files before it were deleted&quot;.</extracomment>
+        <translation>, o seguinte não foi tocado</translation>
+    </message>
+    <message>
+        <source>, the %1 after it were left alone</source>
+        <translation>, os %1 seguintes não foram tocados</translation>
+    </message>
+    <message>
+        <source>Stopped after the file was deleted.</source>
+        <translation>Parado depois que o arquivo foi excluído.</translation>
+    </message>
+    <message>
+        <source>Stopped before the file was started; it was left as it was.</source>
+        <translation>Parado antes de o arquivo ser iniciado; ele foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2.</source>
+        <translation>Parado após %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Excluídos: %1</translation>
+    </message>
+    <message>
+        <source>Not started, left as they were: %1</source>
+        <translation>Não iniciados, deixados como estavam: %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1</source>
+        <extracomment>The question before one file is deleted; %1 is its path.</extracomment>
+        <translation>Excluir.. %1</translation>
+    </message>
+    <message>
+        <source>Delete.. %1 files</source>
+        <extracomment>The question before several files are deleted; their paths follow.</extracomment>
+        <translation>Excluir.. %1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>cerca de %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>cerca de %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.
+It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are on the disk. Run &quot;tarnex --resume&quot; or delete &quot;~&quot; to finish it.</source>
+        <translation>Parado durante a sobrescrita de %1.
+Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no disco. Execute &quot;tarnex --resume&quot; ou exclua &quot;~&quot; para terminar.</translation>
+    </message>
+    <message>
+        <source>Could not start the deleting process: %1</source>
+        <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryReader</name>
+    <message>
+        <source>The directory holds more names than the list can show</source>
+        <translation>A pasta contém mais nomes do que a lista pode mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A failure&apos;s message made a sentence: the full stop the message lacks.</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>The name is a directory; only plain files are deleted.</source>
+        <translation>O nome é uma pasta; só arquivos comuns são excluídos.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link; only plain files are deleted, never through a link.</source>
+        <translation>O nome é um link simbólico; só arquivos comuns são excluídos, nunca através de um link.</translation>
+    </message>
+    <message>
+        <source>The name is a FIFO (a named pipe); only plain files are deleted.</source>
+        <translation>O nome é um FIFO (um pipe nomeado); só arquivos comuns são excluídos.</translation>
+    </message>
+    <message>
+        <source>The name is a socket; only plain files are deleted.</source>
+        <translation>O nome é um socket; só arquivos comuns são excluídos.</translation>
+    </message>
+    <message>
+        <source>The name is a device; only plain files are deleted.</source>
+        <translation>O nome é um dispositivo; só arquivos comuns são excluídos.</translation>
+    </message>
+    <message>
+        <source>The name is not a plain file; only plain files are deleted.</source>
+        <translation>O nome não é um arquivo comum; só arquivos comuns são excluídos.</translation>
+    </message>
+    <message>
+        <source>Another program moved or replaced the file meanwhile.</source>
+        <translation>Outro programa moveu ou substituiu o arquivo nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The disk took no more data.</source>
+        <translation>O disco não aceitou mais dados.</translation>
+    </message>
+    <message>
+        <source>The path is too long, or does not end in the name of a file.</source>
+        <translation>O caminho é longo demais ou não termina no nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>It happened while the file&apos;s directory was opened.</source>
+        <translation>Aconteceu ao abrir a pasta do arquivo.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was looked up.</source>
+        <translation>Aconteceu ao procurar o arquivo.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was opened for writing.</source>
+        <translation>Aconteceu ao abrir o arquivo para gravação.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was renamed to a temporary name.</source>
+        <translation>Aconteceu ao renomear o arquivo para um nome temporário.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was overwritten.</source>
+        <translation>Aconteceu ao sobrescrever o arquivo.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was cut to zero length.</source>
+        <translation>Aconteceu ao truncar o arquivo para o tamanho zero.</translation>
+    </message>
+    <message>
+        <source>It happened while the file was erased.</source>
+        <translation>Aconteceu ao apagar o arquivo.</translation>
+    </message>
+    <message>
+        <source>It happened while the temporary name ~ was cleaned up.</source>
+        <translation>Aconteceu ao limpar o nome temporário ~.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Unidade inválida</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica inválida</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>Erro de E/S %1</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except that the file&apos;s owner may now read and write it.</source>
+        <translation>Nada foi alterado, exceto que o dono do arquivo agora pode lê-lo e gravá-lo.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has not been overwritten.</source>
+        <translation>O arquivo agora se chama ~~~~~~~~.~~~ e não foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has not been overwritten.</source>
+        <translation>O arquivo agora se chama ~ e não foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been partly overwritten.</source>
+        <translation>O arquivo agora se chama ~ e foi sobrescrito em parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~ and has been overwritten.</source>
+        <translation>O arquivo agora se chama ~ e foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s contents were destroyed and its name is gone; only the clean-up of the last temporary name failed.</source>
+        <translation>O conteúdo do arquivo foi destruído e seu nome sumiu; só a limpeza do último nome temporário falhou.</translation>
+    </message>
+    <message>
+        <source>The file, or a directory on its path, does not exist.</source>
+        <translation>O arquivo, ou uma pasta em seu caminho, não existe.</translation>
+    </message>
+    <message>
+        <source>A name on the path is not a directory.</source>
+        <translation>Um nome no caminho não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The name or the path is too long.</source>
+        <translation>O nome ou o caminho é longo demais.</translation>
+    </message>
+    <message>
+        <source>The file system refused the request as invalid.</source>
+        <translation>O sistema de arquivos recusou o pedido como inválido.</translation>
+    </message>
+    <message>
+        <source>This program has too many files open.</source>
+        <translation>Este programa tem arquivos abertos demais.</translation>
+    </message>
+    <message>
+        <source>The system has too many files open.</source>
+        <translation>O sistema tem arquivos abertos demais.</translation>
+    </message>
+    <message>
+        <source>You do not have permission for the file or its directory.</source>
+        <translation>Você não tem permissão para o arquivo ou sua pasta.</translation>
+    </message>
+    <message>
+        <source>The system does not permit it: the file or its directory may be immutable or append-only, or belong to another user.</source>
+        <translation>O sistema não permite: o arquivo ou sua pasta pode ser imutável ou somente de acréscimo, ou pertencer a outro usuário.</translation>
+    </message>
+    <message>
+        <source>Another file already has one of the temporary names (~~~~~~~~.~~~ or ~).</source>
+        <translation>Outro arquivo já tem um dos nomes temporários (~~~~~~~~.~~~ ou ~).</translation>
+    </message>
+    <message>
+        <source>The file system is mounted read-only.</source>
+        <translation>O sistema de arquivos está montado somente para leitura.</translation>
+    </message>
+    <message>
+        <source>The name is a directory.</source>
+        <translation>O nome é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The name is a symbolic link, or the path has too many of them.</source>
+        <translation>O nome é um link simbólico, ou o caminho tem links demais.</translation>
+    </message>
+    <message>
+        <source>The directory is not empty.</source>
+        <translation>A pasta não está vazia.</translation>
+    </message>
+    <message>
+        <source>The device is not there or not ready.</source>
+        <translation>O dispositivo não está presente ou não está pronto.</translation>
+    </message>
+    <message>
+        <source>The names are on different file systems.</source>
+        <translation>Os nomes estão em sistemas de arquivos diferentes.</translation>
+    </message>
+    <message>
+        <source>The file or its device is in use.</source>
+        <translation>O arquivo ou seu dispositivo está em uso.</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running.</source>
+        <translation>O arquivo é um programa em execução.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up.</source>
+        <translation>Sua cota de disco se esgotou.</translation>
+    </message>
+    <message>
+        <source>The file is too large for the file system.</source>
+        <translation>O arquivo é grande demais para o sistema de arquivos.</translation>
+    </message>
+    <message>
+        <source>The disk reported an input/output error.</source>
+        <translation>O disco relatou um erro de entrada/saída.</translation>
+    </message>
+    <message>
+        <source>Another program holds a lock or lease on the file.</source>
+        <translation>Outro programa mantém uma trava ou concessão sobre o arquivo.</translation>
+    </message>
+    <message>
+        <source>The system is out of memory.</source>
+        <translation>O sistema está sem memória.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s handle on the network file system is no longer valid.</source>
+        <translation>O identificador do arquivo no sistema de arquivos de rede não é mais válido.</translation>
+    </message>
+    <message>
+        <source>The file system does not support this operation.</source>
+        <translation>O sistema de arquivos não dá suporte a esta operação.</translation>
+    </message>
+    <message>
+        <source>The network file system could not be reached.</source>
+        <translation>Não foi possível alcançar o sistema de arquivos de rede.</translation>
+    </message>
+    <message>
+        <source>The system reported error %1 (%2).</source>
+        <translation>O sistema relatou o erro %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted; that new file was left as it is.</source>
+        <translation>Outro programa salvou um arquivo novo com o nome do arquivo enquanto ele era excluído; esse arquivo novo foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>Another program saved a new file under the file&apos;s name while it was being deleted, and that new file was renamed to ~~~~~~~~.~~~ or ~ by mistake and could not be given its name back.</source>
+        <translation>Outro programa salvou um arquivo novo com o nome do arquivo enquanto ele era excluído, e esse arquivo novo foi renomeado por engano para ~~~~~~~~.~~~ ou ~ e não foi possível devolver seu nome.</translation>
+    </message>
+    <message>
+        <source>Another program put a file of its own under the temporary name, and that file was erased instead.</source>
+        <translation>Outro programa colocou um arquivo próprio com o nome temporário, e foi esse arquivo que acabou apagado no lugar.</translation>
+    </message>
+    <message>
+        <source>The file system can rename the file only by replacing whatever has the new name, and cannot give it a second name either; so as not to replace another program&apos;s file, it was not renamed.</source>
+        <translation>O sistema de arquivos só consegue renomear o arquivo substituindo o que tiver o nome novo, e também não consegue dar a ele um segundo nome; para não substituir o arquivo de outro programa, ele não foi renomeado.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s owner may now read and write it: its permissions could not be set back.</source>
+        <translation>O dono do arquivo agora pode lê-lo e gravá-lo: não foi possível restaurar suas permissões.</translation>
+    </message>
+    <message>
+        <source>The file has lost its set-group-ID bit, which the system removes when a user outside the file&apos;s group changes its permissions.</source>
+        <translation>O arquivo perdeu seu bit set-group-ID, que o sistema remove quando um usuário de fora do grupo do arquivo altera suas permissões.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions could not be set back as they were.</source>
+        <translation>Não foi possível restaurar as permissões do arquivo como estavam.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, except the file&apos;s permissions.</source>
+        <translation>Nada foi alterado, exceto as permissões do arquivo.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been partly overwritten.</source>
+        <translation>O arquivo ainda tem seu nome e foi sobrescrito em parte.</translation>
+    </message>
+    <message>
+        <source>The file still has its name and has been overwritten.</source>
+        <translation>O arquivo ainda tem seu nome e foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file still has its name; it has been overwritten and cut to zero length.</source>
+        <translation>O arquivo ainda tem seu nome; foi sobrescrito e truncado para o tamanho zero.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been partly overwritten.</source>
+        <translation>O arquivo agora se chama ~~~~~~~~.~~~ e foi sobrescrito em parte.</translation>
+    </message>
+    <message>
+        <source>The file is now named ~~~~~~~~.~~~ and has been overwritten.</source>
+        <translation>O arquivo agora se chama ~~~~~~~~.~~~ e foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The file has not been overwritten; another program has taken it away from the name it had.</source>
+        <translation>O arquivo não foi sobrescrito; outro programa o tirou do nome que ele tinha.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten; another program has taken it away from the name it had.</source>
+        <translation>O arquivo foi sobrescrito; outro programa o tirou do nome que ele tinha.</translation>
+    </message>
+    <message>
+        <source>The file has been overwritten and cut to zero length, under a name another program gave it.</source>
+        <translation>O arquivo foi sobrescrito e truncado para o tamanho zero, com um nome que outro programa lhe deu.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s old contents were overwritten and cut to zero length, and no name is left that leads to them.</source>
+        <translation>O conteúdo antigo do arquivo foi sobrescrito e truncado para o tamanho zero, e não resta nenhum nome que leve a ele.</translation>
+    </message>
+    <message>
+        <source>It happened while the journal of deletes under way was read or written.</source>
+        <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeleteCommand</name>
+    <message>
+        <source>nothing is deleted without a terminal to confirm on; add --yes to delete without asking</source>
+        <translation>nada é excluído sem um terminal para confirmar; adicione --yes para excluir sem perguntar</translation>
+    </message>
+    <message>
+        <source>Delete? [y/N] </source>
+        <translation>Excluir? [y/N] </translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Esvaziar a lixeira com segurança: </translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>arquivo </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>--delete needs a path, or --trash</source>
+        <translation>--delete requer um caminho, ou --trash</translation>
+    </message>
+    <message>
+        <source>cannot delete </source>
+        <translation>não é possível excluir </translation>
+    </message>
+    <message>
+        <source>: it is a folder; add -r to delete it and everything in it</source>
+        <translation>: é uma pasta; adicione -r para excluí-la com tudo o que contém</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>A lixeira está vazia.</translation>
+    </message>
+    <message>
+        <source>old contents may remain on the disk of </source>
+        <translation>conteúdos antigos podem permanecer no disco de </translation>
+    </message>
+    <message>
+        <source> (the overwrite went elsewhere or did not reach them)</source>
+        <translation> (a sobrescrita foi para outro lugar ou não os alcançou)</translation>
+    </message>
+    <message>
+        <source>Deleted </source>
+        <translation>Excluído: </translation>
+    </message>
+    <message>
+        <source>the report could not be written completely</source>
+        <translation>não foi possível gravar o relatório por completo</translation>
+    </message>
+    <message>
+        <source>stopped; not started: </source>
+        <translation>parado; não iniciados: </translation>
+    </message>
+    <message>
+        <source>: the folder changed after it was counted; nothing of it was deleted</source>
+        <translation>: a pasta mudou depois de contada; nada dela foi excluído</translation>
+    </message>
+    <message>
+        <source>cannot write the report </source>
+        <translation>não é possível gravar o relatório </translation>
+    </message>
+</context>
+<context>
+    <name>FolderDeletion</name>
+    <message>
+        <source>Old contents may remain on the disk of %1 of the folder: the overwrite went elsewhere or did not reach them.</source>
+        <translation>Conteúdos antigos podem permanecer no disco de %1 da pasta: a sobrescrita foi para outro lugar ou não os alcançou.</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was counted; nothing of it was deleted.</source>
+        <translation>%1 mudou depois de contado; nada dele foi excluído.</translation>
+    </message>
+    <message>
+        <source>the Trash</source>
+        <translation>a lixeira</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>A lixeira está vazia.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely: </source>
+        <translation>Esvaziar a lixeira com segurança: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> arquivo</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> arquivos</translation>
+    </message>
+    <message>
+        <source> folder</source>
+        <translation> pasta</translation>
+    </message>
+    <message>
+        <source> folders</source>
+        <translation> pastas</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> em </translation>
+    </message>
+    <message>
+        <source>Delete.. </source>
+        <translation>Excluir.. </translation>
+    </message>
+    <message>
+        <source>and everything in it: </source>
+        <translation>e tudo o que há nela: </translation>
+    </message>
+    <message>
+        <source>: not a folder (a link is never followed)</source>
+        <translation>: não é uma pasta (um link nunca é seguido)</translation>
+    </message>
+    <message>
+        <source>: the root directory is never deleted</source>
+        <translation>: o diretório raiz nunca é excluído</translation>
+    </message>
+    <message>
+        <source>: your home directory, and every folder that holds it, is never deleted</source>
+        <translation>: sua pasta pessoal, e toda pasta que a contém, nunca é excluída</translation>
+    </message>
+    <message>
+        <source>: other file systems are mounted in it, and a delete never crosses into them:</source>
+        <translation>: há outros sistemas de arquivos montados nela, e uma exclusão nunca entra neles:</translation>
+    </message>
+    <message>
+        <source>Destroyed: </source>
+        <translation>Destruídos: </translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>Restantes: </translation>
+    </message>
+    <message>
+        <source>Stopped after the file under way.</source>
+        <translation>Parado após o arquivo em andamento.</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>arquivo </translation>
+    </message>
+    <message>
+        <source>It is now at </source>
+        <translation>Agora está em </translation>
+    </message>
+    <message>
+        <source> of the folder cannot be deleted, so nothing is:</source>
+        <translation> da pasta não podem ser excluídos, então nada é:</translation>
+    </message>
+    <message>
+        <source>and </source>
+        <translation>e mais </translation>
+    </message>
+    <message>
+        <source> more</source>
+        <translation> a mais</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>Looking at the file system...</source>
+        <translation>Examinando o sistema de arquivos...</translation>
+    </message>
+    <message>
+        <source>Free space overwritten</source>
+        <translation>Espaço livre sobrescrito</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceWipe</name>
+    <message>
+        <source>[y/N] </source>
+        <translation>[s/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot wipe the free space of %1: %2</source>
+        <translation>tarnex: não é possível apagar o espaço livre de %1: %2</translation>
+    </message>
+    <message>
+        <source>not asking without a terminal; give --yes to go ahead</source>
+        <translation>sem terminal não há pergunta; use --yes para prosseguir</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%L1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%L1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%L1 horas</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>Not reached: the file system&apos;s journal (%1), which holds recent changes to names and other records.</source>
+        <translation>Não alcançado: o journal do sistema de arquivos (%1), que guarda as alterações recentes de nomes e outros registros.</translation>
+    </message>
+    <message>
+        <source>Not reached: this file system also writes file data to its journal, where copies of old contents may stay.</source>
+        <translation>Não alcançado: este sistema de arquivos também grava os dados dos arquivos no seu journal, onde podem ficar cópias de conteúdos antigos.</translation>
+    </message>
+    <message>
+        <source>Not reached: blocks this copy-on-write file system still keeps in use, for snapshots or for files that share them.</source>
+        <translation>Não alcançado: os blocos que este sistema de arquivos de cópia na gravação ainda mantém em uso, para snapshots ou para arquivos que os compartilham.</translation>
+    </message>
+    <message>
+        <source>Not reached: the lower layer of this overlay; only its upper layer&apos;s file system is filled.</source>
+        <translation>Não alcançado: a camada inferior deste overlay; só o sistema de arquivos da sua camada superior é preenchido.</translation>
+    </message>
+    <message>
+        <source>Not reached: the solid-state drive&apos;s spare cells, which the drive manages itself; only the drive&apos;s own erase reaches them.</source>
+        <translation>Não alcançado: as células de reserva da unidade de estado sólido, que a própria unidade gerencia; só o apagamento da própria unidade as alcança.</translation>
+    </message>
+    <message>
+        <source>too little free space for a trial</source>
+        <translation>espaço livre pequeno demais para um teste</translation>
+    </message>
+    <message>
+        <source>measured with a trial write of %1</source>
+        <translation>medido com uma gravação de teste de %1</translation>
+    </message>
+    <message>
+        <source>assumed for a solid-state drive; %1</source>
+        <translation>suposto para uma unidade de estado sólido; %1</translation>
+    </message>
+    <message>
+        <source>assumed for a hard disk; %1</source>
+        <translation>suposto para um disco rígido; %1</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space (%1) of the file system that holds %2 (%3)?</source>
+        <translation>Sobrescrever o espaço livre (%1) do sistema de arquivos que contém %2 (%3)?</translation>
+    </message>
+    <message>
+        <source>While it runs, other programs writing to that file system may see &quot;disk full&quot;.</source>
+        <translation>Enquanto estiver em andamento, outros programas que gravam nesse sistema de arquivos podem ver &quot;disco cheio&quot;.</translation>
+    </message>
+    <message>
+        <source>At %1 (%2) that is expected to take about %3.</source>
+        <translation>A %1 (%2), isso deve levar cerca de %3.</translation>
+    </message>
+    <message>
+        <source>Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.</source>
+        <translation>Foram sobrescritos %1 de espaço livre do sistema de arquivos que contém %2 (%3) em %4, a %5.</translation>
+    </message>
+    <message>
+        <source>The file system was full for %1.</source>
+        <translation>O sistema de arquivos ficou cheio por %1.</translation>
+    </message>
+    <message>
+        <source>Free space: %1 before, %2 after.</source>
+        <translation>Espaço livre: %1 antes, %2 depois.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 reserved for the superuser, which only root can overwrite.</source>
+        <translation>Não alcançado: %1 reservados ao superusuário, que só o root pode sobrescrever.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 beyond your disk quota.</source>
+        <translation>Não alcançado: %1 além da sua cota de disco.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1 that the file system keeps for its own records.</source>
+        <translation>Não alcançado: %1 que o sistema de arquivos guarda para seus próprios registros.</translation>
+    </message>
+    <message>
+        <source>Overwritten %1 of %2 free (%3)</source>
+        <translation>Sobrescritos %1 de %2 livres (%3)</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the report to %1: %2</source>
+        <translation>tarnex: não é possível gravar o relatório em %1: %2</translation>
+    </message>
+    <message>
+        <source>It is on a network file system, whose blocks are on another machine.</source>
+        <translation>Está em um sistema de arquivos de rede, cujos blocos ficam em outra máquina.</translation>
+    </message>
+    <message>
+        <source>It is on a file system in memory, which filling would take from the programs that run.</source>
+        <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Unexpected failure of an unknown kind</source>
+        <translation>Falha inesperada de tipo desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Directories</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter on a directory to open it</source>
+        <translation>Clique duas vezes em uma pasta ou pressione Enter para abri-la</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Select files and press Delete to shred them</source>
+        <translation>Selecione arquivos e pressione Excluir para destruí-los</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>a command: delete the selected files</comment>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>Excluir arquivos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the clock field that shows today&apos;s date</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the clock field that shows the time of day</comment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>a command: show the product information</comment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a command: close the window</comment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close tarnex</source>
+        <translation>Fechar o tarnex</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificação</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Deleting</source>
+        <comment>the caption of the window shown while files are deleted</comment>
+        <translation>Excluindo</translation>
+    </message>
+    <message>
+        <source>Overwriting the file...</source>
+        <translation>Sobrescrevendo o arquivo...</translation>
+    </message>
+    <message>
+        <source>Overwrite progress</source>
+        <translation>Progresso da sobrescrita</translation>
+    </message>
+    <message>
+        <source>Progress of all the files</source>
+        <translation>Progresso de todos os arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeCommand</name>
+    <message numerus="yes">
+        <source>stopped; %n interrupted delete(s) left to finish
+</source>
+        <translation>
+            <numerusform>parado; resta %n exclusão interrompida a concluir
+</numerusform>
+            <numerusform>parado; restam %n exclusões interrompidas a concluir
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A delete in %1 was interrupted after %2 of %3. Finish it now?</source>
+        <translation>Uma exclusão em %1 foi interrompida após %2 de %3. Concluí-la agora?</translation>
+    </message>
+    <message>
+        <source>%1 is what an interrupted delete left behind, perhaps partly overwritten; deleting it finishes that delete.</source>
+        <translation>%1 é o que uma exclusão interrompida deixou, talvez sobrescrito em parte; excluí-lo conclui essa exclusão.</translation>
+    </message>
+    <message>
+        <source>no interrupted delete to finish
+</source>
+        <translation>nenhuma exclusão interrompida a concluir
+</translation>
+    </message>
+    <message>
+        <source>: not finished: </source>
+        <translation>: não concluído: </translation>
+    </message>
+    <message>
+        <source>: finished
+</source>
+        <translation>: concluído
+</translation>
+    </message>
+    <message>
+        <source>: not finished: another run is finishing it
+</source>
+        <translation>: não concluído: outra execução está concluindo
+</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>tarnex: no display: %1; run it in a desktop session or set DISPLAY or WAYLAND_DISPLAY to one, or use --check to check files without a window</source>
+        <extracomment>The line printed when there is no display; %1 says why.</extracomment>
+        <translation>tarnex: sem tela: %1; execute-o em uma sessão de desktop ou defina DISPLAY ou WAYLAND_DISPLAY para uma tela, ou use --check para verificar arquivos sem janela</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nem DISPLAY nem WAYLAND_DISPLAY está definida</translation>
+    </message>
+    <message>
+        <source>cannot open a window with %1</source>
+        <extracomment>%1 names the variables and their values: &quot;DISPLAY=:5&quot;.</extracomment>
+        <translation>não é possível abrir uma janela com %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartPaths</name>
+    <message>
+        <source>Not a plain file or a directory</source>
+        <translation>Não é um arquivo comum nem uma pasta</translation>
+    </message>
+    <message>
+        <source>Only files of one directory are selected together; not in %1, so not selected:</source>
+        <extracomment>%1 is the directory whose files are selected; the paths left out follow.</extracomment>
+        <translation>Só arquivos de uma mesma pasta são selecionados juntos; fora de %1, portanto não selecionados:</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFindings</name>
+    <message>
+        <source> and %1 others</source>
+        <translation> e mais %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 processes</source>
+        <translation>%1, %2 processos</translation>
+    </message>
+    <message>
+        <source>%1; %2 processes</source>
+        <translation>%1; %2 processos</translation>
+    </message>
+    <message>
+        <source>These files are immutable (chattr +i), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Estes arquivos são imutáveis (chattr +i), portanto não podem ser sobrescritos, renomeados nem removidos.</translation>
+    </message>
+    <message>
+        <source>This file is immutable (chattr +i), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Este arquivo é imutável (chattr +i), portanto não pode ser sobrescrito, renomeado nem removido.</translation>
+    </message>
+    <message>
+        <source>These files are append-only (chattr +a), so they cannot be overwritten, renamed or removed.</source>
+        <translation>Estes arquivos são somente de acréscimo (chattr +a), portanto não podem ser sobrescritos, renomeados nem removidos.</translation>
+    </message>
+    <message>
+        <source>This file is append-only (chattr +a), so it cannot be overwritten, renamed or removed.</source>
+        <translation>Este arquivo é somente de acréscimo (chattr +a), portanto não pode ser sobrescrito, renomeado nem removido.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>A pasta destes arquivos é imutável (chattr +i), portanto nenhum nome nela pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is immutable (chattr +i), so no name in it can be changed.</source>
+        <translation>A pasta deste arquivo é imutável (chattr +i), portanto nenhum nome nela pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>The directory of these files is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>A pasta destes arquivos é somente de acréscimo (chattr +a), portanto nenhum nome pode ser retirado dela.</translation>
+    </message>
+    <message>
+        <source>The directory of this file is append-only (chattr +a), so no name can be taken out of it.</source>
+        <translation>A pasta deste arquivo é somente de acréscimo (chattr +a), portanto nenhum nome pode ser retirado dela.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of these files.</source>
+        <translation>Você não pode renomear nem remover arquivos na pasta destes arquivos.</translation>
+    </message>
+    <message>
+        <source>You may not rename or remove files in the directory of this file.</source>
+        <translation>Você não pode renomear nem remover arquivos na pasta deste arquivo.</translation>
+    </message>
+    <message>
+        <source>In the directory of these files only a file&apos;s owner may rename or remove it, and these files are other users&apos;.</source>
+        <translation>Na pasta destes arquivos só o dono de um arquivo pode renomeá-lo ou removê-lo, e estes arquivos são de outros usuários.</translation>
+    </message>
+    <message>
+        <source>In the directory of this file only a file&apos;s owner may rename or remove it, and this file is another user&apos;s.</source>
+        <translation>Na pasta deste arquivo só o dono de um arquivo pode renomeá-lo ou removê-lo, e este arquivo é de outro usuário.</translation>
+    </message>
+    <message>
+        <source>These files are other users&apos;, and you may not write to them.</source>
+        <translation>Estes arquivos são de outros usuários, e você não pode gravar neles.</translation>
+    </message>
+    <message>
+        <source>This file is another user&apos;s, and you may not write to it.</source>
+        <translation>Este arquivo é de outro usuário, e você não pode gravar nele.</translation>
+    </message>
+    <message>
+        <source>It runs as %1.</source>
+        <translation>Ele está em execução como %1.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use these files as code, and would crash if they were overwritten.</source>
+        <translation>Programas em execução (%1) usam estes arquivos como código, e travariam se eles fossem sobrescritos.</translation>
+    </message>
+    <message>
+        <source>Running programs (%1) use this file as code, and would crash if it were overwritten.</source>
+        <translation>Programas em execução (%1) usam este arquivo como código, e travariam se ele fosse sobrescrito.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses these files as code, and would crash if they were overwritten.</source>
+        <translation>Um programa em execução (%1) usa estes arquivos como código, e travaria se eles fossem sobrescritos.</translation>
+    </message>
+    <message>
+        <source>A running program (%1) uses this file as code, and would crash if it were overwritten.</source>
+        <translation>Um programa em execução (%1) usa este arquivo como código, e travaria se ele fosse sobrescrito.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of these files, and the delete needs that name.</source>
+        <translation>Há outro arquivo chamado %1 na pasta destes arquivos, e a exclusão precisa desse nome.</translation>
+    </message>
+    <message>
+        <source>Another file named %1 is in the directory of this file, and the delete needs that name.</source>
+        <translation>Há outro arquivo chamado %1 na pasta deste arquivo, e a exclusão precisa desse nome.</translation>
+    </message>
+    <message>
+        <source>The delete cannot succeed.</source>
+        <translation>A exclusão não pode dar certo.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos (%2) que grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos (%2) que grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em uma montagem de união (%2): uma camada inferior pode guardar sua própria cópia, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a union mount (%2): a lower layer may keep its own copy, which the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em uma montagem de união (%2): uma camada inferior pode guardar sua própria cópia, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos em espaço de usuário (%2): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a user-space file system (%2): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos em espaço de usuário (%2): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos de rede (%2): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a network file system (%2): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos de rede (%2): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) é mantido na memória (%2): o conteúdo antigo pode ficar na memória liberada ou na swap.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2): the old contents may stay in freed memory or in swap.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) é mantido na memória (%2): o conteúdo antigo pode ficar na memória liberada ou na swap.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds these files&apos; file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos do arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Some blocks of the image file that holds this file&apos;s file system (%1) are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos do arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está em um sistema de arquivos (%2) que também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is on a file system (%2) that also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está em um sistema de arquivos (%2) que também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) writes new data to new places: the old contents will stay on the disk.</source>
+        <translation>Este sistema de arquivos (%1) grava dados novos em lugares novos: o conteúdo antigo ficará no disco.</translation>
+    </message>
+    <message>
+        <source>These files are on a union mount (%1): a lower layer may keep its own copy of each file, which the overwrite cannot reach.</source>
+        <translation>Estes arquivos estão em uma montagem de união (%1): uma camada inferior pode guardar sua própria cópia de cada arquivo, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>This file is on a union mount (%1): a lower layer may keep its own copy of the file, which the overwrite cannot reach.</source>
+        <translation>Este arquivo está em uma montagem de união (%1): uma camada inferior pode guardar sua própria cópia do arquivo, que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>These files are on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Estes arquivos estão em um sistema de arquivos em espaço de usuário (%1): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>This file is on a user-space file system (%1): the program behind it decides where the data go, and may keep copies.</source>
+        <translation>Este arquivo está em um sistema de arquivos em espaço de usuário (%1): o programa por trás dele decide para onde vão os dados, e pode guardar cópias.</translation>
+    </message>
+    <message>
+        <source>These files are on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Estes arquivos estão em um sistema de arquivos de rede (%1): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>This file is on a network file system (%1): the server may keep copies that the overwrite cannot reach.</source>
+        <translation>Este arquivo está em um sistema de arquivos de rede (%1): o servidor pode guardar cópias que a sobrescrita não alcança.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estes arquivos são mantidos na memória (ramfs): a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (ramfs): the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este arquivo é mantido na memória (ramfs): a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1): parts of them may have been written to swap, where the old contents stay.</source>
+        <translation>Estes arquivos são mantidos na memória (%1): partes deles podem ter sido gravadas na swap, onde o conteúdo antigo fica.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1): parts of it may have been written to swap, where the old contents stay.</source>
+        <translation>Este arquivo é mantido na memória (%1): partes dele podem ter sido gravadas na swap, onde o conteúdo antigo fica.</translation>
+    </message>
+    <message>
+        <source>This file system (%1) also writes file data to its journal: copies of the old contents may stay there.</source>
+        <translation>Este sistema de arquivos (%1) também grava os dados dos arquivos no seu journal: cópias do conteúdo antigo podem ficar lá.</translation>
+    </message>
+    <message>
+        <source>These files have other names: their contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Estes arquivos têm outros nomes: o conteúdo deles é destruído lá também, e esses nomes ficam como arquivos vazios.</translation>
+    </message>
+    <message>
+        <source>This file has 1 other name: its contents are destroyed there too, and that name is left as an empty file.</source>
+        <translation>Este arquivo tem 1 outro nome: o conteúdo dele é destruído lá também, e esse nome fica como arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>This file has %1 other names: its contents are destroyed there too, and those names are left as empty files.</source>
+        <translation>Este arquivo tem outros %1 nomes: o conteúdo dele é destruído lá também, e esses nomes ficam como arquivos vazios.</translation>
+    </message>
+    <message>
+        <source>The other name in this directory is %1.</source>
+        <translation>O outro nome nesta pasta é %1.</translation>
+    </message>
+    <message>
+        <source>The other names in this directory: %1.</source>
+        <translation>Os outros nomes nesta pasta: %1.</translation>
+    </message>
+    <message>
+        <source>Some of these files&apos; blocks are shared with other files (copies or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos destes arquivos são compartilhados com outros arquivos (cópias ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Some of this file&apos;s blocks are shared with another file (a copy or deduplication): the overwrite cannot reach the shared blocks, which keep the old contents.</source>
+        <translation>Alguns blocos deste arquivo são compartilhados com outro arquivo (uma cópia ou deduplicação): a sobrescrita não alcança os blocos compartilhados, que guardam o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>These files are on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Estes arquivos estão em uma unidade de estado sólido (%1): ela pode guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>This file is on a solid-state drive (%1): it may keep the old contents in cells that are no longer in use.</source>
+        <translation>Este arquivo está em uma unidade de estado sólido (%1): ela pode guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>These files are on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Estes arquivos estão em unidades de estado sólido (%1): elas podem guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>This file is on solid-state drives (%1): they may keep the old contents in cells that are no longer in use.</source>
+        <translation>Este arquivo está em unidades de estado sólido (%1): elas podem guardar o conteúdo antigo em células que não estão mais em uso.</translation>
+    </message>
+    <message>
+        <source>Another program has these files open: it may keep the old contents or write them back.</source>
+        <translation>Outro programa está com estes arquivos abertos: ele pode guardar o conteúdo antigo ou regravá-lo.</translation>
+    </message>
+    <message>
+        <source>Another program has this file open: it may keep the old contents or write them back.</source>
+        <translation>Outro programa está com este arquivo aberto: ele pode guardar o conteúdo antigo ou regravá-lo.</translation>
+    </message>
+    <message>
+        <source>These files have extended attributes (%1): they are not overwritten.</source>
+        <translation>Estes arquivos têm atributos estendidos (%1): eles não são sobrescritos.</translation>
+    </message>
+    <message>
+        <source>This file has extended attributes (%1): they are not overwritten.</source>
+        <translation>Este arquivo tem atributos estendidos (%1): eles não são sobrescritos.</translation>
+    </message>
+    <message>
+        <source>not a regular file but a directory</source>
+        <translation>não é um arquivo comum, e sim uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file but a symbolic link</source>
+        <translation>não é um arquivo comum, e sim um link simbólico</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>não é um arquivo comum, e sim um dispositivo</translation>
+    </message>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>não é um arquivo comum, e sim um FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>não é um arquivo comum, e sim um socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but of an unknown type</source>
+        <translation>não é um arquivo comum, e sim de um tipo desconhecido</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 files: %3)</source>
+        <translation> (%1 de %2 arquivos: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>VerdictText</name>
+    <message>
+        <source>the delete stopped before the overwrite reached the disk</source>
+        <translation>a exclusão parou antes que a sobrescrita chegasse ao disco</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where files are stored</source>
+        <translation>o sistema de arquivos não informa onde os arquivos ficam gravados</translation>
+    </message>
+    <message>
+        <source>the file system is on a network, in a program or over another file system, out of reach of a check</source>
+        <translation>o sistema de arquivos está em uma rede, em um programa ou sobre outro sistema de arquivos, fora do alcance de uma verificação</translation>
+    </message>
+    <message>
+        <source>the file system wrote the overwrite to other blocks</source>
+        <translation>o sistema de arquivos gravou a sobrescrita em outros blocos</translation>
+    </message>
+    <message>
+        <source>its blocks are shared with another file</source>
+        <translation>seus blocos são compartilhados com outro arquivo</translation>
+    </message>
+    <message>
+        <source>the file system stores it compressed or encoded</source>
+        <translation>o sistema de arquivos o grava compactado ou codificado</translation>
+    </message>
+    <message>
+        <source>the file system keeps it among its own records</source>
+        <translation>o sistema de arquivos o guarda entre seus próprios registros</translation>
+    </message>
+    <message>
+        <source>the file system packs it with other data</source>
+        <translation>o sistema de arquivos o agrupa com outros dados</translation>
+    </message>
+    <message>
+        <source>the file system does not tell where it is stored</source>
+        <translation>o sistema de arquivos não informa onde ele fica gravado</translation>
+    </message>
+    <message>
+        <source>the file system had not yet placed it on the disk</source>
+        <translation>o sistema de arquivos ainda não o havia colocado no disco</translation>
+    </message>
+    <message>
+        <source>reading it back was turned off</source>
+        <translation>a releitura estava desativada</translation>
+    </message>
+    <message>
+        <source>neither the device nor the file could be read past the cache</source>
+        <translation>nem o dispositivo nem o arquivo puderam ser lidos sem passar pelo cache</translation>
+    </message>
+    <message>
+        <source>on the disk</source>
+        <translation>no disco</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>em %1</translation>
+    </message>
+    <message>
+        <source>the old contents may remain %1: %2.</source>
+        <translation>o conteúdo antigo pode permanecer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes read back %3 do not hold the overwrite: the old contents may remain there.</source>
+        <translation>%1 de %2 bytes relidos %3 não contêm a sobrescrita: o conteúdo antigo pode permanecer lá.</translation>
+    </message>
+    <message>
+        <source>the overwrite could not be verified: %1.</source>
+        <translation>não foi possível verificar a sobrescrita: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found: %1.</source>
+        <translation>A verificação do armazenamento havia encontrado: %1.</translation>
+    </message>
+    <message>
+        <source>The storage check had found nothing that keeps old contents.</source>
+        <translation>A verificação do armazenamento não havia encontrado nada que guarde conteúdos antigos.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device: %1</source>
+        <translation>Excluído e verificado no dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive: %1</source>
+        <translation>Excluído e relido da unidade: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but the overwrite went elsewhere: %1</source>
+        <translation>Excluído, mas a sobrescrita foi para outro lugar: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, but not all overwritten: %1</source>
+        <translation>Excluído, mas não totalmente sobrescrito: %1</translation>
+    </message>
+    <message>
+        <source>Deleted, not verified: %1</source>
+        <translation>Excluído, não verificado: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files: %2</source>
+        <translation>%1 arquivos excluídos: %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but %2</source>
+        <translation>%1 foi excluído, mas %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n verificado no dispositivo</numerusform>
+            <numerusform>%n verificados no dispositivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back from the drive</source>
+        <translation>
+            <numerusform>%n relido da unidade</numerusform>
+            <numerusform>%n relidos da unidade</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten elsewhere</source>
+        <translation>
+            <numerusform>%n sobrescrito em outro lugar</numerusform>
+            <numerusform>%n sobrescritos em outro lugar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not all overwritten</source>
+        <translation>
+            <numerusform>%n não totalmente sobrescrito</numerusform>
+            <numerusform>%n não totalmente sobrescritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not verified</source>
+        <translation>
+            <numerusform>%n não verificado</numerusform>
+            <numerusform>%n não verificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
+        <translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas seu conteúdo antigo pode permanecer no disco</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas seu conteúdo antigo pode permanecer no disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n more could not be verified</source>
+        <translation>
+            <numerusform>; mais %n não pôde ser verificado</numerusform>
+            <numerusform>; mais %n não puderam ser verificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
+        <translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas não foi possível verificar sua sobrescrita</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas não foi possível verificar sua sobrescrita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
+        <translation>%1 foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>%n de %1 arquivos foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
+            <numerusform>%n de %1 arquivos foram excluídos, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
+        <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::DirectoryListBox</name>
+    <message>
+        <source>Folder above the open one</source>
+        <translation>Pasta acima da aberta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Pasta aberta</translation>
+    </message>
+    <message>
+        <source>Folder in the open one</source>
+        <translation>Pasta dentro da aberta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FileListBox</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::FreeSpaceWindow</name>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>Cannot wipe the free space of %1:</source>
+        <translation>Não é possível apagar o espaço livre de %1:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Overwriting the free space of %1…</source>
+        <translation>Sobrescrevendo o espaço livre de %1…</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
+        <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MainWindow</name>
+    <message>
+        <source>No files are selected </source>
+        <translation>Nenhum arquivo selecionado </translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be shredded; not opened:</source>
+        <translation>Só arquivos deste computador podem ser destruídos; não abertos:</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space…</source>
+        <translation>Apagar espaço livre…</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely…</source>
+        <translation>Esvaziar a lixeira com segurança…</translation>
+    </message>
+    <message>
+        <source>%1: Not listed, so not selected</source>
+        <translation>%1: não listado, portanto não selecionado</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Excluído: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::MessageDialog</name>
+    <message>
+        <source>Warning</source>
+        <comment>the caption of a message box</comment>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>the caption of a message box</comment>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The three buttons may share a box: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>what the icon of an error box shows</comment>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>tarnex::ProgressWindow</name>
+    <message>
+        <source>Overwriting %1</source>
+        <translation>Sobrescrevendo %1</translation>
+    </message>
+    <message>
+        <source>Erasing… %1</source>
+        <translation>Apagando… %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 on the disk</source>
+        <translation>%1 de %2 no disco</translation>
+    </message>
+    <message>
+        <source>All %1 files: %2 of %3</source>
+        <translation>Todos os %1 arquivos: %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+No: stop after this file is deleted.</source>
+        <translation>Parar já?
+
+Sim: parar agora. O arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Não: parar depois que este arquivo for excluído.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
+No: go on until it is deleted.</source>
+        <translation>Parar já?
+
+Sim: parar agora. O arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Não: continuar até que ele seja excluído.</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Parando…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Parando após este arquivo…</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <translation>%1 (arquivo %2 de %3)</translation>
+    </message>
+</context>
+</TS>
