@@ -49,9 +49,13 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
-file -b "$staging/usr/bin/tarnex" | grep -q ', stripped' || fail "/usr/bin/tarnex is not stripped"
-dpkg-deb -f "$deb" Description | grep -qF '(a "Shred with Tarnex" entry' ||
-    fail "the package description lost its quotes: $(dpkg-deb -f "$deb" Description)"
+# Read whole before they are searched: with pipefail, a grep -q that stops
+# at its first match would fail the check through the writer's SIGPIPE.
+kind=$(file -b "$staging/usr/bin/tarnex")
+[[ "$kind" == *", stripped"* ]] || fail "/usr/bin/tarnex is not stripped"
+description=$(dpkg-deb -f "$deb" Description)
+[[ "$description" == *'(a "Shred with Tarnex" entry'* ]] ||
+    fail "the package description lost its quotes: $description"
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in fonts-liberation libqt6widgets6; do
     [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
