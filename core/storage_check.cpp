@@ -390,11 +390,13 @@ class Leases {
     static Leases Read(const fs::path& proc_root);
 
     // /proc/locks names the file system's own device, which for btrfs is not
-    // the one its files report: a file of such a device is matched by its
-    // inode number alone, which at worst leaves checks out.
-    bool Held(dev_t device, ino_t inode) const {
+    // the one its files report; the caller gives the mount's device then.
+    // Without it, a file of such a device is matched by its inode number
+    // alone, which at worst leaves checks out.
+    bool Held(dev_t device, ino_t inode, bool device_known) const {
         return std::any_of(leases_.begin(), leases_.end(), [&](const auto& lease) {
-            return lease.second == inode && (lease.first == device || major(device) == 0);
+            return lease.second == inode &&
+                   (lease.first == device || (!device_known && major(device) == 0));
         });
     }
 
@@ -1076,13 +1078,26 @@ const ExecutableMappings* CheckRun::MappingsIfRead() {
 }
 
 bool CheckRun::LeaseHeld(const Status& status) {
+    // Another file system's file with the same inode number, leased by
+    // another program, must not count as this one.
+    dev_t device = status.device;
+    bool device_known = major(device) != 0;
+    if (!device_known) {
+        unsigned major_number = 0, minor_number = 0;
+        if (const Mount* mount = MountOf(-1, status);
+            mount &&
+            std::sscanf(mount->device.c_str(), "%u:%u", &major_number, &minor_number) == 2) {
+            device = makedev(major_number, minor_number);
+            device_known = true;
+        }
+    }
     const std::lock_guard lock(mutex_);
     const auto now = std::chrono::steady_clock::now();
     if (!leases_ || now - leases_read_ > kLeasesAge) {
         leases_ = Leases::Read(options_.proc_root);
         leases_read_ = now;
     }
-    return leases_->Held(status.device, status.inode);
+    return leases_->Held(device, status.inode, device_known);
 }
 
 bool CheckRun::OpenElsewhere(const Status& status) {
