@@ -24,7 +24,30 @@ struct FileStatus {
     std::uint64_t links = 0;
     // The inode's last change, in nanoseconds since the epoch.
     std::int64_t change_ns = 0;
+    // The inode's birth, in nanoseconds since the epoch; 0 where the file
+    // system keeps none. An inode number can be given to a new file once the
+    // old one is gone; its birth time tells the two apart.
+    std::int64_t birth_ns = 0;
+    // The mount the entry was reached through; 0 where the kernel does not
+    // say. A bind mount of the same file system shares the device.
+    std::uint64_t mount_id = 0;
+    // Whether the entry is the root of a mount, as the kernel says.
+    bool mount_root = false;
 };
+
+// Whether two looks saw the same file: the same device and inode, and, where
+// both looks have it, the same birth. A file given a reused inode number is
+// another file.
+// A file's birth changes where a union file system copies it up, so a
+// descriptor held across the open of the same file compares its inode alone.
+bool SameFile(const FileStatus& a, const FileStatus& b);
+bool SameInode(const FileStatus& a, const FileStatus& b);
+
+// Whether `entry`, found in the directory `parent`, is another mount: another
+// device, another mount id, or the root of a mount (a bind mount of the same
+// file system, even of a single file). The walk, the plan and the Trash ask
+// this one question.
+bool IsMountPoint(const FileStatus& parent, const FileStatus& entry);
 
 // One name of a directory, with the kind the directory itself records
 // (DT_REG, DT_DIR, ...; DT_UNKNOWN where the file system does not say).

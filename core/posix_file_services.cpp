@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,14 +21,34 @@ namespace {
 using posix::DescriptorPath;
 using posix::RetryOnInterrupt;
 
-FileStatus ToFileStatus(const struct stat& st) {
-    return FileStatus{
-        st.st_dev,
-        st.st_ino,
-        st.st_mode,
-        static_cast<std::uint64_t>(st.st_size),
-        static_cast<std::uint64_t>(st.st_nlink),
-        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+std::int64_t Nanoseconds(const struct statx_timestamp& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// One statx for every look, so that each carries the birth and the mount
+// that tell a reused inode number and a bind mount apart.
+int StatxAt(int dir_fd, const char* name, int flags, FileStatus& status) {
+    struct statx sx {};
+    if (::statx(dir_fd, name, flags | AT_STATX_SYNC_AS_STAT,
+                STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID, &sx) != 0) {
+        return errno;
+    }
+    status = FileStatus{};
+    status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    status.inode = sx.stx_ino;
+    status.mode = sx.stx_mode;
+    status.size = sx.stx_size;
+    status.links = sx.stx_nlink;
+    status.change_ns = Nanoseconds(sx.stx_ctime);
+    if ((sx.stx_mask & STATX_BTIME) != 0) {
+        status.birth_ns = Nanoseconds(sx.stx_btime);
+    }
+    if ((sx.stx_mask & STATX_MNT_ID) != 0) {
+        status.mount_id = sx.stx_mnt_id;
+    }
+    status.mount_root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                        (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return 0;
 }
 
 int OpenAtRetrying(int dir_fd, const char* name, int flags, mode_t mode, int& fd) {
@@ -58,12 +79,7 @@ class PosixFiles final : public FileServices {
     }
 
     int StatAt(int dir_fd, const std::string& name, FileStatus& status) override {
-        struct stat st {};
-        if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            return errno;
-        }
-        status = ToFileStatus(st);
-        return 0;
+        return StatxAt(dir_fd, name.c_str(), AT_SYMLINK_NOFOLLOW, status);
     }
 
     int OpenEntryAt(int dir_fd, const std::string& name, int& fd) override {
@@ -120,12 +136,7 @@ class PosixFiles final : public FileServices {
     }
 
     int Status(int fd, FileStatus& status) override {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            return errno;
-        }
-        status = ToFileStatus(st);
-        return 0;
+        return StatxAt(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, status);
     }
 
     int Write(int fd, const void* data, std::size_t count, std::size_t& written) override {

@@ -55,10 +55,6 @@ void SyncDirectory(FileServices& files, int dir_fd) {
     }
 }
 
-bool SameFile(const FileStatus& a, const FileStatus& b) {
-    return a.device == b.device && a.inode == b.inode;
-}
-
 bool IsOutOfRoom(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
@@ -291,7 +287,7 @@ class Deletion {
             return;
         }
         Check(error, "fstatat");
-        if (!SameFile(there, examined_)) {
+        if (!SameInode(there, examined_)) {
             throw FileErrorFromErrno(EEXIST, "fstatat");
         }
     }
@@ -335,7 +331,7 @@ class Deletion {
             return false;
         }
         Check(error, "fstatat");
-        return SameFile(entry, file);
+        return SameInode(entry, file);
     }
 
     // A rename onto the name the file already has is skipped, so that what
