@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, YesDeletesTheFileAndASecondDeleteFindsNothingSelected) {
     WhenModalShown([&](QWidget* modal) {
         confirmation = modal->findChild<QLabel*>("Message")->text();
         EXPECT_EQ(modal->windowTitle(), "Warning");
-        PressKey(modal, Qt::Key_Return);
+        PressKey(modal, Qt::Key_Y);
     });
     QTest::mouseClick(delete_, Qt::LeftButton);
 
@@ -452,7 +452,7 @@ TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
     WriteFile(dir_ / "a.txt", "old contents");
     ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
     Open({}, /*real_dialog=*/true, /*real_check=*/true);
-    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Y}) {
         Select("a.txt");
         QString text;
         WhenModalShown([&](QWidget* modal) {
@@ -472,7 +472,8 @@ TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
         EXPECT_TRUE(
             QString(text).remove('\n').contains("The other name in this directory is b.txt."))
             << text.toStdString();
-        EXPECT_EQ(Exists(dir_ / "a.txt"), key == Qt::Key_Escape);
+        // Only Y deletes: Enter answers the default, No.
+        EXPECT_EQ(Exists(dir_ / "a.txt"), key != Qt::Key_Y);
     }
     // The other name is left, empty.
     EXPECT_TRUE(Exists(dir_ / "b.txt"));

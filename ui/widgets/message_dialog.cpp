@@ -104,7 +104,9 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     } else if (ok_) {
         escape_answer_ = kAnswerOk;
     }
-    if (QPushButton* preferred = yes_ ? yes_ : ok_) {
+    // A question's safe answer is the default, so that Enter, pressed out of
+    // habit or meant for another window, never destroys anything; Y does.
+    if (QPushButton* preferred = SafeButton()) {
         preferred->setDefault(true);
     }
 
@@ -178,13 +180,17 @@ void MessageDialog::showEvent(QShowEvent* event) {
     // is centred on its own.
     adjustSize();
     CentreOnScreen(this, parentWidget() ? parentWidget()->window()->screen() : screen());
-    // The first button has the focus.
-    for (QPushButton* button : {yes_, no_, ok_}) {
-        if (button) {
-            button->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    // The focus is on the default, or Space would press another button.
+    if (QPushButton* preferred = SafeButton()) {
+        preferred->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QPushButton* MessageDialog::SafeButton() const {
+    if (no_) {
+        return no_;
+    }
+    return ok_ ? ok_ : yes_;
 }
 
 Answer AskUser(const QString& text, MessageKind type, DialogButtons buttons) {

@@ -1,5 +1,5 @@
 // A modal question box whose answers can be told apart: the close box gives
-// its own result, and Esc answers No (or OK when there is no No). Buttons
+// its own result, and Esc and Enter answer No (or OK when there is no No). Buttons
 // always come in the order Yes, No, OK, whatever the desktop prefers.
 #pragma once
 
@@ -54,6 +54,9 @@ class MessageDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // No where there is one: the default and the first focus.
+    QPushButton* SafeButton() const;
+
     QPushButton* yes_ = nullptr;
     QPushButton* no_ = nullptr;
     QPushButton* ok_ = nullptr;
