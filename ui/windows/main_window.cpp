@@ -197,9 +197,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
          {static_cast<QWidget*>(ui.directoryList), static_cast<QWidget*>(ui.fileList)}) {
         list->setFont(ArialFont(13, false));
     }
+    // The clock only shows: typing into it would last until the next tick,
+    // and a key meant for the file list would land there.
     for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
         edit->setFont(ArialFont(13, true));
         edit->setStyleSheet(QLatin1String(kClockEditStyle));
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
         edit->ensurePolished();
     }
     FitAroundCentre(ui.dateEdit, WidestText(ui.dateEdit->fontMetrics(),
