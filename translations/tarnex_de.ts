@@ -1729,6 +1729,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (Datei %2 von %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

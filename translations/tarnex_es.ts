@@ -1729,6 +1729,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (archivo %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

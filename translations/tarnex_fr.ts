@@ -1729,6 +1729,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (fichier %2 sur %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -1729,6 +1729,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (file %2 di %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -1718,6 +1718,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -1729,6 +1729,11 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (arquivo %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

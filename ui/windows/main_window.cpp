@@ -580,7 +580,8 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     std::vector<QString> texts;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
-                                          : QStringLiteral("%1 (file %2 of %3)")
+                                          : tr("%1 (file %2 of %3)",
+                                               "the file being deleted, its number and how many")
                                                 .arg(DisplayText(paths[i]))
                                                 .arg(i + 1)
                                                 .arg(paths.size()));
