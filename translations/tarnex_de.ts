@@ -1765,6 +1765,19 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <comment>what the icon of an error box shows</comment>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>Sofort &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>Nach &amp;dieser Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1789,26 +1802,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Sofort anhalten?
-
-Ja: jetzt anhalten. Die Datei, die gerade überschrieben wird, bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
-Nein: nach dem Löschen dieser Datei anhalten.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Sofort anhalten?
-
-Ja: jetzt anhalten. Die Datei bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
-Nein: weitermachen, bis sie gelöscht ist.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Wird angehalten…</translation>
     </message>
@@ -1819,6 +1812,28 @@ Nein: weitermachen, bis sie gelöscht ist.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (Datei %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Sofort anhalten?
+
+Sofort anhalten: Die Datei, die gerade überschrieben wird, bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Nach dieser Datei: anhalten, sobald diese Datei gelöscht ist.
+Weitermachen: mit allen Dateien weitermachen.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Sofort anhalten?
+
+Sofort anhalten: Die Datei bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Weitermachen: weitermachen, bis sie gelöscht ist.</translation>
     </message>
 </context>
 </TS>

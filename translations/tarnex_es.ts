@@ -1765,6 +1765,19 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <comment>what the icon of an error box shows</comment>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Detener ahora</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>&amp;Tras este archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1789,26 +1802,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>¿Detener ya?
-
-Sí: detener ahora. El archivo que se está sobrescribiendo queda en su carpeta como «~», sobrescrito en parte.
-No: detener después de eliminar este archivo.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>¿Detener ya?
-
-Sí: detener ahora. El archivo queda en su carpeta como «~», sobrescrito en parte.
-No: continuar hasta que se elimine.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
@@ -1819,6 +1812,28 @@ No: continuar hasta que se elimine.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (archivo %2 de %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>¿Detener ya?
+
+Detener ahora: el archivo que se está sobrescribiendo queda en su carpeta como «~», sobrescrito en parte.
+Tras este archivo: detener cuando este archivo se haya eliminado.
+Continuar: seguir con todos los archivos.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>¿Detener ya?
+
+Detener ahora: el archivo queda en su carpeta como «~», sobrescrito en parte.
+Continuar: seguir hasta que se elimine.</translation>
     </message>
 </context>
 </TS>

@@ -1765,6 +1765,19 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <comment>what the icon of an error box shows</comment>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Arrêter maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>A&amp;près ce fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1789,26 +1802,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Arrêter tout de suite&#xa0;?
-
-Oui&#xa0;: arrêter maintenant. Le fichier en cours d&apos;écrasement reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
-Non&#xa0;: arrêter après la suppression de ce fichier.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Arrêter tout de suite&#xa0;?
-
-Oui&#xa0;: arrêter maintenant. Le fichier reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
-Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
@@ -1819,6 +1812,28 @@ Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (fichier %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Arrêter maintenant&#xa0;: le fichier en cours d&apos;écrasement reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Après ce fichier&#xa0;: arrêter une fois ce fichier supprimé.
+Continuer&#xa0;: poursuivre avec tous les fichiers.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Arrêter maintenant&#xa0;: le fichier reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Continuer&#xa0;: poursuivre jusqu&apos;à sa suppression.</translation>
     </message>
 </context>
 </TS>

@@ -1765,6 +1765,19 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <comment>what the icon of an error box shows</comment>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Ferma ora</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>&amp;Dopo questo file</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continua</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1789,26 +1802,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Fermare subito?
-
-Sì: ferma ora. Il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
-No: ferma dopo l&apos;eliminazione di questo file.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Fermare subito?
-
-Sì: ferma ora. Il file resta nella sua cartella come «~», sovrascritto in parte.
-No: continua finché non è eliminato.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
@@ -1819,6 +1812,28 @@ No: continua finché non è eliminato.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (file %2 di %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Fermare subito?
+
+Ferma ora: il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
+Dopo questo file: ferma quando questo file è eliminato.
+Continua: prosegui con tutti i file.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Fermare subito?
+
+Ferma ora: il file resta nella sua cartella come «~», sovrascritto in parte.
+Continua: prosegui finché non è eliminato.</translation>
     </message>
 </context>
 </TS>

@@ -1754,6 +1754,19 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <comment>what the icon of an error box shows</comment>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>今すぐ停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>このファイルの後(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>続行(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1778,26 +1791,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>すぐに停止しますか?
-
-はい: 今すぐ停止します。上書き中のファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
-いいえ: このファイルを削除してから停止します。</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>すぐに停止しますか?
-
-はい: 今すぐ停止します。ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
-いいえ: 削除が終わるまで続けます。</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>停止しています…</translation>
     </message>
@@ -1808,6 +1801,28 @@ No: go on until it is deleted.</source>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (%3 個中 %2 個目のファイル)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>すぐに停止しますか?
+
+今すぐ停止: 上書き中のファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
+このファイルの後: このファイルを削除してから停止します。
+続行: すべてのファイルを続けます。</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>すぐに停止しますか?
+
+今すぐ停止: ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
+続行: 削除が終わるまで続けます。</translation>
     </message>
 </context>
 </TS>

@@ -1765,6 +1765,19 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <comment>what the icon of an error box shows</comment>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Parar agora</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>&amp;Depois deste arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1789,26 +1802,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Parar já?
-
-Sim: parar agora. O arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
-Não: parar depois que este arquivo for excluído.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Parar já?
-
-Sim: parar agora. O arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
-Não: continuar até que ele seja excluído.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
@@ -1819,6 +1812,28 @@ Não: continuar até que ele seja excluído.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (arquivo %2 de %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Parar já?
+
+Parar agora: o arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Depois deste arquivo: parar quando este arquivo for excluído.
+Continuar: seguir com todos os arquivos.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Parar já?
+
+Parar agora: o arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Continuar: seguir até que ele seja excluído.</translation>
     </message>
 </context>
 </TS>
