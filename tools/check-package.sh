@@ -49,6 +49,14 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
+# An install without the package, under /usr/local, has no use for lintian.
+local_install=$(mktemp -d)
+DESTDIR="$local_install" cmake --install "$build" --prefix /usr/local >/dev/null
+if [[ -e "$local_install/usr/local/share/lintian" ]]; then
+    rm -rf "$local_install"
+    fail "cmake --install under /usr/local installs lintian's overrides"
+fi
+rm -rf "$local_install"
 # Read whole before they are searched: with pipefail, a grep -q that stops
 # at its first match would fail the check through the writer's SIGPIPE.
 kind=$(file -b "$staging/usr/bin/tarnex")

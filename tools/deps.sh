@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tarnex needs, and
-# only those that are missing, so a second run touches nothing.
+# only those that are missing, so a second run touches nothing. Without an
+# option: what building and starting it needs; --package: also what makes
+# the .deb; --test: also every checker and file system the tests use.
 set -euo pipefail
 
 packages=(
@@ -13,8 +15,12 @@ packages=(
     xvfb xauth xdotool x11-utils
     coreutils
 )
+# --package: what building the .deb needs besides, and no more.
+if [[ "${1:-}" == "--package" || "${1:-}" == "--test" ]]; then
+    packages+=(dpkg-dev file fakeroot)
+fi
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount
+    packages+=(desktop-file-utils appstream lintian e2fsprogs mount
         xfsprogs btrfs-progs fuse2fs)
     # Qt's own texts in the shipped languages, a Japanese font and xwd for
     # the screenshots of the windows in German and Japanese.
