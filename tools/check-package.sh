@@ -46,6 +46,7 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     "usr/share/nemo/actions/$app_id.nemo_action" \
     "usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
     "usr/share/nemo/actions/$app_id.shred-folder.nemo_action" \
+    usr/share/nautilus-python/extensions/tarnex.py \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done

@@ -27,6 +27,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)
     # Files are put in the Trash the way a desktop does it.
     packages+=(libglib2.0-bin)
+    # The GNOME Files extension is read through Nautilus's typelib.
+    packages+=(python3-nautilus)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.
     packages+=(at-spi2-core python3-pyatspi dbus-daemon dbus-bin dbus-x11)
 fi
