@@ -47,6 +47,9 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     "usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
     "usr/share/nemo/actions/$app_id.shred-folder.nemo_action" \
     usr/share/nautilus-python/extensions/tarnex.py \
+    usr/share/bash-completion/completions/tarnex \
+    usr/share/zsh/vendor-completions/_tarnex \
+    usr/share/fish/vendor_completions.d/tarnex.fish \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
