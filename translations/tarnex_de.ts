@@ -69,10 +69,6 @@
         <translation>Den freien Speicherplatz des Dateisystems überschreiben, auf dem DIR liegt (der eine PATH), und beenden (0: erledigt, 1: fehlgeschlagen oder angehalten, 2: Rückfrage nicht möglich).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space erfordert genau einen Ordner und kein --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Löscht Dateien so, dass ihr Inhalt und ihre Namen nur schwer wiederherzustellen sind.
@@ -119,10 +115,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>Mit --delete: wie viel von jedem Überschreiben zurückgelesen wird: sample (Vorgabe), full oder none (die Blockzuordnungen werden trotzdem verglichen).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Mit --delete: je Datei ein JSON-Objekt nach FILE schreiben (- für die Standardausgabe); mit --wipe-free-space eines über sein Ergebnis.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 gehört zu --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--report erfordert eine FILE-Angabe oder - für die Standardausgabe</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
@@ -167,6 +149,42 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume nimmt keine Dateien und keinen anderen Modus</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Mit --delete: ein JSON-Objekt je Datei in FILE schreiben, oder in die Standardausgabe, wenn FILE - ist; mit --wipe-free-space eines mit seinem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Das Fenster im übergeordneten Ordner von DIR öffnen und sofort fragen, ob DIR mit allem darin gelöscht werden soll, wie es „Ordner mit Tarnex schreddern“ der Dateimanager tut.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space kann nicht mit --check angegeben werden</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space braucht genau einen Ordner</translation>
     </message>
 </context>
 <context>

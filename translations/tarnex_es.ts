@@ -69,10 +69,6 @@
         <translation>Sobrescribir el espacio libre del sistema de archivos que contiene DIR, el único PATH, y salir (0: hecho, 1: fallido o detenido, 2: no se puede preguntar).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space requiere una sola carpeta, y no --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Elimina archivos de modo que su contenido y sus nombres sean difíciles de recuperar.
@@ -119,10 +115,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>Con --delete: cuánto de cada sobrescritura se relee: sample (predeterminado), full o none (los mapas de bloques se comparan igualmente).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Con --delete: escribir un objeto JSON por archivo en FILE (- para la salida estándar); con --wipe-free-space, uno con su resultado.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 va con --delete</translation>
     </message>
@@ -143,16 +135,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--report requiere un FILE, o - para la salida estándar</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>
@@ -167,6 +149,42 @@ No se elimina nada antes de que lo confirme.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume no admite archivos ni otro modo</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Con --delete: escribir un objeto JSON por archivo en FILE, o en la salida estándar cuando FILE es -; con --wipe-free-space, uno con su resultado.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Abrir la ventana en la carpeta que contiene DIR y preguntar enseguida si eliminar DIR con todo su contenido, como hace «Triturar la carpeta con Tarnex» de los gestores de archivos.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space no puede darse con --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space requiere una sola carpeta</translation>
     </message>
 </context>
 <context>

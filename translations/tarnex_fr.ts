@@ -69,10 +69,6 @@
         <translation>Écraser l&apos;espace libre du système de fichiers qui contient DIR, l&apos;unique PATH, puis quitter (0&#xa0;: terminé, 1&#xa0;: échec ou arrêt, 2&#xa0;: impossible de demander).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space nécessite un seul dossier, et pas --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
@@ -119,10 +115,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>Avec --delete&#xa0;: quelle part de chaque écrasement est relue&#xa0;: sample (par défaut), full, ou none (les cartes de blocs sont tout de même comparées).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Avec --delete&#xa0;: écrire un objet JSON par fichier dans FILE (- pour la sortie standard)&#xa0;; avec --wipe-free-space, un objet de son résultat.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 va avec --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--report nécessite un FILE, ou - pour la sortie standard</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-              %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -167,6 +149,42 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume ne prend ni fichiers ni autre mode</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete-folder DIR
+              %1 --check [--json] [--] PATH...
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+              %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+              %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Avec --delete&#xa0;: écrire un objet JSON par fichier dans FILE, ou sur la sortie standard si FILE vaut -&#xa0;; avec --wipe-free-space, un objet de son résultat.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Ouvrir la fenêtre sur le dossier parent de DIR et demander aussitôt s&apos;il faut supprimer DIR avec tout son contenu, comme le fait «&#xa0;Broyer le dossier avec Tarnex&#xa0;» des gestionnaires de fichiers.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space ne peut pas être donné avec --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space nécessite un seul dossier</translation>
     </message>
 </context>
 <context>

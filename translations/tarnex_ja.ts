@@ -69,10 +69,6 @@
         <translation>DIR (ただ 1 つの PATH) を含むファイルシステムの空き領域を上書きして終了します (0: 完了、1: 失敗または停止、2: 確認できない)。</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space にはフォルダーを 1 つだけ指定し、--check は指定しないでください</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>ファイルを、その内容と名前を復元しにくい形で削除します。
@@ -119,10 +115,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--delete と共に使い、各上書きをどれだけ読み戻すかを指定します: sample (既定)、full、none (ブロックマップの比較は行います)。</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>--delete と共に使い、ファイルごとに JSON オブジェクトを 1 つ FILE に書き出します (- は標準出力)。--wipe-free-space と共に使うと、その結果を 1 つ書き出します。</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 は --delete と一緒に使います</translation>
     </message>
@@ -143,16 +135,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--report には FILE (標準出力なら -) が必要です</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>不明なオプション「%1」です。</translation>
     </message>
@@ -167,6 +149,42 @@ Nothing is deleted before you confirm it.</source>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume にはファイルも他のモードも指定できません</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>「%1 --help」を参照してください。</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>--delete と共に使い、ファイルごとに JSON オブジェクトを 1 つ FILE に書き出します (FILE が - なら標準出力)。--wipe-free-space と共に使うと、その結果を 1 つ書き出します。</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>DIR の親フォルダーでウィンドウを開き、DIR を中身ごと削除するかをすぐに尋ねます。ファイルマネージャーの「Tarnex でフォルダーをシュレッド」と同じです。</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space と --check は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space にはフォルダーを 1 つだけ指定してください</translation>
     </message>
 </context>
 <context>

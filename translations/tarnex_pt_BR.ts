@@ -69,10 +69,6 @@
         <translation>Sobrescrever o espaço livre do sistema de arquivos que contém DIR, o único PATH, e sair (0: concluído, 1: falhou ou parado, 2: não é possível perguntar).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space requer uma única pasta, e não --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Exclui arquivos de modo que seu conteúdo e seus nomes sejam difíceis de recuperar.
@@ -119,10 +115,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>Com --delete: quanto de cada sobrescrita é relido: sample (o padrão), full ou none (os mapas de blocos ainda são comparados).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Com --delete: gravar um objeto JSON por arquivo em FILE (- para a saída padrão); com --wipe-free-space, um com o resultado.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 acompanha --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--report requer um FILE, ou - para a saída padrão</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opção desconhecida &quot;%1&quot;.</translation>
     </message>
@@ -167,6 +149,42 @@ Nada é excluído antes que você confirme.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume não aceita arquivos nem outro modo</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Tente &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Com --delete: gravar um objeto JSON por arquivo em FILE, ou na saída padrão quando FILE é -; com --wipe-free-space, um com o resultado.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Abrir a janela na pasta que contém DIR e perguntar na hora se deve excluir DIR com tudo o que há nela, como faz &quot;Triturar a pasta com o Tarnex&quot; dos gerenciadores de arquivos.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space não pode ser dado com --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space requer uma única pasta</translation>
     </message>
 </context>
 <context>

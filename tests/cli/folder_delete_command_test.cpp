@@ -152,15 +152,15 @@ TEST_F(FolderDeleteCommandTest, AnUnknownOptionIsShownEscaped) {
         std::string option;
         std::string error;
     } cases[] = {
-        {"--bad\nname", "tarnex: Unknown option 'bad\\nname'.\n"},
-        {"--\x1b[2J", "tarnex: Unknown option '\\x1B[2J'.\n"},
-        {"-r\xff", "tarnex: Unknown option '\\xFF'.\n"},
+        {"--bad\nname", "tarnex: Unknown option 'bad\\nname'.\nTry 'tarnex --help'.\n"},
+        {"--\x1b[2J", "tarnex: Unknown option '\\x1B[2J'.\nTry 'tarnex --help'.\n"},
+        {"-r\xff", "tarnex: Unknown option '\\xFF'.\nTry 'tarnex --help'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         std::string error;
         ParseFolderDeleteCommandLine({"tarnex", "--delete", c.option, tree_}, error);
-        EXPECT_EQ(error.substr(0, error.find("Usage:")), c.error);
+        EXPECT_EQ(error, c.error);
     }
 }
 
