@@ -43,7 +43,8 @@ done
 run --no-such-option
 [[ $status -eq 2 ]] || fail "unknown option: exit code $status, expected 2"
 grep -q "Unknown option 'no-such-option'" "$work/err" || fail "unknown option: $(cat "$work/err")"
-grep -q '^Usage: tarnex' "$work/err" || fail "unknown option: no usage on standard error"
+grep -qx "Try 'tarnex --help'." "$work/err" || fail "unknown option: no pointer to the help on standard error"
+[[ $(wc -l <"$work/err") -eq 2 ]] || fail "unknown option: more than two lines: $(cat "$work/err")"
 [[ ! -s "$work/out" ]] || fail "unknown option wrote to standard output"
 
 # --- --delete: the same pipeline and worker, without a display.
