@@ -202,8 +202,8 @@ class FolderDeletion {
     void CheckCounted(const FileStatus& parent, const FileStatus& status, std::size_t node,
                       Since since, const char* operation) {
         if (!(node == 0 && plan_.keep_top) && IsMountPoint(parent, status)) {
-            Fail(node, FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied,
-                                         operation),
+            Fail(node,
+                 FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, operation),
                  FileState::kUnchanged);
         }
         const TreeNode& counted = plan_.nodes[node];
@@ -218,8 +218,7 @@ class FolderDeletion {
         }
     }
 
-    void RemoveDirectory(const OpenedDirectory& parent, std::size_t node,
-                         const std::string& name) {
+    void RemoveDirectory(const OpenedDirectory& parent, std::size_t node, const std::string& name) {
         const int parent_fd = parent.fd.get();
         FileStatus status;
         Check(node, files_.StatAt(parent_fd, name, status), "fstatat");
@@ -238,8 +237,8 @@ class FolderDeletion {
         FileStatus status;
         Check(node, files_.StatAt(dir_fd, name, status), "fstatat");
         if (IsMountPoint(dir.status, status)) {
-            Fail(node, FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied,
-                                         "fstatat"),
+            Fail(node,
+                 FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, "fstatat"),
                  FileState::kUnchanged);
         }
         if (S_ISDIR(status.mode) || S_ISREG(status.mode)) {

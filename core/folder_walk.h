@@ -41,12 +41,12 @@ enum class FolderRefusal {
     kNone,
     kNotADirectory,  // or a symbolic link to one
     kRootDirectory,
-    kHomeDirectory,     // the home directory itself or a directory that holds it
+    kHomeDirectory,  // the home directory itself or a directory that holds it
     // Another mount inside the tree (another file system, or a bind mount of
     // this one, even of a single file), or the folder itself is a mount
     // point: paths lists the mount points inside the tree.
     kOtherFileSystems,
-    kUnreadable,        // read_error says why, paths names the directory
+    kUnreadable,  // read_error says why, paths names the directory
 };
 
 struct FolderPlan {

@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScratchMounts;
-using testing::SortedNames;
 using testing::ScriptedFiles;
+using testing::SortedNames;
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -284,11 +284,10 @@ TEST_F(FolderDeleteTest, ABindMountMadeAfterTheCountStopsTheDeleteThere) {
         WriteFile(root / "tree" / "sub" / "file", "counted");
         const FolderPlan plan = Plan(root / "tree");
         ASSERT_FALSE(plan.refused());
-        const bool folder = std::string(counted) == "mnt";
+        const fs::path source =
+            std::string(counted) == "mnt" ? root / "precious" : root / "single.txt";
         std::string why;
-        if (mounts.MountBind(folder ? root / "precious" : root / "single.txt",
-                             std::string("tree/sub/") + counted, why)
-                .empty())
+        if (mounts.MountBind(source, std::string("tree/sub/") + counted, why).empty())
             GTEST_SKIP() << why;
         const FolderOutcome outcome = Delete(plan);
         ASSERT_TRUE(outcome.failure.has_value());
