@@ -254,6 +254,11 @@ class Deletion {
         Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
               "open(O_PATH)");
         Check(files_.Status(entry_.get(), examined_), "fstat");
+        // Asked of the descriptor the delete goes on with, so that a mount
+        // made after the caller's count is seen here.
+        if (options_.directory && IsMountPoint(*options_.directory, examined_)) {
+            throw FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, "statx");
+        }
         if (!S_ISREG(examined_.mode)) {
             // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
             throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,

@@ -672,6 +672,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
     </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Hay algo montado en este nombre (otro sistema de archivos, o un montaje bind de una carpeta o de un archivo); una eliminación nunca entra en él.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -672,6 +672,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
     </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Su questo nome è montato qualcosa (un altro file system, o un montaggio bind di una cartella o di un file); un&apos;eliminazione non vi entra mai.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -672,6 +672,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>進行中の削除のジャーナルを読み書きしているときに起きました。</translation>
     </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>この名前には何かがマウントされています (別のファイルシステム、またはフォルダーやファイルのバインドマウント)。削除がそこへ及ぶことはありません。</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

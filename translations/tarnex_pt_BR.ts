@@ -672,6 +672,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
     </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Há algo montado neste nome (outro sistema de arquivos, ou uma montagem bind de uma pasta ou de um arquivo); uma exclusão nunca entra nele.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -63,6 +63,10 @@ QString FactReason(const FileError& error) {
                 "was erased instead.");
         case FailureFact::kCannotDelete:
             return error.refusal() ? RefusalReason(*error.refusal()) : QString();
+        case FailureFact::kMountPoint:
+            return FailureText::tr(
+                "Something is mounted on this name (another file system, or a bind mount of a "
+                "folder or a file); a delete never crosses into it.");
         case FailureFact::kNoSafeRename:
             return FailureText::tr(
                 "The file system can rename the file only by replacing whatever has the new "

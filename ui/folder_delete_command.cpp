@@ -454,7 +454,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;
             item.plan = FolderPlan{};
-            item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, {}});
+            item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, 0, {}});
             item.plan.files = 1;
             item.plan.bytes = size;
         } else if (item.plan.refused()) {
