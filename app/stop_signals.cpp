@@ -13,10 +13,10 @@
 namespace tarnex {
 namespace {
 
-// What the handler may touch: lock-free atomics and write(2) only.
 std::atomic<bool> g_in_use{false};
-std::atomic<int> g_signal_write{-1};
 int g_signal_read = -1;
+// What the handler touches: lock-free atomics, and write(2) on the pipe.
+std::atomic<int> g_signal_write{-1};
 std::atomic<int> g_first_signal{0};
 std::atomic<bool> g_stop{false};
 
@@ -64,7 +64,7 @@ StopSignals::StopSignals(Calls calls) {
 
     struct sigaction action {};
     action.sa_handler = &NoteStopSignal;
-    // Each handler runs alone, so that the first signal is the one named.
+    // One stop's handler is not cut into by another's.
     sigemptyset(&action.sa_mask);
     for (const int signal : kSignals) {
         sigaddset(&action.sa_mask, signal);
