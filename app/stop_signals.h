@@ -53,7 +53,7 @@ class StopSignals {
 
   private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction saved_[std::size(kSignals)] {};
+    struct sigaction saved_[std::size(kSignals)]{};
     UniqueFd wake_;  // an eventfd
     std::atomic<bool> woken_{false};
     bool signal_told_ = false;  // by a wait without descriptors

@@ -68,8 +68,8 @@ class FileSizeLimitIgnored {
 
 }  // namespace
 
-int RunFreeSpaceWipe(const std::string& directory, bool yes,
-                     const FreeSpaceCommandStreams& streams, const std::atomic<bool>* stop) {
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceCommandStreams& streams,
+                     const std::atomic<bool>* stop) {
     const QString shown = DisplayText(directory);
     FreeSpaceReport report;
     report.directory = directory;

@@ -24,8 +24,7 @@ struct FreeSpaceCommandStreams {
 // asked on `err`, which needs a terminal. Returns the exit code: 0 when the
 // free space was filled and given back, 1 on a failure, a refusal or a stop,
 // 2 when it would have to ask and cannot. Once `stop` is set, the fill stops.
-int RunFreeSpaceWipe(const std::string& directory, bool yes,
-                     const FreeSpaceCommandStreams& streams,
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceCommandStreams& streams,
                      const std::atomic<bool>* stop = nullptr);
 
 // The same on the process's own streams, stopped by SIGINT, SIGTERM or SIGHUP,

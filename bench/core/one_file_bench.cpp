@@ -60,8 +60,8 @@ Run Timed(const std::vector<std::string>& args) {
             throw std::runtime_error(std::string("wait4: ") + std::strerror(errno));
     }
     Run run;
-    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                 .count();
+    run.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // A process's own peak, or its waited-for children's if larger.
     run.max_rss_kib = usage.ru_maxrss;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

@@ -86,7 +86,7 @@ TEST(StopSignals, CutsShortABlockedReadWhenAskedTo) {
 extern "C" void TestHandler(int) {}
 
 TEST(StopSignals, LeavesTheHandlersAndTheMaskAsTheyWere) {
-    struct sigaction before[std::size(kStops)] {};
+    struct sigaction before[std::size(kStops)]{};
     for (std::size_t i = 0; i < std::size(kStops); ++i) {
         struct sigaction mine {};
         mine.sa_handler = i == 0 ? SIG_IGN : &TestHandler;
