@@ -1,6 +1,5 @@
 #include "app/resume_command.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -9,6 +8,7 @@
 #include <cerrno>
 
 #include "app/display_text.h"
+#include "app/stop_signals.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 
@@ -23,11 +23,6 @@ void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);
-}
-
-bool SignalledToStop(const sigset_t& stops) {
-    const timespec now{0, 0};
-    return sigtimedwait(&stops, nullptr, &now) > 0;
 }
 
 }  // namespace
@@ -95,14 +90,9 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     // Taken between two deletes only: a pass cut short would only leave
-    // more to finish next time.
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&stops, signal);
-    }
-    sigset_t previous;
-    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    // more to finish next time, and one asked for during the last delete has
+    // nothing left to stop.
+    const StopSignals stops;
 
     const std::vector<JournalRecord> records = journal.Interrupted();
     if (records.empty()) {
@@ -110,7 +100,7 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
     }
     int code = kResumeAllDone;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (SignalledToStop(stops)) {
+        if (stops.Signalled()) {
             Print(err,
                   name + QCoreApplication::translate(
                              "ResumeCommand", "stopped; %n interrupted delete(s) left to finish\n",
@@ -142,9 +132,6 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         }
         // kGone: taken away meanwhile, nothing of it is left to finish.
     }
-    // A stop asked for during the last delete has nothing left to stop.
-    SignalledToStop(stops);
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return code;
 }
 
