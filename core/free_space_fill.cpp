@@ -64,11 +64,17 @@ void Check(int error, const char* operation) {
 
 UniqueFd OpenDirectory(const std::filesystem::path& directory) {
     int fd = -1;
-    Check(posix::RetryOnInterrupt([&] {
-              fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-              return fd;
-          }),
-          "open(directory)");
+    const int error = posix::RetryOnInterrupt([&] {
+        fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return fd;
+    });
+    if (error != 0) {
+        // The step tells a path that is no directory, a mistake of the
+        // command line, from a failure of the wipe.
+        FileError failure = FileErrorFromErrno(error, "open");
+        failure.set_step(DeleteStep::kOpenDirectory);
+        throw failure;
+    }
     return UniqueFd(fd);
 }
 

@@ -1019,6 +1019,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space braucht einen Ordner, und %1 ist keiner</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>

@@ -1019,6 +1019,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requiere una carpeta, y %1 no lo es</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>

@@ -1019,6 +1019,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex&#xa0;: --wipe-free-space nécessite un dossier, et %1 n&apos;en est pas un</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>

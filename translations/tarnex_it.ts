@@ -1019,6 +1019,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space richiede una cartella, e %1 non lo è</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>

@@ -1019,6 +1019,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space にはフォルダーが必要ですが、%1 はフォルダーではありません</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>

@@ -1019,6 +1019,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requer uma pasta, e %1 não é uma</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>

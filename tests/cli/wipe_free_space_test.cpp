@@ -282,7 +282,8 @@ TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) 
 
     line.clear();
     const fs::path no_directory = mounts.dir() / "no such directory";
-    EXPECT_EQ(report_on_stdout(no_directory, line), 1);
+    // A mistake of the command line, and still a line of the report.
+    EXPECT_EQ(report_on_stdout(no_directory, line), 2);
     EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
     EXPECT_NE(line.find("\"status\":\"failed\",\"error\":"), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
