@@ -68,6 +68,7 @@ enum class FailureFact {
     kOtherEntryErased,  // an erase removed another program's entry instead of the delete's own
     kNoSafeRename,      // the file system can neither rename without replacing nor link
     kCannotDelete,      // refusal() says what the look before any change found in the way
+    kKeptGrowing,       // another program kept writing to the file: it was not cut
 };
 
 // A failed file operation. what() is the message the user sees (without the
