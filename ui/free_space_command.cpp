@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/resume_command.h"
 #include "core/free_space_fill.h"
 #include "core/storage_facts.h"
 #include "ui/argument_text.h"
@@ -111,6 +112,10 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         report.error = Bytes(reason);
         return finish(status, code);
     };
+    // Before the survey, so that it sees a reserve an earlier wipe left lowered as it is again.
+    for (const QString& line : RestoreChangedSettingsLines(DeleteJournal())) {
+        streams.err << Bytes(line) << '\n';
+    }
     FreeSpaceSurvey survey;
     try {
         survey = SurveyFreeSpace(directory);
