@@ -125,9 +125,8 @@ std::uint64_t FileSystemOf(int fd) {
 
 std::uint64_t FileSystemAt(const std::string& path) {
     int fd = -1;
-    if (RetryOnInterrupt([&] {
-            return fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        }) != 0) {
+    if (RetryOnInterrupt(
+            [&] { return fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); }) != 0) {
         return 0;
     }
     const UniqueFd opened(fd);
@@ -146,8 +145,8 @@ std::optional<std::uint64_t> ReadValue(const std::filesystem::path& attribute) {
 
 int WriteValue(const std::filesystem::path& attribute, std::uint64_t value) {
     int fd = -1;
-    if (const int error = RetryOnInterrupt(
-            [&] { return fd = ::open(attribute.c_str(), O_WRONLY | O_CLOEXEC); });
+    if (const int error =
+            RetryOnInterrupt([&] { return fd = ::open(attribute.c_str(), O_WRONLY | O_CLOEXEC); });
         error != 0) {
         return error;
     }
@@ -172,10 +171,10 @@ bool SameMountAsRecorded(const SettingRecord& record) {
         return false;
     }
     std::error_code error;
-    const std::filesystem::path block = std::filesystem::canonical(
-        "/sys/dev/block/" + std::to_string(major(record.device_number)) + ":" +
-            std::to_string(minor(record.device_number)),
-        error);
+    const std::filesystem::path block =
+        std::filesystem::canonical("/sys/dev/block/" + std::to_string(major(record.device_number)) +
+                                       ":" + std::to_string(minor(record.device_number)),
+                                   error);
     if (error || block.filename() != record.device) {
         return false;
     }
@@ -354,7 +353,8 @@ Ext4ReserveLowering::Ext4ReserveLowering(int dir_fd, const std::string& type,
     if (error) {
         return;
     }
-    const std::filesystem::path directory = std::filesystem::path("/sys/fs/ext4") / device.filename();
+    const std::filesystem::path directory =
+        std::filesystem::path("/sys/fs/ext4") / device.filename();
     struct stat node {};
     const std::optional<std::uint64_t> value = ReadValue(directory / "reserved_clusters");
     if (!value || ::stat(directory.c_str(), &node) != 0) {
@@ -424,8 +424,8 @@ bool Ext4ReserveLowering::WriteRecord() {
         return false;
     }
     UniqueFd record(opened);
-    const SettingRecord fields{knob_.string(), device_name_, device_, node_, file_system_,
-                               original_,      0};
+    const SettingRecord fields{knob_.string(), device_name_, device_, node_,
+                               file_system_,   original_,    0};
     int error = RetryOnInterrupt([&] { return ::flock(opened, LOCK_EX); });
     if (error == 0) {
         error = WriteAll(opened, FormatRecord(fields));

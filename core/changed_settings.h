@@ -18,7 +18,7 @@ namespace tarnex {
 
 // A setting an ended run had changed, found by a later one.
 struct SettingPutBack {
-    std::string device;      // the block device the setting is of, as the system names it
+    std::string device;       // the block device the setting is of, as the system names it
     std::uint64_t value = 0;  // what it was before the change
     // 0: it is back to `value`. Else the errno of the write: it is still
     // changed, and the record kept for the next try.

@@ -1,12 +1,12 @@
 // The free-space wipe as a user runs it: the real program on a terminal,
 // killed midway, and as an unprivileged user. Needs root and loop devices.
-#include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/inotify.h>
-#include <signal.h>
-#include <poll.h>
-#include <sys/prctl.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -14,11 +14,11 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,8 +196,9 @@ class KillableGroup {
         std::string source, point, type, rest;
         while (mounts >> source >> point >> type && std::getline(mounts, rest)) {
             if (type == "cgroup2") {
-                const fs::path made = fs::path(point) / ("tarnex-test-" + std::to_string(::getpid()) + "-" +
-                                                         std::to_string(++made_count_));
+                const fs::path made =
+                    fs::path(point) / ("tarnex-test-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(++made_count_));
                 if (::mkdir(made.c_str(), 0755) == 0) {
                     if (fs::exists(made / "cgroup.kill")) {
                         cgroup_ = made;
@@ -318,8 +319,8 @@ TEST(WipeFreeSpace, AReserveLeftLoweredByAKilledSessionIsPutBackByTheNextStart) 
         const char* start;
         bool remounted;
     };
-    for (const Case c : {Case{"--resume", false}, Case{"--wipe-free-space", false},
-                         Case{"--resume", true}}) {
+    for (const Case c :
+         {Case{"--resume", false}, Case{"--wipe-free-space", false}, Case{"--resume", true}}) {
         SCOPED_TRACE(std::string(c.start) + (c.remounted ? " after a remount" : ""));
         ScratchMounts mounts;
         std::string why_not;
@@ -383,7 +384,6 @@ TEST(WipeFreeSpace, AReserveLeftLoweredByAKilledSessionIsPutBackByTheNextStart) 
         EXPECT_EQ(said.find("reserve"), std::string::npos) << said;
     }
 }
-
 
 TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     ScratchMounts mounts;
