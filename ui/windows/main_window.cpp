@@ -828,8 +828,8 @@ void MainWindow::showEvent(QShowEvent* event) {
             Guarded([this] {
                 const QStringList put_back = RestoreChangedSettingsLines(journal_);
                 if (!put_back.isEmpty()) {
-                    services_.ask_user(put_back.join(QLatin1Char('\n')),
-                                       MessageKind::kInformation, kOkButton);
+                    services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
+                                       kOkButton);
                 }
             });
             OfferInterruptedDeletes();
