@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QStringList>
 #include <cerrno>
+#include <cstring>
 
 #include "app/display_text.h"
 #include "app/stop_signals.h"
+#include "core/changed_settings.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 
@@ -85,6 +87,28 @@ QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& f
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList RestoreChangedSettingsLines(const DeleteJournal& journal) {
+    QStringList lines;
+    for (const SettingPutBack& put_back : RestoreChangedSettings(journal.directory())) {
+        const QString device = DisplayText("/dev/" + put_back.device);
+        const QString value = QString::number(put_back.value);
+        if (put_back.error == 0) {
+            lines.push_back(ResumeCommand::tr("A free-space wipe of %1 was cut short with the "
+                                              "file system's reserve of free blocks lowered to "
+                                              "0; the reserve is back to %2 clusters.")
+                                .arg(device, value));
+        } else {
+            lines.push_back(
+                ResumeCommand::tr("A free-space wipe of %1 was cut short with the file "
+                                  "system's reserve of free blocks lowered to 0, and it could "
+                                  "not be set back to %2 clusters: %3. Run tarnex --resume as "
+                                  "the administrator to set it back.")
+                    .arg(device, value, QString::fromLocal8Bit(std::strerror(put_back.error))));
+        }
+    }
+    return lines;
+}
+
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
                      std::FILE* err) {
@@ -94,6 +118,9 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
     // nothing left to stop.
     const StopSignals stops;
 
+    for (const QString& line : RestoreChangedSettingsLines(journal)) {
+        Print(out, name + line + QLatin1Char('\n'));
+    }
     const std::vector<JournalRecord> records = journal.Interrupted();
     if (records.empty()) {
         Print(err, name + ResumeCommand::tr("no interrupted delete to finish\n"));

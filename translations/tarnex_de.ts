@@ -673,6 +673,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Ein anderes Programm hat während des Überschreibens weiter in die Datei geschrieben; damit sie nicht mit dessen Daten noch auf dem Datenträger gekürzt wird, blieb sie unter dem temporären Namen. Beenden Sie dieses Programm und löschen Sie die Datei erneut.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Auf diesem Namen ist etwas eingehängt (ein anderes Dateisystem oder ein Bind-Mount eines Ordners oder einer Datei); ein Löschen dringt nie dort ein.</translation>
     </message>
@@ -1156,6 +1160,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 </source>
         <translation>: nicht beendet: ein anderer Lauf beendet es gerade
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war; die Reserve ist wieder %2 Cluster groß.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war, und sie konnte nicht auf %2 Cluster zurückgesetzt werden: %3. Führen Sie tarnex --resume als Administrator aus, um sie zurückzusetzen.</translation>
     </message>
 </context>
 <context>

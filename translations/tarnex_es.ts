@@ -673,6 +673,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Otro programa siguió escribiendo en el archivo mientras se sobrescribía; para no recortarlo con los datos de ese programa aún en el disco, se dejó con el nombre temporal. Cierre ese programa y vuelva a eliminar el archivo.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Hay algo montado en este nombre (otro sistema de archivos, o un montaje bind de una carpeta o de un archivo); una eliminación nunca entra en él.</translation>
     </message>
@@ -1156,6 +1160,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </source>
         <translation>: no terminado: otra ejecución lo está terminando
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0, y no se pudo restablecer a %2 clústeres: %3. Ejecute tarnex --resume como administrador para restablecerla.</translation>
     </message>
 </context>
 <context>

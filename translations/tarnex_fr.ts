@@ -673,6 +673,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un autre programme a continué d&apos;écrire dans le fichier pendant son écrasement ; pour ne pas le tronquer avec les données de ce programme encore sur le disque, il a été laissé sous le nom temporaire. Fermez ce programme et supprimez de nouveau le fichier.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Quelque chose est monté sur ce nom (un autre système de fichiers, ou un montage bind d&apos;un dossier ou d&apos;un fichier)&#xa0;; une suppression n&apos;y entre jamais.</translation>
     </message>
@@ -1156,6 +1160,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 </source>
         <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0 ; la réserve est revenue à %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0, et elle n&apos;a pas pu être remise à %2 clusters : %3. Lancez tarnex --resume en tant qu&apos;administrateur pour la rétablir.</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un altro programma ha continuato a scrivere nel file mentre veniva sovrascritto; per non troncarlo con i dati di quel programma ancora sul disco, è stato lasciato con il nome temporaneo. Chiudere quel programma ed eliminare di nuovo il file.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Su questo nome è montato qualcosa (un altro file system, o un montaggio bind di una cartella o di un file); un&apos;eliminazione non vi entra mai.</translation>
     </message>
@@ -1156,6 +1160,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 </source>
         <translation>: non completato: un&apos;altra esecuzione lo sta completando
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0; la riserva è tornata a %2 cluster.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0, e non è stato possibile riportarla a %2 cluster: %3. Eseguire tarnex --resume come amministratore per ripristinarla.</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>進行中の削除のジャーナルを読み書きしているときに起きました。</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>上書き中に別のプログラムがファイルへの書き込みを続けました。そのプログラムのデータをディスクに残したまま切り詰めないよう、ファイルは一時的な名前のまま残されました。そのプログラムを閉じてから、もう一度ファイルを削除してください。</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>この名前には何かがマウントされています (別のファイルシステム、またはフォルダーやファイルのバインドマウント)。削除がそこへ及ぶことはありません。</translation>
     </message>
@@ -1154,6 +1158,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 </source>
         <translation>: 完了していません: 別の実行が完了させています
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断されました。予約は %2 クラスタに戻りました。</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断され、予約を %2 クラスタに戻せませんでした: %3。戻すには管理者として tarnex --resume を実行してください。</translation>
     </message>
 </context>
 <context>

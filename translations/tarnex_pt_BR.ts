@@ -673,6 +673,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Outro programa continuou gravando no arquivo enquanto ele era sobrescrito; para não cortá-lo com os dados desse programa ainda no disco, ele foi deixado com o nome temporário. Feche esse programa e exclua o arquivo novamente.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Há algo montado neste nome (outro sistema de arquivos, ou uma montagem bind de uma pasta ou de um arquivo); uma exclusão nunca entra nele.</translation>
     </message>
@@ -1156,6 +1160,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 </source>
         <translation>: não concluído: outra execução está concluindo
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0; a reserva voltou a %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0, e não foi possível restaurá-la para %2 clusters: %3. Execute tarnex --resume como administrador para restaurá-la.</translation>
     </message>
 </context>
 <context>

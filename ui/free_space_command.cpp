@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/stop_signals.h"
+#include "app/resume_command.h"
 #include "core/free_space_fill.h"
 #include "core/storage_facts.h"
 #include "ui/argument_text.h"
@@ -92,6 +93,10 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
         report.error = Bytes(reason);
         return finish(status, code);
     };
+    // Before the survey, so that it sees a reserve an earlier wipe left lowered as it is again.
+    for (const QString& line : RestoreChangedSettingsLines(DeleteJournal())) {
+        streams.err << Bytes(line) << '\n';
+    }
     FreeSpaceSurvey survey;
     try {
         survey = SurveyFreeSpace(directory);

@@ -824,7 +824,16 @@ void MainWindow::showEvent(QShowEvent* event) {
             });
         }
         // Once the window is up, so that the question has a window to go with.
-        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
+        QTimer::singleShot(0, this, [this] {
+            Guarded([this] {
+                const QStringList put_back = RestoreChangedSettingsLines(journal_);
+                if (!put_back.isEmpty()) {
+                    services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
+                                       kOkButton);
+                }
+            });
+            OfferInterruptedDeletes();
+        });
     }
     QWidget::showEvent(event);
 }
