@@ -1709,20 +1709,8 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Freien Speicher überschreiben</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1731,6 +1719,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;nhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -1709,20 +1709,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Borrar el espacio libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>No se puede borrar el espacio libre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1731,6 +1719,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Detenido: se sobrescribieron %1 de espacio libre; los archivos de relleno ya no están.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Borrar el espacio libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>

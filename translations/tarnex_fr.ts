@@ -1709,20 +1709,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Effacer l&apos;espace libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1731,6 +1719,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

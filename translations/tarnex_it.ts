@@ -1709,20 +1709,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Cancella spazio libero</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossibile cancellare lo spazio libero di %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1731,6 +1719,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>Cancella spazio &amp;libero</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

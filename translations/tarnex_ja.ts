@@ -1698,20 +1698,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>空き領域の消去</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>%1 の空き領域を消去できません:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1720,6 +1708,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>停止しました: 空き領域 %1 を上書きしました。埋め込み用ファイルは削除済みです。</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>空き領域の消去(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;L)</translation>
     </message>
 </context>
 <context>
