@@ -189,6 +189,25 @@ fs::path ScratchMounts::MountImageIn(const fs::path& image_dir, const std::strin
                  why);
 }
 
+bool ScratchMounts::SetLoopDirectIo(const fs::path& point, bool on, std::string& why) {
+    std::string source;
+    if (RunProgram({"findmnt", "-n", "-o", "SOURCE", "--mountpoint", point.string()}, &source) !=
+        0) {
+        why = "findmnt cannot say what is mounted on " + point.string();
+        return false;
+    }
+    source.erase(source.find_last_not_of("\n ") + 1);
+    const std::string state = on ? "on" : "off";
+    const fs::path dio_file = fs::path("/sys/block") / fs::path(source).filename() / "loop/dio";
+    std::string dio;
+    if (!RunQuietly({"losetup", "--direct-io=" + state, source}) ||
+        !(std::ifstream(dio_file) >> dio) || dio != (on ? "1" : "0")) {
+        why = "losetup cannot turn direct I/O " + state + " for " + source;
+        return false;
+    }
+    return true;
+}
+
 fs::path ScratchMounts::MountTmpfs(const std::string& name, std::string& why) {
     return Mount({"-t", "tmpfs", "tarnex-test"}, dir_ / name, why);
 }

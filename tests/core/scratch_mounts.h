@@ -72,6 +72,10 @@ class ScratchMounts {
                                        const std::string& name, std::uintmax_t size_mib,
                                        std::vector<std::string> mkfs, const std::string& options,
                                        std::string& why);
+    // Has the loop device under the mount `point` read and write its image
+    // past the image's page cache (`on`) or through it, as losetup attaches
+    // it by default. False with `why` when the kernel would not.
+    static bool SetLoopDirectIo(const std::filesystem::path& point, bool on, std::string& why);
     // Mounts a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountTmpfs(const std::string& name, std::string& why);
     // An overlay of `lower` (a directory the test fills first) with an upper
