@@ -371,7 +371,7 @@ Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<S
                              Doubt doubt) {
     // A data-journalled file's direct reads are buffered ones, served from
     // the cache while its data wait in the journal.
-    if (doubt.reason == VerifyReason::kNone && JournalsData(fd))
+    if (JournalsData(fd))
         doubt = {VerifyReason::kJournalledData, 0};
     // The block map says the file's blocks are the old ones; what the drive
     // returns for them through the file is then what the old blocks hold.

@@ -102,6 +102,16 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
     return count;
 }
 
+TestUser::TestUser(const std::string& prefix) : name_(prefix + std::to_string(::getpid())) {
+    made_ = ::geteuid() == 0 &&
+            RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+}
+
+TestUser::~TestUser() {
+    if (made_)
+        RunQuietly({"userdel", name_});
+}
+
 void MountedCases::Skip(const std::string& name, const std::string& why) {
     std::printf("[ SKIPPED  ] %s: %s\n", name.c_str(), why.c_str());
     why_last_ = why;

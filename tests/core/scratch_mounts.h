@@ -51,6 +51,22 @@ class MountedCases {
     std::string why_last_;
 };
 
+// A user made for the test (its name `prefix` and the process's ID), removed
+// with it; made() is false where the test does not run as root.
+class TestUser {
+  public:
+    explicit TestUser(const std::string& prefix);
+    ~TestUser();
+    TestUser(const TestUser&) = delete;
+    TestUser& operator=(const TestUser&) = delete;
+    bool made() const { return made_; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    bool made_ = false;
+};
+
 class ScratchMounts {
   public:
     ScratchMounts();

@@ -176,28 +176,9 @@ std::string OutputOf(const std::vector<std::string>& args) {
     return testing::RunProgram(args, &output) == 0 ? output : "";
 }
 
-// A user made for the test, removed with it.
-class TestUser {
-  public:
-    TestUser() : name_("tarnexvf" + std::to_string(::getpid())) {
-        made_ = ::geteuid() == 0 &&
-                RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
-    }
-    ~TestUser() {
-        if (made_)
-            RunQuietly({"userdel", name_});
-    }
-    bool made() const { return made_; }
-    const std::string& name() const { return name_; }
-
-  private:
-    std::string name_;
-    bool made_ = false;
-};
-
 // A user who may write the file but not open the device gets the file read back.
 TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
-    TestUser user;
+    testing::TestUser user("tarnexvf");
     if (!user.made())
         GTEST_SKIP() << "needs root and useradd";
     ScratchMounts mounts;
