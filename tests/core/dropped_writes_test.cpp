@@ -30,7 +30,7 @@ using testing::RunQuietly;
 
 const std::string kMarker = "TARNEX-DROPPED-WRITES-MARKER-0123456789abcdefghijklmnopqrstuvwxy\n";
 
-enum class Kind { kExt4, kExt4DataJournal, kBtrfsNoCow };
+enum class Kind { kExt4, kExt4DataJournal, kBtrfsNoCow, kExt4InAnImage };
 
 // A file system on a loop device on an image whose writes can be dropped,
 // taken down newest first however the test ends.
@@ -58,14 +58,35 @@ class DroppingImage {
             return;
         }
         Undo({"umount", fuse.string()});
+        mounted_ = FileSystemOn(fuse / "image", kind == Kind::kExt4InAnImage ? Kind::kExt4 : kind,
+                                direct_io, dir / "mounted", why);
+        if (!mounted_.empty() && kind == Kind::kExt4InAnImage) {
+            // Attached the default way, through the outer image's cache.
+            const fs::path inner = mounted_ / "inner.img";
+            std::ofstream(inner).close();
+            fs::resize_file(inner, 64 << 20);
+            mounted_ = FileSystemOn(inner, Kind::kExt4, false, dir / "inner", why);
+        }
+        if (mounted_.empty())
+            return;
+        // Where the test's user can reach the mount and run the helper.
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    }
+
+  private:
+    // Makes a file system of `kind` on a loop device on `image` and mounts
+    // it on `point`; empty with `why` when it cannot.
+    fs::path FileSystemOn(const fs::path& image, Kind kind, bool direct_io, const fs::path& point,
+                          std::string& why) {
         std::vector<std::string> attach = {"losetup", "--find", "--show"};
         if (direct_io)
             attach.push_back("--direct-io=on");
-        attach.push_back((fuse / "image").string());
+        attach.push_back(image.string());
         std::string device;
         if (RunProgram(attach, &device) != 0 || device.empty()) {
-            why = "losetup cannot attach the image";
-            return;
+            why = "losetup cannot attach " + image.string();
+            return {};
         }
         device.erase(device.find_last_not_of('\n') + 1);
         Undo({"losetup", "-d", device});
@@ -73,28 +94,26 @@ class DroppingImage {
         std::ifstream(fs::path("/sys/block") / fs::path(device).filename() / "loop/dio") >> dio;
         if (dio != (direct_io ? "1" : "0")) {
             why = "the loop device's direct I/O cannot be set so here";
-            return;
+            return {};
         }
         const std::vector<std::string> mkfs =
             kind == Kind::kBtrfsNoCow
                 ? std::vector<std::string>{"mkfs.btrfs", "-q", "-f", "--nodiscard", device}
                 : std::vector<std::string>{"mkfs.ext4", "-q", "-F",        "-b",
                                            "4096",      "-E", "nodiscard", device};
-        mounted_ = dir / "mounted";
-        fs::create_directories(mounted_);
-        std::vector<std::string> mount = {"mount", device, mounted_.string()};
+        fs::create_directories(point);
+        std::vector<std::string> mount = {"mount", device, point.string()};
         if (kind == Kind::kExt4DataJournal)
-            mount = {"mount", "-o", "data=journal", device, mounted_.string()};
+            mount = {"mount", "-o", "data=journal", device, point.string()};
         if (!RunQuietly(mkfs) || !RunQuietly(mount)) {
-            why = mkfs[0] + " or mount failed on the loop device";
-            mounted_.clear();
-            return;
+            why = mkfs[0] + " or mount failed on " + device;
+            return {};
         }
-        Undo({"umount", mounted_.string()});
-        // Where the test's user can reach the mount and run the helper.
-        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+        Undo({"umount", point.string()});
+        return point;
     }
+
+  public:
     ~DroppingImage() { [[maybe_unused]] const bool done = LetGo(); }
     DroppingImage(const DroppingImage&) = delete;
     DroppingImage& operator=(const DroppingImage&) = delete;
@@ -194,6 +213,9 @@ TEST(DroppedWrites, NoFileWithMarkersLeftIsCalledVerifiedOrReadBack) {
         {"ext4, cached loop, user", Kind::kExt4, false, true, true, 4 * MiB, "unverifiable",
          "image-cache"},
         {"ext4, direct loop", Kind::kExt4, true, false, true, 4 * MiB, "not-overwritten", ""},
+        // Every image's cache on the way is dropped, not only the nearest.
+        {"ext4 in an image in ext4, cached loops", Kind::kExt4InAnImage, false, false, true,
+         4 * MiB, "not-overwritten", ""},
         {"ext4, direct loop, user", Kind::kExt4, true, true, true, 4 * MiB, "not-overwritten", ""},
         // The file's direct reads are its cache's while its data are
         // journalled; and the journal keeps copies of the old contents.
@@ -226,7 +248,7 @@ TEST(DroppedWrites, NoFileWithMarkersLeftIsCalledVerifiedOrReadBack) {
         testing::ScratchMounts scratch;
         std::string why;
         DroppingImage image(scratch.dir(), c.kind, c.direct_io,
-                            c.kind == Kind::kBtrfsNoCow || c.size > 64 * MiB ? 256 : 64, why);
+                            c.kind == Kind::kExt4 && c.size <= 64 * MiB ? 64 : 256, why);
         if (image.mounted().empty()) {
             cases.Skip(c.name, why);
             continue;
