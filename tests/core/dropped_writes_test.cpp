@@ -122,6 +122,7 @@ class DroppingImage {
     const fs::path& mounted() const { return mounted_; }
 
     void DropWrites() const { std::ofstream(switch_) << "drop\n"; }
+    void FailWrites() const { std::ofstream(switch_) << "eio\n"; }
 
     // Unmounts and detaches everything; false when a step failed, and what
     // the real image holds may then not be final.
@@ -280,6 +281,27 @@ TEST(DroppedWrites, NoFileWithMarkersLeftIsCalledVerifiedOrReadBack) {
     }
     if (cases.None())
         GTEST_SKIP() << cases.WhyNone();
+}
+
+// Storage that fails its writes: the delete fails at its flush, claims
+// nothing, and the file is still there with its contents.
+TEST(DroppedWrites, WritesThatFailEndTheDeleteUnverified) {
+    testing::ScratchMounts scratch;
+    std::string why;
+    DroppingImage image(scratch.dir(), Kind::kExt4, false, 64, why);
+    if (image.mounted().empty())
+        GTEST_SKIP() << why;
+    const fs::path file = image.mounted() / "secret";
+    WriteMarkers(file, 1 << 20, false);
+    const std::size_t written = image.MarkersLeft();
+    image.FailWrites();
+    OverwriteVerifier verifier;
+    EXPECT_THROW(SecureDelete(file, {}, &verifier), FileError);
+    EXPECT_EQ(verifier.result().verdict, Verdict::kUnverifiable);
+    EXPECT_EQ(verifier.result().reason, VerifyReason::kNotReached);
+    EXPECT_EQ(testing::SortedNames(image.mounted()).size(), 2u);  // and lost+found
+    ASSERT_TRUE(image.LetGo());
+    EXPECT_EQ(image.MarkersLeft(), written);
 }
 
 }  // namespace
