@@ -88,8 +88,9 @@ std::optional<LoopImage> LoopImageAt(const fs::path& sysfs_device) {
         node = node.parent_path();
     }
     LoopImage image;
-    image.file = ReadAttribute(node / "loop" / "backing_file");
-    if (image.file.empty())
+    // The name as the kernel gives it, spaces included; only the line ends.
+    std::ifstream backing(node / "loop" / "backing_file", std::ios::binary);
+    if (!std::getline(backing, image.file) || image.file.empty())
         return std::nullopt;
     image.offset =
         std::strtoull(ReadAttribute(node / "loop" / "offset").c_str(), nullptr, 10) + start;

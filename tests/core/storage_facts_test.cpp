@@ -80,7 +80,7 @@ TEST(StorageFacts, APartitionHasItsDisksModelSerialAndRotation) {
 TEST(StorageFacts, ALoopDeviceSaysWhereInItsImageItsBlocksAre) {
     FakeSysfs sysfs;
     const fs::path loop = sysfs.Node("virtual/block/loop3", "7:3");
-    sysfs.Write(loop / "loop" / "backing_file", "/srv/images/disk.img\n");
+    sysfs.Write(loop / "loop" / "backing_file", "/srv/images/disk .img \n");
     sysfs.Write(loop / "loop" / "offset", "1048576\n");
     sysfs.Write(loop / "loop" / "dio", "0\n");
     const fs::path partition = loop / "loop3p2";
@@ -90,9 +90,9 @@ TEST(StorageFacts, ALoopDeviceSaysWhereInItsImageItsBlocksAre) {
     sysfs.Node("pci/ata1/sdb", "8:16");
 
     EXPECT_EQ(LoopImageOf(makedev(7, 3), sysfs.root()),
-              (LoopImage{"/srv/images/disk.img", 1 << 20, false}));
+              (LoopImage{"/srv/images/disk .img ", 1 << 20, false}));
     EXPECT_EQ(LoopImageOf(makedev(259, 7), sysfs.root()),
-              (LoopImage{"/srv/images/disk.img", (1 << 20) + 4096 * 512, false}));
+              (LoopImage{"/srv/images/disk .img ", (1 << 20) + 4096 * 512, false}));
     sysfs.Write(loop / "loop" / "dio", "1\n");
     EXPECT_TRUE(LoopImageOf(makedev(7, 3), sysfs.root())->direct_io);
     EXPECT_EQ(LoopImageOf(makedev(8, 16), sysfs.root()), std::nullopt);
