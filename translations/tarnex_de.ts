@@ -1679,6 +1679,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>Der Datenträger ist eine Abbilddatei, die über den Cache des Systems gelesen wird, und das Abbild ließ sich nicht am Cache vorbei lesen</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>Das Dateisystem führt die Daten der Datei im Journal, daher zeigt das Zurücklesen den Cache des Systems, nicht den Datenträger</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -1679,6 +1679,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>el disco es un archivo de imagen leído a través de la caché del sistema, y la imagen no se pudo leer sin pasar por ella</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>el sistema de archivos registra en el diario los datos del archivo: la relectura muestra la caché del sistema, no el disco</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -1679,6 +1679,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>le disque est un fichier image lu à travers le cache du système, et l&apos;image n&apos;a pas pu être lue sans passer par ce cache</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>le système de fichiers journalise les données du fichier : la relecture montre le cache du système, pas le disque</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -1679,6 +1679,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>il disco è un file immagine letto attraverso la cache del sistema, e l&apos;immagine non si è potuta leggere aggirando la cache</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>il file system registra nel journal i dati del file: la rilettura mostra la cache del sistema, non il disco</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

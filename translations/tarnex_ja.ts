@@ -1668,6 +1668,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>ディスクはシステムのキャッシュを通して読まれるイメージファイルで、キャッシュを通さずにイメージを読めませんでした</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>ファイルシステムがファイルのデータをジャーナルに記録するため、読み戻しではディスクではなくシステムのキャッシュが見えます</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

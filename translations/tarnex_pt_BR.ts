@@ -1679,6 +1679,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>o disco é um arquivo de imagem lido através do cache do sistema, e a imagem não pôde ser lida sem passar por ele</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>o sistema de arquivos registra no journal os dados do arquivo: a releitura mostra o cache do sistema, não o disco</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
