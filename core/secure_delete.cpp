@@ -260,7 +260,9 @@ class Deletion {
                                     "fstat", examined_.mode & S_IFMT);
         }
         if (resume_ != nullptr &&
-            (examined_.device != resume_->device || examined_.inode != resume_->inode)) {
+            !SameFile(examined_, FileStatus{.device = resume_->device,
+                                            .inode = resume_->inode,
+                                            .birth_ns = resume_->birth_ns})) {
             throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
                                     "fstat");
         }

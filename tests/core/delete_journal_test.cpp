@@ -50,10 +50,12 @@ class DeleteJournalTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    // Starts the delete of `name` pretending it is `size` bytes long; the
+    // Starts the delete of `name` pretending it is `size` bytes long (it is,
+    // sparse after its first bytes, since the record keeps the size); the
     // nth write fails, leaving the file as "~" and its record behind.
     void Interrupt(const std::string& name, std::uint64_t size, int failing_write) {
         WriteFile(data_ / name, "old");
+        fs::resize_file(data_ / name, size);
         ScriptedFiles files;
         files.pretend = true;
         files.pretend_size = size;

@@ -23,6 +23,7 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
     // The delete of `name` cut short in its pass: "~" and its record are left.
     void Interrupt(const std::string& name) {
         WriteFile(dir_ / name, "old");
+        std::filesystem::resize_file(dir_ / name, 5 << 20);
         ScriptedFiles files;
         files.pretend = true;
         files.pretend_size = 5 << 20;
