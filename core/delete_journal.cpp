@@ -353,13 +353,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // version made them under.
 bool ListJournal(int journal_fd, std::vector<std::string>& ids,
                  std::vector<std::string>& temporaries) {
-    // Close-on-exec: the window's process starts workers meanwhile.
-    const int listed = ::fcntl(journal_fd, F_DUPFD_CLOEXEC, 0);
-    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    DIR* listing = posix::OpenListing(journal_fd);
     if (listing == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
         return false;
     }
     while (const dirent* entry = ::readdir(listing)) {
