@@ -1131,6 +1131,16 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>: nicht beendet: ein anderer Lauf beendet es gerade
 </translation>
     </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 enthält eine andere Datei als die, die ein unterbrochenes Löschen dort hinterlassen hat; sie wird daher nicht nach dessen Eintrag beendet. Löschen Sie sie selbst, wenn sie ein Überrest ist.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: nicht beendet: das ist nicht die Datei, die das unterbrochene Löschen hinterlassen hat, sie wurde daher nicht angerührt; löschen Sie sie selbst, wenn sie ein Überrest ist
+</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

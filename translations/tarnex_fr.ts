@@ -1131,6 +1131,16 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
 </translation>
     </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contient un autre fichier que celui qu&apos;une suppression interrompue y a laissé&#xa0;; il n&apos;est donc pas terminé d&apos;après l&apos;enregistrement de cette suppression. Supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: ce n&apos;est pas le fichier laissé par la suppression interrompue, il n&apos;a donc pas été touché&#xa0;; supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste
+</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

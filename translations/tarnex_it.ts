@@ -1131,6 +1131,16 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>: non completato: un&apos;altra esecuzione lo sta completando
 </translation>
     </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene un file diverso da quello lasciato lì da un&apos;eliminazione interrotta, quindi non viene completato secondo il registro di quell&apos;eliminazione; eliminalo tu stesso se è un residuo.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: non completato: questo non è il file lasciato dall&apos;eliminazione interrotta, quindi non è stato toccato; eliminalo tu stesso se è un residuo
+</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -1129,6 +1129,16 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>: 完了していません: 別の実行が完了させています
 </translation>
     </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 には、中断された削除が残したものとは別のファイルがあるため、その削除の記録からは完了させません。残り物であれば自分で削除してください。</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: 完了していません: 中断された削除が残したファイルではないため、触れていません。残り物であれば自分で削除してください
+</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>

@@ -1131,6 +1131,16 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>: não concluído: outra execução está concluindo
 </translation>
     </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contém outro arquivo, diferente daquele que uma exclusão interrompida deixou ali, por isso não é concluído a partir do registro dessa exclusão; exclua-o você mesmo se for um resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: não concluído: este não é o arquivo que a exclusão interrompida deixou, por isso não foi tocado; exclua-o você mesmo se for um resto
+</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
