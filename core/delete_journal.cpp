@@ -586,7 +586,8 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
     const std::string text = FormatRecord(record);
     UniqueFd written;
     int error = CreateUnnamed(files_, directory_.get(), id, text, written);
-    if (IsUnsupported(error)) {
+    // ENOENT: no /proc to link the record through.
+    if (IsUnsupported(error) || error == ENOENT) {
         error = CreateNamed(files_, directory_.get(), id, text, written);
     }
     CheckJournal(error, "write(journal)");
