@@ -110,6 +110,7 @@ inode=$(stat -c %i "$dir/first.db")
 killed_delete "$dir/first.db" 2
 "$program" --delete --yes "$dir/~" </dev/null >/dev/null 2>"$work/delete.err" ||
     fail "taken-over: deleting \"~\" again failed: $(cat "$work/delete.err")"
+[[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "taken-over: the first delete's record outlived its file"
 new_file_with_inode "$dir" "$inode" "second.db"
 yes "TARNEX-REUSE-SECOND" | head -c 200M >"$dir/second.db" || true
 sync
