@@ -444,10 +444,16 @@ class Deletion {
         return after.links + 1 == links_before;
     }
 
+    // Told of the file as the open for writing left it: a union file system
+    // copies the file up then, which gives it a new birth.
     void RecordBeforeRenaming() {
         if (hook_ != nullptr) {
             step_ = DeleteStep::kJournal;
-            hook_->BeforeRename(dir_fd_, examined_);
+            FileStatus now;
+            if (files_.Status(file_.get(), now) != 0 || !SameInode(now, examined_)) {
+                now = examined_;
+            }
+            hook_->BeforeRename(dir_fd_, now);
         }
     }
 

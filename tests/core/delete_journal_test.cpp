@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -429,6 +430,36 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
                            std::istreambuf_iterator<char>()};
     EXPECT_FALSE(left.empty());
     EXPECT_EQ(left.find_first_not_of('\0'), std::string::npos);
+}
+
+// An overlay copies a file of its lower layer up when it is opened for
+// writing, and the copy has a new birth: the record keeps the birth the
+// file has from then on, so that its own "~" is finished, not left.
+TEST(DeleteJournalOverlayTest, AFileCopiedUpByTheOpenIsStillTheRecordedFile) {
+    testing::ScratchMounts mounts;
+    const fs::path lower = mounts.dir() / "lower";
+    fs::create_directories(lower / "d");
+    WriteFile(lower / "d" / "big", std::string(5 * kMiB, 'o'));
+    std::string why_not;
+    const fs::path mounted = mounts.MountOverlay(lower, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const DeleteJournal journal(mounts.dir() / "state" / "tarnex");
+    FillGenerator generator;
+    {
+        ScriptedFiles files;
+        files.FailAt("Write", 2, EIO);
+        JournalRecorder recorder(journal);  // holds the record while it lives
+        EXPECT_THROW(SecureDelete(mounted / "d" / "big", generator, files, {}, nullptr, &recorder),
+                     FileError);
+    }
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].other_file);
+    EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id, generator, PosixFileServices()),
+              FinishOutcome::kFinished);
+    EXPECT_TRUE(Names(mounted / "d").empty());
+    ASSERT_TRUE(mounts.UnmountAll());
 }
 
 // Sees which descriptors are flushed, by the file they are open on.
