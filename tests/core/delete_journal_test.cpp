@@ -430,6 +430,11 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
                            std::istreambuf_iterator<char>()};
     EXPECT_FALSE(left.empty());
     EXPECT_EQ(left.find_first_not_of('\0'), std::string::npos);
+
+    // One zeroed and then cut short before its removal goes at the next look.
+    WriteFile(journal_.directory() / "zeroed.delete", std::string(200, '\0'));
+    EXPECT_TRUE(journal_.Interrupted().empty());
+    EXPECT_TRUE(RecordFiles().empty());
 }
 
 // An overlay copies a file of its lower layer up when it is opened for
