@@ -605,5 +605,55 @@ TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
     EXPECT_EQ(CountOccurrences(image, kNameMarker), 0u);
 }
 
+// A state directory on a file system that makes no file without a name
+// (FUSE through libfuse 2): the record is made under a temporary name,
+// locked at once, and renamed; nothing of it is left once it is finished.
+TEST(DiskImage, WhereTheStateDirectoryMakesNoUnnamedFileARecordIsMadeUnderATemporaryName) {
+    ScratchMounts mounts;
+    const fs::path image = mounts.dir() / "fuse.img";
+    const fs::path point = mounts.dir() / "fuse";
+    fs::create_directory(point);
+    std::ofstream(image).close();
+    fs::resize_file(image, 16 << 20);
+    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
+        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
+        GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
+    struct Unmount {
+        fs::path point;
+        ~Unmount() { RunQuietly({"umount", point.string()}); }
+    } unmount{point};
+    if (const int unnamed = ::open(point.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        unnamed >= 0) {
+        ::close(unnamed);
+        GTEST_SKIP() << "this FUSE mount makes files without a name";
+    }
+    const DeleteJournal journal(point / "state" / "tarnex");
+    const fs::path data = mounts.dir() / "data";
+    fs::create_directory(data);
+    WriteFile(data / "big", "old");
+    fs::resize_file(data / "big", 5 << 20);
+
+    std::vector<std::string> while_running;
+    {
+        testing::ScriptedFiles files;
+        files.pretend = true;
+        files.pretend_size = 5 << 20;
+        files.BeforeCall("Write", 1, [&] { while_running = NamesIn(journal.directory()); });
+        files.FailAt("Write", 2, EIO);
+        JournalRecorder recorder(journal);
+        FillGenerator generator;
+        EXPECT_THROW(SecureDelete(data / "big", generator, files, {}, nullptr, &recorder),
+                     FileError);
+        EXPECT_EQ(recorder.failure(), 0);
+    }
+    ASSERT_EQ(while_running.size(), 1u);
+    EXPECT_TRUE(while_running[0].ends_with(".delete")) << while_running[0];
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
+    EXPECT_TRUE(NamesIn(data).empty());
+    EXPECT_TRUE(NamesIn(journal.directory()).empty());
+}
+
 }  // namespace
 }  // namespace tarnex
