@@ -451,7 +451,7 @@ std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) 
         if (OpenAt(AT_FDCWD, (it->path() / "fd").c_str(), O_RDONLY | O_DIRECTORY, fds) != 0) {
             continue;
         }
-        DIR* listing = ::fdopendir(::dup(fds.get()));
+        DIR* listing = posix::OpenListing(fds.get());
         if (listing == nullptr) {
             continue;
         }
@@ -851,7 +851,7 @@ std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
     if (OpenAt(dir_fd, ".", O_RDONLY | O_DIRECTORY, readable) != 0) {
         return entries;
     }
-    DIR* listing = ::fdopendir(::dup(readable.get()));
+    DIR* listing = posix::OpenListing(readable.get());
     if (listing == nullptr) {
         return entries;
     }

@@ -1162,6 +1162,16 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 enthält eine andere Datei als die, die ein unterbrochenes Löschen dort hinterlassen hat; sie wird daher nicht nach dessen Eintrag beendet. Löschen Sie sie selbst, wenn sie ein Überrest ist.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: nicht beendet: das ist nicht die Datei, die das unterbrochene Löschen hinterlassen hat, sie wurde daher nicht angerührt; löschen Sie sie selbst, wenn sie ein Überrest ist
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war; die Reserve ist wieder %2 Cluster groß.</translation>
     </message>

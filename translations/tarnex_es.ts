@@ -1162,6 +1162,16 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene otro archivo distinto del que dejó allí un borrado interrumpido, así que no se termina según el registro de ese borrado; bórrelo usted mismo si es un resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: no terminado: este no es el archivo que dejó el borrado interrumpido, así que no se ha tocado; bórrelo usted mismo si es un resto
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
     </message>

@@ -1162,6 +1162,16 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contient un autre fichier que celui qu&apos;une suppression interrompue y a laissé&#xa0;; il n&apos;est donc pas terminé d&apos;après l&apos;enregistrement de cette suppression. Supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: ce n&apos;est pas le fichier laissé par la suppression interrompue, il n&apos;a donc pas été touché&#xa0;; supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0 ; la réserve est revenue à %2 clusters.</translation>
     </message>

@@ -1160,6 +1160,16 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 には、中断された削除が残したものとは別のファイルがあるため、その削除の記録からは完了させません。残り物であれば自分で削除してください。</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: 完了していません: 中断された削除が残したファイルではないため、触れていません。残り物であれば自分で削除してください
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断されました。予約は %2 クラスタに戻りました。</translation>
     </message>
