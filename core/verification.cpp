@@ -399,6 +399,7 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
 OverwriteVerifier::OverwriteVerifier(VerifyOptions options) : options_(std::move(options)) {
     if (!options_.open_device)
         options_.open_device = OpenDeviceDirect;
+    result_.mode = options_.mode;
 }
 
 void OverwriteVerifier::BeforePass(int fd) {
@@ -425,15 +426,20 @@ void OverwriteVerifier::BeforePass(int fd) {
 }
 
 void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t size) {
-    if (!mapped_)
-        return;
-    // What grew during the pass was never on the device as old contents.
-    size_ = std::min(size_, size);
-    try {
-        Verify(fd, block);
-    } catch (const std::exception&) {
-        result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+    if (mapped_) {
+        // What grew during the pass was never on the device as old contents.
+        size_ = std::min(size_, size);
+        try {
+            Verify(fd, block);
+        } catch (const std::exception&) {
+            result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+        }
     }
+    // Whatever the verdict, what it covers: the bytes read of all there were.
+    result_.mode = options_.mode;
+    result_.bytes_total = 0;
+    for (const Extent& extent : DataExtents(before_, size_))
+        result_.bytes_total += extent.length;
 }
 
 void OverwriteVerifier::Verify(int fd, const FillBlock& block) {

@@ -18,7 +18,7 @@
 namespace tarnex {
 
 enum class VerifyMode {
-    kSample,  // the first and last MiB of every extent and pieces spread between
+    kSample,  // a part of the data, as SamplePieces chooses it
     kFull,    // every byte
     kNone,    // the block maps only
 };
@@ -67,7 +67,12 @@ std::string_view VerifyReasonName(VerifyReason reason);
 struct Verification {
     Verdict verdict = Verdict::kUnverifiable;
     VerifyMethod method = VerifyMethod::kNone;
+    // How much was read: a sample proves its bytes, not the rest.
+    VerifyMode mode = VerifyMode::kSample;
     std::uint64_t bytes_checked = 0;
+    // The old contents' bytes, holes and unwritten extents left out: what a
+    // full read would have checked.
+    std::uint64_t bytes_total = 0;
     std::uint64_t bytes_not_overwritten = 0;
     VerifyReason reason = VerifyReason::kNotReached;
     int error = 0;  // the errno value behind kNoBlockMap, kNoDirectRead
@@ -78,6 +83,9 @@ struct Verification {
     bool DataMayRemain() const {
         return verdict == Verdict::kMoved || verdict == Verdict::kNotOverwritten;
     }
+    // Read back, but only part of the old contents: the verdict holds for
+    // bytes_checked of bytes_total.
+    bool Sampled() const { return bytes_checked > 0 && bytes_checked < bytes_total; }
 };
 
 // Opens a block device for reading with O_DIRECT; 0 or the errno value.
@@ -103,9 +111,13 @@ struct SamplePiece {
 };
 
 // What is read of `extents` (data only, in file order, none overlapping):
-// everything for kFull or when the data fit the sample; else the first and
-// last MiB of every extent, then pieces of a MiB spread evenly over the data,
-// up to a sixteenth of the data and kSampleLimit in all.
+// everything for kFull or when the data are two pieces or less. Else the
+// ends: every extent of two pieces or less whole, of each longer one its
+// first and last piece. Ends of more than kSampleLimit are cut to an even
+// choice of them, first to last, within the limit. Else whole pieces at the
+// middles of equal parts of the data are added, as many as fit between the
+// ends and a sixteenth of the data, itself at most kSampleLimit; none where
+// the ends already come within a piece of that sixteenth.
 std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, VerifyMode mode);
 
 // Watches one delete's pass (one verifier per delete); result() is its

@@ -323,6 +323,15 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Could not start the deleting process: %1</source>
         <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(weniger als 1 % stichprobenweise gelesen)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % stichprobenweise gelesen)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1640,6 +1649,16 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Gelöscht und auf dem Gerät überprüft %1: %2</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Gelöscht und vom Laufwerk zurückgelesen %1: %2</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,15 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Could not start the deleting process: %1</source>
         <translation>No se pudo iniciar el proceso de eliminación: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos del 1 % muestreado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % muestreado)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1640,6 +1649,16 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Eliminado y verificado en el dispositivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Eliminado y releído desde la unidad %1: %2</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,15 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Could not start the deleting process: %1</source>
         <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(moins de 1 % échantillonné)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % échantillonné)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1640,6 +1649,16 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Supprimé et vérifié sur le périphérique %1 : %2</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Supprimé et relu depuis le disque %1 : %2</translation>
     </message>
 </context>
 <context>

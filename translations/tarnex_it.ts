@@ -323,6 +323,15 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Could not start the deleting process: %1</source>
         <translation>Impossibile avviare il processo di eliminazione: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(meno dell&apos;1% a campione)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% a campione)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1640,6 +1649,16 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Eliminato e verificato sul dispositivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Eliminato e riletto dall&apos;unità %1: %2</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,15 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Could not start the deleting process: %1</source>
         <translation>削除用のプロセスを開始できませんでした: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>（1% 未満を抜き取り検査）</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>（%1% を抜き取り検査）</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1629,6 +1638,16 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>削除し、デバイス上で検証しました%1: %2</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>削除し、ドライブから読み戻しました%1: %2</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,15 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Could not start the deleting process: %1</source>
         <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos de 1% amostrado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% amostrado)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1640,6 +1649,16 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
+    </message>
+    <message>
+        <source>Deleted and verified on the device %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Excluído e verificado no dispositivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Deleted and read back from the drive %1: %2</source>
+        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
+        <translation>Excluído e relido da unidade %1: %2</translation>
     </message>
 </context>
 <context>

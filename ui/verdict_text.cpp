@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/delete_texts.h"
 #include "core/path.h"
 #include "ui/text.h"
 
@@ -147,10 +148,21 @@ bool LeftInFreeSpace(const FileVerdict& file) {
 QString VerdictStatusText(const std::vector<FileVerdict>& files) {
     if (files.size() == 1) {
         const FileVerdict& file = files.front();
+        const QString sampled = SampledText(file.verification);
         switch (file.verification.verdict) {
             case Verdict::kVerifiedOnDevice:
+                if (!sampled.isEmpty()) {
+                    //: %1 is how much was read, "(6% sampled)"; %2 the file's name.
+                    return VerdictText::tr("Deleted and verified on the device %1: %2")
+                        .arg(sampled, Name(file));
+                }
                 return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file));
             case Verdict::kReadBack:
+                if (!sampled.isEmpty()) {
+                    //: %1 is how much was read, "(6% sampled)"; %2 the file's name.
+                    return VerdictText::tr("Deleted and read back from the drive %1: %2")
+                        .arg(sampled, Name(file));
+                }
                 return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file));
             case Verdict::kMoved:
                 return VerdictText::tr("Deleted, but the overwrite went elsewhere: %1")
@@ -180,7 +192,22 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
     QStringList parts;
     for (const auto& part : kParts) {
         if (const auto n = count(part.verdict); n > 0) {
-            parts.push_back(VerdictText::tr(part.text, nullptr, int(n)));
+            QString text = VerdictText::tr(part.text, nullptr, int(n));
+            if (part.verdict == Verdict::kVerifiedOnDevice || part.verdict == Verdict::kReadBack) {
+                // The share of their old contents read, all such files together.
+                std::uint64_t checked = 0;
+                std::uint64_t total = 0;
+                for (const FileVerdict& file : files) {
+                    if (file.verification.verdict == part.verdict) {
+                        checked += file.verification.bytes_checked;
+                        total += file.verification.bytes_total;
+                    }
+                }
+                if (const QString sampled = SampledText(checked, total); !sampled.isEmpty()) {
+                    text += QLatin1Char(' ') + sampled;
+                }
+            }
+            parts.push_back(text);
         }
     }
     return VerdictText::tr("Deleted %1 files: %2")

@@ -136,6 +136,14 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
             EXPECT_EQ(v.verdict, way.verdict) << Describe(v);
             EXPECT_EQ(v.method, way.method) << Describe(v);
             EXPECT_EQ(v.bytes_not_overwritten, 0u) << Describe(v);
+            // What the verdict covers, whether it was read or not.
+            EXPECT_EQ(v.mode, way.mode);
+            EXPECT_EQ(v.bytes_total, kFileSize) << Describe(v);
+            if (way.mode == VerifyMode::kFull) {
+                EXPECT_FALSE(v.Sampled()) << Describe(v);
+            } else if (way.mode == VerifyMode::kSample && std::string(image.name) != "ext2") {
+                EXPECT_TRUE(v.Sampled()) << Describe(v);  // ext2's short extents may be read whole
+            }
             if (way.mode == VerifyMode::kNone) {
                 EXPECT_EQ(v.bytes_checked, 0u);
             } else if (way.checked != 0) {
