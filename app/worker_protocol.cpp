@@ -97,9 +97,9 @@ bool ReadVerification(const std::string_view* words, std::optional<Verification>
         !ReadEnum(words[1], Verdict::kUnverifiable, v.verdict) ||
         !ReadEnum(words[2], VerifyMethod::kFile, v.method) ||
         !ReadNumber(words[3], v.bytes_checked) || !ReadNumber(words[4], v.bytes_not_overwritten) ||
-        !ReadEnum(words[5], VerifyReason::kNoDirectRead, v.reason) ||
-        !ReadNumber(words[6], v.error) || !ReadEnum(words[7], VerifyMode::kNone, v.mode) ||
-        !ReadNumber(words[8], v.bytes_total) || !ReadText(words[kVerificationWords - 1], device)) {
+        !ReadEnum(words[5], VerifyReason::kEncrypted, v.reason) || !ReadNumber(words[6], v.error) ||
+        !ReadEnum(words[7], VerifyMode::kNone, v.mode) || !ReadNumber(words[8], v.bytes_total) ||
+        !ReadText(words[kVerificationWords - 1], device)) {
         return false;
     }
     v.device = device;
@@ -496,7 +496,8 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(23 + kVerificationWords + kRefusalWords + kFolderWords)) {
+    } else if (kind == "finished" &&
+               fields(23 + kVerificationWords + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;

@@ -4,6 +4,7 @@
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/delete_journal.h"
+#include "core/file_services.h"
 #include "core/posix_calls.h"
 #include "core/storage_check.h"
 #include "core/unique_fd.h"
@@ -229,6 +231,54 @@ class DirectReads {
     int error_;
 };
 
+// Whether the file system encrypts the file's contents: statx says so where
+// it knows the attribute, the inode's flags elsewhere.
+bool IsEncrypted(int fd) {
+    FileStatus status;
+    if (PosixFileServices().Status(fd, status) == 0 && status.encrypted)
+        return true;
+    int flags = 0;  // the kernel reads and writes an int, whatever the macro says
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_ENCRYPT_FL) != 0;
+}
+
+// How many pages of [offset, offset + length) of the file are in the page
+// cache; 0 or the errno value.
+int CachedPages(int fd, std::uint64_t offset, std::uint64_t length, std::size_t& cached) {
+    const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t start = offset - offset % page;
+    const auto span = static_cast<std::size_t>(length + (offset - start));
+    void* map = ::mmap(nullptr, span, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(start));
+    if (map == MAP_FAILED)
+        return errno;
+    std::vector<unsigned char> pages((span + page - 1) / page);
+    const int error = ::mincore(map, span, pages.data()) == 0 ? 0 : errno;
+    ::munmap(map, span);
+    cached = static_cast<std::size_t>(
+        std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; }));
+    return error;
+}
+
+// Drops the pieces' pages from the page cache and makes sure they are gone,
+// so that what reads them next comes from the device, whatever the read
+// (a direct read of an encrypted file may quietly go through the cache).
+// 0 or the errno value: EBUSY where pages stay (mapped by another program).
+int DropFromCache(int fd, const std::vector<SamplePiece>& pieces) {
+    constexpr std::uint64_t kSpan = 64ull << 20;
+    for (const SamplePiece& piece : pieces) {
+        for (std::uint64_t at = piece.logical; at < piece.logical + piece.length; at += kSpan) {
+            const std::uint64_t length = std::min(kSpan, piece.logical + piece.length - at);
+            if (const int error = PosixFileServices().DropCachedRange(fd, at, length))
+                return error;
+            std::size_t cached = 0;
+            if (const int error = CachedPages(fd, at, length, cached))
+                return error;
+            if (cached > 0)
+                return EBUSY;
+        }
+    }
+    return 0;
+}
+
 Verification Unverifiable(VerifyReason reason, int error = 0,
                           VerifyMethod method = VerifyMethod::kNone) {
     Verification result;
@@ -236,6 +286,27 @@ Verification Unverifiable(VerifyReason reason, int error = 0,
     result.reason = reason;
     result.error = error;
     return result;
+}
+
+// The device holds the ciphertext of an encrypted file, which no pattern
+// can be compared with; read through the file, past the cache, its blocks
+// decrypt to the pattern only where the pattern's ciphertext reached them.
+Verification ReadBackDecrypted(int fd, const FillBlock& block,
+                               const std::vector<SamplePiece>& pieces) {
+    if (const int error = DropFromCache(fd, pieces))
+        return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+    PatternReader reader(block, 4096);
+    for (const SamplePiece& piece : pieces) {
+        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length))
+            return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+    }
+    return {.verdict = reader.mismatched() > 0 ? Verdict::kNotOverwritten : Verdict::kReadBack,
+            .method = VerifyMethod::kFile,
+            .bytes_checked = reader.checked(),
+            .bytes_not_overwritten = reader.mismatched(),
+            .reason = VerifyReason::kEncrypted,
+            .error = 0,
+            .device = {}};
 }
 
 }  // namespace
@@ -318,6 +389,8 @@ std::string_view VerifyReasonName(VerifyReason reason) {
             return "read-back-skipped";
         case VerifyReason::kNoDirectRead:
             return "no-direct-read";
+        case VerifyReason::kEncrypted:
+            return "encrypted";
     }
     return "unknown";
 }
@@ -418,6 +491,8 @@ void OverwriteVerifier::BeforePass(int fd) {
     }
     device_readable_fs_ =
         Contains(kDeviceOffsetFileSystems, magic) && !(magic == kXfs && IsRealTimeXfsFile(fd));
+    // ext4 flags no extent of an encrypted file as such: the inode tells.
+    encrypted_ = IsEncrypted(fd);
     if (const int error = ReadBlockMap(fd, before_)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
@@ -459,9 +534,10 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         return;
     }
     const std::vector<SamplePiece> pieces = SamplePieces(old_data, options_.mode);
-    const bool encrypted = std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
-        return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
-    });
+    const bool encrypted =
+        encrypted_ || std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
+            return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
+        });
 
     std::optional<std::filesystem::path> node;
     int device_error = 0;
@@ -499,6 +575,10 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_ = Unverifiable(problem, device_error, VerifyMethod::kBlockMap);
         result_.verdict = Verdict::kMoved;
         result_.device = node.value_or(std::filesystem::path());
+        return;
+    }
+    if (encrypted) {
+        result_ = ReadBackDecrypted(fd, block, pieces);
         return;
     }
     // The block map says the file's blocks are the old ones; what the drive

@@ -53,6 +53,7 @@ enum class VerifyReason {
     kDelayedAllocation,  // still not placed after the flush
     kReadBackSkipped,    // VerifyMode::kNone
     kNoDirectRead,       // neither the device nor the file could be read past the cache (error)
+    kEncrypted,          // the device holds ciphertext: the file was read back instead
 };
 
 // "sample", "full", "none", as the command line spells them.
@@ -140,6 +141,7 @@ class OverwriteVerifier : public PassObserver {
     Verification result_;
     bool mapped_ = false;
     bool device_readable_fs_ = false;
+    bool encrypted_ = false;
     dev_t device_ = 0;
     std::uint64_t size_ = 0;
     std::vector<Extent> before_;

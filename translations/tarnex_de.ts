@@ -1660,6 +1660,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
         <translation>Gelöscht und vom Laufwerk zurückgelesen %1: %2</translation>
     </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>das Dateisystem verschlüsselt sie, daher wurde sie über die Datei zurückgelesen, nicht vom Gerät</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -1660,6 +1660,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
         <translation>Eliminado y releído desde la unidad %1: %2</translation>
     </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>el sistema de archivos lo cifra, así que se releyó a través del archivo, no desde el dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

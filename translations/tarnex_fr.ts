@@ -1660,6 +1660,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
         <translation>Supprimé et relu depuis le disque %1 : %2</translation>
     </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>le système de fichiers le chiffre : il a donc été relu par le fichier, pas depuis le périphérique</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -1660,6 +1660,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
         <translation>Eliminato e riletto dall&apos;unità %1: %2</translation>
     </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>il file system lo cifra, quindi è stato riletto attraverso il file, non dal dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -1649,6 +1649,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
         <translation>削除し、ドライブから読み戻しました%1: %2</translation>
     </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>ファイルシステムが暗号化しているため、デバイスからではなくファイルを通して読み戻しました</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

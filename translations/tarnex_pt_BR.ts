@@ -1660,6 +1660,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
         <translation>Excluído e relido da unidade %1: %2</translation>
     </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>o sistema de arquivos o criptografa, por isso foi relido pelo arquivo, não do dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>

@@ -81,6 +81,11 @@ QString ReasonText(const Verification& v) {
         case VerifyReason::kNoDirectRead:
             text = VerdictText::tr("neither the device nor the file could be read past the cache");
             break;
+        case VerifyReason::kEncrypted:
+            text = VerdictText::tr(
+                "the file system encrypts it, so it was read back through the file, not from the "
+                "device");
+            break;
     }
     if (v.error != 0 && v.reason != VerifyReason::kNone) {
         text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(v.error)));
