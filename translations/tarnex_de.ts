@@ -1468,6 +1468,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 von %2 Dateien: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Dateien sind so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -1468,6 +1468,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 archivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estos archivos son tan pequeños que su sistema de archivos (%1) los guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este archivo es tan pequeño que su sistema de archivos (%1) lo guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

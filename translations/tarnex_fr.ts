@@ -1468,6 +1468,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 sur %2 fichiers&#xa0;: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ces fichiers sont si petits que leur système de fichiers (%1) les garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -1468,6 +1468,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 di %2 file: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questi file sono così piccoli che il loro file system (%1) li conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questo file è così piccolo che il suo file system (%1) lo conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

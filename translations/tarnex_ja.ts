@@ -1466,6 +1466,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source> (%1 of %2 files: %3)</source>
         <translation> (%2 個中 %1 個のファイル: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>これらのファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

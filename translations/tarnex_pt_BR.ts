@@ -1468,6 +1468,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 arquivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estes arquivos são tão pequenos que o sistema de arquivos deles (%1) os guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este arquivo é tão pequeno que o sistema de arquivos dele (%1) o guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

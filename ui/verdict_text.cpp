@@ -30,7 +30,8 @@ bool Verified(const Verification& v) {
 // The storage check's kinds that foretell old contents left on the disk.
 bool ForetellsLeftovers(FindingKind kind) {
     return kind == FindingKind::kCopyOnWrite || kind == FindingKind::kOverlay ||
-           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork;
+           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork ||
+           kind == FindingKind::kInlineData;
 }
 
 // The kinds that told the user before the delete why a check could not be made.

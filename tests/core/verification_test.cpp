@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/delete_record.h"
+#include "core/storage_check.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -451,6 +453,35 @@ TEST(Verification, AnEncryptedFileIsReadBackThroughTheFile) {
         << Describe(outcome.verification);
     EXPECT_TRUE(MostlyOld(outcome.verification)) << Describe(outcome.verification);
     EXPECT_FALSE(fs::exists(dir / "secret"));
+}
+
+// Data kept in the inode are overwritten where no block map shows it: the
+// verdict is moved, and the storage check said so before the delete.
+TEST(Verification, InlineDataIsForetoldByTheCheckAndNeverVerified) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = mounts.MountImage(
+        "ext4-inline", 64, {"mkfs.ext4", "-q", "-F", "-O", "inline_data"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path secret = mounted / "secret";
+    std::ofstream(secret, std::ios::binary) << "TARNEX-INLINE-SECRET";
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    std::vector<FindingKind> kinds;
+    for (const Finding& finding : CheckStorage(secret))
+        kinds.push_back(finding.kind);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), FindingKind::kInlineData), kinds.end());
+    for (const VerifyMode mode : {VerifyMode::kSample, VerifyMode::kNone}) {
+        SCOPED_TRACE(VerifyModeName(mode));
+        std::ofstream(secret, std::ios::binary) << "TARNEX-INLINE-SECRET";
+        VerifyOptions options;
+        options.mode = mode;
+        const Outcome outcome = DeleteVerified(secret, options);
+        EXPECT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.verification.verdict, Verdict::kMoved) << Describe(outcome.verification);
+        EXPECT_EQ(outcome.verification.reason, VerifyReason::kInline);
+        EXPECT_FALSE(fs::exists(secret));
+    }
 }
 
 // A delete that stops before its flush has nothing verified.
