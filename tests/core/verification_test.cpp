@@ -517,6 +517,10 @@ TEST(Verification, ASampleReadsTheEndsOfEveryExtentAndSpreadPiecesWithinTheLimit
     const Case kCases[] = {
         {"small, whole", {{0, 0, MiB + 5, 0}}, VerifyMode::kSample, MiB + 5},
         {"ends only", {{0, 0, 10 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
+        // Only whole pieces join the ends, and only where a sixteenth leaves room.
+        {"ends, under a sixteenth", {{0, 0, 40 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
+        {"ends and one piece", {{0, 0, 48 * MiB, 0}}, VerifyMode::kSample, 3 * MiB},
+        {"ends and four pieces", {{0, 0, 100 * MiB, 0}}, VerifyMode::kSample, 6 * MiB},
         {"ends and a sixteenth", {{0, 0, 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
         {"capped", {{0, 0, 100 * 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
         {"many extents", many, VerifyMode::kSample, 64 * MiB},
