@@ -267,11 +267,15 @@ int DropFromCache(int fd, const std::vector<SamplePiece>& pieces) {
     for (const SamplePiece& piece : pieces) {
         for (std::uint64_t at = piece.logical; at < piece.logical + piece.length; at += kSpan) {
             const std::uint64_t length = std::min(kSpan, piece.logical + piece.length - at);
-            if (const int error = PosixFileServices().DropCachedRange(fd, at, length))
-                return error;
-            std::size_t cached = 0;
-            if (const int error = CachedPages(fd, at, length, cached))
-                return error;
+            // Twice at most: a page still on its way out of the cache is
+            // gone at the second drop, one mapped by another program is not.
+            std::size_t cached = 1;
+            for (int attempt = 0; attempt < 2 && cached > 0; ++attempt) {
+                if (const int error = PosixFileServices().DropCachedRange(fd, at, length))
+                    return error;
+                if (const int error = CachedPages(fd, at, length, cached))
+                    return error;
+            }
             if (cached > 0)
                 return EBUSY;
         }
