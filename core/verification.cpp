@@ -51,14 +51,21 @@ bool IsRealTimeXfsFile(int fd) {
 
 // The parts of the map that held the file's data: unwritten extents read as
 // zeros and hold none, and nothing past the end of the file was its data.
+// The bytes of `extent` that held data; 0 for none.
+std::uint64_t DataLength(const Extent& extent, std::uint64_t size) {
+    if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
+        return 0;
+    }
+    return std::min(extent.length, size - extent.logical);
+}
+
 std::vector<Extent> DataExtents(const std::vector<Extent>& map, std::uint64_t size) {
     std::vector<Extent> data;
     for (Extent extent : map) {
-        if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
-            continue;
+        extent.length = DataLength(extent, size);
+        if (extent.length > 0) {
+            data.push_back(extent);
         }
-        extent.length = std::min(extent.length, size - extent.logical);
-        data.push_back(extent);
     }
     return data;
 }
@@ -517,8 +524,8 @@ void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t
     // Whatever the verdict, what it covers: the bytes read of all there were.
     result_.mode = options_.mode;
     result_.bytes_total = 0;
-    for (const Extent& extent : DataExtents(before_, size_))
-        result_.bytes_total += extent.length;
+    for (const Extent& extent : before_)
+        result_.bytes_total += DataLength(extent, size_);
 }
 
 void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
