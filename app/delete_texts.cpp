@@ -181,6 +181,12 @@ QString SampledText(std::uint64_t checked, std::uint64_t total) {
 }
 
 QString SampledText(const Verification& verification) {
+    // Moved and unverifiable rest on the block maps, whatever was read.
+    const Verdict verdict = verification.verdict;
+    if (verdict != Verdict::kVerifiedOnDevice && verdict != Verdict::kReadBack &&
+        verdict != Verdict::kNotOverwritten) {
+        return {};
+    }
     return SampledText(verification.bytes_checked, verification.bytes_total);
 }
 

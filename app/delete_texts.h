@@ -37,7 +37,8 @@ std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& pat
 QString WorkerStartText(const WorkerStartError& error);
 
 // "(6% sampled)" where a verdict rests on `checked` of `total` bytes, never
-// rounded up to all of them; empty where every byte was read.
+// rounded up to all of them; empty where every byte was read, and for the
+// verdicts that rest on the block maps (moved, unverifiable).
 QString SampledText(std::uint64_t checked, std::uint64_t total);
 QString SampledText(const Verification& verification);
 
