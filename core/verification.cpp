@@ -512,29 +512,48 @@ void OverwriteVerifier::BeforePass(int fd) {
 }
 
 void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t size) {
+    // Whatever the verdict, what it covers: the bytes read of all there
+    // were, the old contents' as the map before the pass gave them until the
+    // check has the grown ones too.
+    data_bytes_ = 0;
     if (mapped_) {
-        // What grew during the pass was never on the device as old contents.
+        // What grew during the pass reached the device with the pass's flush:
+        // the verdict covers it too, all that the file holds at the cut.
+        cut_size_ = size;
         size_ = std::min(size_, size);
+        for (const Extent& extent : before_)
+            data_bytes_ += DataLength(extent, size_);
         try {
             Verify(fd, block);
         } catch (const std::exception&) {
             result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
         }
     }
-    // Whatever the verdict, what it covers: the bytes read of all there were.
     result_.mode = options_.mode;
-    result_.bytes_total = 0;
-    for (const Extent& extent : before_)
-        result_.bytes_total += DataLength(extent, size_);
+    result_.bytes_total = data_bytes_;
 }
 
 void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
+    // Without a sync: the pass is flushed, and what a writer added since
+    // must not reach the device through the check, to be cut unoverwritten.
     std::vector<Extent> after;
-    if (const int error = ReadBlockMap(fd, after)) {
+    if (const int error = ReadBlockMap(fd, after, false)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
     }
-    const std::vector<Extent> old_data = DataExtents(before_, size_);
+    std::vector<Extent> old_data = DataExtents(before_, size_);
+    for (Extent grown : DataExtents(after, cut_size_)) {
+        if (grown.logical_end() <= size_)
+            continue;
+        const std::uint64_t skip = size_ > grown.logical ? size_ - grown.logical : 0;
+        grown.logical += skip;
+        grown.physical += skip;
+        grown.length -= skip;
+        old_data.push_back(grown);
+    }
+    data_bytes_ = 0;
+    for (const Extent& extent : old_data)
+        data_bytes_ += extent.length;
     const VerifyReason problem = PlacementProblem(old_data, after);
     const bool moved = problem != VerifyReason::kNone;
     if (options_.mode == VerifyMode::kNone) {

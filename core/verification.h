@@ -143,7 +143,9 @@ class OverwriteVerifier : public PassObserver {
     bool device_readable_fs_ = false;
     bool encrypted_ = false;
     dev_t device_ = 0;
-    std::uint64_t size_ = 0;
+    std::uint64_t size_ = 0;        // before the pass, then no more than at the cut
+    std::uint64_t cut_size_ = 0;    // at the cut
+    std::uint64_t data_bytes_ = 0;  // of the data the verdict is to cover
     std::vector<Extent> before_;
 };
 

@@ -131,7 +131,7 @@ click "$main" 216 16        # Delete
 
 wait_until 10 "the confirmation" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
-xdotool key Return
+xdotool key y
 wait_for_idle files_gone
 files_gone || fail "the delete ended with files left: $(ls -A "$work/files")"
 
@@ -192,7 +192,7 @@ xdotool windowfocus --sync "$main"
 xdotool key Delete         # the file list has the focus and the file selected
 wait_until 10 "the confirmation of the given file" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
-xdotool key Return
+xdotool key y
 only_other() { [[ "$(ls -A "$work/chosen")" == other.txt ]]; }
 wait_for_idle only_other
 [[ "$(ls -A "$work/chosen")" == other.txt ]] ||

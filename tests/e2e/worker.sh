@@ -100,7 +100,7 @@ scenario() {
         xdotool key Delete
         wait_until 10 "the confirmation" window_shown "Warning"
         xdotool windowfocus --sync "$(find_window "Warning")"
-        xdotool key Return
+        xdotool key y
     fi
 
     local worker_pid=""
@@ -174,7 +174,7 @@ scenario() {
             app_pid=$!
             wait_until 20 "the offer to finish" window_shown "Warning"
             xdotool windowfocus --sync "$(find_window "Warning")"
-            xdotool key Return
+            xdotool key y
             wait_until 120 "the finished delete" test ! -e "$dir/~"
             kill -TERM "$app_pid"
             wait "$app_pid" || true

@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, YesDeletesTheFileAndASecondDeleteFindsNothingSelected) {
     WhenModalShown([&](QWidget* modal) {
         confirmation = modal->findChild<QLabel*>("Message")->text();
         EXPECT_EQ(modal->windowTitle(), "Warning");
-        PressKey(modal, Qt::Key_Return);
+        PressKey(modal, Qt::Key_Y);
     });
     QTest::mouseClick(delete_, Qt::LeftButton);
 
@@ -452,7 +452,7 @@ TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
     WriteFile(dir_ / "a.txt", "old contents");
     ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
     Open({}, /*real_dialog=*/true, /*real_check=*/true);
-    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Y}) {
         Select("a.txt");
         QString text;
         WhenModalShown([&](QWidget* modal) {
@@ -472,7 +472,8 @@ TEST_F(MainWindowTest, RealCheckFindsASecondNameAndTheDialogKeepsItsButtons) {
         EXPECT_TRUE(
             QString(text).remove('\n').contains("The other name in this directory is b.txt."))
             << text.toStdString();
-        EXPECT_EQ(Exists(dir_ / "a.txt"), key == Qt::Key_Escape);
+        // Only Y deletes: Enter answers the default, No.
+        EXPECT_EQ(Exists(dir_ / "a.txt"), key != Qt::Key_Y);
     }
     // The other name is left, empty.
     EXPECT_TRUE(Exists(dir_ / "b.txt"));
@@ -512,6 +513,21 @@ TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, 3000))
         << date->text().toStdString();
     EXPECT_EQ(time->text(), "3:07:09 pm");
+
+    // The clock only shows: Tab never reaches it and a key typed at it changes nothing.
+    auto* files = window_->findChild<QWidget*>("fileList");
+    files->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), date);
+        EXPECT_NE(QApplication::focusWidget(), time);
+    }
+    for (QLineEdit* edit : {date, time}) {
+        const QString before = edit->text();
+        QTest::keyClicks(edit, "x");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), before);
+    }
 }
 
 TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {

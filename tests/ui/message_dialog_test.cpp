@@ -39,7 +39,9 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
         return [button](MessageDialog* d) { QTest::mouseClick(d->Button(button), Qt::LeftButton); };
     };
     const Case cases[] = {
-        {"Enter on Yes/No", kYesButton | kNoButton, key(Qt::Key_Return), kAnswerYes},
+        {"Enter on Yes/No", kYesButton | kNoButton, key(Qt::Key_Return), kAnswerNo},
+        {"Space on Yes/No", kYesButton | kNoButton, key(Qt::Key_Space), kAnswerNo},
+        {"Alt+Y", kYesButton | kNoButton, key(Qt::Key_Y, Qt::AltModifier), kAnswerYes},
         {"Esc on Yes/No", kYesButton | kNoButton, key(Qt::Key_Escape), kAnswerNo},
         {"No clicked", kYesButton | kNoButton, click(kAnswerNo), kAnswerNo},
         {"Alt+N", kYesButton | kNoButton, key(Qt::Key_N, Qt::AltModifier), kAnswerNo},
@@ -52,13 +54,21 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
         {"Esc on OK", kOkButton, key(Qt::Key_Escape), kAnswerOk},
         {"close box on OK", kOkButton, [](MessageDialog* d) { d->windowHandle()->close(); },
          kAnswerClosed},
+        {"Esc on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_Escape), kAnswerContinue},
+        {"Enter on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_Return), kAnswerContinue},
+        {"plain n on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_N), kAnswerStopNow},
+        {"Alt+A on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_A, Qt::AltModifier), kAnswerAfterThisFile},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerTo(c.buttons, c.act), c.result) << c.how;
     }
 }
 
-TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocus) {
+TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndNoHasTheFocus) {
     MessageDialog dialog("Text", MessageKind::kInformation, kOkButton | kNoButton | kYesButton);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -80,7 +90,9 @@ TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndTheFirstHasTheFocu
     });
     EXPECT_EQ(captions, (std::vector<QString>{"&Yes", "&No", "&OK"}));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerYes); }, 2000));
+        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerNo); }, 2000));
+    EXPECT_TRUE(dialog.Button(kAnswerNo)->isDefault());
+    EXPECT_FALSE(dialog.Button(kAnswerYes)->isDefault());
 }
 
 // Every line of the label within the wrap width and within the label, and

@@ -22,8 +22,10 @@ FreeSpaceWindow::FreeSpaceWindow(const std::string& directory, Services services
         };
     }
     ui.progressBar->hide();
-    wipe_button_ = ui.buttonBox->addButton(tr("Wipe Free Space"), QDialogButtonBox::AcceptRole);
+    wipe_button_ = ui.buttonBox->addButton(tr("&Wipe Free Space"), QDialogButtonBox::AcceptRole);
     wipe_button_->setEnabled(false);
+    //: The buttons of Wipe Free Space: their & letters must differ.
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &FreeSpaceWindow::StartFill);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &FreeSpaceWindow::reject);
     Look();
@@ -69,6 +71,9 @@ void FreeSpaceWindow::ShowQuestion(const FreeSpaceSurvey& survey, const FillRate
     SetText(FreeSpaceConfirmationLines(directory_, survey, rate));
     wipe_button_->setEnabled(true);
     wipe_button_->setDefault(true);
+    // Enter answers the button drawn as the default, not the one that
+    // happened to have the focus while the survey ran.
+    wipe_button_->setFocus(Qt::OtherFocusReason);
     emit Asking();
 }
 
@@ -78,7 +83,7 @@ void FreeSpaceWindow::ShowFailure(const QString& reason) {
     SetText({tr("Cannot wipe the free space of %1:").arg(DisplayText(directory_)), reason});
     wipe_button_->hide();
     ui.progressBar->hide();
-    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Close"));
+    OfferClose();
     emit Finished();
 }
 
@@ -88,7 +93,7 @@ void FreeSpaceWindow::StartFill() {
     }
     stage_ = Stage::kFilling;
     wipe_button_->hide();
-    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Stop"));
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("&Stop"));
     ui.progressBar->setValue(0);
     ui.progressBar->show();
     SetText({tr("Overwriting the free space of %1\u2026").arg(DisplayText(directory_))});
@@ -122,7 +127,7 @@ void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome) {
     Join();
     stage_ = Stage::kDone;
     ui.progressBar->hide();
-    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Close"));
+    OfferClose();
     if (outcome.stopped) {
         SetText({tr("Stopped: %1 of free space was overwritten; the fill files are gone.")
                      .arg(FreeSpaceSize(outcome.bytes_overwritten))});
@@ -130,6 +135,16 @@ void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome) {
         SetText(FreeSpaceOutcomeLines(directory_, outcome));
     }
     emit Finished();
+}
+
+// Stop disabled the button it shares with Close; the outcome gives it back,
+// with the focus, so Enter or Esc closes the window.
+void FreeSpaceWindow::OfferClose() {
+    QPushButton* close = ui.buttonBox->button(QDialogButtonBox::Cancel);
+    close->setText(tr("&Close"));
+    close->setEnabled(true);
+    close->setDefault(true);
+    close->setFocus(Qt::OtherFocusReason);
 }
 
 void FreeSpaceWindow::reject() {

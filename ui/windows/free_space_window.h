@@ -55,6 +55,7 @@ class FreeSpaceWindow : public QDialog {
     void StartFill();
     void ShowProgress(std::uint64_t done, std::uint64_t total, double rate);
     void ShowOutcome(const FreeSpaceOutcome& outcome);
+    void OfferClose();
     void SetText(const QStringList& lines);
     void Join();
 
