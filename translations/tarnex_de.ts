@@ -1697,16 +1697,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
     </message>
     <message>
-        <source>Deleted and verified on the device %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Gelöscht und auf dem Gerät überprüft %1: %2</translation>
-    </message>
-    <message>
-        <source>Deleted and read back from the drive %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Gelöscht und vom Laufwerk zurückgelesen %1: %2</translation>
-    </message>
-    <message>
         <source>the file system encrypts it, so it was read back through the file, not from the device</source>
         <translation>das Dateisystem verschlüsselt sie, daher wurde sie über die Datei zurückgelesen, nicht vom Gerät</translation>
     </message>

@@ -1697,16 +1697,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
     </message>
     <message>
-        <source>Deleted and verified on the device %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Eliminado y verificado en el dispositivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Deleted and read back from the drive %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Eliminado y releído desde la unidad %1: %2</translation>
-    </message>
-    <message>
         <source>the file system encrypts it, so it was read back through the file, not from the device</source>
         <translation>el sistema de archivos lo cifra, así que se releyó a través del archivo, no desde el dispositivo</translation>
     </message>

@@ -1697,16 +1697,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
     </message>
     <message>
-        <source>Deleted and verified on the device %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Supprimé et vérifié sur le périphérique %1 : %2</translation>
-    </message>
-    <message>
-        <source>Deleted and read back from the drive %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Supprimé et relu depuis le disque %1 : %2</translation>
-    </message>
-    <message>
         <source>the file system encrypts it, so it was read back through the file, not from the device</source>
         <translation>le système de fichiers le chiffre : il a donc été relu par le fichier, pas depuis le périphérique</translation>
     </message>

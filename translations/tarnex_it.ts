@@ -1697,16 +1697,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
     </message>
     <message>
-        <source>Deleted and verified on the device %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Eliminato e verificato sul dispositivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Deleted and read back from the drive %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>Eliminato e riletto dall&apos;unità %1: %2</translation>
-    </message>
-    <message>
         <source>the file system encrypts it, so it was read back through the file, not from the device</source>
         <translation>il file system lo cifra, quindi è stato riletto attraverso il file, non dal dispositivo</translation>
     </message>

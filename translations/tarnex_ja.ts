@@ -1686,16 +1686,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
     </message>
     <message>
-        <source>Deleted and verified on the device %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>削除し、デバイス上で検証しました%1: %2</translation>
-    </message>
-    <message>
-        <source>Deleted and read back from the drive %1: %2</source>
-        <extracomment>%1 is how much was read, &quot;(6% sampled)&quot;; %2 the file&apos;s name.</extracomment>
-        <translation>削除し、ドライブから読み戻しました%1: %2</translation>
-    </message>
-    <message>
         <source>the file system encrypts it, so it was read back through the file, not from the device</source>
         <translation>ファイルシステムが暗号化しているため、デバイスからではなくファイルを通して読み戻しました</translation>
     </message>

@@ -154,22 +154,17 @@ bool LeftInFreeSpace(const FileVerdict& file) {
 QString VerdictStatusText(const std::vector<FileVerdict>& files) {
     if (files.size() == 1) {
         const FileVerdict& file = files.front();
+        // The share read goes last, where the label's elision in the middle
+        // keeps it in sight beside the claim's first words.
         const QString sampled = SampledText(file.verification);
+        const QString suffix = sampled.isEmpty() ? QString() : QLatin1Char(' ') + sampled;
         switch (file.verification.verdict) {
             case Verdict::kVerifiedOnDevice:
-                if (!sampled.isEmpty()) {
-                    //: %1 is how much was read, "(6% sampled)"; %2 the file's name.
-                    return VerdictText::tr("Deleted and verified on the device %1: %2")
-                        .arg(sampled, Name(file));
-                }
-                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file)) +
+                       suffix;
             case Verdict::kReadBack:
-                if (!sampled.isEmpty()) {
-                    //: %1 is how much was read, "(6% sampled)"; %2 the file's name.
-                    return VerdictText::tr("Deleted and read back from the drive %1: %2")
-                        .arg(sampled, Name(file));
-                }
-                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file)) +
+                       suffix;
             case Verdict::kMoved:
                 return VerdictText::tr("Deleted, but the overwrite went elsewhere: %1")
                     .arg(Name(file));
@@ -198,27 +193,25 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
     QStringList parts;
     for (const auto& part : kParts) {
         if (const auto n = count(part.verdict); n > 0) {
-            QString text = VerdictText::tr(part.text, nullptr, int(n));
-            if (part.verdict == Verdict::kVerifiedOnDevice || part.verdict == Verdict::kReadBack) {
-                // The share of their old contents read, all such files together.
-                std::uint64_t checked = 0;
-                std::uint64_t total = 0;
-                for (const FileVerdict& file : files) {
-                    if (file.verification.verdict == part.verdict) {
-                        checked += file.verification.bytes_checked;
-                        total += file.verification.bytes_total;
-                    }
-                }
-                if (const QString sampled = SampledText(checked, total); !sampled.isEmpty()) {
-                    text += QLatin1Char(' ') + sampled;
-                }
-            }
-            parts.push_back(text);
+            parts.push_back(VerdictText::tr(part.text, nullptr, int(n)));
         }
     }
-    return VerdictText::tr("Deleted %1 files: %2")
-        .arg(files.size())
-        .arg(parts.join(QStringLiteral(", ")));
+    QString text = VerdictText::tr("Deleted %1 files: %2")
+                       .arg(files.size())
+                       .arg(parts.join(QStringLiteral(", ")));
+    // The share read of the proven files' old contents, all of them together.
+    std::uint64_t checked = 0;
+    std::uint64_t total = 0;
+    for (const FileVerdict& file : files) {
+        if (Verified(file.verification)) {
+            checked += file.verification.bytes_checked;
+            total += file.verification.bytes_total;
+        }
+    }
+    if (const QString sampled = SampledText(checked, total); !sampled.isEmpty()) {
+        text += QLatin1Char(' ') + sampled;
+    }
+    return text;
 }
 
 bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {
