@@ -29,6 +29,9 @@ struct DeleteOutcome {
     std::optional<FileError> failure;
 };
 
+// "Could not delete PATH: " and why.
+QString FailedFileText(const std::string& path, const QString& reason);
+
 // How a run ended, unless every file was deleted.
 std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,
                                              const DeleteTally& tally);

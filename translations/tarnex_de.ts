@@ -256,7 +256,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>%1 konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
@@ -1099,10 +1098,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Close tarnex</source>
         <translation>tarnex schließen</translation>
     </message>
-    <message>
-        <source>Verification</source>
-        <translation>Überprüfung</translation>
-    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1717,6 +1712,88 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
         <translation>Das Dateisystem führt die Daten der Datei im Journal, daher zeigt das Zurücklesen den Cache des Systems, nicht den Datenträger</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n gelöscht</numerusform>
+            <numerusform>%n gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n geprüft</numerusform>
+            <numerusform>%n geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n zurückgelesen</numerusform>
+            <numerusform>%n zurückgelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n woanders</numerusform>
+            <numerusform>%n woanders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n nicht überschrieben</numerusform>
+            <numerusform>%n nicht überschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n belassen</numerusform>
+            <numerusform>%n belassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: auf dem Gerät geprüft</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: vom Laufwerk zurückgelesen, das die Überschreibung dort hält, wo die Blöcke der Datei liegen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 von %n Datei ausgewählt</numerusform>
+            <numerusform>%1 von %n Dateien ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

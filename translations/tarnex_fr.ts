@@ -256,7 +256,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
@@ -1099,10 +1098,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Close tarnex</source>
         <translation>Fermer tarnex</translation>
     </message>
-    <message>
-        <source>Verification</source>
-        <translation>Vérification</translation>
-    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1717,6 +1712,88 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
         <translation>le système de fichiers journalise les données du fichier : la relecture montre le cache du système, pas le disque</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrompu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n supprimé</numerusform>
+            <numerusform>%n supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n vérifié</numerusform>
+            <numerusform>%n vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relu</numerusform>
+            <numerusform>%n relus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n déplacé</numerusform>
+            <numerusform>%n déplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non écrasé</numerusform>
+            <numerusform>%n non écrasés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n laissé</numerusform>
+            <numerusform>%n laissés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1&#xa0;: vérifié sur le périphérique</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1&#xa0;: relu depuis le disque, qui contient l&apos;écrasement là où sont les blocs du fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 sur %n fichier sélectionné</numerusform>
+            <numerusform>%1 sur %n fichiers sélectionnés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -256,7 +256,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Impossibile eliminare %1: %2</translation>
     </message>
     <message>
@@ -1099,10 +1098,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Close tarnex</source>
         <translation>Chiudi tarnex</translation>
     </message>
-    <message>
-        <source>Verification</source>
-        <translation>Verifica</translation>
-    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1717,6 +1712,88 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
         <translation>il file system registra nel journal i dati del file: la rilettura mostra la cache del sistema, non il disco</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrotto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n eliminato</numerusform>
+            <numerusform>%n eliminati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n verificato</numerusform>
+            <numerusform>%n verificati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n riletto</numerusform>
+            <numerusform>%n riletti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n spostato</numerusform>
+            <numerusform>%n spostati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non sovrascritto</numerusform>
+            <numerusform>%n non sovrascritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n lasciato</numerusform>
+            <numerusform>%n lasciati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: verificato sul dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: riletto dall&apos;unità, che contiene la sovrascrittura dove sono i blocchi del file</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 di %n file selezionato</numerusform>
+            <numerusform>%1 di %n file selezionati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -256,7 +256,6 @@ Nothing is deleted before you confirm it.</source>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>%1 を削除できませんでした: %2</translation>
     </message>
     <message>
@@ -1099,10 +1098,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Close tarnex</source>
         <translation>tarnex を閉じる</translation>
     </message>
-    <message>
-        <source>Verification</source>
-        <translation>検証</translation>
-    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1706,6 +1701,80 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
         <translation>ファイルシステムがファイルのデータをジャーナルに記録するため、読み戻しではディスクではなくシステムのキャッシュが見えます</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>中断</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n 個削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n 個検証済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n 個読み戻し</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n 個移動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n 個未上書き</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n 個失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n 個そのまま</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: デバイス上で検証済み</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: ドライブから読み戻し済み (ファイルのブロックがある場所に上書きが保持されています)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルを選択</numerusform>
+        </translation>
     </message>
 </context>
 <context>

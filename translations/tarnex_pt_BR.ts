@@ -256,7 +256,6 @@ Nada é excluído antes que você confirme.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Não foi possível excluir %1: %2</translation>
     </message>
     <message>
@@ -1099,10 +1098,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Close tarnex</source>
         <translation>Fechar o tarnex</translation>
     </message>
-    <message>
-        <source>Verification</source>
-        <translation>Verificação</translation>
-    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1717,6 +1712,88 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
         <translation>o sistema de arquivos registra no journal os dados do arquivo: a releitura mostra o cache do sistema, não o disco</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrompido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n excluído</numerusform>
+            <numerusform>%n excluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n verificado</numerusform>
+            <numerusform>%n verificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relido</numerusform>
+            <numerusform>%n relidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n movido</numerusform>
+            <numerusform>%n movidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n não sobrescrito</numerusform>
+            <numerusform>%n não sobrescritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n deixado</numerusform>
+            <numerusform>%n deixados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: verificado no dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: relido da unidade, que guarda a sobrescrita onde estão os blocos do arquivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 de %n arquivo selecionado</numerusform>
+            <numerusform>%1 de %n arquivos selecionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
