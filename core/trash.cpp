@@ -208,8 +208,8 @@ TrashSelection SelectTrashOlderThan(const std::string& trash_directory, std::tim
     for (const char* folder : {"files", "info"}) {
         UniqueFd& opened = folder[0] == 'f' ? files_dir : info_dir;
         if (int error = TrashFolderNames(files, trash_directory, folder, opened, entries)) {
-            selection.read_error =
-                FileErrorFromErrno(error, "read " + JoinPath(trash_directory, folder));
+            selection.read_error = FileErrorFromErrno(error, "read");
+            selection.read_path = JoinPath(trash_directory, folder);
             return selection;
         }
         for (const DirectoryEntry& entry : entries) {

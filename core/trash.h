@@ -63,6 +63,7 @@ struct TrashSelection {
     // files/ or info/ could not be read (it is missing is no error): nothing
     // of the trash directory is taken.
     std::optional<FileError> read_error;
+    std::string read_path;
 };
 
 // The DeletionDate of a .trashinfo, "YYYY-MM-DDThh:mm:ss" in local time,

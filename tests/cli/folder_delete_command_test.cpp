@@ -72,7 +72,7 @@ class FolderDeleteCommandTest : public ::testing::Test {
         std::istringstream in(answer);
         out_.str("");
         err_.str("");
-        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}, TARNEX_WORKER};
+        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}, TARNEX_WORKER, {}, {}};
         return RunFolderDelete(request, console);
     }
 
@@ -160,7 +160,7 @@ TEST_F(FolderDeleteCommandTest, ABindMountInsideRefusesTheFolderAndTheTrashNamin
 
     std::istringstream in;
     err_.str("");
-    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER};
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
     FolderDeleteRequest request;
     request.trash = true;
     request.yes = true;
@@ -232,7 +232,7 @@ TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
     home_ = home.string();
     std::string error;
     std::istringstream in;
-    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER};
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
     FolderDeleteRequest request;
     request.trash = true;
     request.yes = true;
