@@ -179,14 +179,14 @@ std::vector<TrashPart> TrashParts(const std::string& trash_directory, const std:
 
 namespace {
 
-// The names of the directory `name` in the trash directory; none when it is
-// missing, which a trash the desktop has not used yet may be.
-int TrashFolderNames(FileServices& files, const std::string& trash_directory,
-                     const std::string& name, UniqueFd& opened,
+// The names of the directory `name` of the trash directory open on `trash`,
+// never through a link; none when it is missing, which a trash the desktop
+// has not used yet may be.
+int TrashFolderNames(FileServices& files, int trash, const std::string& name, UniqueFd& opened,
                      std::vector<DirectoryEntry>& entries) {
     entries.clear();
     int fd = -1;
-    int error = files.OpenDirectory(JoinPath(trash_directory, name), fd);
+    int error = files.OpenDirectoryAt(trash, name, fd);
     if (error == ENOENT) {
         return 0;
     }
@@ -203,11 +203,18 @@ TrashSelection SelectTrashOlderThan(const std::string& trash_directory, std::tim
                                     unsigned days, FileServices& files) {
     TrashSelection selection;
     std::map<std::string, TrashItem> items;
-    UniqueFd files_dir, info_dir;
+    UniqueFd trash(files), files_dir(files), info_dir(files);
     std::vector<DirectoryEntry> entries;
+    int trash_fd = -1;
+    if (int error = files.OpenDirectory(trash_directory, trash_fd)) {
+        selection.read_error = FileErrorFromErrno(error, "read");
+        selection.read_path = trash_directory;
+        return selection;
+    }
+    trash = UniqueFd(files, trash_fd);
     for (const char* folder : {"files", "info"}) {
         UniqueFd& opened = folder[0] == 'f' ? files_dir : info_dir;
-        if (int error = TrashFolderNames(files, trash_directory, folder, opened, entries)) {
+        if (int error = TrashFolderNames(files, trash.get(), folder, opened, entries)) {
             selection.read_error = FileErrorFromErrno(error, "read");
             selection.read_path = JoinPath(trash_directory, folder);
             return selection;

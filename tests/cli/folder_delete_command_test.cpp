@@ -247,5 +247,45 @@ TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
     EXPECT_EQ(RunFolderDelete(request, console), 0);
 }
 
+// The timer's run tells the desktop once, and only when it destroyed
+// something; each run leaves a report of its own.
+TEST_F(FolderDeleteCommandTest, AScheduledRunNotifiesOnceWhenItDestroyedSomething) {
+    const fs::path trash = dir_ / "trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(trash / "info");
+    std::ofstream(trash / "files" / "old") << "old";
+    std::ofstream(trash / "info" / "old.trashinfo")
+        << "[Trash Info]\nPath=/x/old\nDeletionDate=2020-01-01T00:00:00\n";
+    std::ofstream(trash / "files" / "undated") << "kept";
+    std::vector<std::string> notes;
+    std::istringstream in;
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER,
+                    (dir_ / "reports").string(),
+                    [&](const std::string& text) { notes.push_back(text); }};
+    FolderDeleteRequest request;
+    request.trash = true;
+    request.yes = true;
+    request.older_than_days = 30;
+    request.scheduled = true;
+    EXPECT_EQ(RunFolderDelete(request, console), 0) << err_.str();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("The Trash was emptied securely of what was older than 30 days: 2 "
+                             "files in 0 folders",
+                             0),
+              0u)
+        << notes[0];
+    EXPECT_EQ(testing::SortedNames(trash / "files"), std::vector<std::string>{"undated"});
+
+    err_.str("");
+    EXPECT_EQ(RunFolderDelete(request, console), 0) << err_.str();
+    EXPECT_EQ(notes.size(), 1u);
+    EXPECT_NE(err_.str().find("Nothing in the Trash is older than 30 days.\nLeft in the Trash: 1 "
+                              "item (0 newer, 1 without a readable date of deletion).\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(testing::SortedNames(dir_ / "reports").size(), 2u);
+    EXPECT_EQ(ReadAll(trash / "files" / "undated"), "kept");
+}
+
 }  // namespace
 }  // namespace tarnex

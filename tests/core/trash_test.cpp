@@ -163,6 +163,17 @@ TEST(TrashAge, TheSelectionTakesTheOldItemsAndTheirInformationOnly) {
     for (const TrashPart& part : TrashParts(trash, "", none)) {
         EXPECT_EQ(taken(part), std::vector<std::string>{}) << part.path;
     }
+
+    // An info folder that is a link is read nowhere: dates from elsewhere
+    // would choose what goes.
+    fs::rename(trash / "info", trash / "elsewhere");
+    fs::create_directory_symlink(trash / "elsewhere", trash / "info");
+    const TrashSelection linked = SelectTrashOlderThan(trash, FakeNow(), 30, PosixFileServices());
+    ASSERT_TRUE(linked.read_error);
+    EXPECT_EQ(linked.read_path, trash / "info");
+    for (const TrashPart& part : TrashParts(trash, "", linked)) {
+        EXPECT_EQ(taken(part), std::vector<std::string>{}) << part.path;
+    }
     fs::remove_all(trash);
 }
 
