@@ -525,12 +525,14 @@ void RemoveOldReports(const std::string& directory, std::time_t now, Console& co
 }
 
 // A new file for this run's report, never one that was there: a second run
-// in the same second gets a name of its own.
+// in the same second gets a name of its own. On failure `error` is errno.
 std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start,
-                               std::string& path) {
+                               std::string& path, int& error) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(directory).parent_path(), ignored);
+    error = 0;
     if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = errno;
         path = directory;
         return nullptr;
     }
@@ -542,16 +544,17 @@ std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start,
         if (fd >= 0) {
             std::FILE* file = ::fdopen(fd, "w");
             if (file == nullptr) {
-                const int saved = errno;
+                error = errno;
                 ::close(fd);
-                errno = saved;
             }
             return file;
         }
         if (errno != EEXIST) {
+            error = errno;
             return nullptr;
         }
     }
+    error = EEXIST;
     return nullptr;
 }
 
@@ -625,12 +628,13 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     if (request.scheduled) {
         const std::time_t start = std::time(nullptr);
         RemoveOldReports(console.reports_directory, start, console);
-        report = {OpenScheduledReport(console.reports_directory, start, report_path),
+        int error = 0;
+        report = {OpenScheduledReport(console.reports_directory, start, report_path, error),
                   &std::fclose};
         if (!report) {
             console.err << "tarnex: "
                         << Bytes(FolderDeleteCommand::tr("cannot write the report "))
-                        << Quoted(report_path) << ": " << std::strerror(errno) << '\n'
+                        << Quoted(report_path) << ": " << std::strerror(error) << '\n'
                         << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
             return kRefused;
         }
