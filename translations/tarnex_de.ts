@@ -367,6 +367,15 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Could not start the deleting process: %1</source>
         <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(weniger als 1 % stichprobenweise gelesen)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % stichprobenweise gelesen)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -697,6 +706,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Ein anderes Programm hat während des Überschreibens weiter in die Datei geschrieben; damit sie nicht mit dessen Daten noch auf dem Datenträger gekürzt wird, blieb sie unter dem temporären Namen. Beenden Sie dieses Programm und löschen Sie die Datei erneut.</translation>
     </message>
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
@@ -1097,6 +1110,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space braucht einen Ordner, und %1 ist keiner</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1230,6 +1247,24 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 </source>
         <translation>: nicht beendet: ein anderer Lauf beendet es gerade
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 enthält eine andere Datei als die, die ein unterbrochenes Löschen dort hinterlassen hat; sie wird daher nicht nach dessen Eintrag beendet. Löschen Sie sie selbst, wenn sie ein Überrest ist.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: nicht beendet: das ist nicht die Datei, die das unterbrochene Löschen hinterlassen hat, sie wurde daher nicht angerührt; löschen Sie sie selbst, wenn sie ein Überrest ist
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war; die Reserve ist wieder %2 Cluster groß.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war, und sie konnte nicht auf %2 Cluster zurückgesetzt werden: %3. Führen Sie tarnex --resume als Administrator aus, um sie zurückzusetzen.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1594,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 von %2 Dateien: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Dateien sind so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1741,6 +1784,18 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>Der Datenträger ist eine Abbilddatei, die über den Cache des Systems gelesen wird, und das Abbild ließ sich nicht am Cache vorbei lesen</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>das Dateisystem verschlüsselt sie, daher wurde sie über die Datei zurückgelesen, nicht vom Gerät</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>Das Dateisystem führt die Daten der Datei im Journal, daher zeigt das Zurücklesen den Cache des Systems, nicht den Datenträger</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -1771,20 +1826,8 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Freien Speicher überschreiben</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1793,6 +1836,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;nhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

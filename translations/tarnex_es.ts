@@ -367,6 +367,15 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Could not start the deleting process: %1</source>
         <translation>No se pudo iniciar el proceso de eliminación: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos del 1 % muestreado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % muestreado)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -697,6 +706,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Otro programa siguió escribiendo en el archivo mientras se sobrescribía; para no recortarlo con los datos de ese programa aún en el disco, se dejó con el nombre temporal. Cierre ese programa y vuelva a eliminar el archivo.</translation>
     </message>
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
@@ -1097,6 +1110,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requiere una carpeta, y %1 no lo es</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1230,6 +1247,24 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </source>
         <translation>: no terminado: otra ejecución lo está terminando
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene otro archivo distinto del que dejó allí un borrado interrumpido, así que no se termina según el registro de ese borrado; bórrelo usted mismo si es un resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: no terminado: este no es el archivo que dejó el borrado interrumpido, así que no se ha tocado; bórrelo usted mismo si es un resto
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0, y no se pudo restablecer a %2 clústeres: %3. Ejecute tarnex --resume como administrador para restablecerla.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1594,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 archivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estos archivos son tan pequeños que su sistema de archivos (%1) los guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este archivo es tan pequeño que su sistema de archivos (%1) lo guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1741,6 +1784,18 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>el disco es un archivo de imagen leído a través de la caché del sistema, y la imagen no se pudo leer sin pasar por ella</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>el sistema de archivos lo cifra, así que se releyó a través del archivo, no desde el dispositivo</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>el sistema de archivos registra en el diario los datos del archivo: la relectura muestra la caché del sistema, no el disco</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -1771,20 +1826,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Borrar el espacio libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>No se puede borrar el espacio libre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1793,6 +1836,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Detenido: se sobrescribieron %1 de espacio libre; los archivos de relleno ya no están.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Borrar el espacio libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,15 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Could not start the deleting process: %1</source>
         <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(moins de 1 % échantillonné)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % échantillonné)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -697,6 +706,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un autre programme a continué d&apos;écrire dans le fichier pendant son écrasement ; pour ne pas le tronquer avec les données de ce programme encore sur le disque, il a été laissé sous le nom temporaire. Fermez ce programme et supprimez de nouveau le fichier.</translation>
     </message>
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
@@ -1097,6 +1110,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex&#xa0;: --wipe-free-space nécessite un dossier, et %1 n&apos;en est pas un</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1230,6 +1247,24 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 </source>
         <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contient un autre fichier que celui qu&apos;une suppression interrompue y a laissé&#xa0;; il n&apos;est donc pas terminé d&apos;après l&apos;enregistrement de cette suppression. Supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: ce n&apos;est pas le fichier laissé par la suppression interrompue, il n&apos;a donc pas été touché&#xa0;; supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0 ; la réserve est revenue à %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0, et elle n&apos;a pas pu être remise à %2 clusters : %3. Lancez tarnex --resume en tant qu&apos;administrateur pour la rétablir.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1594,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 sur %2 fichiers&#xa0;: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ces fichiers sont si petits que leur système de fichiers (%1) les garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1741,6 +1784,18 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>le disque est un fichier image lu à travers le cache du système, et l&apos;image n&apos;a pas pu être lue sans passer par ce cache</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>le système de fichiers le chiffre : il a donc été relu par le fichier, pas depuis le périphérique</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>le système de fichiers journalise les données du fichier : la relecture montre le cache du système, pas le disque</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -1771,20 +1826,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Effacer l&apos;espace libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1793,6 +1836,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

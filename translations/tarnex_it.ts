@@ -367,6 +367,15 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Could not start the deleting process: %1</source>
         <translation>Impossibile avviare il processo di eliminazione: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(meno dell&apos;1% a campione)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% a campione)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -697,6 +706,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un altro programma ha continuato a scrivere nel file mentre veniva sovrascritto; per non troncarlo con i dati di quel programma ancora sul disco, è stato lasciato con il nome temporaneo. Chiudere quel programma ed eliminare di nuovo il file.</translation>
     </message>
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
@@ -1097,6 +1110,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space richiede una cartella, e %1 non lo è</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1230,6 +1247,24 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 </source>
         <translation>: non completato: un&apos;altra esecuzione lo sta completando
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene un file diverso da quello lasciato lì da un&apos;eliminazione interrotta, quindi non viene completato secondo il registro di quell&apos;eliminazione; eliminalo tu stesso se è un residuo.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: non completato: questo non è il file lasciato dall&apos;eliminazione interrotta, quindi non è stato toccato; eliminalo tu stesso se è un residuo
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0; la riserva è tornata a %2 cluster.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0, e non è stato possibile riportarla a %2 cluster: %3. Eseguire tarnex --resume come amministratore per ripristinarla.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1594,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 di %2 file: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questi file sono così piccoli che il loro file system (%1) li conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questo file è così piccolo che il suo file system (%1) lo conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1741,6 +1784,18 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>il disco è un file immagine letto attraverso la cache del sistema, e l&apos;immagine non si è potuta leggere aggirando la cache</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>il file system lo cifra, quindi è stato riletto attraverso il file, non dal dispositivo</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>il file system registra nel journal i dati del file: la rilettura mostra la cache del sistema, non il disco</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -1771,20 +1826,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Cancella spazio libero</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossibile cancellare lo spazio libero di %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1793,6 +1836,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>Cancella spazio &amp;libero</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,15 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Could not start the deleting process: %1</source>
         <translation>削除用のプロセスを開始できませんでした: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>（1% 未満を抜き取り検査）</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>（%1% を抜き取り検査）</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -697,6 +706,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>進行中の削除のジャーナルを読み書きしているときに起きました。</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>上書き中に別のプログラムがファイルへの書き込みを続けました。そのプログラムのデータをディスクに残したまま切り詰めないよう、ファイルは一時的な名前のまま残されました。そのプログラムを閉じてから、もう一度ファイルを削除してください。</translation>
     </message>
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
@@ -1097,6 +1110,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space にはフォルダーが必要ですが、%1 はフォルダーではありません</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1228,6 +1245,24 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 </source>
         <translation>: 完了していません: 別の実行が完了させています
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 には、中断された削除が残したものとは別のファイルがあるため、その削除の記録からは完了させません。残り物であれば自分で削除してください。</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: 完了していません: 中断された削除が残したファイルではないため、触れていません。残り物であれば自分で削除してください
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断されました。予約は %2 クラスタに戻りました。</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断され、予約を %2 クラスタに戻せませんでした: %3。戻すには管理者として tarnex --resume を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1592,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source> (%1 of %2 files: %3)</source>
         <translation> (%2 個中 %1 個のファイル: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>これらのファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1730,6 +1773,18 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>ディスクはシステムのキャッシュを通して読まれるイメージファイルで、キャッシュを通さずにイメージを読めませんでした</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>ファイルシステムが暗号化しているため、デバイスからではなくファイルを通して読み戻しました</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>ファイルシステムがファイルのデータをジャーナルに記録するため、読み戻しではディスクではなくシステムのキャッシュが見えます</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -1760,20 +1815,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>空き領域の消去</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>%1 の空き領域を消去できません:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1782,6 +1825,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>停止しました: 空き領域 %1 を上書きしました。埋め込み用ファイルは削除済みです。</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>空き領域の消去(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,15 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Could not start the deleting process: %1</source>
         <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos de 1% amostrado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% amostrado)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -697,6 +706,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Outro programa continuou gravando no arquivo enquanto ele era sobrescrito; para não cortá-lo com os dados desse programa ainda no disco, ele foi deixado com o nome temporário. Feche esse programa e exclua o arquivo novamente.</translation>
     </message>
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
@@ -1097,6 +1110,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requer uma pasta, e %1 não é uma</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1230,6 +1247,24 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 </source>
         <translation>: não concluído: outra execução está concluindo
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contém outro arquivo, diferente daquele que uma exclusão interrompida deixou ali, por isso não é concluído a partir do registro dessa exclusão; exclua-o você mesmo se for um resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: não concluído: este não é o arquivo que a exclusão interrompida deixou, por isso não foi tocado; exclua-o você mesmo se for um resto
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0; a reserva voltou a %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0, e não foi possível restaurá-la para %2 clusters: %3. Execute tarnex --resume como administrador para restaurá-la.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1594,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 arquivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estes arquivos são tão pequenos que o sistema de arquivos deles (%1) os guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este arquivo é tão pequeno que o sistema de arquivos dele (%1) o guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1741,6 +1784,18 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>o disco é um arquivo de imagem lido através do cache do sistema, e a imagem não pôde ser lida sem passar por ele</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>o sistema de arquivos o criptografa, por isso foi relido pelo arquivo, não do dispositivo</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>o sistema de arquivos registra no journal os dados do arquivo: a releitura mostra o cache do sistema, não o disco</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -1771,20 +1826,8 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Apagar espaço livre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Não é possível apagar o espaço livre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1793,6 +1836,23 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>

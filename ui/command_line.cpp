@@ -46,11 +46,6 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     return text;
 }
 
-// A usage mistake is one line and this one, not the whole help.
-QString TryHelpText(const QString& program) {
-    return CommandLineText::tr("Try '%1 --help'.").arg(program) + QLatin1Char('\n');
-}
-
 // Qt's text quotes an unknown option as typed; shown escaped, no option can
 // forge a line on the terminal.
 QString ParseErrorText(const QCommandLineParser& parser) {
@@ -69,6 +64,11 @@ QString ParseErrorText(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+// A usage mistake is one line and this one, not the whole help.
+QString TryHelpText(const QString& program) {
+    return CommandLineText::tr("Try '%1 --help'.").arg(program) + QLatin1Char('\n');
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;

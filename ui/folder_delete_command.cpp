@@ -20,6 +20,7 @@
 #include "app/delete_events.h"
 #include "app/delete_list.h"
 #include "app/delete_run.h"
+#include "app/delete_texts.h"
 #include "app/stop_signals.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
@@ -297,7 +298,11 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 if (progress_line) {
                     console.err << "\r\033[K";
                 }
-                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
+                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
+                    console.err << ' ' << Bytes(sampled);
+                }
+                console.err << '\n';
             }
         };
         switch (event.kind) {
@@ -691,7 +696,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     // Opened before the question, so that a report that cannot be written
     // stops the command while nothing has changed.
     if (request.report == "-") {
-        report = {::fdopen(::dup(STDOUT_FILENO), "w"), &std::fclose};
+        // Its own descriptor, closed on exec: the worker is started after it.
+        report = {::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w"), &std::fclose};
     } else if (!request.report.empty()) {
         report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
     }

@@ -306,6 +306,10 @@ void MainWindow::OfferInterruptedDeletes() {
             if (!offered_.insert(record.id).second) {
                 continue;
             }
+            if (record.other_file) {
+                services_.ask_user(NotTheFileNote(record), MessageKind::kInformation, kOkButton);
+                continue;
+            }
             if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
                                    kYesButton | kNoButton) == kAnswerYes) {
                 RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
@@ -824,7 +828,16 @@ void MainWindow::showEvent(QShowEvent* event) {
             });
         }
         // Once the window is up, so that the question has a window to go with.
-        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
+        QTimer::singleShot(0, this, [this] {
+            Guarded([this] {
+                const QStringList put_back = RestoreChangedSettingsLines(journal_);
+                if (!put_back.isEmpty()) {
+                    services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
+                                       kOkButton);
+                }
+            });
+            OfferInterruptedDeletes();
+        });
     }
     QWidget::showEvent(event);
 }
