@@ -275,9 +275,9 @@ class PosixFiles final : public FileServices {
                    std::string& text) override {
         text.clear();
         int fd = -1;
-        if (int error = OpenAtRetrying(dir_fd, name.c_str(),
-                                       O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                                       0, fd)) {
+        if (int error =
+                OpenAtRetrying(dir_fd, name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0, fd)) {
             return error;
         }
         FileStatus status;

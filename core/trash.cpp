@@ -70,8 +70,8 @@ std::optional<std::time_t> LocalTimeOf(std::string_view value) {
     const std::time_t when = std::mktime(&local);
     // mktime carries a day past the month's end into the next month: such
     // a date was never written by a desktop.
-    if (when == static_cast<std::time_t>(-1) || local.tm_mday != day ||
-        local.tm_mon != month - 1 || local.tm_year != year - 1900) {
+    if (when == static_cast<std::time_t>(-1) || local.tm_mday != day || local.tm_mon != month - 1 ||
+        local.tm_year != year - 1900) {
         return std::nullopt;
     }
     return when;
@@ -104,8 +104,7 @@ std::optional<std::time_t> TrashDeletionDate(std::string_view info_text) {
     return value ? LocalTimeOf(*value) : std::nullopt;
 }
 
-TrashAge TrashAgeOf(const std::optional<std::string>& info_text, std::time_t now,
-                    unsigned days) {
+TrashAge TrashAgeOf(const std::optional<std::string>& info_text, std::time_t now, unsigned days) {
     if (!info_text) {
         return TrashAge::kNoInfo;
     }
@@ -223,8 +222,7 @@ TrashSelection SelectTrashOlderThan(const std::string& trash_directory, std::tim
             if (folder[0] == 'f') {
                 items[entry.name].in_files = true;
             } else if (EndsWith(entry.name, std::string(kInfoSuffix))) {
-                items[entry.name.substr(0, entry.name.size() - kInfoSuffix.size())].has_info =
-                    true;
+                items[entry.name.substr(0, entry.name.size() - kInfoSuffix.size())].has_info = true;
             }
         }
     }
@@ -233,8 +231,8 @@ TrashSelection SelectTrashOlderThan(const std::string& trash_directory, std::tim
         std::optional<std::string> info;
         std::string text;
         if (item.has_info && info_dir.get() >= 0 &&
-            files.ReadFileAt(info_dir.get(), name + std::string(kInfoSuffix), kInfoLimit,
-                             text) == 0) {
+            files.ReadFileAt(info_dir.get(), name + std::string(kInfoSuffix), kInfoLimit, text) ==
+                0) {
             info = std::move(text);
         }
         item.age = TrashAgeOf(info, now, days);

@@ -74,8 +74,7 @@ std::optional<std::time_t> TrashDeletionDate(std::string_view info_text);
 // The age of an item whose .trashinfo holds `info_text` (none: no readable
 // .trashinfo): older when more than `days` whole days lie between its
 // deletion and `now`.
-TrashAge TrashAgeOf(const std::optional<std::string>& info_text, std::time_t now,
-                    unsigned days);
+TrashAge TrashAgeOf(const std::optional<std::string>& info_text, std::time_t now, unsigned days);
 
 // Every item of the trash directory with its age at `now`. Reads names and
 // .trashinfo files only; changes nothing.

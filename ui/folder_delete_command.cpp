@@ -140,11 +140,11 @@ void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
     }
     if (any_trash && request.older_than_days) {
         console.err << Bytes(FolderDeleteCommand::tr(
-                               "Empty the Trash securely of what is older than %1: %2, %3")
-                               .arg(QString::fromStdString(DayCount(*request.older_than_days)),
-                                    QString::fromStdString(ItemCount(ages.older)),
-                                    QString::fromStdString(
-                                        FolderTotals(trash_files, trash_folders, trash_bytes))))
+                                 "Empty the Trash securely of what is older than %1: %2, %3")
+                                 .arg(QString::fromStdString(DayCount(*request.older_than_days)),
+                                      QString::fromStdString(ItemCount(ages.older)),
+                                      QString::fromStdString(
+                                          FolderTotals(trash_files, trash_folders, trash_bytes))))
                     << '\n';
         if (ages.newer + ages.undated > 0) {
             console.err << LeftInTheTrash(ages) << '\n';
@@ -531,8 +531,8 @@ void RemoveOldReports(const std::string& directory, std::time_t now, Console& co
 
 // A new file for this run's report, never one that was there: a second run
 // in the same second gets a name of its own. On failure `error` is errno.
-std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start,
-                               std::string& path, int& error) {
+std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start, std::string& path,
+                               int& error) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(directory).parent_path(), ignored);
     error = 0;
@@ -542,10 +542,10 @@ std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start,
         return nullptr;
     }
     for (int n = 0; n < 100; ++n) {
-        path = JoinPath(directory, ReportName(start) + (n == 0 ? "" : "-" + std::to_string(n)) +
-                                       ".jsonl");
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
+        path = JoinPath(directory,
+                        ReportName(start) + (n == 0 ? "" : "-" + std::to_string(n)) + ".jsonl");
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             std::FILE* file = ::fdopen(fd, "w");
             if (file == nullptr) {
@@ -637,8 +637,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         report = {OpenScheduledReport(console.reports_directory, start, report_path, error),
                   &std::fclose};
         if (!report) {
-            console.err << "tarnex: "
-                        << Bytes(FolderDeleteCommand::tr("cannot write the report "))
+            console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
                         << Quoted(report_path) << ": " << std::strerror(error) << '\n'
                         << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
             return kRefused;
@@ -721,8 +720,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         bytes_total += item.plan.bytes;
     }
     std::size_t data_may_remain = 0, destroyed = 0;
-    const int code = DeleteItems(items, request, console, files_total, report.get(),
-                                 data_may_remain, destroyed);
+    const int code =
+        DeleteItems(items, request, console, files_total, report.get(), data_may_remain, destroyed);
     if (request.scheduled && destroyed > 0 && console.notify) {
         const QString days = QString::fromStdString(DayCount(*request.older_than_days));
         console.notify(Bytes(
@@ -790,8 +789,8 @@ int RunFolderDeleteCommandLine(const CommandLine& command_line) {
         return kRefused;
     }
     Console console{
-        std::cin,      std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(),
-        MountPoints(), {},        {},       {}, {}};
+        std::cin, std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(), MountPoints(),
+        {},       {},        {},        {}};
     if (request.scheduled) {
         const std::filesystem::path state = DefaultJournalDirectory();
         if (state.empty()) {

@@ -72,7 +72,8 @@ class FolderDeleteCommandTest : public ::testing::Test {
         std::istringstream in(answer);
         out_.str("");
         err_.str("");
-        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}, TARNEX_WORKER, {}, {}};
+        Console console{in, out_, err_,          interactive, home_, dir_ / "trash",
+                        {}, {},   TARNEX_WORKER, {},          {}};
         return RunFolderDelete(request, console);
     }
 
@@ -259,9 +260,9 @@ TEST_F(FolderDeleteCommandTest, AScheduledRunNotifiesOnceWhenItDestroyedSomethin
     std::ofstream(trash / "files" / "undated") << "kept";
     std::vector<std::string> notes;
     std::istringstream in;
-    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER,
-                    (dir_ / "reports").string(),
-                    [&](const std::string& text) { notes.push_back(text); }};
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
+    console.reports_directory = (dir_ / "reports").string();
+    console.notify = [&](const std::string& text) { notes.push_back(text); };
     FolderDeleteRequest request;
     request.trash = true;
     request.yes = true;

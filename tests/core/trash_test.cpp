@@ -108,7 +108,8 @@ TEST(TrashAge, TheSelectionTakesTheOldItemsAndTheirInformationOnly) {
         }
     };
     item("old", Info("DeletionDate=2026-01-01T00:00:00"));
-    std::ofstream(trash / "info" / "old-folder.trashinfo") << Info("DeletionDate=2025-12-24T18:00:00");
+    std::ofstream(trash / "info" / "old-folder.trashinfo")
+        << Info("DeletionDate=2025-12-24T18:00:00");
     item("new", Info("DeletionDate=2026-06-14T00:00:00"));
     item("malformed", Info("DeletionDate=soon"));
     item("missing", std::nullopt);
