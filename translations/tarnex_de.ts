@@ -812,11 +812,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
-        <translation>Behalten: %1: keine lesbare Informationsdatei (.trashinfo).</translation>
+        <translation>%1 bleibt im Papierkorb: keine lesbare Informationsdatei (.trashinfo).</translation>
     </message>
     <message>
         <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
-        <translation>Behalten: %1: die Informationsdatei (.trashinfo) hat kein lesbares Löschdatum.</translation>
+        <translation>%1 bleibt im Papierkorb: die Informationsdatei (.trashinfo) hat kein lesbares Löschdatum.</translation>
     </message>
     <message>
         <source>Nothing in the Trash is older than %1.</source>
@@ -832,7 +832,7 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
     <message>
         <source>Deleted %1 older than %2: %3.</source>
-        <translation>Gelöscht: %1 älter als %2: %3.</translation>
+        <translation>Gelöscht: %1, älter als %2: %3.</translation>
     </message>
     <message>
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
