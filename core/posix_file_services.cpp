@@ -274,6 +274,15 @@ class PosixFiles final : public FileServices {
     int ReadFileAt(int dir_fd, const std::string& name, std::size_t limit,
                    std::string& text) override {
         text.clear();
+        // Looked at before the open: opening a device node can itself do
+        // something (a tape rewinds), and the open is not needed to say no.
+        FileStatus before;
+        if (int error = StatAt(dir_fd, name, before)) {
+            return error;
+        }
+        if (!S_ISREG(before.mode)) {
+            return EINVAL;
+        }
         int fd = -1;
         if (int error =
                 OpenAtRetrying(dir_fd, name.c_str(),

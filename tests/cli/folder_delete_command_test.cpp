@@ -288,5 +288,29 @@ TEST_F(FolderDeleteCommandTest, AScheduledRunNotifiesOnceWhenItDestroyedSomethin
     EXPECT_EQ(ReadAll(trash / "files" / "undated"), "kept");
 }
 
+// Where the dates cannot be read, nothing of the Trash is chosen by them:
+// the command refuses and every item stays.
+TEST_F(FolderDeleteCommandTest, TheTrashByAgeIsRefusedWhereItsInformationCannotBeRead) {
+    const fs::path trash = dir_ / "trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(dir_ / "elsewhere");
+    fs::create_directory_symlink(dir_ / "elsewhere", trash / "info");
+    std::ofstream(trash / "files" / "old") << "old";
+    std::ofstream(dir_ / "elsewhere" / "old.trashinfo")
+        << "[Trash Info]\nPath=/x/old\nDeletionDate=2020-01-01T00:00:00\n";
+    std::istringstream in;
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
+    FolderDeleteRequest request;
+    request.trash = true;
+    request.yes = true;
+    request.older_than_days = 30;
+    EXPECT_EQ(RunFolderDelete(request, console), 2);
+    EXPECT_NE(err_.str().find("tarnex: '" + (trash / "info").string() + "': "), std::string::npos)
+        << err_.str();
+    EXPECT_TRUE(err_.str().ends_with("Nothing was deleted.\n")) << err_.str();
+    EXPECT_EQ(ReadAll(trash / "files" / "old"), "old");
+    EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "old.trashinfo"));
+}
+
 }  // namespace
 }  // namespace tarnex

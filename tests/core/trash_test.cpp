@@ -115,6 +115,9 @@ TEST(TrashAge, TheSelectionTakesTheOldItemsAndTheirInformationOnly) {
     item("missing", std::nullopt);
     item("linked", std::nullopt);
     fs::create_symlink(trash / "info" / "old.trashinfo", trash / "info" / "linked.trashinfo");
+    item("fifo", std::nullopt);
+    ASSERT_EQ(::mkfifo((trash / "info" / "fifo.trashinfo").c_str(), 0600), 0);
+    item("huge", Info("DeletionDate=2020-01-01T00:00:00") + std::string(100 * 1024, '#'));
     // What a file was put in the Trash as, its file already gone.
     std::ofstream(trash / "info" / "orphan.trashinfo") << Info("DeletionDate=2025-01-01T00:00:00");
     std::ofstream(trash / "info" / "stray-note") << "not trash information";
@@ -127,6 +130,8 @@ TEST(TrashAge, TheSelectionTakesTheOldItemsAndTheirInformationOnly) {
         ages.emplace_back(i.name, i.age);
     }
     EXPECT_EQ(ages, (std::vector<std::pair<std::string, TrashAge>>{
+                        {"fifo", TrashAge::kNoInfo},
+                        {"huge", TrashAge::kNoInfo},
                         {"linked", TrashAge::kNoInfo},
                         {"malformed", TrashAge::kBadDate},
                         {"missing", TrashAge::kNoInfo},
@@ -137,7 +142,7 @@ TEST(TrashAge, TheSelectionTakesTheOldItemsAndTheirInformationOnly) {
                     }));
     EXPECT_EQ(selection.older, 3u);
     EXPECT_EQ(selection.newer, 1u);
-    EXPECT_EQ(selection.undated, 3u);
+    EXPECT_EQ(selection.undated, 5u);
 
     const std::vector<TrashPart> parts = TrashParts(trash, "", selection);
     const auto taken = [](const TrashPart& part) {
