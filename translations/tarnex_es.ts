@@ -176,7 +176,7 @@ No se elimina nada antes de que lo confirme.</translation>
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [--scheduled]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
        %1 --resume</source>
         <translation>Uso: %1 [opciones] [PATH...]
@@ -184,7 +184,7 @@ No se elimina nada antes de que lo confirme.</translation>
      %1 --check [--json] [--] PATH...
      %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
      %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [--scheduled]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
      %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
      %1 --resume</translation>
     </message>

@@ -176,7 +176,7 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [--scheduled]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
        %1 --resume</source>
         <translation>Utilisation&#xa0;: %1 [options] [PATH...]
@@ -184,7 +184,7 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
               %1 --check [--json] [--] PATH...
               %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
               %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-              %1 --delete --trash --older-than DAYS [-y] [--scheduled]
+              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
               %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
               %1 --resume</translation>
     </message>

@@ -176,7 +176,7 @@ Nothing is deleted before you confirm it.</source>
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [--scheduled]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
        %1 --resume</source>
         <translation>使い方: %1 [オプション] [PATH...]
@@ -184,7 +184,7 @@ Nothing is deleted before you confirm it.</source>
         %1 --check [--json] [--] PATH...
         %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
         %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [--scheduled]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
         %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
         %1 --resume</translation>
     </message>

@@ -39,7 +39,7 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
                      "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
                      "[--report=FILE] [--] [DIR...]\n"
-                     "       %1 --delete --trash --older-than DAYS [-y] [--scheduled]\n"
+                     "       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"
                      "       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR\n"
                      "       %1 --resume")
                      .arg(program));

@@ -289,7 +289,7 @@ TEST(CommandLineTest, TheTrashByAgeTakesAPlainNumberOfDays) {
         EXPECT_EQ(std::count(line.output.begin(), line.output.end(), '\n'), 2) << line.output;
     }
     EXPECT_NE(ParseCommandLine({"tarnex", "--help"})
-                  .output.find("tarnex --delete --trash --older-than DAYS [-y] [--scheduled]\n"),
+                  .output.find("tarnex --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"),
               std::string::npos);
 }
 
