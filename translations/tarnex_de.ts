@@ -860,6 +860,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Empty the Trash securely: </source>
         <translation>Papierkorb sicher leeren: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Gelöscht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

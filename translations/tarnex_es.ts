@@ -860,6 +860,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Empty the Trash securely: </source>
         <translation>Vaciar la papelera de forma segura: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Eliminado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

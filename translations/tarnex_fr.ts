@@ -860,6 +860,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Empty the Trash securely: </source>
         <translation>Vider la corbeille de façon sûre&#xa0;: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Supprimé&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

@@ -860,6 +860,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Empty the Trash securely: </source>
         <translation>Svuota il cestino in modo sicuro: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Eliminato: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

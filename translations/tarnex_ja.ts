@@ -860,6 +860,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Empty the Trash securely: </source>
         <translation>ごみ箱を安全に空にします: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>削除しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

@@ -860,6 +860,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Empty the Trash securely: </source>
         <translation>Esvaziar a lixeira com segurança: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Excluído: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

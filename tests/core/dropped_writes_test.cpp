@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/verification.h"
@@ -129,7 +131,7 @@ class DroppingImage {
     [[nodiscard]] bool LetGo() {
         bool all = true;
         for (; !undo_.empty(); undo_.pop_back()) {
-            if (!RunQuietly(undo_.back())) {
+            if (!Retried(undo_.back())) {
                 all = false;
                 std::fprintf(stderr, "[  LEAK    ] %s %s failed\n", undo_.back()[0].c_str(),
                              undo_.back().back().c_str());
@@ -145,6 +147,18 @@ class DroppingImage {
 
   private:
     void Undo(std::vector<std::string> command) { undo_.push_back(std::move(command)); }
+
+    // A file system another program still looks into for a moment (a busy
+    // machine's probes of a new device) is busy; the wait is bounded.
+    static bool Retried(const std::vector<std::string>& command) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!RunQuietly(command)) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
 
     fs::path dir_;
     fs::path real_;

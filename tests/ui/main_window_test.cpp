@@ -1,5 +1,4 @@
 #include "ui/windows/main_window.h"
-#include "ui/widgets/outcome_label.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/widgets/message_dialog.h"
+#include "ui/widgets/outcome_label.h"
 #include "ui/widgets/speed_button.h"
 
 namespace tarnex {
@@ -597,8 +597,9 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
 
         EXPECT_FALSE(Exists(dir_ / "a.txt"));
         // The whole outcome starts with the status; the strip shows its summary.
-        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip().split(QLatin1Char('\n')).front(),
-                  c.status);
+        EXPECT_EQ(
+            window_->findChild<QLabel*>("verdictLabel")->toolTip().split(QLatin1Char('\n')).front(),
+            c.status);
         ASSERT_EQ(shown_.size(), c.warning.isEmpty() ? 1u : 2u);  // the confirmation first
         if (!c.warning.isEmpty()) {
             EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
@@ -669,7 +670,8 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
     EXPECT_EQ(strip->accessibleName(), strip->text()) << "a screen reader reads the summary";
     QTest::mouseClick(strip, Qt::LeftButton);
     ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_TRUE(outcomes[0].contains(QString::fromStdString(name + ": verified on the device (6% sampled)")))
+    EXPECT_TRUE(outcomes[0].contains(
+        QString::fromStdString(name + ": verified on the device (6% sampled)")))
         << outcomes[0].toStdString();
     QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(outcomes.size(), 2u);

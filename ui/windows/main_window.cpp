@@ -264,7 +264,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
     auto* reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
     // The whole outcome of the last run, also a click on the strip.
-    auto* outcome = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_I)), this);
+    auto* outcome =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_I)), this);
     connect(outcome, &QShortcut::activated, this, &MainWindow::ShowLastOutcome);
     connect(ui.verdictLabel, &OutcomeLabel::OutcomeRequested, this, &MainWindow::ShowLastOutcome);
     connect(reread, &QShortcut::activated, this,
@@ -352,6 +353,14 @@ void MainWindow::UpdateSelectedPath() {
         ui.verdictLabel->SetIdleText(
             SelectionText(ui.fileList->Selection().size(), listed ? listed->size() : 0));
     });
+}
+
+// Set once the list is read again, which clears the strip of another
+// directory's outcome.
+void MainWindow::ShowFolderOutcome(const FolderRunOutcome& outcome) {
+    if (!outcome.summary.isEmpty()) {
+        ui.verdictLabel->SetOutcome(outcome.summary, outcome.details);
+    }
 }
 
 void MainWindow::ShowLastOutcome() {
@@ -569,8 +578,10 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
+        FolderRunOutcome outcome;
+        const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
         if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
-                                           services_.worker_program)) {
+                                           services_.worker_program, &outcome)) {
             return;
         }
         // With the open directory inside the folder gone, the window shows
@@ -607,8 +618,11 @@ void MainWindow::EmptyTrash() {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
+        FolderRunOutcome outcome;
+        const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
         if (EmptyTrashAfterConfirmation(this, services_.trash_locations(), ask,
-                                        services_.check_storage, services_.worker_program)) {
+                                        services_.check_storage, services_.worker_program,
+                                        &outcome)) {
             RereadDirectory(Selection::kKept);
         }
     });

@@ -132,6 +132,7 @@ class MainWindow : public QWidget {
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     // The whole outcome of the last run, where the strip shows one.
     void ShowLastOutcome();
+    void ShowFolderOutcome(const FolderRunOutcome& outcome);
     void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
