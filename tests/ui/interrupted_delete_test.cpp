@@ -9,6 +9,7 @@
 #include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"
+#include "ui/widgets/outcome_label.h"
 #include "ui/widgets/speed_button.h"
 
 namespace tarnex {
@@ -67,6 +68,8 @@ TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) 
             EXPECT_FALSE(Exists(dir_ / "~"));
             EXPECT_EQ(RecordsHere(), 0u);
             EXPECT_TRUE(files_->Names().empty());
+            // A finished resume leaves its outcome on the strip as any run does.
+            EXPECT_EQ(window_->findChild<OutcomeLabel*>("verdictLabel")->text(), "1 deleted");
         } else {
             EXPECT_TRUE(Exists(dir_ / "~"));
             EXPECT_EQ(RecordsHere(), 1u);

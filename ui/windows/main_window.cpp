@@ -680,6 +680,12 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     if (!outcome) {
         if (!verdicts.empty()) {
             ShowVerdicts(verdicts);
+        } else {
+            // A delete finished from the journal verifies nothing of its own.
+            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}),
+                                        paths.size() == 1
+                                            ? tr("Deleted %1").arg(DisplayText(paths[0]))
+                                            : tr("Deleted %1 files").arg(paths.size()));
         }
         return;
     }
