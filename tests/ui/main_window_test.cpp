@@ -555,23 +555,23 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
          {},
          "Deleted and verified on the device: a.txt",
          "",
-         kAnswerNo},
+         kAnswerNotNow},
         {Verdict::kMoved,
          {},
          "Deleted, but the overwrite went elsewhere: a.txt",
          "a.txt was deleted, but the old contents may remain",
-         kAnswerYes},
+         kAnswerWipeFreeSpace},
         {Verdict::kMoved,
          {},
          "Deleted, but the overwrite went elsewhere: a.txt",
          "a.txt was deleted, but the old contents may remain",
-         kAnswerNo},
+         kAnswerNotNow},
         // Foretold by the check: only the offer.
         {Verdict::kUnverifiable,
          {FindingKind::kCopyOnWrite},
          "Deleted, not verified: a.txt",
          "a.txt was deleted, but its file system writes anew",
-         kAnswerYes},
+         kAnswerWipeFreeSpace},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.answer));
@@ -606,14 +606,15 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
             EXPECT_TRUE(shown_.back().text.startsWith(c.warning))
                 << shown_.back().text.toStdString();
             EXPECT_TRUE(shown_.back().text.endsWith(QString::fromStdString(
-                "Clean the free space of the file system that holds " + dir_.path() +
-                " now? The old contents left in its free "
-                "blocks are overwritten then.")))
+                "Wipe Free Space overwrites what is left in the free blocks of the file system "
+                "that holds " +
+                dir_.path() + ".")))
                 << shown_.back().text.toStdString();
-            EXPECT_EQ(shown_.back().buttons, kYesButton | kNoButton);
+            // The buttons say what they do.
+            EXPECT_EQ(shown_.back().buttons, kWipeFreeSpaceButton | kNotNowButton);
         }
         auto* wipe = window_->findChild<FreeSpaceWindow*>();
-        EXPECT_EQ(wipe != nullptr, c.answer == kAnswerYes);
+        EXPECT_EQ(wipe != nullptr, c.answer == kAnswerWipeFreeSpace);
         if (wipe) {
             // The window looks at the file system off the window's thread.
             const auto surveyed = [&] {

@@ -62,6 +62,10 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
          key(Qt::Key_N), kAnswerStopNow},
         {"Alt+A on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
          key(Qt::Key_A, Qt::AltModifier), kAnswerAfterThisFile},
+        {"Enter on the wipe's offer", kWipeFreeSpaceButton | kNotNowButton, key(Qt::Key_Return),
+         kAnswerNotNow},
+        {"w on the wipe's offer", kWipeFreeSpaceButton | kNotNowButton, key(Qt::Key_W),
+         kAnswerWipeFreeSpace},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerTo(c.buttons, c.act), c.result) << c.how;

@@ -747,8 +747,8 @@ void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
         if (!warning.text.isEmpty()) {
             services_.ask_user(warning.text, MessageKind::kWarning, kOkButton);
         }
-    } else if (services_.ask_user(warning.text, MessageKind::kWarning, kYesButton | kNoButton) ==
-               kAnswerYes) {
+    } else if (services_.ask_user(warning.text, MessageKind::kWarning,
+                                  kWipeFreeSpaceButton | kNotNowButton) == kAnswerWipeFreeSpace) {
         OpenFreeSpaceWindow(warning.wipe_directory);
     }
 }
