@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::FreeBytes;
+using testing::FreeBytesOnceBackTo;
 using testing::MountedCases;
 using testing::RunProgram;
 using testing::RunQuietly;
@@ -35,10 +36,12 @@ struct FileSystem {
     std::vector<std::string> mkfs;
     std::uintmax_t image_mib;
     std::vector<std::string> fsck;
-    // The space of a killed fill comes back the moment the program is gone;
-    // btrfs gives it back once its cleaner has dropped the last reference
-    // that writeback under way held, at the latest at the next mount.
-    bool frees_at_once;
+    // The space of a killed fill comes back once the program is gone and
+    // the file system has freed its unlinked file (xfs does that in the
+    // background, soon after); btrfs gives it back once its cleaner has
+    // dropped the last reference that writeback under way held, at the
+    // latest at the next mount.
+    bool frees_while_mounted;
 };
 
 // Large enough that the fill is still under way at its first progress line.
@@ -152,8 +155,9 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
 
         EXPECT_EQ(SortedNames(mounted), names_before);
-        if (fs_case.frees_at_once) {
-            EXPECT_EQ(FreeBytes(mounted), free_before);
+        if (fs_case.frees_while_mounted) {
+            EXPECT_EQ(FreeBytesOnceBackTo(mounted, free_before), free_before)
+                << "the space did not come back within a minute: a file is still held";
         }
         EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
         ASSERT_TRUE(mounts.UnmountAll());

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -68,6 +69,19 @@ std::uint64_t FreeBytes(const fs::path& dir) {
     if (::statvfs(dir.c_str(), &vfs) != 0)
         throw std::runtime_error("statvfs " + dir.string() + ": " + std::strerror(errno));
     return vfs.f_bfree * vfs.f_frsize;
+}
+
+std::uint64_t FreeBytesOnceBackTo(const fs::path& dir, std::uint64_t expected,
+                                  std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        const std::uint64_t free = FreeBytes(dir);
+        if (free == expected || std::chrono::steady_clock::now() >= deadline)
+            return free;
+        // Nothing tells when the background work is done: asked again a
+        // little later, each time after a sync of the file system.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 std::vector<std::string> SortedNames(const fs::path& dir) {

@@ -3,6 +3,7 @@
 // be made here says why, so the test can skip with that reason.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,14 @@ bool RunQuietly(std::vector<std::string> args);
 // reserve included, once what was freed is committed (btrfs and xfs count
 // freed blocks only then). Throws std::runtime_error when it cannot be read.
 std::uint64_t FreeBytes(const std::filesystem::path& dir);
+
+// FreeBytes once it is back to `expected`, or as it stands when `bound` has
+// passed. xfs frees an unlinked file whose last holder has gone in the
+// background, and no sync waits for that: a killed program's file gives its
+// space back some time after the program has been reaped. A file still held
+// (or left behind) keeps it for good, so the bound is what a leak costs.
+std::uint64_t FreeBytesOnceBackTo(const std::filesystem::path& dir, std::uint64_t expected,
+                                  std::chrono::seconds bound = std::chrono::seconds(60));
 
 // The names in `dir`, sorted.
 std::vector<std::string> SortedNames(const std::filesystem::path& dir);
