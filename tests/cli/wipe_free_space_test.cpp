@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/core/scratch_mounts.h"
+#include "tests/core/test_user.h"
 
 namespace tarnex {
 namespace {
@@ -326,9 +327,10 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     const fs::path mounted = mounts.MountImage("fs", 64, {"mkfs.ext4", "-q", "-F"}, "", why_not);
     if (mounted.empty())
         GTEST_SKIP() << why_not;
-    const std::string user = "tarnex-wipe-test";
-    if (!RunQuietly({"id", user}) && !RunQuietly({"useradd", "--system", "--no-create-home", user}))
-        GTEST_SKIP() << "cannot add a user for the test";
+    const testing::TestUser test_user("wp");
+    if (!test_user.made())
+        GTEST_SKIP() << test_user.why_not();
+    const std::string& user = test_user.name();
     const fs::path dir = mounted / "mine";
     fs::create_directory(dir);
     ASSERT_TRUE(RunQuietly({"chown", user, dir.string()}));
@@ -342,7 +344,6 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     const int code = RunProgram(
         {"runuser", "-u", user, "--", program.string(), "--wipe-free-space", "--yes", dir.string()},
         &output, true);
-    RunQuietly({"userdel", user});
     EXPECT_EQ(code, 0) << output;
     // mkfs reserves 5% of 64 MiB for root (3.2 MiB); ext4 keeps 2% (1.3 MiB) on top.
     EXPECT_NE(output.find("reserved for the superuser, which only root can overwrite"),

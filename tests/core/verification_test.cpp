@@ -16,6 +16,7 @@
 #include "core/delete_record.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
+#include "tests/core/test_user.h"
 
 namespace tarnex {
 namespace {
@@ -161,30 +162,11 @@ std::string OutputOf(const std::vector<std::string>& args) {
     return testing::RunProgram(args, &output) == 0 ? output : "";
 }
 
-// A user made for the test, removed with it.
-class TestUser {
-  public:
-    TestUser() : name_("tarnexvf" + std::to_string(::getpid())) {
-        made_ = ::geteuid() == 0 &&
-                RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
-    }
-    ~TestUser() {
-        if (made_)
-            RunQuietly({"userdel", name_});
-    }
-    bool made() const { return made_; }
-    const std::string& name() const { return name_; }
-
-  private:
-    std::string name_;
-    bool made_ = false;
-};
-
 // A user who may write the file but not open the device gets the file read back.
 TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
-    TestUser user;
+    testing::TestUser user("vf");
     if (!user.made())
-        GTEST_SKIP() << "needs root and useradd";
+        GTEST_SKIP() << user.why_not();
     ScratchMounts mounts;
     // The helper where the user can run it: the build tree may be private.
     const fs::path helper = mounts.dir() / "verify_as_user";
