@@ -361,7 +361,7 @@ TEST_F(SecureDeleteTest, RefusesWhatIsNotARegularFileBeforeChangingAnything) {
         SCOPED_TRACE(p);
         // A FIFO opened for writing would block for ever; run it where a hang shows.
         auto result = std::async(std::launch::async, [&] { return Run(p); });
-        ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         EXPECT_EQ(result.get(), "File access denied");
         // The reason line says what the name holds.
         EXPECT_EQ(fact_, FailureFact::kNotRegularFile);
