@@ -2,31 +2,21 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "tests/core/scratch_mounts.h"
 
 namespace tarnex::testing {
-namespace {
-
-// useradd and userdel fail while another holds the lock on the password
-// file: tried again a few times, a moment apart, before giving up.
-constexpr int kTries = 20;
-constexpr auto kBetweenTries = std::chrono::milliseconds(100);
-
-}  // namespace
 
 TestUser::TestUser(const std::string& tag) {
     if (::geteuid() != 0) {
         why_not_ = "needs root to add a user for the test";
         return;
     }
+    // useradd itself waits while another holds the password file; another
+    // try is for a name a killed run left behind.
     static int made_here = 0;
-    for (int attempt = 0; attempt < kTries && !made_; ++attempt) {
-        if (attempt > 0)
-            std::this_thread::sleep_for(kBetweenTries);
+    for (int attempt = 0; attempt < 5 && !made_; ++attempt) {
         // Names are at most 32 characters: "tarnex" and a short tag leave room.
         name_ = "tarnex" + tag + std::to_string(::getpid()) + "n" + std::to_string(made_here++);
         made_ = RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
@@ -36,16 +26,9 @@ TestUser::TestUser(const std::string& tag) {
 }
 
 TestUser::~TestUser() {
-    if (!made_)
-        return;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (attempt > 0)
-            std::this_thread::sleep_for(kBetweenTries);
-        if (RunQuietly({"userdel", name_}))
-            return;
-    }
-    std::fprintf(stderr, "[  LEAK    ] userdel %s failed: the user is left behind\n",
-                 name_.c_str());
+    if (made_ && !RunQuietly({"userdel", name_}))
+        std::fprintf(stderr, "[  LEAK    ] userdel %s failed: the user is left behind\n",
+                     name_.c_str());
 }
 
 }  // namespace tarnex::testing
