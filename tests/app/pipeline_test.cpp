@@ -121,6 +121,11 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
     EXPECT_EQ(verified->facts.started_ms, 1766484840123);
     EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    // The last reason the verifier knows crosses as well as the first.
+    deleted.facts.verification->reason = VerifyReason::kJournalledData;
+    const std::optional<DeleteEvent> journalled = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(journalled && journalled->facts.verification);
+    EXPECT_EQ(journalled->facts.verification->reason, VerifyReason::kJournalledData);
     deleted.facts = {};
     const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
     ASSERT_TRUE(unverified);

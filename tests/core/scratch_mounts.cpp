@@ -116,6 +116,28 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
     return count;
 }
 
+TestUser::TestUser(const std::string& prefix) {
+    if (::geteuid() != 0) {
+        why_not_ = "needs root to add a user for the test";
+        return;
+    }
+    // useradd itself waits while another holds the password file; another
+    // try is for a name a killed run left behind.
+    static int made_here = 0;
+    for (int attempt = 0; attempt < 5 && !made_; ++attempt) {
+        name_ = prefix + std::to_string(::getpid()) + "n" + std::to_string(made_here++);
+        made_ = RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+    }
+    if (!made_)
+        why_not_ = "cannot add a user for the test (useradd " + name_ + " failed)";
+}
+
+TestUser::~TestUser() {
+    if (made_ && !RunQuietly({"userdel", name_}))
+        std::fprintf(stderr, "[  LEAK    ] userdel %s failed: the user is left behind\n",
+                     name_.c_str());
+}
+
 void MountedCases::Skip(const std::string& name, const std::string& why) {
     std::printf("[ SKIPPED  ] %s: %s\n", name.c_str(), why.c_str());
     why_last_ = why;
@@ -165,7 +187,9 @@ fs::path ScratchMounts::Mount(std::vector<std::string> args, const fs::path& poi
         return {};
     }
     std::error_code error;
-    fs::create_directories(point, error);
+    if (!fs::exists(point, error)) {
+        fs::create_directories(point, error);
+    }
     args.insert(args.begin(), "mount");
     args.push_back(point.string());
     if (error || !RunQuietly(args)) {
@@ -203,8 +227,39 @@ fs::path ScratchMounts::MountImageIn(const fs::path& image_dir, const std::strin
                  why);
 }
 
+bool ScratchMounts::SetLoopDirectIo(const fs::path& point, bool on, std::string& why) {
+    std::string source;
+    if (RunProgram({"findmnt", "-n", "-o", "SOURCE", "--mountpoint", point.string()}, &source) !=
+        0) {
+        why = "findmnt cannot say what is mounted on " + point.string();
+        return false;
+    }
+    source.erase(source.find_last_not_of("\n ") + 1);
+    const std::string state = on ? "on" : "off";
+    const fs::path dio_file = fs::path("/sys/block") / fs::path(source).filename() / "loop/dio";
+    std::string dio;
+    if (!RunQuietly({"losetup", "--direct-io=" + state, source}) ||
+        !(std::ifstream(dio_file) >> dio) || dio != (on ? "1" : "0")) {
+        why = "losetup cannot turn direct I/O " + state + " for " + source;
+        return false;
+    }
+    return true;
+}
+
 fs::path ScratchMounts::MountTmpfs(const std::string& name, std::string& why) {
     return Mount({"-t", "tmpfs", "tarnex-test"}, dir_ / name, why);
+}
+
+fs::path ScratchMounts::MountBind(const fs::path& source, const std::string& name,
+                                  std::string& why) {
+    const fs::path point = dir_ / name;
+    if (!fs::is_directory(source)) {
+        // A file is mounted on a file; Mount makes only the directories.
+        std::error_code error;
+        fs::create_directories(point.parent_path(), error);
+        std::ofstream(point).close();
+    }
+    return Mount({"--bind", source.string()}, point, why);
 }
 
 fs::path ScratchMounts::MountOverlay(const fs::path& lower, std::string& why) {

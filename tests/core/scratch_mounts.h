@@ -60,6 +60,28 @@ class MountedCases {
     std::string why_last_;
 };
 
+// A user made for the test and removed with it, for what a user without
+// rights may and may not do. Its name is `prefix` (at most 12 characters),
+// this process's ID and a count, so that runs side by side, or one that was
+// killed and left its user behind, never share one.
+class TestUser {
+  public:
+    explicit TestUser(const std::string& prefix);
+    ~TestUser();
+    TestUser(const TestUser&) = delete;
+    TestUser& operator=(const TestUser&) = delete;
+    // False where the test does not run as root or useradd failed.
+    bool made() const { return made_; }
+    // Why there is no user, for the test's skip.
+    const std::string& why_not() const { return why_not_; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    std::string why_not_;
+    bool made_ = false;
+};
+
 class ScratchMounts {
   public:
     ScratchMounts();
@@ -81,8 +103,17 @@ class ScratchMounts {
                                        const std::string& name, std::uintmax_t size_mib,
                                        std::vector<std::string> mkfs, const std::string& options,
                                        std::string& why);
+    // Has the loop device under the mount `point` read and write its image
+    // past the image's page cache (`on`) or through it, as losetup attaches
+    // it by default. False with `why` when the kernel would not.
+    static bool SetLoopDirectIo(const std::filesystem::path& point, bool on, std::string& why);
     // Mounts a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountTmpfs(const std::string& name, std::string& why);
+    // Mounts `source` (a directory, or a single file) again at `name` under
+    // dir(), a bind mount of the same file system; `name` is made as an empty
+    // directory or file first. Empty path and `why` on failure.
+    std::filesystem::path MountBind(const std::filesystem::path& source, const std::string& name,
+                                    std::string& why);
     // An overlay of `lower` (a directory the test fills first) with an upper
     // layer on a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountOverlay(const std::filesystem::path& lower, std::string& why);
