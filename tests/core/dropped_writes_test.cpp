@@ -243,7 +243,7 @@ TEST(DroppedWrites, NoFileWithMarkersLeftIsCalledVerifiedOrReadBack) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         if (c.as_user && !user.made()) {
-            cases.Skip(c.name, "needs root and useradd");
+            cases.Skip(c.name, user.why_not());
             continue;
         }
         testing::ScratchMounts scratch;
