@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +84,37 @@ std::uint64_t FreeBytesOnceBackTo(const fs::path& dir, std::uint64_t expected,
         // little later, each time after a sync of the file system.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+std::string LoopBackingFile(const fs::path& loop_dir) {
+    std::string image;
+    std::getline(std::ifstream(loop_dir / "backing_file"), image);
+    return image;
+}
+
+bool AwaitLoopReleased(const fs::path& loop_dir, const std::string& image,
+                       std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!image.empty() && LoopBackingFile(loop_dir) == image) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        // sysfs tells nobody when the device goes: looked at again shortly.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The sysfs directory of the loop device mounted on `point` with -o loop,
+// which lets go of its image with the unmount; empty for any other mount.
+fs::path AutoclearLoopOf(const std::string& point) {
+    struct stat st {};
+    if (::stat(point.c_str(), &st) != 0)
+        return {};
+    const fs::path loop = "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                          std::to_string(minor(st.st_dev)) + "/loop";
+    std::string autoclear;
+    std::ifstream(loop / "autoclear") >> autoclear;
+    return autoclear == "1" ? loop : fs::path();
 }
 
 std::vector<std::string> SortedNames(const fs::path& dir) {
@@ -168,9 +201,18 @@ bool ScratchMounts::UnmountAll() {
     while (!mounted_.empty()) {
         const std::string point = mounted_.back().string();
         mounted_.pop_back();
+        const fs::path loop = AutoclearLoopOf(point);
+        const std::string image = loop.empty() ? "" : LoopBackingFile(loop);
         std::string said;
-        if (RunProgram({"umount", point}, &said, true) == 0)
+        if (RunProgram({"umount", point}, &said, true) == 0) {
+            // The file system under it (holding an image inside an image)
+            // can be unmounted only once the device has let go of its image.
+            if (!AwaitLoopReleased(loop, image)) {
+                all = false;
+                std::fprintf(stderr, "[  LEAK    ] %s still holds its image\n", loop.c_str());
+            }
             continue;
+        }
         all = false;
         std::fprintf(stderr, "[  LEAK    ] %s", said.empty() ? "umount failed\n" : said.c_str());
         // Else the file system stays mounted after the test, and the removal

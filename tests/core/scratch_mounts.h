@@ -35,6 +35,18 @@ std::uint64_t FreeBytes(const std::filesystem::path& dir);
 std::uint64_t FreeBytesOnceBackTo(const std::filesystem::path& dir, std::uint64_t expected,
                                   std::chrono::seconds bound = std::chrono::seconds(60));
 
+// The image a loop device is attached to, by its sysfs directory (such as
+// /sys/block/loop3/loop); empty when it is attached to none.
+std::string LoopBackingFile(const std::filesystem::path& loop_dir);
+
+// Waits until the loop device of `loop_dir` has let go of `image` (it may be
+// attached to another by then), up to `bound`; true once it has. A detached
+// device lets go only when its last user closes it, and udev looks at every
+// device that changes: until then the file system that holds the image
+// cannot be unmounted.
+bool AwaitLoopReleased(const std::filesystem::path& loop_dir, const std::string& image,
+                       std::chrono::seconds bound = std::chrono::seconds(30));
+
 // The names in `dir`, sorted.
 std::vector<std::string> SortedNames(const std::filesystem::path& dir);
 
