@@ -341,6 +341,15 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Could not start the deleting process: %1</source>
         <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(weniger als 1 % stichprobenweise gelesen)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % stichprobenweise gelesen)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1162,6 +1171,16 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 enthält eine andere Datei als die, die ein unterbrochenes Löschen dort hinterlassen hat; sie wird daher nicht nach dessen Eintrag beendet. Löschen Sie sie selbst, wenn sie ein Überrest ist.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: nicht beendet: das ist nicht die Datei, die das unterbrochene Löschen hinterlassen hat, sie wurde daher nicht angerührt; löschen Sie sie selbst, wenn sie ein Überrest ist
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war; die Reserve ist wieder %2 Cluster groß.</translation>
     </message>
@@ -1497,6 +1516,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 von %2 Dateien: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Dateien sind so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1682,6 +1709,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>Der Datenträger ist eine Abbilddatei, die über den Cache des Systems gelesen wird, und das Abbild ließ sich nicht am Cache vorbei lesen</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>das Dateisystem verschlüsselt sie, daher wurde sie über die Datei zurückgelesen, nicht vom Gerät</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

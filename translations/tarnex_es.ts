@@ -341,6 +341,15 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Could not start the deleting process: %1</source>
         <translation>No se pudo iniciar el proceso de eliminación: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos del 1 % muestreado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % muestreado)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1162,6 +1171,16 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene otro archivo distinto del que dejó allí un borrado interrumpido, así que no se termina según el registro de ese borrado; bórrelo usted mismo si es un resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: no terminado: este no es el archivo que dejó el borrado interrumpido, así que no se ha tocado; bórrelo usted mismo si es un resto
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
     </message>
@@ -1497,6 +1516,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 archivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estos archivos son tan pequeños que su sistema de archivos (%1) los guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este archivo es tan pequeño que su sistema de archivos (%1) lo guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1682,6 +1709,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>el disco es un archivo de imagen leído a través de la caché del sistema, y la imagen no se pudo leer sin pasar por ella</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>el sistema de archivos lo cifra, así que se releyó a través del archivo, no desde el dispositivo</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

@@ -341,6 +341,15 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Could not start the deleting process: %1</source>
         <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(moins de 1 % échantillonné)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % échantillonné)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1162,6 +1171,16 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contient un autre fichier que celui qu&apos;une suppression interrompue y a laissé&#xa0;; il n&apos;est donc pas terminé d&apos;après l&apos;enregistrement de cette suppression. Supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: ce n&apos;est pas le fichier laissé par la suppression interrompue, il n&apos;a donc pas été touché&#xa0;; supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0 ; la réserve est revenue à %2 clusters.</translation>
     </message>
@@ -1497,6 +1516,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 sur %2 fichiers&#xa0;: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ces fichiers sont si petits que leur système de fichiers (%1) les garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1682,6 +1709,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>le disque est un fichier image lu à travers le cache du système, et l&apos;image n&apos;a pas pu être lue sans passer par ce cache</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>le système de fichiers le chiffre : il a donc été relu par le fichier, pas depuis le périphérique</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

@@ -341,6 +341,15 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Could not start the deleting process: %1</source>
         <translation>Impossibile avviare il processo di eliminazione: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(meno dell&apos;1% a campione)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% a campione)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1162,6 +1171,16 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene un file diverso da quello lasciato lì da un&apos;eliminazione interrotta, quindi non viene completato secondo il registro di quell&apos;eliminazione; eliminalo tu stesso se è un residuo.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: non completato: questo non è il file lasciato dall&apos;eliminazione interrotta, quindi non è stato toccato; eliminalo tu stesso se è un residuo
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0; la riserva è tornata a %2 cluster.</translation>
     </message>
@@ -1497,6 +1516,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 di %2 file: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questi file sono così piccoli che il loro file system (%1) li conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questo file è così piccolo che il suo file system (%1) lo conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1682,6 +1709,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>il disco è un file immagine letto attraverso la cache del sistema, e l&apos;immagine non si è potuta leggere aggirando la cache</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>il file system lo cifra, quindi è stato riletto attraverso il file, non dal dispositivo</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

@@ -341,6 +341,15 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Could not start the deleting process: %1</source>
         <translation>削除用のプロセスを開始できませんでした: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>（1% 未満を抜き取り検査）</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>（%1% を抜き取り検査）</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1160,6 +1169,16 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 には、中断された削除が残したものとは別のファイルがあるため、その削除の記録からは完了させません。残り物であれば自分で削除してください。</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: 完了していません: 中断された削除が残したファイルではないため、触れていません。残り物であれば自分で削除してください
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断されました。予約は %2 クラスタに戻りました。</translation>
     </message>
@@ -1495,6 +1514,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source> (%1 of %2 files: %3)</source>
         <translation> (%2 個中 %1 個のファイル: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>これらのファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1671,6 +1698,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>ディスクはシステムのキャッシュを通して読まれるイメージファイルで、キャッシュを通さずにイメージを読めませんでした</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>ファイルシステムが暗号化しているため、デバイスからではなくファイルを通して読み戻しました</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

@@ -341,6 +341,15 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Could not start the deleting process: %1</source>
         <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
     </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos de 1% amostrado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% amostrado)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1162,6 +1171,16 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contém outro arquivo, diferente daquele que uma exclusão interrompida deixou ali, por isso não é concluído a partir do registro dessa exclusão; exclua-o você mesmo se for um resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: não concluído: este não é o arquivo que a exclusão interrompida deixou, por isso não foi tocado; exclua-o você mesmo se for um resto
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0; a reserva voltou a %2 clusters.</translation>
     </message>
@@ -1497,6 +1516,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 arquivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estes arquivos são tão pequenos que o sistema de arquivos deles (%1) os guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este arquivo é tão pequeno que o sistema de arquivos dele (%1) o guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1682,6 +1709,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>o disco é um arquivo de imagem lido através do cache do sistema, e a imagem não pôde ser lida sem passar por ele</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>o sistema de arquivos o criptografa, por isso foi relido pelo arquivo, não do dispositivo</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

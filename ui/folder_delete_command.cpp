@@ -1,5 +1,6 @@
 #include "ui/folder_delete_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "app/delete_events.h"
 #include "app/delete_list.h"
 #include "app/delete_run.h"
+#include "app/delete_texts.h"
 #include "app/stop_signals.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -212,7 +214,11 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 if (progress_line) {
                     console.err << "\r\033[K";
                 }
-                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
+                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
+                    console.err << ' ' << Bytes(sampled);
+                }
+                console.err << '\n';
             }
         };
         switch (event.kind) {
@@ -488,7 +494,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     // stops the command while nothing has changed.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> report(nullptr, &std::fclose);
     if (request.report == "-") {
-        report = {::fdopen(::dup(STDOUT_FILENO), "w"), &std::fclose};
+        // Its own descriptor, closed on exec: the worker is started after it.
+        report = {::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w"), &std::fclose};
     } else if (!request.report.empty()) {
         report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
     }
