@@ -131,7 +131,19 @@ class DroppingImage {
     [[nodiscard]] bool LetGo() {
         bool all = true;
         for (; !undo_.empty(); undo_.pop_back()) {
-            if (!Retried(undo_.back())) {
+            const std::vector<std::string>& step = undo_.back();
+            const fs::path loop =
+                fs::path("/sys/block") / fs::path(step.back()).filename() / "loop";
+            const std::string image = step[0] == "losetup" ? testing::LoopBackingFile(loop) : "";
+            if (RunQuietly(step)) {
+                // The FUSE mount under the device is busy until the device
+                // has let go of the image.
+                if (!testing::AwaitLoopReleased(loop, image)) {
+                    all = false;
+                    std::fprintf(stderr, "[  LEAK    ] %s still holds its image\n",
+                                 step.back().c_str());
+                }
+            } else {
                 all = false;
                 std::fprintf(stderr, "[  LEAK    ] %s %s failed\n", undo_.back()[0].c_str(),
                              undo_.back().back().c_str());
@@ -147,18 +159,6 @@ class DroppingImage {
 
   private:
     void Undo(std::vector<std::string> command) { undo_.push_back(std::move(command)); }
-
-    // A file system another program still looks into for a moment (a busy
-    // machine's probes of a new device) is busy; the wait is bounded.
-    static bool Retried(const std::vector<std::string>& command) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!RunQuietly(command)) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return true;
-    }
 
     fs::path dir_;
     fs::path real_;
@@ -257,7 +257,7 @@ TEST(DroppedWrites, NoFileWithMarkersLeftIsCalledVerifiedOrReadBack) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         if (c.as_user && !user.made()) {
-            cases.Skip(c.name, "needs root and useradd");
+            cases.Skip(c.name, user.why_not());
             continue;
         }
         testing::ScratchMounts scratch;

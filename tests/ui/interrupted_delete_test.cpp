@@ -56,7 +56,7 @@ TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) 
         Create();
         answer_ = answer;
         Show();
-        QTRY_VERIFY_WITH_TIMEOUT(!questions_.empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!questions_.empty(), testing::kWaitMs);
         EXPECT_EQ(questions_[0].toStdString(),
                   "A delete in " + dir_.path() +
                       " was interrupted after 0 bytes of 5.00 MiB. Finish it now?");

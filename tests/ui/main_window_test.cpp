@@ -511,7 +511,7 @@ TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
     Open(services);
     auto* date = window_->findChild<QLineEdit*>("dateEdit");
     auto* time = window_->findChild<QLineEdit*>("timeEdit");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, testing::kWaitMs))
         << date->text().toStdString();
     EXPECT_EQ(time->text(), "3:07:09 pm");
 
@@ -621,7 +621,7 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
                 const std::lock_guard lock(surveyed_mutex_);
                 return surveyed_;
             };
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !surveyed().empty(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !surveyed().empty(); }, testing::kWaitMs));
             EXPECT_EQ(surveyed(), std::vector<std::string>{dir_.path()});
             const std::lock_guard lock(surveyed_mutex_);
             surveyed_.clear();

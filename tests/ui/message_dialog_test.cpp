@@ -94,7 +94,7 @@ TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndNoHasTheFocus) {
     });
     EXPECT_EQ(captions, (std::vector<QString>{"&Yes", "&No", "&OK"}));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerNo); }, 2000));
+        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerNo); }, testing::kWaitMs));
     EXPECT_TRUE(dialog.Button(kAnswerNo)->isDefault());
     EXPECT_FALSE(dialog.Button(kAnswerYes)->isDefault());
 }
