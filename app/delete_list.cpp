@@ -134,6 +134,19 @@ bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job) {
            plan.folders == job.folders && plan.others == job.others && plan.bytes == job.bytes;
 }
 
+std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths) {
+    std::vector<DeleteJob> jobs;
+    jobs.reserve(paths.size());
+    for (const std::string& path : paths) {
+        DeleteJob job{path, std::nullopt, std::nullopt};
+        if (FileStatus look; LookBeforeConfirming(path, look) == 0) {
+            job.confirmed = look;
+        }
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;

@@ -42,7 +42,14 @@ bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job);
 struct DeleteJob {
     std::string path;
     std::optional<FolderJob> folder;
+    // A file's look before it was confirmed: the worker deletes only that
+    // file, and refuses another one that took over its name since.
+    std::optional<FileStatus> confirmed;
 };
+
+// The jobs for files about to be confirmed, each with its look; a file that
+// cannot be looked at goes without one, and the delete meets the reason.
+std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths);
 
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.

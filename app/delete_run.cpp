@@ -135,8 +135,7 @@ class WorkerRun : public DeleteRun {
             list += std::string(worker_request::kRecordStorage) + '\n';
         }
         for (const DeleteJob& job : jobs) {
-            list += job.folder ? FolderRequest(job.path, *job.folder)
-                               : std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
+            list += job.folder ? FolderRequest(job.path, *job.folder) : PathRequest(job);
             list += '\n';
         }
         list += std::string(worker_request::kRun) + '\n';
@@ -270,7 +269,7 @@ std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& p
                                                EventSink sink, const WorkerOptions& options) {
     std::vector<DeleteJob> jobs;
     for (const std::string& path : paths) {
-        jobs.push_back({path, std::nullopt});
+        jobs.push_back({path, std::nullopt, std::nullopt});
     }
     return InWorker(jobs, std::move(sink), options);
 }

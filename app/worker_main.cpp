@@ -99,10 +99,10 @@ std::int64_t NowMs() {
 // here too: its record made durable before the procedure's first rename,
 // brought up to date from `progress`, removed after the erase, and kept when
 // a stop at once or a failure leaves the file as "~".
-void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
-                     StorageFactsCache* storage, StorageChecker& checker,
-                     const DeleteJournal& journal, const ProgressCallback& progress,
-                     EntryFacts& facts) {
+void DeleteAndVerify(const std::filesystem::path& path, const FileStatus* confirmed,
+                     const VerifyOptions& verify, StorageFactsCache* storage,
+                     StorageChecker& checker, const DeleteJournal& journal,
+                     const ProgressCallback& progress, EntryFacts& facts) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -118,8 +118,9 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
     JournalRecorder recorder(journal);
+    DeleteDone done;
     try {
-        SecureDelete(path, progress, &verifier, &recorder);
+        done = SecureDelete(path, progress, &verifier, &recorder, confirmed);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -127,6 +128,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     }
     facts.ended_ms = NowMs();
     facts.verification = verifier.result();
+    facts.new_file_under_name = done.new_file_under_name;
 }
 
 // A confirmed folder, counted again: it goes only when it is still what the
@@ -253,7 +255,6 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     std::vector<DeleteJob> jobs;
     VerifyOptions verify;
     bool record_storage = false;
-    const std::string path_prefix = std::string(worker_request::kPath) + ' ';
     const std::string verify_prefix = std::string(worker_request::kVerify) + ' ';
     while (true) {
         std::optional<std::string> line = requests.Next();
@@ -280,15 +281,11 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             jobs.push_back(std::move(*folder));
             continue;
         }
-        if (line->rfind(path_prefix, 0) != 0) {
+        std::optional<DeleteJob> file = ReadPathRequest(*line);
+        if (!file) {
             return 2;
         }
-        std::optional<std::string> path =
-            Base64Decode(std::string_view(*line).substr(path_prefix.size()));
-        if (!path || path->empty()) {
-            return 2;
-        }
-        jobs.push_back({std::move(*path), std::nullopt});
+        jobs.push_back(std::move(*file));
     }
 
     // Detached: it blocks in read until the caller writes or goes, and the
@@ -314,8 +311,11 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
         paths.push_back(job.path);
+        // The size confirmed: a file that took over the name since is
+        // refused, and is not the one the run counts.
         struct stat status {};
-        sizes.push_back(job.folder ? job.folder->bytes
+        sizes.push_back(job.folder      ? job.folder->bytes
+                        : job.confirmed ? (S_ISREG(job.confirmed->mode) ? job.confirmed->size : 0)
                         : ::lstat(job.path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
                             ? static_cast<std::uint64_t>(status.st_size)
                             : 0);
@@ -331,8 +331,9 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
                                 checker, progress, writer, facts);
             } else {
-                DeleteAndVerify(path, verify, record_storage ? &storage : nullptr, checker, journal,
-                                progress, facts);
+                DeleteAndVerify(path, job.confirmed ? &*job.confirmed : nullptr, verify,
+                                record_storage ? &storage : nullptr, checker, journal, progress,
+                                facts);
             }
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);

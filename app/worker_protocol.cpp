@@ -168,7 +168,7 @@ bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& sto
 
 // The last of each enum the records carry; a number beyond it is no record.
 constexpr FileState kLastState = FileState::kLostDestroyed;
-constexpr FailureFact kLastFact = FailureFact::kCannotDelete;
+constexpr FailureFact kLastFact = FailureFact::kNotTheFileConfirmed;
 constexpr DeleteObstacle kLastObstacle = DeleteObstacle::kNameInTheWay;
 
 // A list of texts as one word: how many, then each as base64 after a colon,
@@ -411,6 +411,7 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.mode_after);
             AddRefusal(out, event.refusal);
             AddFolder(out, event.facts.folder);
+            add(event.facts.new_file_under_name);
             break;
         case DeleteEvent::Kind::kItem:
             add(event.entry);
@@ -448,6 +449,42 @@ std::string FolderRequest(const std::string& path, const FolderJob& job) {
     }
     out += ' ' + Text(job.home) + ' ' + TextList(job.top_entries);
     return out;
+}
+
+std::string PathRequest(const DeleteJob& job) {
+    std::string out = std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
+    if (const std::optional<FileStatus>& look = job.confirmed) {
+        for (const long long value :
+             {static_cast<long long>(look->device), static_cast<long long>(look->inode),
+              static_cast<long long>(look->birth_ns), static_cast<long long>(look->size),
+              static_cast<long long>(look->change_ns), static_cast<long long>(look->mode)}) {
+            out += ' ' + std::to_string(value);
+        }
+    }
+    return out;
+}
+
+std::optional<DeleteJob> ReadPathRequest(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    DeleteJob job;
+    if ((words.size() != 2 && words.size() != 8) || words[0] != worker_request::kPath) {
+        return std::nullopt;
+    }
+    std::optional<std::string> path = Base64Decode(words[1]);
+    if (!path || path->empty()) {
+        return std::nullopt;
+    }
+    job.path = std::move(*path);
+    if (words.size() == 8) {
+        FileStatus look;
+        if (!ReadNumber(words[2], look.device) || !ReadNumber(words[3], look.inode) ||
+            !ReadNumber(words[4], look.birth_ns) || !ReadNumber(words[5], look.size) ||
+            !ReadNumber(words[6], look.change_ns) || !ReadNumber(words[7], look.mode)) {
+            return std::nullopt;
+        }
+        job.confirmed = look;
+    }
+    return job;
 }
 
 std::optional<DeleteJob> ReadFolderRequest(std::string_view line) {
@@ -491,7 +528,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(31 + kRefusalWords + kFolderWords)) {
+    } else if (kind == "finished" && fields(32 + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -511,7 +548,8 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             ReadNumber(words[29], event.facts.ended_ms) &&
             ReadNumber(words[30], event.mode_before) && ReadNumber(words[31], event.mode_after) &&
             ReadRefusal(words.data() + 32, event.refusal) &&
-            ReadFolder(words.data() + 32 + kRefusalWords, event.facts.folder)) {
+            ReadFolder(words.data() + 32 + kRefusalWords, event.facts.folder) &&
+            ReadFlag(words[32 + kRefusalWords + kFolderWords], event.facts.new_file_under_name)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

@@ -2,7 +2,8 @@
 // each, words separated by single spaces, every text and path as base64 so
 // that no byte of a name can end a record or forge another.
 //
-// To the worker: "path B64" for each confirmed file (or a "folder" record
+// To the worker: "path B64" for each confirmed file, with the look it was
+// confirmed after when there was one (or a "folder" record
 // for a confirmed folder, with what it was counted to hold), then "run"; later
 // "stop" (after the file under way) or "stop-now" (during a pass). The end
 // of the pipe means the caller is gone.
@@ -33,6 +34,10 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line);
 // without its line end, and back.
 std::string FolderRequest(const std::string& path, const FolderJob& job);
 std::optional<DeleteJob> ReadFolderRequest(std::string_view line);
+
+// "path PATH [DEVICE INODE BIRTH SIZE CHANGE MODE]" without its line end, and back.
+std::string PathRequest(const DeleteJob& job);
+std::optional<DeleteJob> ReadPathRequest(std::string_view line);
 
 namespace worker_request {
 inline constexpr std::string_view kPath = "path";

@@ -205,7 +205,8 @@ class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
              const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
-             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {})
+             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {},
+             const FileStatus* confirmed = nullptr)
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
@@ -214,12 +215,13 @@ class Deletion {
           hook_(hook),
           resume_(resume),
           options_(options),
+          confirmed_(confirmed),
           entry_(files),
           file_(files),
           // What the interrupted run wrote is there already.
           wrote_any_(resume != nullptr) {}
 
-    void Run(const std::string& name, bool trailing_slash) {
+    DeleteDone Run(const std::string& name, bool trailing_slash) {
         try {
             Look(name, trailing_slash);
             RefuseThrowawayNamesInTheWay();
@@ -237,6 +239,9 @@ class Deletion {
             RecordState(error);
             throw;
         }
+        DeleteDone done;
+        done.new_file_under_name = NewFileUnderOwnName();
+        return done;
     }
 
   private:
@@ -254,6 +259,12 @@ class Deletion {
         Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
               "open(O_PATH)");
         Check(files_.Status(entry_.get(), examined_), "fstat");
+        // Before the kind: a save that put a link or a folder there is the
+        // same mistake as one that put a new file.
+        if (confirmed_ != nullptr && !SameFile(examined_, *confirmed_)) {
+            throw FileErrorFromFact(FailureFact::kNotTheFileConfirmed, error_code::kAccessDenied,
+                                    "fstat");
+        }
         if (!S_ISREG(examined_.mode)) {
             // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
             throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
@@ -606,6 +617,18 @@ class Deletion {
         }
     }
 
+    // The file's own name taken again once it was renamed away: another
+    // program saved a new file under it during the delete. Only a note, so a
+    // look that fails says nothing. A leftover's throwaway name is the
+    // delete's own and tells nothing of the kind.
+    bool NewFileUnderOwnName() {
+        if (own_name_ == kFirstName || own_name_ == kLastName) {
+            return false;
+        }
+        FileStatus there;
+        return files_.StatAt(dir_fd_, own_name_, there) == 0;
+    }
+
     void RecordState(FileError& error) {
         error.set_step(step_);
         RestoreMode(error);
@@ -677,6 +700,7 @@ class Deletion {
     DeleteHook* const hook_;
     const ResumePoint* const resume_;
     const DeleteAtOptions options_;
+    const FileStatus* const confirmed_;
     UniqueFd entry_;
     UniqueFd file_;
     FileStatus examined_;
@@ -718,13 +742,14 @@ PathParts TargetOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress, PassObserver* observer,
-                    DeleteHook* hook, const DeleteAtOptions& options) {
+DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
+                          FileServices& files, const ProgressCallback& progress,
+                          PassObserver* observer, DeleteHook* hook, const DeleteAtOptions& options) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, observer, hook, nullptr, options).Run(name, false);
+    return Deletion(files, dir_fd, generator, progress, observer, hook, nullptr, options)
+        .Run(name, false);
 }
 
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
@@ -736,8 +761,28 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
-void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook) {
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status,
+                         FileServices& files) {
+    PathParts target;
+    try {
+        target = TargetOf(path);
+    } catch (const FileError&) {
+        return EINVAL;
+    }
+    UniqueFd dir(files);
+    if (const int error = files.OpenDirectory(target.directory, dir.out()); error != 0) {
+        return error;
+    }
+    return files.StatAt(dir.get(), target.name, status);
+}
+
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) {
+    return LookBeforeConfirming(path, status, PosixFileServices());
+}
+
+DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
+                        FileServices& files, const ProgressCallback& progress,
+                        PassObserver* observer, DeleteHook* hook, const FileStatus* confirmed) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -749,7 +794,7 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    Deletion(files, dir.get(), generator, progress, observer, hook)
+    return Deletion(files, dir.get(), generator, progress, observer, hook, nullptr, {}, confirmed)
         .Run(target.name, target.trailing_slash);
 }
 
@@ -762,23 +807,29 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
     run(generator);
 }
 
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  PassObserver* observer, DeleteHook* hook) {
+DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                        PassObserver* observer, DeleteHook* hook, const FileStatus* confirmed) {
+    DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDelete(path, generator, PosixFileServices(), progress, observer, hook);
+        done = SecureDelete(path, generator, PosixFileServices(), progress, observer, hook,
+                            confirmed);
     });
+    return done;
 }
 
-void SecureDelete(const std::filesystem::path& path) {
-    SecureDelete(path, ProgressCallback{});
+DeleteDone SecureDelete(const std::filesystem::path& path) {
+    return SecureDelete(path, ProgressCallback{});
 }
 
-void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                    PassObserver* observer, DeleteHook* hook, const DeleteAtOptions& options) {
+DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
+                          PassObserver* observer, DeleteHook* hook,
+                          const DeleteAtOptions& options) {
+    DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer, hook,
-                       options);
+        done = SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer,
+                              hook, options);
     });
+    return done;
 }
 
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,

@@ -61,6 +61,10 @@ QString FactReason(const FileError& error) {
             return FailureText::tr(
                 "Another program put a file of its own under the temporary name, and that file "
                 "was erased instead.");
+        case FailureFact::kNotTheFileConfirmed:
+            return FailureText::tr(
+                "The name now holds another file than the one confirmed: another program "
+                "replaced or moved it after the look. That file was left as it is.");
         case FailureFact::kCannotDelete:
             return error.refusal() ? RefusalReason(*error.refusal()) : QString();
         case FailureFact::kNoSafeRename:
