@@ -35,6 +35,7 @@ class ScratchDir {
     }
     ~ScratchDir() { fs::remove_all(path_); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string path() const { return path_.string(); }
 
   private:
     fs::path path_;
@@ -103,6 +104,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         StorageFacts{{"/dev/sda1", "Disk \xff", "", false}, {"ext4", "/", "x y"}};
     deleted.facts.started_ms = 1766484840123;
     deleted.facts.ended_ms = 1766484841000;
+    deleted.facts.new_file_under_name = true;
     const std::optional<DeleteEvent> verified = DecodeEvent(EncodeEvent(deleted));
     ASSERT_TRUE(verified && verified->facts.verification);
     EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
@@ -119,12 +121,14 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
     EXPECT_EQ(verified->facts.started_ms, 1766484840123);
     EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    EXPECT_TRUE(verified->facts.new_file_under_name);
     deleted.facts = {};
     const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
     ASSERT_TRUE(unverified);
     EXPECT_FALSE(unverified->facts.verification);
     EXPECT_TRUE(unverified->facts.findings.empty());
     EXPECT_FALSE(unverified->facts.storage);
+    EXPECT_FALSE(unverified->facts.new_file_under_name);
 
     DeleteEvent started;
     started.kind = Kind::kStarted;
@@ -384,6 +388,39 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
     EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
+}
+
+// The run deletes the files as they were looked at before the question: a
+// file an editor saved over one of the names meanwhile is left as it is, the
+// run stops there with a refusal that offers the free-space wipe (the file
+// confirmed may be in the free blocks now), and the file after it is not
+// started. A file that is still the one confirmed goes as before.
+TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookIsRefusedAndTheNewVersionKept) {
+    ScratchDir dir;
+    const std::vector<std::string> paths = {dir / "kept", dir / "doc\nbin", dir / "after"};
+    for (const std::string& path : paths) {
+        Write(path, std::string(2000, 'o'));
+    }
+    const std::vector<DeleteJob> jobs = LookedAtFiles(paths);
+    ASSERT_TRUE(jobs[1].confirmed);
+    EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
+    Write(dir / ".doc.new", "the new version");
+    fs::rename(dir / ".doc.new", paths[1]);
+
+    Recorder recorder;
+    DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()})->Wait();
+    EXPECT_EQ(recorder.tally.Deleted(), 1u);
+    EXPECT_FALSE(fs::exists(paths[0]));
+    ASSERT_TRUE(recorder.tally.Interrupted());
+    EXPECT_EQ(recorder.tally.Interrupted()->entry, 1u);
+    EXPECT_EQ(recorder.tally.Interrupted()->fact, FailureFact::kNotTheFileConfirmed);
+    EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
+    EXPECT_EQ(Read(paths[1]), "the new version");
+    EXPECT_EQ(Read(paths[2]), std::string(2000, 'o'));
+    EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
+    const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, recorder.tally);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->wipe_directory, dir.path());
 }
 
 // A folder is a job of the same run: counted again in the worker and deleted
