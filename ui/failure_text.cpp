@@ -64,7 +64,8 @@ QString FactReason(const FileError& error) {
         case FailureFact::kNotTheFileConfirmed:
             return FailureText::tr(
                 "The name now holds another file than the one confirmed: another program "
-                "replaced or moved it after the look. That file was left as it is.");
+                "replaced or moved the file after the delete was confirmed. What the name holds "
+                "now was left as it is.");
         case FailureFact::kCannotDelete:
             return error.refusal() ? RefusalReason(*error.refusal()) : QString();
         case FailureFact::kNoSafeRename:
