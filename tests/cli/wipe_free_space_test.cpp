@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,55 @@ TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     EXPECT_NE(terminal.shown().find("Nothing was written."), std::string::npos);
     EXPECT_EQ(FreeBytes(mounted), free_before);
     EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
+}
+
+// An editor saves over a file while `--delete` asks. The delete leaves the
+// new version as it is and touches nothing; the file confirmed is gone from
+// its name and every one of its markers is in the free blocks now, which the
+// refusal says, naming the wipe; the wipe it names takes them all.
+TEST(WipeFreeSpace, IsOfferedForWhatAFileSavedOverWhileTheDeleteAskedLeftBehind) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::string marker = "CONFIRMED-VERSION-MARKER-LINE\n";
+    const std::string new_version = "the new version, never confirmed\n";
+    const fs::path doc = mounted / "doc.txt";
+    {
+        std::ofstream out(doc, std::ios::binary);
+        for (int line = 0; line < 20000; ++line)
+            out << marker;
+    }
+    ASSERT_TRUE(RunQuietly({"sync", "-f", doc.string()}));
+
+    Terminal terminal({TARNEX_PROGRAM, "--delete", "-v", doc.string()});
+    ASSERT_GT(terminal.pid(), 0);
+    ASSERT_TRUE(terminal.ReadUntil("[y/N] ")) << terminal.shown();
+    std::ofstream(mounted / ".doc.new", std::ios::binary) << new_version;
+    fs::rename(mounted / ".doc.new", doc);
+    ASSERT_TRUE(RunQuietly({"sync", "-f", doc.string()}));
+    terminal.Type("y\n");
+    terminal.ReadUntil("");
+    const int status = terminal.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
+    EXPECT_NE(terminal.shown().find("another file than the one confirmed"), std::string::npos)
+        << terminal.shown();
+    EXPECT_NE(terminal.shown().find("tarnex --wipe-free-space " + mounted.string()),
+              std::string::npos)
+        << terminal.shown();
+    {
+        std::ifstream in(doc, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), new_version);
+    }
+    EXPECT_EQ(SortedNames(mounted), (std::vector<std::string>{"doc.txt", "lost+found"}));
+    const fs::path image = mounts.dir() / "fs.img";
+    EXPECT_EQ(testing::CountOccurrences(image, marker), 20000u);
+
+    EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()}), 0);
+    ASSERT_TRUE(mounts.UnmountAll());
+    EXPECT_EQ(testing::CountOccurrences(image, marker), 0u);
+    EXPECT_EQ(testing::CountOccurrences(image, new_version), 1u);
 }
 
 TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
