@@ -323,6 +323,20 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Could not start the deleting process: %1</source>
         <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Während des Löschens hat ein anderes Programm eine neue Datei unter dem Namen %1 gespeichert; die bestätigte Datei wurde vernichtet, und diese neue Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
+        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
+        <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers; %1 überschreibt sie dort.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers. Den freien Speicher von %1 jetzt überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -653,6 +667,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>Unter dem Namen liegt jetzt eine andere Datei als die bestätigte: Ein anderes Programm hat die Datei ersetzt oder verschoben, nachdem das Löschen bestätigt wurde. Was jetzt unter dem Namen liegt, wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>

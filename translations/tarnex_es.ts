@@ -323,6 +323,20 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Could not start the deleting process: %1</source>
         <translation>No se pudo iniciar el proceso de eliminación: %1</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Durante el borrado otro programa guardó un archivo nuevo con el nombre %1; el archivo confirmado se destruyó, y ese archivo nuevo se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
+        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
+        <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco; %1 lo sobrescribe allí.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco. ¿Borrar ahora el espacio libre de %1?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -653,6 +667,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>El nombre tiene ahora otro archivo distinto del confirmado: otro programa reemplazó o movió el archivo después de que se confirmara el borrado. Lo que tiene ahora el nombre se dejó como estaba.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,20 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Could not start the deleting process: %1</source>
         <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Pendant la suppression, un autre programme a enregistré un nouveau fichier sous le nom %1&#xa0;; le fichier confirmé a été détruit, et ce nouveau fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
+        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
+        <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque&#xa0;; %1 l&apos;y écrase.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque. Effacer maintenant l&apos;espace libre de %1&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -653,6 +667,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>Le nom désigne maintenant un autre fichier que celui confirmé&#xa0;: un autre programme a remplacé ou déplacé le fichier après la confirmation de la suppression. Ce que le nom désigne maintenant a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,20 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Could not start the deleting process: %1</source>
         <translation>Impossibile avviare il processo di eliminazione: %1</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Durante l&apos;eliminazione un altro programma ha salvato un nuovo file con il nome %1; il file confermato è stato distrutto, e quel nuovo file è stato lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
+        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
+        <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco; %1 lo sovrascrive lì.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco. Cancellare ora lo spazio libero di %1?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -653,6 +667,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>Il nome ora indica un file diverso da quello confermato: un altro programma ha sostituito o spostato il file dopo che l&apos;eliminazione era stata confermata. Ciò che il nome indica ora è stato lasciato com&apos;è.</translation>
     </message>
 </context>
 <context>

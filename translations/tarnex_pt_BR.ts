@@ -323,6 +323,20 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Could not start the deleting process: %1</source>
         <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Durante a exclusão outro programa salvou um arquivo novo com o nome %1; o arquivo confirmado foi destruído, e esse arquivo novo foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
+        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
+        <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco; %1 o sobrescreve lá.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco. Apagar agora o espaço livre de %1?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -653,6 +667,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>O nome agora tem outro arquivo que não o confirmado: outro programa substituiu ou moveu o arquivo depois que a exclusão foi confirmada. O que o nome tem agora foi deixado como está.</translation>
     </message>
 </context>
 <context>
