@@ -182,8 +182,8 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                 Print(err, line + QLatin1Char('\n'));
             }
             if (event.facts.new_file_under_name) {
-                Print(err, name + NewFileUnderNameText(command.paths[event.entry]) +
-                               QLatin1Char('\n'));
+                Print(err,
+                      name + NewFileUnderNameText(command.paths[event.entry]) + QLatin1Char('\n'));
             }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {

@@ -744,7 +744,8 @@ PathParts TargetOf(const std::filesystem::path& path) {
 
 DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                           FileServices& files, const ProgressCallback& progress,
-                          PassObserver* observer, DeleteHook* hook, const DeleteAtOptions& options) {
+                          PassObserver* observer, DeleteHook* hook,
+                          const DeleteAtOptions& options) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
@@ -811,8 +812,8 @@ DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallbac
                         PassObserver* observer, DeleteHook* hook, const FileStatus* confirmed) {
     DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
-        done = SecureDelete(path, generator, PosixFileServices(), progress, observer, hook,
-                            confirmed);
+        done =
+            SecureDelete(path, generator, PosixFileServices(), progress, observer, hook, confirmed);
     });
     return done;
 }

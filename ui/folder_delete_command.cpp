@@ -128,7 +128,8 @@ bool PlanTrash(Console& console, std::vector<Item>& items) {
     for (const std::string& trash :
          TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
         for (const TrashPart& part : TrashParts(trash, console.home)) {
-            Item item{part.path, PlanFolderDelete(part.path, part.options), false, true,
+            Item item{part.path,    PlanFolderDelete(part.path, part.options),
+                      false,        true,
                       part.options, std::nullopt};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
                 item.plan.read_error->code() == error_code::kFileNotFound &&

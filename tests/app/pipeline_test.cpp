@@ -444,7 +444,8 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
     // A file added after the count: nothing of the folder is touched.
     Write(tree + "/late", "l");
     Recorder changed;
-    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt}}, changed.Sink(), {GetParam()})->Wait();
+    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt}}, changed.Sink(), {GetParam()})
+        ->Wait();
     ASSERT_TRUE(changed.tally.Interrupted());
     EXPECT_EQ(changed.tally.Interrupted()->operation, "recount");
     EXPECT_EQ(changed.tally.Interrupted()->state, FileState::kUnchanged);
@@ -453,7 +454,8 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
 
     fs::remove(tree + "/late");
     Recorder recorder;
-    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt}}, recorder.Sink(), {GetParam()})->Wait();
+    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt}}, recorder.Sink(), {GetParam()})
+        ->Wait();
     EXPECT_EQ(recorder.tally.Deleted(), 1u);
     EXPECT_FALSE(fs::exists(tree));
     EXPECT_EQ(recorder.tally.run_bytes, 3002u);
@@ -491,8 +493,8 @@ TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
         GTEST_SKIP() << "chattr +a is not supported here";
     }
     Recorder recorder;
-    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{}), std::nullopt}}, recorder.Sink(),
-                        {TARNEX_WORKER})
+    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{}), std::nullopt}},
+                        recorder.Sink(), {TARNEX_WORKER})
         ->Wait();
     EXPECT_EQ(std::system(("chattr -a '" + tree + "/locked'").c_str()), 0);
     EXPECT_EQ(Read(tree + "/locked/f"), "ff");

@@ -10,6 +10,7 @@
 #include <future>
 #include <iterator>
 
+#include "app/delete_texts.h"
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/progress_window.h"
@@ -184,6 +185,43 @@ TEST_F(SeveralFilesTest, FailureOfTheFirstFileDeletesNoneOfTheOthers) {
                            "after it was left alone")});
     EXPECT_EQ(Contents(dir_ / "a"), "A");
     EXPECT_EQ(Contents(dir_ / "b"), "B");
+}
+
+// An editor saves over the second file while the question waits: the worker
+// deletes the first, leaves the new version of the second as it is, says so
+// and offers the free-space wipe for what the file confirmed left; the third
+// is not started.
+TEST_F(SeveralFilesTest, AFileSavedOverWhileTheQuestionWaitsIsRefusedAndTheWipeOffered) {
+    for (const char* name : {"a", "doc.txt", "e"}) {
+        WriteFile(dir_ / name, std::string("confirmed ") + name);
+    }
+    MainWindow::Services services = Recording();
+    services.ask_user = [this](const QString& text, MessageKind, DialogButtons) {
+        questions_.push_back(text);
+        if (questions_.size() == 1) {
+            WriteFile(dir_ / ".doc.new", "the new version");
+            std::filesystem::rename(dir_ / ".doc.new", dir_ / "doc.txt");
+            return kAnswerYes;
+        }
+        return kAnswerNo;
+    };
+    Create(services);
+    window_->OpenPaths({"a", "doc.txt", "e"});
+    Show();
+    PressDelete();
+
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(errors_[0].startsWith(
+        QString::fromStdString("Could not delete " + (dir_ / "doc.txt") + ": File access denied")))
+        << errors_[0].toStdString();
+    EXPECT_TRUE(states_[0].contains("another file than the one confirmed"))
+        << states_[0].toStdString();
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_EQ(questions_[1], WipeFreeSpaceQuestion(dir_.path()));
+    EXPECT_FALSE(Exists(dir_ / "a"));
+    EXPECT_EQ(Contents(dir_ / "doc.txt"), "the new version");
+    EXPECT_EQ(Contents(dir_ / "e"), "confirmed e");
+    ExpectNoLeftovers();
 }
 
 // A long run shows one progress window that names the file and its place.

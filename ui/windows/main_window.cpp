@@ -675,9 +675,8 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
     WorkerOptions options;
     options.program = services_.worker_program;
     try {
-        return looked.size() == paths.size()
-                   ? DeleteRun::InWorker(looked, std::move(sink), options)
-                   : DeleteRun::InWorker(paths, std::move(sink), options);
+        return looked.size() == paths.size() ? DeleteRun::InWorker(looked, std::move(sink), options)
+                                             : DeleteRun::InWorker(paths, std::move(sink), options);
     } catch (const WorkerStartError& error) {
         throw std::runtime_error(Utf8(WorkerStartText(error)));
     }
