@@ -1,12 +1,16 @@
 #include "app/worker_main.h"
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -42,7 +46,7 @@ class LineReader {
                 return line;
             }
             char chunk[4096];
-            const ssize_t count = ::read(fd_, chunk, sizeof chunk);
+            const ssize_t count = Receive(chunk, sizeof chunk);
             if (count < 0 && errno == EINTR) {
                 continue;
             }
@@ -52,10 +56,55 @@ class LineReader {
             buffer_.append(chunk, static_cast<std::size_t>(count));
         }
     }
+    // The next descriptor that came with the records, in the order sent; an
+    // empty one when none is left.
+    UniqueFd NextDescriptor() {
+        if (descriptors_.empty()) {
+            return UniqueFd();
+        }
+        UniqueFd next(descriptors_.front());
+        descriptors_.pop_front();
+        return next;
+    }
 
   private:
+    // From a socket, with the descriptors that come along; from anything
+    // else (a pipe, in a test), the bytes alone.
+    ssize_t Receive(char* chunk, std::size_t size) {
+        if (!socket_) {
+            return ::read(fd_, chunk, size);
+        }
+        iovec part{chunk, size};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 16)] = {};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t count = ::recvmsg(fd_, &message, MSG_CMSG_CLOEXEC);
+        if (count < 0 && errno == ENOTSOCK) {
+            socket_ = false;
+            return ::read(fd_, chunk, size);
+        }
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) {
+                continue;
+            }
+            const std::size_t fds = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (std::size_t i = 0; i < fds; ++i) {
+                int fd = -1;
+                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof fd);
+                descriptors_.push_back(fd);
+            }
+        }
+        return count;
+    }
+
     int fd_;
+    bool socket_ = true;
     std::string buffer_;
+    std::deque<int> descriptors_;
 };
 
 class EventWriter {
@@ -99,7 +148,7 @@ std::int64_t NowMs() {
 // here too: its record made durable before the procedure's first rename,
 // brought up to date from `progress`, removed after the erase, and kept when
 // a stop at once or a failure leaves the file as "~".
-void DeleteAndVerify(const std::filesystem::path& path, const FileStatus* confirmed,
+void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const VerifyOptions& verify, StorageFactsCache* storage,
                      StorageChecker& checker, const DeleteJournal& journal,
                      const ProgressCallback& progress, EntryFacts& facts) {
@@ -281,9 +330,17 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             jobs.push_back(std::move(*folder));
             continue;
         }
-        std::optional<DeleteJob> file = ReadPathRequest(*line);
+        bool held = false;
+        std::optional<DeleteJob> file = ReadPathRequest(*line, &held);
         if (!file) {
             return 2;
+        }
+        if (held) {
+            UniqueFd descriptor = requests.NextDescriptor();
+            if (!descriptor) {
+                return 2;  // a record that lost its file: nothing is touched
+            }
+            file->held = std::make_shared<UniqueFd>(std::move(descriptor));
         }
         jobs.push_back(std::move(*file));
     }
@@ -331,7 +388,11 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
                                 checker, progress, writer, facts);
             } else {
-                DeleteAndVerify(path, job.confirmed ? &*job.confirmed : nullptr, verify,
+                std::optional<ConfirmedFile> confirmed;
+                if (job.confirmed) {
+                    confirmed = ConfirmedFile{*job.confirmed, job.held ? job.held->get() : -1};
+                }
+                DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
                                 record_storage ? &storage : nullptr, checker, journal, progress,
                                 facts);
             }

@@ -460,14 +460,15 @@ std::string PathRequest(const DeleteJob& job) {
               static_cast<long long>(look->change_ns), static_cast<long long>(look->mode)}) {
             out += ' ' + std::to_string(value);
         }
+        out += job.held && *job.held ? " 1" : " 0";
     }
     return out;
 }
 
-std::optional<DeleteJob> ReadPathRequest(std::string_view line) {
+std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held) {
     const std::vector<std::string_view> words = Words(line);
     DeleteJob job;
-    if ((words.size() != 2 && words.size() != 8) || words[0] != worker_request::kPath) {
+    if ((words.size() != 2 && words.size() != 9) || words[0] != worker_request::kPath) {
         return std::nullopt;
     }
     std::optional<std::string> path = Base64Decode(words[1]);
@@ -475,14 +476,19 @@ std::optional<DeleteJob> ReadPathRequest(std::string_view line) {
         return std::nullopt;
     }
     job.path = std::move(*path);
-    if (words.size() == 8) {
+    bool held = false;
+    if (words.size() == 9) {
         FileStatus look;
         if (!ReadNumber(words[2], look.device) || !ReadNumber(words[3], look.inode) ||
             !ReadNumber(words[4], look.birth_ns) || !ReadNumber(words[5], look.size) ||
-            !ReadNumber(words[6], look.change_ns) || !ReadNumber(words[7], look.mode)) {
+            !ReadNumber(words[6], look.change_ns) || !ReadNumber(words[7], look.mode) ||
+            !ReadFlag(words[8], held)) {
             return std::nullopt;
         }
         job.confirmed = look;
+    }
+    if (comes_held != nullptr) {
+        *comes_held = held;
     }
     return job;
 }

@@ -3,7 +3,8 @@
 // that no byte of a name can end a record or forge another.
 //
 // To the worker: "path B64" for each confirmed file, with the look it was
-// confirmed after when there was one (or a "folder" record
+// confirmed after when there was one and, for a file held open since, its
+// descriptor along with the record (or a "folder" record
 // for a confirmed folder, with what it was counted to hold), then "run"; later
 // "stop" (after the file under way) or "stop-now" (during a pass). The end
 // of the pipe means the caller is gone.
@@ -35,9 +36,11 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line);
 std::string FolderRequest(const std::string& path, const FolderJob& job);
 std::optional<DeleteJob> ReadFolderRequest(std::string_view line);
 
-// "path PATH [DEVICE INODE BIRTH SIZE CHANGE MODE]" without its line end, and back.
+// "path PATH [DEVICE INODE BIRTH SIZE CHANGE MODE HELD]" without its line
+// end, and back. HELD 1: the record goes with the file's descriptor, sent
+// along with it (SCM_RIGHTS); `comes_held` says so to the reader.
 std::string PathRequest(const DeleteJob& job);
-std::optional<DeleteJob> ReadPathRequest(std::string_view line);
+std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held = nullptr);
 
 namespace worker_request {
 inline constexpr std::string_view kPath = "path";

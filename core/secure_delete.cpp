@@ -206,7 +206,7 @@ class Deletion {
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
              const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
              const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {},
-             const FileStatus* confirmed = nullptr)
+             const ConfirmedFile* confirmed = nullptr)
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
@@ -256,12 +256,19 @@ class Deletion {
         // With a slash after it the name must be a directory, as everywhere
         // in the system: a file is then refused (ENOTDIR), and a directory is
         // refused below like any other non-file.
-        Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
-              "open(O_PATH)");
-        Check(files_.Status(entry_.get(), examined_), "fstat");
+        if (confirmed_ != nullptr && confirmed_->held_fd >= 0) {
+            // Held since the look: the very file confirmed, whatever the name
+            // holds now. The renames find out whether it is still named so.
+            entry_fd_ = confirmed_->held_fd;
+        } else {
+            Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
+                  "open(O_PATH)");
+            entry_fd_ = entry_.get();
+        }
+        Check(files_.Status(entry_fd_, examined_), "fstat");
         // Before the kind: a save that put a link or a folder there is the
         // same mistake as one that put a new file.
-        if (confirmed_ != nullptr && !SameFile(examined_, *confirmed_)) {
+        if (confirmed_ != nullptr && !SameFile(examined_, confirmed_->look)) {
             throw FileErrorFromFact(FailureFact::kNotTheFileConfirmed, error_code::kAccessDenied,
                                     "fstat");
         }
@@ -307,8 +314,9 @@ class Deletion {
     // let go) must fail here, before anything has changed.
     void OpenForWriting() {
         step_ = DeleteStep::kOpenForWriting;
-        ReopenForWriting(files_, entry_.get(), examined_, file_, mode_widened_);
+        ReopenForWriting(files_, entry_fd_, examined_, file_, mode_widened_);
         entry_.reset();
+        entry_fd_ = -1;
     }
 
     // What else makes the delete fail, or do harm (a library a running
@@ -642,7 +650,7 @@ class Deletion {
     // system dropped the set-group-ID bit on the way (it does for a user
     // outside the file's group).
     void RestoreMode(FileError& error) {
-        const int fd = file_ ? file_.get() : entry_.get();
+        const int fd = file_ ? file_.get() : entry_fd_;
         if (!mode_widened_ || where_ == Where::kErased || fd < 0) {
             return;
         }
@@ -700,8 +708,9 @@ class Deletion {
     DeleteHook* const hook_;
     const ResumePoint* const resume_;
     const DeleteAtOptions options_;
-    const FileStatus* const confirmed_;
+    const ConfirmedFile* const confirmed_;
     UniqueFd entry_;
+    int entry_fd_ = -1;  // entry_, or the descriptor held since the confirmation
     UniqueFd file_;
     FileStatus examined_;
     FileStatus after_pass_;
@@ -762,8 +771,8 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status,
-                         FileServices& files) {
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
+                         UniqueFd* held) {
     PathParts target;
     try {
         target = TargetOf(path);
@@ -774,7 +783,20 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status,
     if (const int error = files.OpenDirectory(target.directory, dir.out()); error != 0) {
         return error;
     }
-    return files.StatAt(dir.get(), target.name, status);
+    // A name with a slash after it is left to the delete's own look, which
+    // refuses a file there as the system does.
+    if (held == nullptr || target.trailing_slash) {
+        return files.StatAt(dir.get(), target.name, status);
+    }
+    UniqueFd entry(files);
+    if (const int error = files.OpenEntryAt(dir.get(), target.name, entry.out()); error != 0) {
+        return error;
+    }
+    if (const int error = files.Status(entry.get(), status); error != 0) {
+        return error;
+    }
+    *held = std::move(entry);
+    return 0;
 }
 
 int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) {
@@ -783,7 +805,7 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) 
 
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const FileStatus* confirmed) {
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -809,7 +831,7 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
 }
 
 DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const FileStatus* confirmed) {
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
     DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
         done =

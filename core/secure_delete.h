@@ -12,6 +12,7 @@
 
 #include "core/file_services.h"
 #include "core/storage_check.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 
@@ -234,10 +235,18 @@ struct DeleteDone {
 // The look the confirmation is shown with: the entry `path` names, resolved
 // as the delete resolves it (its directory, then the name, no link
 // followed). Returns 0 or the errno value; EINVAL where the path names no
-// entry.
+// entry. With `held`, the entry is also held open (O_PATH) from the look on,
+// and `status` is that descriptor's.
 int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status);
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status,
-                         FileServices& files);
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
+                         UniqueFd* held = nullptr);
+
+// The file as it was confirmed: its look, and where the caller could keep
+// it, the entry held open since (O_PATH; not the delete's to close).
+struct ConfirmedFile {
+    FileStatus look;
+    int held_fd = -1;
+};
 
 // Runs `run` with the one generator of the process, which every delete of
 // the process uses.
@@ -258,16 +267,20 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
 // reused inode number) is refused at the first look, with nothing changed
 // (kNotTheFileConfirmed). Only the identity counts: the same file written
 // since is still the file chosen, and the pass covers it as it is then.
+// Where the file was held open since the look, the delete reaches it through
+// that descriptor instead, whatever the name holds now: a file saved over
+// the name meanwhile is left as it is, the one confirmed is destroyed all
+// the same, and the delete fails saying the name was saved over.
 // Uses one generator for the whole process, starting at state 0.
 DeleteDone SecureDelete(const std::filesystem::path& path);
 DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
                         PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                        const FileStatus* confirmed = nullptr);
+                        const ConfirmedFile* confirmed = nullptr);
 // The same with the generator and the file services given, for tests.
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress = {},
                         PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                        const FileStatus* confirmed = nullptr);
+                        const ConfirmedFile* confirmed = nullptr);
 
 // What a caller that deletes many entries of one directory may take over.
 struct DeleteAtOptions {

@@ -198,9 +198,9 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
         first_file.push_back(files);
         files += item.plan.files;
         if (item.single_file) {
-            jobs.push_back({item.path, std::nullopt, item.look});
+            jobs.push_back({item.path, std::nullopt, item.look, nullptr});
         } else {
-            jobs.push_back({item.path, JobOfPlan(item.plan, item.options), std::nullopt});
+            jobs.push_back({item.path, JobOfPlan(item.plan, item.options), std::nullopt, nullptr});
         }
     }
     RunState state;
@@ -456,7 +456,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         std::uint64_t size = 0;
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;
-            item.look = LookedAtFiles({path}).front().confirmed;
+            item.look = LookedAtFiles({path}, 0).front().confirmed;
             item.plan = FolderPlan{};
             item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, {}});
             item.plan.files = 1;

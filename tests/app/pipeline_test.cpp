@@ -390,37 +390,50 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
 }
 
-// The run deletes the files as they were looked at before the question: a
-// file an editor saved over one of the names meanwhile is left as it is, the
-// run stops there with a refusal that offers the free-space wipe (the file
-// confirmed may be in the free blocks now), and the file after it is not
-// started. A file that is still the one confirmed goes as before.
-TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookIsRefusedAndTheNewVersionKept) {
-    ScratchDir dir;
-    const std::vector<std::string> paths = {dir / "kept", dir / "doc\nbin", dir / "after"};
-    for (const std::string& path : paths) {
-        Write(path, std::string(2000, 'o'));
-    }
-    const std::vector<DeleteJob> jobs = LookedAtFiles(paths);
-    ASSERT_TRUE(jobs[1].confirmed);
-    EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
-    Write(dir / ".doc.new", "the new version");
-    fs::rename(dir / ".doc.new", paths[1]);
+// The run deletes the files as they were looked at before the question; an
+// editor saves over the second name meanwhile, and the new version is left
+// as it is in every case, the run stopping there with the file after it not
+// started. Held open since the look (and passed to the worker with its
+// record), the file confirmed is destroyed all the same; a file with its
+// look alone (past the files a run holds) is refused, and the refusal offers
+// the free-space wipe, the file confirmed being in the free blocks now.
+TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
+    for (const std::size_t hold : {std::size_t{3}, std::size_t{0}}) {
+        SCOPED_TRACE(hold);
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "kept", dir / "doc\nbin", dir / "after"};
+        for (const std::string& path : paths) {
+            Write(path, std::string(2000, 'o'));
+        }
+        const std::vector<DeleteJob> jobs = LookedAtFiles(paths, hold);
+        ASSERT_TRUE(jobs[1].confirmed);
+        EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
+        EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
+        Write(dir / ".doc.new", "the new version");
+        fs::rename(dir / ".doc.new", paths[1]);
 
-    Recorder recorder;
-    DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()})->Wait();
-    EXPECT_EQ(recorder.tally.Deleted(), 1u);
-    EXPECT_FALSE(fs::exists(paths[0]));
-    ASSERT_TRUE(recorder.tally.Interrupted());
-    EXPECT_EQ(recorder.tally.Interrupted()->entry, 1u);
-    EXPECT_EQ(recorder.tally.Interrupted()->fact, FailureFact::kNotTheFileConfirmed);
-    EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
-    EXPECT_EQ(Read(paths[1]), "the new version");
-    EXPECT_EQ(Read(paths[2]), std::string(2000, 'o'));
-    EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
-    const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, recorder.tally);
-    ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->wipe_directory, dir.path());
+        Recorder recorder;
+        DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()})->Wait();
+        EXPECT_EQ(recorder.tally.Deleted(), 1u);
+        EXPECT_FALSE(fs::exists(paths[0]));
+        const DeleteEvent* failed = recorder.tally.Interrupted();
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->entry, 1u);
+        EXPECT_EQ(failed->fact,
+                  hold > 0 ? FailureFact::kSavedOver : FailureFact::kNotTheFileConfirmed);
+        EXPECT_EQ(failed->state, hold > 0 ? FileState::kLostDestroyed : FileState::kUnchanged);
+        EXPECT_EQ(Read(paths[1]), "the new version");
+        EXPECT_EQ(Read(paths[2]), std::string(2000, 'o'));
+        EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
+        if (hold > 0) {
+            FileStatus held;
+            ASSERT_EQ(PosixFileServices().Status(jobs[1].held->get(), held), 0);
+            EXPECT_EQ(held.size, 0u);
+        }
+        const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, recorder.tally);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->wipe_directory, hold > 0 ? std::string() : dir.path());
+    }
 }
 
 // A folder is a job of the same run: counted again in the worker and deleted
@@ -444,7 +457,8 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
     // A file added after the count: nothing of the folder is touched.
     Write(tree + "/late", "l");
     Recorder changed;
-    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt}}, changed.Sink(), {GetParam()})
+    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt, nullptr}}, changed.Sink(),
+                        {GetParam()})
         ->Wait();
     ASSERT_TRUE(changed.tally.Interrupted());
     EXPECT_EQ(changed.tally.Interrupted()->operation, "recount");
@@ -454,7 +468,8 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
 
     fs::remove(tree + "/late");
     Recorder recorder;
-    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt}}, recorder.Sink(), {GetParam()})
+    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt, nullptr}}, recorder.Sink(),
+                        {GetParam()})
         ->Wait();
     EXPECT_EQ(recorder.tally.Deleted(), 1u);
     EXPECT_FALSE(fs::exists(tree));
@@ -493,7 +508,7 @@ TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
         GTEST_SKIP() << "chattr +a is not supported here";
     }
     Recorder recorder;
-    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{}), std::nullopt}},
+    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{}), std::nullopt, nullptr}},
                         recorder.Sink(), {TARNEX_WORKER})
         ->Wait();
     EXPECT_EQ(std::system(("chattr -a '" + tree + "/locked'").c_str()), 0);

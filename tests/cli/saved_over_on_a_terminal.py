@@ -2,9 +2,10 @@
 """An editor saves over a file while `tarnex --delete` runs, as a person
 would meet it on a terminal:
 
-- while the question waits: "y" then deletes nothing; the new version keeps
-  its bytes, the command says the name holds another file than the one
-  confirmed, offers the free-space wipe and ends with 1;
+- while the question waits: "y" then destroys the file confirmed, held open
+  since the question, and nothing else; the new version keeps its bytes, the
+  command says that another program saved a new file under the name and
+  ends with 1;
 - during the pass (the worker held at its first flush by the test
   program's pause): the file confirmed is destroyed, the new version keeps
   its bytes, and "deleted" comes with the line that a new file holds the
@@ -58,9 +59,8 @@ def saved_over_while_asking(program, work):
     _, status = os.waitpid(pid, 0)
     code, text = os.waitstatus_to_exitcode(status), seen.decode(errors="replace")
     assert code == 1, (code, text)
-    assert "another file than the one confirmed" in text, text
-    assert "Nothing was changed." in text, text
-    assert "tarnex --wipe-free-space " + work in text, text
+    assert "saved a new file under the file's name" in text, text
+    assert "no name is left that leads to them" in text, text
     assert ": deleted" not in text, text
     assert read(doc) == NEW_VERSION, read(doc)
     assert sorted(os.listdir(work)) == ["doc.bin"], os.listdir(work)

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/secure_delete.h"
+#include "core/unique_fd.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -169,8 +170,9 @@ TEST_F(DeleteRaceTest, OnlyTheFileConfirmedIsDeletedWhateverTookItsNameSince) {
         ASSERT_EQ(LookBeforeConfirming(target_, look, files), 0);
         c.change(target_);
         Outcome outcome;
+        const ConfirmedFile confirmed{look};
         try {
-            SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &look);
+            SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &confirmed);
         } catch (const FileError& e) {
             outcome = {e.what(), e.state(), e.fact(), e.step()};
         }
@@ -191,6 +193,42 @@ TEST_F(DeleteRaceTest, OnlyTheFileConfirmedIsDeletedWhateverTookItsNameSince) {
     }
 }
 
+// Held open since the look, the file confirmed is destroyed even though a
+// save took its name before the delete began: the new version is left as it
+// is, and the delete says the name was saved over.
+TEST_F(DeleteRaceTest, AFileHeldSinceTheLookIsDestroyedEvenWhenSavedOverBeforeTheDelete) {
+    const std::string old_data(5000, 'o');
+    WriteFile(target_, old_data);
+    ScriptedFiles files;
+    ConfirmedFile confirmed;
+    UniqueFd held(files);
+    ASSERT_EQ(LookBeforeConfirming(target_, confirmed.look, files, &held), 0);
+    confirmed.held_fd = held.get();
+    SaveOver(target_, "the new version");
+    FillBlock block;
+    FillGenerator(generator_).Fill(block);
+    Outcome outcome;
+    try {
+        SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &confirmed);
+    } catch (const FileError& e) {
+        outcome = {e.what(), e.state(), e.fact(), e.step()};
+    }
+
+    EXPECT_EQ(outcome.fact, FailureFact::kSavedOver);
+    EXPECT_EQ(outcome.state, FileState::kLostDestroyed);
+    ASSERT_EQ(files.image.size(), old_data.size());
+    for (std::size_t k = 0; k < old_data.size(); ++k)
+        ASSERT_EQ(static_cast<std::uint8_t>(files.image[k]), block[k % 1024]) << k;
+    FileStatus now;
+    ASSERT_EQ(files.Status(held.get(), now), 0);
+    EXPECT_EQ(now.size, 0u);
+    EXPECT_EQ(now.links, 0u);
+    EXPECT_EQ(ReadFile(target_), "the new version");
+    EXPECT_EQ(Names(), std::set<std::string>{"report.odt"});
+    held.reset();
+    EXPECT_TRUE(files.open_descriptors.empty());
+}
+
 // An editor saves over the name while the pass runs, the file being under a
 // throwaway name by then: the file chosen is destroyed all the same, the
 // delete succeeds and says that a new file holds the name, which is kept.
@@ -201,9 +239,10 @@ TEST_F(DeleteRaceTest, ASaveOverTheNameDuringThePassIsToldBesideASuccess) {
     files.BeforeCall("Write", 1, [this] { SaveOver(target_, "saved during the pass"); });
     FillBlock block;
     FillGenerator(generator_).Fill(block);
-    FileStatus look;
-    ASSERT_EQ(LookBeforeConfirming(target_, look, files), 0);
-    const DeleteDone done = SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &look);
+    ConfirmedFile confirmed;
+    ASSERT_EQ(LookBeforeConfirming(target_, confirmed.look, files), 0);
+    const DeleteDone done =
+        SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &confirmed);
 
     EXPECT_TRUE(done.new_file_under_name);
     ASSERT_EQ(files.image.size(), old_data.size());
