@@ -1,6 +1,5 @@
 #include "app/delete_command.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,6 +12,7 @@
 
 #include "app/delete_run.h"
 #include "app/display_text.h"
+#include "app/stop_signals.h"
 
 namespace tarnex {
 namespace {
@@ -135,16 +135,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
     }
 
-    // A Ctrl-C or a SIGTERM stops the run after the file under way, as the
-    // worker does on its own; taken here so the outcome is still printed.
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&stops, signal);
-    }
-    sigset_t previous;
-    pthread_sigmask(SIG_BLOCK, &stops, &previous);
-
+    // A Ctrl-C, a SIGTERM or a hang-up stops the run after the file under
+    // way, as the worker does on its own; taken here so the outcome is still
+    // printed.
+    std::optional<StopSignals> stops(std::in_place);
     std::mutex mutex;
     DeleteTally tally(command.paths.size());
     std::atomic<bool> ended{false};
@@ -188,6 +182,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
             ended.store(true);
+            stops->Wake();
         }
     };
     std::unique_ptr<DeleteRun> run;
@@ -197,25 +192,24 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         options.record_storage = report->wanted();
         run = DeleteRun::InWorker(jobs, sink, options);
     } catch (const WorkerStartError& error) {
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        stops.reset();
         Print(err, name + WorkerStartText(error) + QLatin1Char('\n'));
         return kDeleteNotAll;
     } catch (const std::exception& error) {
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        stops.reset();
         Print(err, name + QString::fromLocal8Bit(error.what()) + QLatin1Char('\n'));
         return kDeleteNotAll;
     }
-    const timespec tick{0, 100 * 1000 * 1000};
     bool stopping = false;
     while (!ended.load()) {
-        if (sigtimedwait(&stops, nullptr, &tick) > 0 && !stopping) {
+        if (stops->Wait() != 0 && !stopping) {
             stopping = true;
             Print(err, name + DeleteCommandText::tr("stopping after the file under way\n"));
             run->StopAfterFile();
         }
     }
     run->Wait();
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    stops.reset();
 
     const std::lock_guard lock(mutex);
     const bool report_failed = report->failed();

@@ -174,11 +174,11 @@ QString NewFileUnderNameText(const std::string& path) {
 }
 
 QString WipeFreeSpaceHint(const std::string& directory) {
-    //: %1 is the command that wipes the free space, with the folder in it.
+    //: %1 is the folder; the command stays as it is.
     return DeleteTexts::tr(
-               "The file confirmed may be left in the free space of its disk; %1 overwrites it "
-               "there.")
-        .arg(QStringLiteral("tarnex --wipe-free-space ") + DisplayText(directory));
+               "The file confirmed may be left in the free space of its disk; \"tarnex "
+               "--wipe-free-space %1\" overwrites it there.")
+        .arg(DisplayText(directory));
 }
 
 QString WipeFreeSpaceQuestion(const std::string& directory) {

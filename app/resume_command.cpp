@@ -1,14 +1,16 @@
 #include "app/resume_command.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <cerrno>
+#include <cstring>
 
 #include "app/display_text.h"
+#include "app/stop_signals.h"
+#include "core/changed_settings.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 
@@ -23,11 +25,6 @@ void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);
-}
-
-bool SignalledToStop(const sigset_t& stops) {
-    const timespec now{0, 0};
-    return sigtimedwait(&stops, nullptr, &now) > 0;
 }
 
 }  // namespace
@@ -90,27 +87,47 @@ QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& f
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList RestoreChangedSettingsLines(const DeleteJournal& journal) {
+    QStringList lines;
+    for (const SettingPutBack& put_back : RestoreChangedSettings(journal.directory())) {
+        const QString device = DisplayText("/dev/" + put_back.device);
+        const QString value = QString::number(put_back.value);
+        if (put_back.error == 0) {
+            lines.push_back(ResumeCommand::tr("A free-space wipe of %1 was cut short with the "
+                                              "file system's reserve of free blocks lowered to "
+                                              "0; the reserve is back to %2 clusters.")
+                                .arg(device, value));
+        } else {
+            lines.push_back(
+                ResumeCommand::tr("A free-space wipe of %1 was cut short with the file "
+                                  "system's reserve of free blocks lowered to 0, and it could "
+                                  "not be set back to %2 clusters: %3. Run tarnex --resume as "
+                                  "the administrator to set it back.")
+                    .arg(device, value, QString::fromLocal8Bit(std::strerror(put_back.error))));
+        }
+    }
+    return lines;
+}
+
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
                      std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     // Taken between two deletes only: a pass cut short would only leave
-    // more to finish next time.
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&stops, signal);
-    }
-    sigset_t previous;
-    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    // more to finish next time, and one asked for during the last delete has
+    // nothing left to stop.
+    const StopSignals stops;
 
+    for (const QString& line : RestoreChangedSettingsLines(journal)) {
+        Print(out, name + line + QLatin1Char('\n'));
+    }
     const std::vector<JournalRecord> records = journal.Interrupted();
     if (records.empty()) {
         Print(err, name + ResumeCommand::tr("no interrupted delete to finish\n"));
     }
     int code = kResumeAllDone;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (SignalledToStop(stops)) {
+        if (stops.Signalled()) {
             Print(err,
                   name + QCoreApplication::translate(
                              "ResumeCommand", "stopped; %n interrupted delete(s) left to finish\n",
@@ -142,9 +159,6 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         }
         // kGone: taken away meanwhile, nothing of it is left to finish.
     }
-    // A stop asked for during the last delete has nothing left to stop.
-    SignalledToStop(stops);
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return code;
 }
 

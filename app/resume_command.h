@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -37,6 +38,12 @@ DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string
 // `findings` for a delete's confirmation, after one line for each file
 // that bears a throwaway name: what an interrupted delete left behind.
 QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings);
+
+// Puts back the system settings an ended run left changed (ext4's reserve,
+// lowered by a free-space wipe killed with its guard), with a line for each:
+// put back, or still changed and why. Every start that can follow such a run
+// calls it: the window, --resume, the next wipe.
+QStringList RestoreChangedSettingsLines(const DeleteJournal& journal);
 
 // Finishes every interrupted delete of `journal`, one after the other, with
 // one line on `out` for each: its directory and throwaway name, and how it

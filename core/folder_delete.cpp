@@ -29,13 +29,27 @@ std::string ThrowawayName(int attempt) {
 constexpr int kThrowawayNames = 1000;
 
 // Each directory is synced once its files are done.
-constexpr DeleteAtOptions kFolderFile{.sync_directory_at_end = false};
+constexpr DeleteAtOptions kFolderFile{.sync_directory_at_end = false, .directory = {}};
 
 // Unwinds the walk once the outcome holds why it ends.
 struct Halt {};
 
-using FileDeleter = std::function<void(int dir_fd, const std::string& name,
-                                       const ProgressCallback& progress, PassObserver* observer)>;
+using FileDeleter =
+    std::function<void(int dir_fd, const std::string& name, const DeleteAtOptions& options,
+                       const ProgressCallback& progress, PassObserver* observer)>;
+
+// When a directory is looked at again: first before anything in it has
+// changed, then once the delete has emptied it. A union file system gives a
+// directory a new birth when a change in it copies it up, so from then on
+// only its inode says it is still the one counted.
+enum class Since { kCount, kEmptied };
+
+// An open directory of the plan with what it was seen to be once opened:
+// what its entries are asked against, whether they are other mounts.
+struct OpenedDirectory {
+    UniqueFd fd;
+    FileStatus status;
+};
 
 class FolderDeletion {
   public:
@@ -52,23 +66,24 @@ class FolderDeletion {
     FolderOutcome Run() {
         try {
             const PathParts top = SplitPath(plan_.nodes[0].name);
-            UniqueFd parent(files_);
-            Check(0, files_.OpenDirectory(top.directory, parent.out()), "open(directory)");
-            UniqueFd dir = OpenCounted(parent.get(), top.name, 0);
-            DeleteContents(dir.get(), 0);
+            OpenedDirectory parent{UniqueFd(files_), {}};
+            Check(0, files_.OpenDirectory(top.directory, parent.fd.out()), "open(directory)");
+            Check(0, files_.Status(parent.fd.get(), parent.status), "fstat");
+            OpenedDirectory dir = OpenCounted(parent, top.name, 0, Since::kCount);
+            DeleteContents(dir, 0);
             // A directory's blocks are freed with it, and a file system with a
             // journal then never writes them back home: they would keep the
             // names they held when they last got there. So each level of
             // emptied directories reaches the disk before it is removed.
-            SyncFileSystem(dir.get(), 0);
+            SyncFileSystem(dir.fd.get(), 0);
             for (std::size_t depth = Depth(0); depth > 0; --depth) {
-                RemoveDirectories(dir.get(), 0, depth);
-                SyncFileSystem(dir.get(), 0);
+                RemoveDirectories(dir, 0, depth);
+                SyncFileSystem(dir.fd.get(), 0);
             }
-            dir.reset();
+            dir.fd.reset();
             if (!plan_.keep_top) {
-                RemoveDirectory(parent.get(), 0, top.name);
-                SyncDirectory(parent.get(), 0);
+                RemoveDirectory(parent, 0, top.name);
+                SyncDirectory(parent.fd.get(), 0);
             }
             outcome_.completed = true;
         } catch (const Halt&) {
@@ -81,7 +96,8 @@ class FolderDeletion {
 
   private:
     // Every entry but the directories, deepest first.
-    void DeleteContents(int dir_fd, std::size_t node) {
+    void DeleteContents(const OpenedDirectory& dir, std::size_t node) {
+        const int dir_fd = dir.fd.get();
         std::vector<std::size_t> directories, others, files, reserved;
         for (std::size_t child : plan_.nodes[node].children) {
             const TreeNode& entry = plan_.nodes[child];
@@ -97,13 +113,14 @@ class FolderDeletion {
         }
         for (std::size_t child : directories) {
             StopIfAsked();
-            UniqueFd sub = OpenCounted(dir_fd, plan_.nodes[child].name, child);
-            DeleteContents(sub.get(), child);
+            const OpenedDirectory sub =
+                OpenCounted(dir, plan_.nodes[child].name, child, Since::kCount);
+            DeleteContents(sub, child);
         }
         // What is not a file goes before the files: it could stand in the
         // way of the file procedure's names.
         for (std::size_t child : others) {
-            RemoveOther(dir_fd, child);
+            RemoveOther(dir, child);
         }
         if (!others.empty()) {
             SyncDirectory(dir_fd, node);
@@ -124,11 +141,11 @@ class FolderDeletion {
         // durable before the outcome is told.
         try {
             for (std::size_t i = 0; i < reserved.size(); ++i) {
-                DeleteFile(dir_fd, reserved[i],
+                DeleteFile(dir, reserved[i],
                            i == 1 && !aside.empty() ? aside : plan_.nodes[reserved[i]].name);
             }
             for (std::size_t child : files) {
-                DeleteFile(dir_fd, child, plan_.nodes[child].name);
+                DeleteFile(dir, child, plan_.nodes[child].name);
             }
         } catch (const Halt&) {
             files_.Sync(dir_fd);
@@ -151,44 +168,61 @@ class FolderDeletion {
     }
 
     // Removes the directories `depth` levels below the node, empty by now.
-    void RemoveDirectories(int dir_fd, std::size_t node, std::size_t depth) {
+    void RemoveDirectories(const OpenedDirectory& dir, std::size_t node, std::size_t depth) {
         for (std::size_t child : plan_.nodes[node].children) {
             if (plan_.nodes[child].kind != NodeKind::kDirectory) {
                 continue;
             }
             if (depth == 1) {
-                RemoveDirectory(dir_fd, child, plan_.nodes[child].name);
+                RemoveDirectory(dir, child, plan_.nodes[child].name);
             } else {
-                UniqueFd sub = OpenCounted(dir_fd, plan_.nodes[child].name, child);
-                RemoveDirectories(sub.get(), child, depth - 1);
+                const OpenedDirectory sub =
+                    OpenCounted(dir, plan_.nodes[child].name, child, Since::kEmptied);
+                RemoveDirectories(sub, child, depth - 1);
             }
         }
     }
 
     // Opens a directory of the plan and makes sure it is the one that was
-    // counted: a directory swapped for another, or for a link, stops the run
-    // before anything in it is touched.
-    UniqueFd OpenCounted(int parent_fd, const std::string& name, std::size_t node) {
-        UniqueFd dir(files_);
-        Check(node, files_.OpenDirectoryAt(parent_fd, name, dir.out()),
+    // counted: a directory swapped for another, or for a link, or something
+    // mounted on it since, stops the run before anything in it is touched.
+    OpenedDirectory OpenCounted(const OpenedDirectory& parent, const std::string& name,
+                                std::size_t node, Since since) {
+        OpenedDirectory dir{UniqueFd(files_), {}};
+        Check(node, files_.OpenDirectoryAt(parent.fd.get(), name, dir.fd.out()),
               "openat(O_DIRECTORY|O_NOFOLLOW)");
-        FileStatus status;
-        Check(node, files_.Status(dir.get(), status), "fstat");
-        if (status.device != plan_.nodes[node].device || status.inode != plan_.nodes[node].inode) {
-            Fail(node, FileErrorFromCode(error_code::kAccessDenied, "fstat"),
-                 FileState::kUnchanged);
-        }
+        Check(node, files_.Status(dir.fd.get(), dir.status), "fstat");
+        CheckCounted(parent.status, dir.status, node, since, "fstat");
         return dir;
     }
 
-    void RemoveDirectory(int parent_fd, std::size_t node, const std::string& name) {
-        FileStatus status;
-        Check(node, files_.StatAt(parent_fd, name, status), "fstatat");
-        if (!S_ISDIR(status.mode) || status.device != plan_.nodes[node].device ||
-            status.inode != plan_.nodes[node].inode) {
-            Fail(node, FileErrorFromCode(error_code::kAccessDenied, "fstatat"),
+    // The same check as the count's, on what the delete is about to go
+    // into or remove. The folder the plan keeps may be a mount point: the
+    // count did not ask, and nothing above it is touched.
+    void CheckCounted(const FileStatus& parent, const FileStatus& status, std::size_t node,
+                      Since since, const char* operation) {
+        if (!(node == 0 && plan_.keep_top) && IsMountPoint(parent, status)) {
+            Fail(node,
+                 FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, operation),
                  FileState::kUnchanged);
         }
+        const TreeNode& counted = plan_.nodes[node];
+        FileStatus seen;
+        seen.device = counted.device;
+        seen.inode = counted.inode;
+        seen.birth_ns = counted.birth_ns;
+        const bool same = since == Since::kCount ? SameFile(status, seen) : SameInode(status, seen);
+        if (!S_ISDIR(status.mode) || !same) {
+            Fail(node, FileErrorFromCode(error_code::kAccessDenied, operation),
+                 FileState::kUnchanged);
+        }
+    }
+
+    void RemoveDirectory(const OpenedDirectory& parent, std::size_t node, const std::string& name) {
+        const int parent_fd = parent.fd.get();
+        FileStatus status;
+        Check(node, files_.StatAt(parent_fd, name, status), "fstatat");
+        CheckCounted(parent.status, status, node, Since::kEmptied, "fstatat");
         const std::string throwaway = RenameAside(parent_fd, node, name, 0);
         Check(node, files_.RemoveDirectoryAt(parent_fd, throwaway), "unlinkat(AT_REMOVEDIR)",
               FileState::kNamedFirstNotOverwritten, throwaway);
@@ -197,10 +231,16 @@ class FolderDeletion {
 
     // Links, FIFOs, sockets and device nodes: renamed, then unlinked, never
     // opened, so a link's target and a device's contents stay as they are.
-    void RemoveOther(int dir_fd, std::size_t node) {
+    void RemoveOther(const OpenedDirectory& dir, std::size_t node) {
+        const int dir_fd = dir.fd.get();
         const std::string& name = plan_.nodes[node].name;
         FileStatus status;
         Check(node, files_.StatAt(dir_fd, name, status), "fstatat");
+        if (IsMountPoint(dir.status, status)) {
+            Fail(node,
+                 FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, "fstatat"),
+                 FileState::kUnchanged);
+        }
         if (S_ISDIR(status.mode) || S_ISREG(status.mode)) {
             Fail(node, FileErrorFromCode(error_code::kAccessDenied, "fstatat"),
                  FileState::kUnchanged);
@@ -230,7 +270,7 @@ class FolderDeletion {
         return name;
     }
 
-    void DeleteFile(int dir_fd, std::size_t node, const std::string& name) {
+    void DeleteFile(const OpenedDirectory& dir, std::size_t node, const std::string& name) {
         StopIfAsked();
         const std::uint64_t before = outcome_.bytes_destroyed;
         const std::uint64_t size = plan_.nodes[node].size;
@@ -260,7 +300,10 @@ class FolderDeletion {
             }
         };
         try {
-            delete_file_(dir_fd, name, file_progress, verifier ? &*verifier : nullptr);
+            DeleteAtOptions options = kFolderFile;
+            options.directory = dir.status;
+            delete_file_(dir.fd.get(), name, options, file_progress,
+                         verifier ? &*verifier : nullptr);
             tell_verdict();
         } catch (FileError& error) {
             tell_verdict();
@@ -340,9 +383,9 @@ class FolderDeletion {
 FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
                            const FolderProgressCallback& progress, const StopRequested& stop,
                            const FolderVerify* verify) {
-    auto delete_file = [&](int dir_fd, const std::string& name, const ProgressCallback& step,
-                           PassObserver* observer) {
-        SecureDeleteAt(dir_fd, name, generator, files, step, observer, nullptr, kFolderFile);
+    auto delete_file = [&](int dir_fd, const std::string& name, const DeleteAtOptions& options,
+                           const ProgressCallback& step, PassObserver* observer) {
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer, nullptr, options);
     };
     return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
@@ -352,10 +395,11 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback&
     // As the worker does, each long file is kept in the journal of deletes
     // under way until it is erased.
     const DeleteJournal journal;
-    auto delete_file = [&journal](int dir_fd, const std::string& name, const ProgressCallback& step,
+    auto delete_file = [&journal](int dir_fd, const std::string& name,
+                                  const DeleteAtOptions& options, const ProgressCallback& step,
                                   PassObserver* observer) {
         JournalRecorder recorder(journal);
-        SecureDeleteAt(dir_fd, name, step, observer, &recorder, kFolderFile);
+        SecureDeleteAt(dir_fd, name, step, observer, &recorder, options);
     };
     return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
 }

@@ -53,9 +53,10 @@ class Walker {
     Walker(FolderPlan& plan, const PlanOptions& options, FileServices& files)
         : plan_(plan), options_(options), files_(files) {}
 
-    // Walks the directory open on `dir_fd`, node `node` of the plan; false
-    // once the plan is refused for a reason that ends the walk.
-    bool Walk(int dir_fd, std::size_t node) {
+    // Walks the directory open on `dir_fd`, node `node` of the plan, which
+    // looks like `dir`; false once the plan is refused for a reason that
+    // ends the walk.
+    bool Walk(int dir_fd, std::size_t node, const FileStatus& dir) {
         std::vector<DirectoryEntry> entries;
         if (int error = files_.ReadDirectory(dir_fd, entries)) {
             return Unreadable(node, error, "getdents64");
@@ -65,17 +66,15 @@ class Walker {
                 !options_.take_top_entry(entry.name)) {
                 continue;
             }
-            if (!Take(dir_fd, node, std::move(entry))) {
+            if (!Take(dir_fd, node, dir, std::move(entry))) {
                 return false;
             }
         }
         return true;
     }
 
-    dev_t device = 0;
-
   private:
-    bool Take(int dir_fd, std::size_t parent, DirectoryEntry entry) {
+    bool Take(int dir_fd, std::size_t parent, const FileStatus& dir, DirectoryEntry entry) {
         const std::size_t node = Add(parent, std::move(entry.name));
         const std::string& name = plan_.nodes[node].name;
         if (entry.type == DT_LNK) {
@@ -87,8 +86,9 @@ class Walker {
             if (int error = files_.StatAt(dir_fd, name, status)) {
                 return Unreadable(node, error, "fstatat");
             }
-            if (status.device != device) {
-                return OnAnotherFileSystem(node);
+            // A file bind-mounted here is another's file, not the tree's.
+            if (IsMountPoint(dir, status)) {
+                return OnAnotherMount(node);
             }
             if (S_ISREG(status.mode)) {
                 plan_.nodes[node].size = status.size;
@@ -111,16 +111,17 @@ class Walker {
         }
         plan_.nodes[node].device = status.device;
         plan_.nodes[node].inode = status.inode;
-        if (status.device != device) {
-            return OnAnotherFileSystem(node);
+        plan_.nodes[node].birth_ns = status.birth_ns;
+        if (IsMountPoint(dir, status)) {
+            return OnAnotherMount(node);
         }
         Count(node, NodeKind::kDirectory);
-        return Walk(sub.get(), node);
+        return Walk(sub.get(), node, status);
     }
 
     std::size_t Add(std::size_t parent, std::string name) {
         const std::size_t node = plan_.nodes.size();
-        plan_.nodes.push_back(TreeNode{std::move(name), NodeKind::kOther, 0, 0, 0, parent, {}});
+        plan_.nodes.push_back(TreeNode{std::move(name), NodeKind::kOther, 0, 0, 0, 0, parent, {}});
         plan_.nodes[parent].children.push_back(node);
         return node;
     }
@@ -143,7 +144,7 @@ class Walker {
 
     // Every mount point is listed, so the walk goes on past each; what is
     // mounted there is never entered.
-    bool OnAnotherFileSystem(std::size_t node) {
+    bool OnAnotherMount(std::size_t node) {
         plan_.refusal = FolderRefusal::kOtherFileSystems;
         plan_.paths.push_back(plan_.PathOf(node));
         plan_.nodes[node].kind = NodeKind::kDirectory;
@@ -187,7 +188,7 @@ FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
                             FileServices& files) {
     FolderPlan plan;
     plan.keep_top = options.keep_top;
-    plan.nodes.push_back(TreeNode{path, NodeKind::kDirectory, 0, 0, 0, 0, {}});
+    plan.nodes.push_back(TreeNode{path, NodeKind::kDirectory, 0, 0, 0, 0, 0, {}});
     const PathParts target = SplitPath(path);
     if (target.name.empty() && !path.empty()) {
         return Refused(std::move(plan), FolderRefusal::kRootDirectory);
@@ -220,6 +221,7 @@ FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
     }
     plan.nodes[0].device = status.device;
     plan.nodes[0].inode = status.inode;
+    plan.nodes[0].birth_ns = status.birth_ns;
     for (const auto& [identity, why] : Protected(options.home)) {
         if (identity == Identity{status.device, status.inode}) {
             return Refused(std::move(plan), why);
@@ -229,13 +231,12 @@ FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
         plan.folders = 1;
         // A folder that is itself a mount point cannot be taken off its
         // parent: everything in it would go and the folder would stay.
-        if (parent_status.device != status.device) {
+        if (IsMountPoint(parent_status, status)) {
             return Refused(std::move(plan), FolderRefusal::kOtherFileSystems);
         }
     }
     Walker walker(plan, options, files);
-    walker.device = status.device;
-    walker.Walk(top.get(), 0);
+    walker.Walk(top.get(), 0, status);
     return plan;
 }
 

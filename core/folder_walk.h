@@ -1,7 +1,7 @@
 // A folder and everything in it, counted and checked before anything of it
 // changes. The walk goes from directory descriptor to directory descriptor,
 // never through a path and never through a symbolic link, and stays on the
-// folder's own file system.
+// folder's own mount: a bind mount inside the tree holds what is outside it.
 #pragma once
 
 #include <sys/types.h>
@@ -28,8 +28,10 @@ struct TreeNode {
     std::string name;  // the top node's is the path the walk was given
     NodeKind kind = NodeKind::kOther;
     std::uint64_t size = 0;  // files only
-    dev_t device = 0;        // directories only: what the delete checks it still is
+    // Directories only: what the delete checks it still is.
+    dev_t device = 0;
     ino_t inode = 0;
+    std::int64_t birth_ns = 0;
     std::size_t parent = 0;             // the top node is its own parent
     std::vector<std::size_t> children;  // directories only
 };
@@ -39,9 +41,12 @@ enum class FolderRefusal {
     kNone,
     kNotADirectory,  // or a symbolic link to one
     kRootDirectory,
-    kHomeDirectory,     // the home directory itself or a directory that holds it
-    kOtherFileSystems,  // paths lists the mount points inside the tree
-    kUnreadable,        // read_error says why, paths names the directory
+    kHomeDirectory,  // the home directory itself or a directory that holds it
+    // Another mount inside the tree (another file system, or a bind mount of
+    // this one, even of a single file), or the folder itself is a mount
+    // point: paths lists the mount points inside the tree.
+    kOtherFileSystems,
+    kUnreadable,  // read_error says why, paths names the directory
 };
 
 struct FolderPlan {

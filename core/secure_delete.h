@@ -69,6 +69,8 @@ enum class FailureFact {
     kOtherEntryErased,  // an erase removed another program's entry instead of the delete's own
     kNoSafeRename,      // the file system can neither rename without replacing nor link
     kCannotDelete,      // refusal() says what the look before any change found in the way
+    kMountPoint,        // the entry is another mount, whose contents are not the folder's
+    kKeptGrowing,       // another program kept writing to the file: it was not cut
     kNotTheFileConfirmed,  // the name holds another file than the one the user confirmed
 };
 
@@ -289,6 +291,10 @@ struct DeleteAtOptions {
     // anything: the erase of the last name is durable only from then on. The
     // renames before a long pass are made durable all the same.
     bool sync_directory_at_end = true;
+    // The directory the entry is in, as the caller looked at it: an entry
+    // that is another mount (a file bind-mounted there, say) is refused
+    // before anything changes. Unset: not asked.
+    std::optional<FileStatus> directory;
 };
 
 // The same for the entry `name` of the directory open on `dir_fd`, which

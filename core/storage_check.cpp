@@ -1356,7 +1356,12 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
     }
-    const FileInUse in_use(*this, status);
+    // Only a file with other names can be met twice in one run; holding
+    // every file would make the run's threads take turns at one lock.
+    std::optional<FileInUse> in_use;
+    if (status.links > 1) {
+        in_use.emplace(*this, status);
+    }
     Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
     // Without a readable descriptor, the looks that need none still need a
     // descriptor that names the file.

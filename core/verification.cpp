@@ -427,7 +427,9 @@ void OverwriteVerifier::BeforePass(int fd) {
 void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t size) {
     if (!mapped_)
         return;
-    // What grew during the pass was never on the device as old contents.
+    // What grew during the pass reached the device with the pass's flush:
+    // the verdict covers it too, all that the file holds at the cut.
+    cut_size_ = size;
     size_ = std::min(size_, size);
     try {
         Verify(fd, block);
@@ -437,12 +439,23 @@ void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t
 }
 
 void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
+    // Without a sync: the pass is flushed, and what a writer added since
+    // must not reach the device through the check, to be cut unoverwritten.
     std::vector<Extent> after;
-    if (const int error = ReadBlockMap(fd, after)) {
+    if (const int error = ReadBlockMap(fd, after, false)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
     }
-    const std::vector<Extent> old_data = DataExtents(before_, size_);
+    std::vector<Extent> old_data = DataExtents(before_, size_);
+    for (Extent grown : DataExtents(after, cut_size_)) {
+        if (grown.logical_end() <= size_)
+            continue;
+        const std::uint64_t skip = size_ > grown.logical ? size_ - grown.logical : 0;
+        grown.logical += skip;
+        grown.physical += skip;
+        grown.length -= skip;
+        old_data.push_back(grown);
+    }
     const VerifyReason problem = PlacementProblem(old_data, after);
     const bool moved = problem != VerifyReason::kNone;
     if (options_.mode == VerifyMode::kNone) {

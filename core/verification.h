@@ -129,7 +129,8 @@ class OverwriteVerifier : public PassObserver {
     bool mapped_ = false;
     bool device_readable_fs_ = false;
     dev_t device_ = 0;
-    std::uint64_t size_ = 0;
+    std::uint64_t size_ = 0;      // before the pass, then no more than at the cut
+    std::uint64_t cut_size_ = 0;  // at the cut
     std::vector<Extent> before_;
 };
 

@@ -46,9 +46,21 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     "usr/share/nemo/actions/$app_id.nemo_action" \
     "usr/share/kio/servicemenus/$app_id.shred-folder.desktop" \
     "usr/share/nemo/actions/$app_id.shred-folder.nemo_action" \
+    usr/share/nautilus-python/extensions/tarnex.py \
+    usr/share/bash-completion/completions/tarnex \
+    usr/share/zsh/vendor-completions/_tarnex \
+    usr/share/fish/vendor_completions.d/tarnex.fish \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
+# An install without the package, under /usr/local, has no use for lintian.
+local_install=$(mktemp -d)
+DESTDIR="$local_install" cmake --install "$build" --prefix /usr/local >/dev/null
+if [[ -e "$local_install/usr/local/share/lintian" ]]; then
+    rm -rf "$local_install"
+    fail "cmake --install under /usr/local installs lintian's overrides"
+fi
+rm -rf "$local_install"
 # Read whole before they are searched: with pipefail, a grep -q that stops
 # at its first match would fail the check through the writer's SIGPIPE.
 kind=$(file -b "$staging/usr/bin/tarnex")

@@ -27,6 +27,30 @@ if helpers=$(grep -rnE '^\s*(QString|std::string) Tr\(const char\*' app ui); the
     echo "$helpers" >&2
     status=1
 fi
+# A text built as a literal for the user to read bypasses translation: a
+# literal with a letter beside a space is one, unless the line before says
+# why it stays as it is ("// untranslated: ...").
+python3 - app ui <<'PYTHON' || status=1
+import pathlib, re, sys
+
+LITERAL = re.compile(r'(QStringLiteral|QLatin1String|QString::fromUtf8|QString::fromLatin1)\("([^"\\]|\\.)*"')
+WORDY = re.compile(r"[^\W\d_] | [^\W\d_]")
+found = []
+for top in sys.argv[1:]:
+    for path in sorted(pathlib.Path(top).rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        previous = ""
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for match in LITERAL.finditer(line):
+                if WORDY.search(match.group(0)) and "// untranslated:" not in previous:
+                    found.append(f"{path}:{number}: {line.strip()}")
+            previous = line
+if found:
+    print("check-translations: texts for the user built as literals, not through tr():", file=sys.stderr)
+    print("\n".join(found), file=sys.stderr)
+sys.exit(1 if found else 0)
+PYTHON
 for ts in translations/*.ts; do
     if ! cmp -s "$ts" "$work/$(basename "$ts")"; then
         echo "check-translations: $ts is not up to date with the sources;" \

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tarnex needs, and
-# only those that are missing, so a second run touches nothing.
+# only those that are missing, so a second run touches nothing. Without an
+# option: what building and starting it needs; --package: also what makes
+# the .deb; --test: also every checker and file system the tests use.
 set -euo pipefail
 
 packages=(
@@ -13,14 +15,22 @@ packages=(
     xvfb xauth xdotool x11-utils
     coreutils
 )
+# --package: what building the .deb needs besides, and no more.
+if [[ "${1:-}" == "--package" || "${1:-}" == "--test" ]]; then
+    packages+=(dpkg-dev file fakeroot)
+fi
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(desktop-file-utils appstream lintian dpkg-dev file fakeroot e2fsprogs mount
+    packages+=(desktop-file-utils appstream lintian e2fsprogs mount
         xfsprogs btrfs-progs fuse2fs)
     # Qt's own texts in the shipped languages, a Japanese font and xwd for
     # the screenshots of the windows in German and Japanese.
     packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)
     # Files are put in the Trash the way a desktop does it.
     packages+=(libglib2.0-bin)
+    # The GNOME Files extension is read through Nautilus's typelib.
+    packages+=(python3-nautilus)
+    # The shell completions are tried in the shells they are for.
+    packages+=(zsh fish)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.
     packages+=(at-spi2-core python3-pyatspi dbus-daemon dbus-bin dbus-x11)
 fi

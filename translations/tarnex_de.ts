@@ -69,10 +69,6 @@
         <translation>Den freien Speicherplatz des Dateisystems überschreiben, auf dem DIR liegt (der eine PATH), und beenden (0: erledigt, 1: fehlgeschlagen oder angehalten, 2: Rückfrage nicht möglich).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space erfordert genau einen Ordner und kein --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Löscht Dateien so, dass ihr Inhalt und ihre Namen nur schwer wiederherzustellen sind.
@@ -119,10 +115,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>Mit --delete: wie viel von jedem Überschreiben zurückgelesen wird: sample (Vorgabe), full oder none (die Blockzuordnungen werden trotzdem verglichen).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Mit --delete: je Datei ein JSON-Objekt nach FILE schreiben (- für die Standardausgabe); mit --wipe-free-space eines über sein Ergebnis.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 gehört zu --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--report erfordert eine FILE-Angabe oder - für die Standardausgabe</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
@@ -167,6 +149,42 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume nimmt keine Dateien und keinen anderen Modus</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Mit --delete: ein JSON-Objekt je Datei in FILE schreiben, oder in die Standardausgabe, wenn FILE - ist; mit --wipe-free-space eines mit seinem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Das Fenster im übergeordneten Ordner von DIR öffnen und sofort fragen, ob DIR mit allem darin gelöscht werden soll, wie es „Ordner mit Tarnex schreddern“ der Dateimanager tut.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space kann nicht mit --check angegeben werden</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space braucht genau einen Ordner</translation>
     </message>
 </context>
 <context>
@@ -329,9 +347,9 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Während des Löschens hat ein anderes Programm eine neue Datei unter dem Namen %1 gespeichert; die bestätigte Datei wurde vernichtet, und diese neue Datei wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
-        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
-        <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers; %1 überschreibt sie dort.</translation>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers; „tarnex --wipe-free-space %1“ überschreibt sie dort.</translation>
     </message>
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
@@ -667,6 +685,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Ein anderes Programm hat während des Überschreibens weiter in die Datei geschrieben; damit sie nicht mit dessen Daten noch auf dem Datenträger gekürzt wird, blieb sie unter dem temporären Namen. Beenden Sie dieses Programm und löschen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Auf diesem Namen ist etwas eingehängt (ein anderes Dateisystem oder ein Bind-Mount eines Ordners oder einer Datei); ein Löschen dringt nie dort ein.</translation>
     </message>
     <message>
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
@@ -1015,6 +1041,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space braucht einen Ordner, und %1 ist keiner</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1148,6 +1178,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 </source>
         <translation>: nicht beendet: ein anderer Lauf beendet es gerade
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war; die Reserve ist wieder %2 Cluster groß.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war, und sie konnte nicht auf %2 Cluster zurückgesetzt werden: %3. Führen Sie tarnex --resume als Administrator aus, um sie zurückzusetzen.</translation>
     </message>
 </context>
 <context>
@@ -1689,20 +1727,8 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Freien Speicher überschreiben</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1711,6 +1737,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;nhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1790,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (Datei %2 von %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1778,6 +1826,19 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <comment>what the icon of an error box shows</comment>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>Sofort &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>Nach &amp;dieser Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1802,26 +1863,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Sofort anhalten?
-
-Ja: jetzt anhalten. Die Datei, die gerade überschrieben wird, bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
-Nein: nach dem Löschen dieser Datei anhalten.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Sofort anhalten?
-
-Ja: jetzt anhalten. Die Datei bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
-Nein: weitermachen, bis sie gelöscht ist.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Wird angehalten…</translation>
     </message>
@@ -1832,6 +1873,28 @@ Nein: weitermachen, bis sie gelöscht ist.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (Datei %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Sofort anhalten?
+
+Sofort anhalten: Die Datei, die gerade überschrieben wird, bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Nach dieser Datei: anhalten, sobald diese Datei gelöscht ist.
+Weitermachen: mit allen Dateien weitermachen.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Sofort anhalten?
+
+Sofort anhalten: Die Datei bleibt als „~“ in ihrem Ordner, teilweise überschrieben.
+Weitermachen: weitermachen, bis sie gelöscht ist.</translation>
     </message>
 </context>
 </TS>

@@ -69,10 +69,6 @@
         <translation>Sobrescribir el espacio libre del sistema de archivos que contiene DIR, el único PATH, y salir (0: hecho, 1: fallido o detenido, 2: no se puede preguntar).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space requiere una sola carpeta, y no --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Elimina archivos de modo que su contenido y sus nombres sean difíciles de recuperar.
@@ -119,10 +115,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>Con --delete: cuánto de cada sobrescritura se relee: sample (predeterminado), full o none (los mapas de bloques se comparan igualmente).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Con --delete: escribir un objeto JSON por archivo en FILE (- para la salida estándar); con --wipe-free-space, uno con su resultado.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 va con --delete</translation>
     </message>
@@ -143,16 +135,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--report requiere un FILE, o - para la salida estándar</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>
@@ -167,6 +149,42 @@ No se elimina nada antes de que lo confirme.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume no admite archivos ni otro modo</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Con --delete: escribir un objeto JSON por archivo en FILE, o en la salida estándar cuando FILE es -; con --wipe-free-space, uno con su resultado.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Abrir la ventana en la carpeta que contiene DIR y preguntar enseguida si eliminar DIR con todo su contenido, como hace «Triturar la carpeta con Tarnex» de los gestores de archivos.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space no puede darse con --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space requiere una sola carpeta</translation>
     </message>
 </context>
 <context>
@@ -329,9 +347,9 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Durante el borrado otro programa guardó un archivo nuevo con el nombre %1; el archivo confirmado se destruyó, y ese archivo nuevo se dejó como estaba.</translation>
     </message>
     <message>
-        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
-        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
-        <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco; %1 lo sobrescribe allí.</translation>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco; «tarnex --wipe-free-space %1» lo sobrescribe allí.</translation>
     </message>
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
@@ -667,6 +685,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Otro programa siguió escribiendo en el archivo mientras se sobrescribía; para no recortarlo con los datos de ese programa aún en el disco, se dejó con el nombre temporal. Cierre ese programa y vuelva a eliminar el archivo.</translation>
+    </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Hay algo montado en este nombre (otro sistema de archivos, o un montaje bind de una carpeta o de un archivo); una eliminación nunca entra en él.</translation>
     </message>
     <message>
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
@@ -1015,6 +1041,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requiere una carpeta, y %1 no lo es</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1148,6 +1178,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </source>
         <translation>: no terminado: otra ejecución lo está terminando
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0, y no se pudo restablecer a %2 clústeres: %3. Ejecute tarnex --resume como administrador para restablecerla.</translation>
     </message>
 </context>
 <context>
@@ -1689,20 +1727,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Borrar el espacio libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>No se puede borrar el espacio libre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1711,6 +1737,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Detenido: se sobrescribieron %1 de espacio libre; los archivos de relleno ya no están.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Borrar el espacio libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1790,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (archivo %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1778,6 +1826,19 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <comment>what the icon of an error box shows</comment>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Detener ahora</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>&amp;Tras este archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1802,26 +1863,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>¿Detener ya?
-
-Sí: detener ahora. El archivo que se está sobrescribiendo queda en su carpeta como «~», sobrescrito en parte.
-No: detener después de eliminar este archivo.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>¿Detener ya?
-
-Sí: detener ahora. El archivo queda en su carpeta como «~», sobrescrito en parte.
-No: continuar hasta que se elimine.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Deteniendo…</translation>
     </message>
@@ -1832,6 +1873,28 @@ No: continuar hasta que se elimine.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (archivo %2 de %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>¿Detener ya?
+
+Detener ahora: el archivo que se está sobrescribiendo queda en su carpeta como «~», sobrescrito en parte.
+Tras este archivo: detener cuando este archivo se haya eliminado.
+Continuar: seguir con todos los archivos.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>¿Detener ya?
+
+Detener ahora: el archivo queda en su carpeta como «~», sobrescrito en parte.
+Continuar: seguir hasta que se elimine.</translation>
     </message>
 </context>
 </TS>

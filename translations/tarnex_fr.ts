@@ -69,10 +69,6 @@
         <translation>Écraser l&apos;espace libre du système de fichiers qui contient DIR, l&apos;unique PATH, puis quitter (0&#xa0;: terminé, 1&#xa0;: échec ou arrêt, 2&#xa0;: impossible de demander).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space nécessite un seul dossier, et pas --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Supprime des fichiers de sorte que leur contenu et leur nom soient difficiles à récupérer.
@@ -119,10 +115,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>Avec --delete&#xa0;: quelle part de chaque écrasement est relue&#xa0;: sample (par défaut), full, ou none (les cartes de blocs sont tout de même comparées).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Avec --delete&#xa0;: écrire un objet JSON par fichier dans FILE (- pour la sortie standard)&#xa0;; avec --wipe-free-space, un objet de son résultat.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 va avec --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--report nécessite un FILE, ou - pour la sortie standard</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-              %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -167,6 +149,42 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume ne prend ni fichiers ni autre mode</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete-folder DIR
+              %1 --check [--json] [--] PATH...
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+              %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+              %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Avec --delete&#xa0;: écrire un objet JSON par fichier dans FILE, ou sur la sortie standard si FILE vaut -&#xa0;; avec --wipe-free-space, un objet de son résultat.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Ouvrir la fenêtre sur le dossier parent de DIR et demander aussitôt s&apos;il faut supprimer DIR avec tout son contenu, comme le fait «&#xa0;Broyer le dossier avec Tarnex&#xa0;» des gestionnaires de fichiers.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space ne peut pas être donné avec --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space nécessite un seul dossier</translation>
     </message>
 </context>
 <context>
@@ -329,9 +347,9 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>Pendant la suppression, un autre programme a enregistré un nouveau fichier sous le nom %1&#xa0;; le fichier confirmé a été détruit, et ce nouveau fichier a été laissé tel quel.</translation>
     </message>
     <message>
-        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
-        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
-        <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque&#xa0;; %1 l&apos;y écrase.</translation>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque&#xa0;; «&#xa0;tarnex --wipe-free-space %1&#xa0;» l&apos;y écrase.</translation>
     </message>
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
@@ -667,6 +685,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un autre programme a continué d&apos;écrire dans le fichier pendant son écrasement ; pour ne pas le tronquer avec les données de ce programme encore sur le disque, il a été laissé sous le nom temporaire. Fermez ce programme et supprimez de nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Quelque chose est monté sur ce nom (un autre système de fichiers, ou un montage bind d&apos;un dossier ou d&apos;un fichier)&#xa0;; une suppression n&apos;y entre jamais.</translation>
     </message>
     <message>
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
@@ -1015,6 +1041,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex&#xa0;: --wipe-free-space nécessite un dossier, et %1 n&apos;en est pas un</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1148,6 +1178,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 </source>
         <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0 ; la réserve est revenue à %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0, et elle n&apos;a pas pu être remise à %2 clusters : %3. Lancez tarnex --resume en tant qu&apos;administrateur pour la rétablir.</translation>
     </message>
 </context>
 <context>
@@ -1689,20 +1727,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Effacer l&apos;espace libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1711,6 +1737,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1790,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (fichier %2 sur %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1778,6 +1826,19 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <comment>what the icon of an error box shows</comment>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Arrêter maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>A&amp;près ce fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1802,26 +1863,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Arrêter tout de suite&#xa0;?
-
-Oui&#xa0;: arrêter maintenant. Le fichier en cours d&apos;écrasement reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
-Non&#xa0;: arrêter après la suppression de ce fichier.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Arrêter tout de suite&#xa0;?
-
-Oui&#xa0;: arrêter maintenant. Le fichier reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
-Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Arrêt en cours…</translation>
     </message>
@@ -1832,6 +1873,28 @@ Non&#xa0;: continuer jusqu&apos;à sa suppression.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (fichier %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Arrêter maintenant&#xa0;: le fichier en cours d&apos;écrasement reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Après ce fichier&#xa0;: arrêter une fois ce fichier supprimé.
+Continuer&#xa0;: poursuivre avec tous les fichiers.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Arrêter tout de suite&#xa0;?
+
+Arrêter maintenant&#xa0;: le fichier reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé.
+Continuer&#xa0;: poursuivre jusqu&apos;à sa suppression.</translation>
     </message>
 </context>
 </TS>

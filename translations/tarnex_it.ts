@@ -69,10 +69,6 @@
         <translation>Sovrascrivi lo spazio libero del file system che contiene DIR, l&apos;unico PATH, ed esci (0: fatto, 1: non riuscito o fermato, 2: impossibile chiedere).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space richiede una sola cartella, e nessun --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Elimina i file in modo che il loro contenuto e i loro nomi siano difficili da recuperare.
@@ -119,10 +115,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>Con --delete: quanta parte di ogni sovrascrittura viene riletta: sample (predefinito), full o none (le mappe dei blocchi vengono comunque confrontate).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Con --delete: scrivi un oggetto JSON per file in FILE (- per lo standard output); con --wipe-free-space, uno con il suo esito.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 va con --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>--report richiede un FILE, o - per lo standard output</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Uso: %1 [opzioni] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opzione sconosciuta «%1».</translation>
     </message>
@@ -167,6 +149,42 @@ Nulla viene eliminato prima che lo confermi.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume non accetta file né altre modalità</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Prova «%1 --help».</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Con --delete: scrivi un oggetto JSON per file in FILE, o nello standard output quando FILE è -; con --wipe-free-space, uno con il suo esito.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Apri la finestra sulla cartella che contiene DIR e chiedi subito se eliminare DIR con tutto il suo contenuto, come fa «Distruggi la cartella con Tarnex» dei file manager.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space non può essere dato con --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space richiede una sola cartella</translation>
     </message>
 </context>
 <context>
@@ -329,9 +347,9 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Durante l&apos;eliminazione un altro programma ha salvato un nuovo file con il nome %1; il file confermato è stato distrutto, e quel nuovo file è stato lasciato com&apos;è.</translation>
     </message>
     <message>
-        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
-        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
-        <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco; %1 lo sovrascrive lì.</translation>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco; «tarnex --wipe-free-space %1» lo sovrascrive lì.</translation>
     </message>
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
@@ -667,6 +685,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un altro programma ha continuato a scrivere nel file mentre veniva sovrascritto; per non troncarlo con i dati di quel programma ancora sul disco, è stato lasciato con il nome temporaneo. Chiudere quel programma ed eliminare di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Su questo nome è montato qualcosa (un altro file system, o un montaggio bind di una cartella o di un file); un&apos;eliminazione non vi entra mai.</translation>
     </message>
     <message>
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
@@ -1015,6 +1041,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space richiede una cartella, e %1 non lo è</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1148,6 +1178,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 </source>
         <translation>: non completato: un&apos;altra esecuzione lo sta completando
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0; la riserva è tornata a %2 cluster.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0, e non è stato possibile riportarla a %2 cluster: %3. Eseguire tarnex --resume come amministratore per ripristinarla.</translation>
     </message>
 </context>
 <context>
@@ -1689,20 +1727,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Cancella spazio libero</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossibile cancellare lo spazio libero di %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1711,6 +1737,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>Cancella spazio &amp;libero</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1790,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (file %2 di %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1778,6 +1826,19 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <comment>what the icon of an error box shows</comment>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Ferma ora</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>&amp;Dopo questo file</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continua</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1802,26 +1863,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Fermare subito?
-
-Sì: ferma ora. Il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
-No: ferma dopo l&apos;eliminazione di questo file.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Fermare subito?
-
-Sì: ferma ora. Il file resta nella sua cartella come «~», sovrascritto in parte.
-No: continua finché non è eliminato.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Arresto in corso…</translation>
     </message>
@@ -1832,6 +1873,28 @@ No: continua finché non è eliminato.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (file %2 di %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Fermare subito?
+
+Ferma ora: il file in sovrascrittura resta nella sua cartella come «~», sovrascritto in parte.
+Dopo questo file: ferma quando questo file è eliminato.
+Continua: prosegui con tutti i file.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Fermare subito?
+
+Ferma ora: il file resta nella sua cartella come «~», sovrascritto in parte.
+Continua: prosegui finché non è eliminato.</translation>
     </message>
 </context>
 </TS>

@@ -69,10 +69,6 @@
         <translation>DIR (ただ 1 つの PATH) を含むファイルシステムの空き領域を上書きして終了します (0: 完了、1: 失敗または停止、2: 確認できない)。</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space にはフォルダーを 1 つだけ指定し、--check は指定しないでください</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>ファイルを、その内容と名前を復元しにくい形で削除します。
@@ -119,10 +115,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--delete と共に使い、各上書きをどれだけ読み戻すかを指定します: sample (既定)、full、none (ブロックマップの比較は行います)。</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>--delete と共に使い、ファイルごとに JSON オブジェクトを 1 つ FILE に書き出します (- は標準出力)。--wipe-free-space と共に使うと、その結果を 1 つ書き出します。</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 は --delete と一緒に使います</translation>
     </message>
@@ -143,16 +135,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--report には FILE (標準出力なら -) が必要です</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>不明なオプション「%1」です。</translation>
     </message>
@@ -167,6 +149,42 @@ Nothing is deleted before you confirm it.</source>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume にはファイルも他のモードも指定できません</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>「%1 --help」を参照してください。</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>--delete と共に使い、ファイルごとに JSON オブジェクトを 1 つ FILE に書き出します (FILE が - なら標準出力)。--wipe-free-space と共に使うと、その結果を 1 つ書き出します。</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>DIR の親フォルダーでウィンドウを開き、DIR を中身ごと削除するかをすぐに尋ねます。ファイルマネージャーの「Tarnex でフォルダーをシュレッド」と同じです。</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space と --check は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space にはフォルダーを 1 つだけ指定してください</translation>
     </message>
 </context>
 <context>
@@ -329,9 +347,9 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>削除中に別のプログラムが %1 という名前で新しいファイルを保存しました。確認したファイルは破棄され、その新しいファイルはそのままにしてあります。</translation>
     </message>
     <message>
-        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
-        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
-        <translation>確認したファイルがディスクの空き領域に残っている可能性があります。%1 でそこを上書きできます。</translation>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>確認したファイルがディスクの空き領域に残っている可能性があります。「tarnex --wipe-free-space %1」でそこを上書きできます。</translation>
     </message>
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
@@ -667,6 +685,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>進行中の削除のジャーナルを読み書きしているときに起きました。</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>上書き中に別のプログラムがファイルへの書き込みを続けました。そのプログラムのデータをディスクに残したまま切り詰めないよう、ファイルは一時的な名前のまま残されました。そのプログラムを閉じてから、もう一度ファイルを削除してください。</translation>
+    </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>この名前には何かがマウントされています (別のファイルシステム、またはフォルダーやファイルのバインドマウント)。削除がそこへ及ぶことはありません。</translation>
     </message>
     <message>
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
@@ -1015,6 +1041,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space にはフォルダーが必要ですが、%1 はフォルダーではありません</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1146,6 +1176,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 </source>
         <translation>: 完了していません: 別の実行が完了させています
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断されました。予約は %2 クラスタに戻りました。</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断され、予約を %2 クラスタに戻せませんでした: %3。戻すには管理者として tarnex --resume を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -1678,20 +1716,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>空き領域の消去</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>%1 の空き領域を消去できません:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1700,6 +1726,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>停止しました: 空き領域 %1 を上書きしました。埋め込み用ファイルは削除済みです。</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>空き領域の消去(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1779,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1767,6 +1815,19 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <comment>what the icon of an error box shows</comment>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>今すぐ停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>このファイルの後(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>続行(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1791,26 +1852,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>すぐに停止しますか?
-
-はい: 今すぐ停止します。上書き中のファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
-いいえ: このファイルを削除してから停止します。</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>すぐに停止しますか?
-
-はい: 今すぐ停止します。ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
-いいえ: 削除が終わるまで続けます。</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>停止しています…</translation>
     </message>
@@ -1821,6 +1862,28 @@ No: go on until it is deleted.</source>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (%3 個中 %2 個目のファイル)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>すぐに停止しますか?
+
+今すぐ停止: 上書き中のファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
+このファイルの後: このファイルを削除してから停止します。
+続行: すべてのファイルを続けます。</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>すぐに停止しますか?
+
+今すぐ停止: ファイルは一部だけ上書きされた状態で、フォルダー内に「~」として残ります。
+続行: 削除が終わるまで続けます。</translation>
     </message>
 </context>
 </TS>

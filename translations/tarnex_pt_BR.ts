@@ -69,10 +69,6 @@
         <translation>Sobrescrever o espaço livre do sistema de arquivos que contém DIR, o único PATH, e sair (0: concluído, 1: falhou ou parado, 2: não é possível perguntar).</translation>
     </message>
     <message>
-        <source>--wipe-free-space needs one directory, and no --check</source>
-        <translation>--wipe-free-space requer uma única pasta, e não --check</translation>
-    </message>
-    <message>
         <source>Deletes files so that their contents and names are hard to recover.
 Nothing is deleted before you confirm it.</source>
         <translation>Exclui arquivos de modo que seu conteúdo e seus nomes sejam difíceis de recuperar.
@@ -119,10 +115,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>Com --delete: quanto de cada sobrescrita é relido: sample (o padrão), full ou none (os mapas de blocos ainda são comparados).</translation>
     </message>
     <message>
-        <source>With --delete: write one JSON object per file to FILE (- for standard output); with --wipe-free-space, one of its outcome.</source>
-        <translation>Com --delete: gravar um objeto JSON por arquivo em FILE (- para a saída padrão); com --wipe-free-space, um com o resultado.</translation>
-    </message>
-    <message>
         <source>--%1 goes with --delete</source>
         <translation>--%1 acompanha --delete</translation>
     </message>
@@ -143,16 +135,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--report requer um FILE, ou - para a saída padrão</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --resume</source>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opção desconhecida &quot;%1&quot;.</translation>
     </message>
@@ -167,6 +149,42 @@ Nada é excluído antes que você confirme.</translation>
     <message>
         <source>--resume takes no files and no other mode</source>
         <translation>--resume não aceita arquivos nem outro modo</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
+     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Tente &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>With --delete: write one JSON object per file to FILE, or to standard output when FILE is -; with --wipe-free-space, one of its outcome.</source>
+        <translation>Com --delete: gravar um objeto JSON por arquivo em FILE, ou na saída padrão quando FILE é -; com --wipe-free-space, um com o resultado.</translation>
+    </message>
+    <message>
+        <source>Open the window on the parent of DIR and ask at once about deleting DIR with everything in it, as the file managers&apos; &quot;Shred Folder with Tarnex&quot; does.</source>
+        <translation>Abrir a janela na pasta que contém DIR e perguntar na hora se deve excluir DIR com tudo o que há nela, como faz &quot;Triturar a pasta com o Tarnex&quot; dos gerenciadores de arquivos.</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space cannot be given with --check</source>
+        <translation>--wipe-free-space não pode ser dado com --check</translation>
+    </message>
+    <message>
+        <source>--wipe-free-space needs one directory</source>
+        <translation>--wipe-free-space requer uma única pasta</translation>
     </message>
 </context>
 <context>
@@ -329,9 +347,9 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>Durante a exclusão outro programa salvou um arquivo novo com o nome %1; o arquivo confirmado foi destruído, e esse arquivo novo foi deixado como está.</translation>
     </message>
     <message>
-        <source>The file confirmed may be left in the free space of its disk; %1 overwrites it there.</source>
-        <extracomment>%1 is the command that wipes the free space, with the folder in it.</extracomment>
-        <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco; %1 o sobrescreve lá.</translation>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco; “tarnex --wipe-free-space %1” o sobrescreve lá.</translation>
     </message>
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
@@ -667,6 +685,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>It happened while the journal of deletes under way was read or written.</source>
         <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
+    </message>
+    <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Outro programa continuou gravando no arquivo enquanto ele era sobrescrito; para não cortá-lo com os dados desse programa ainda no disco, ele foi deixado com o nome temporário. Feche esse programa e exclua o arquivo novamente.</translation>
+    </message>
+    <message>
+        <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
+        <translation>Há algo montado neste nome (outro sistema de arquivos, ou uma montagem bind de uma pasta ou de um arquivo); uma exclusão nunca entra nele.</translation>
     </message>
     <message>
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
@@ -1015,6 +1041,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>It is on a file system in memory, which filling would take from the programs that run.</source>
         <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
     </message>
+    <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requer uma pasta, e %1 não é uma</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1148,6 +1178,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 </source>
         <translation>: não concluído: outra execução está concluindo
 </translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0; a reserva voltou a %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0, e não foi possível restaurá-la para %2 clusters: %3. Execute tarnex --resume como administrador para restaurá-la.</translation>
     </message>
 </context>
 <context>
@@ -1689,20 +1727,8 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Apagar espaço livre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Não é possível apagar o espaço livre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -1711,6 +1737,23 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1790,11 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (arquivo %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -1778,6 +1826,19 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <comment>what the icon of an error box shows</comment>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Stop &amp;Now</source>
+        <extracomment>The buttons of the question of a stop: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Parar agora</translation>
+    </message>
+    <message>
+        <source>&amp;After This File</source>
+        <translation>&amp;Depois deste arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::ProgressWindow</name>
@@ -1802,26 +1863,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Stop at once?
-
-Yes: stop now. The file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
-No: stop after this file is deleted.</source>
-        <translation>Parar já?
-
-Sim: parar agora. O arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
-Não: parar depois que este arquivo for excluído.</translation>
-    </message>
-    <message>
-        <source>Stop at once?
-
-Yes: stop now. The file stays in its directory as &quot;~&quot;, partly overwritten.
-No: go on until it is deleted.</source>
-        <translation>Parar já?
-
-Sim: parar agora. O arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
-Não: continuar até que ele seja excluído.</translation>
-    </message>
-    <message>
         <source>Stopping…</source>
         <translation>Parando…</translation>
     </message>
@@ -1832,6 +1873,28 @@ Não: continuar até que ele seja excluído.</translation>
     <message>
         <source>%1 (file %2 of %3)</source>
         <translation>%1 (arquivo %2 de %3)</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file being overwritten stays in its directory as &quot;~&quot;, partly overwritten.
+After This File: stop once this file is deleted.
+Continue: go on with every file.</source>
+        <translation>Parar já?
+
+Parar agora: o arquivo sendo sobrescrito fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Depois deste arquivo: parar quando este arquivo for excluído.
+Continuar: seguir com todos os arquivos.</translation>
+    </message>
+    <message>
+        <source>Stop at once?
+
+Stop Now: the file stays in its directory as &quot;~&quot;, partly overwritten.
+Continue: go on until it is deleted.</source>
+        <translation>Parar já?
+
+Parar agora: o arquivo fica na pasta como &quot;~&quot;, sobrescrito em parte.
+Continuar: seguir até que ele seja excluído.</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,7 @@ int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, st
         try {
             const auto findings = checker.Check(std::filesystem::path(path));
             if (findings.empty()) {
+                // untranslated: a keyword of the output that scripts read, as the kinds are
                 Print(out, shown + QStringLiteral(": ok"));
             }
             for (const Finding& finding : findings) {

@@ -34,9 +34,12 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     text.replace(0, end_of_usage,
                  CommandLineText::tr(
                      "Usage: %1 [options] [PATH...]\n"
+                     "       %1 --delete-folder DIR\n"
+                     "       %1 --check [--json] [--] PATH...\n"
                      "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
                      "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
                      "[--report=FILE] [--] [DIR...]\n"
+                     "       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR\n"
                      "       %1 --resume")
                      .arg(program));
     return text;
@@ -60,6 +63,11 @@ QString ParseErrorText(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+// A usage mistake is one line and this one, not the whole help.
+QString TryHelpText(const QString& program) {
+    return CommandLineText::tr("Try '%1 --help'.").arg(program) + QLatin1Char('\n');
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
@@ -108,9 +116,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QStringLiteral("report"),
         QCoreApplication::translate(
             "CommandLine",
-            "With --delete: write one JSON object per file to FILE (- for standard "
-            "output); with --wipe-free-space, one of its outcome."),
+            "With --delete: write one JSON object per file to FILE, or to standard "
+            "output when FILE is -; with --wipe-free-space, one of its outcome."),
         QStringLiteral("FILE"));
+    // Taken from the arguments before they are parsed; named here for the help.
+    const QCommandLineOption delete_folder(
+        QStringLiteral("delete-folder"),
+        CommandLineText::tr("Open the window on the parent of DIR and ask at once about deleting "
+                            "DIR with everything in it, as the file managers' \"Shred Folder "
+                            "with Tarnex\" does."),
+        QStringLiteral("DIR"));
     QCommandLineOption worker(QString::fromLatin1(kWorkerOption + 2), QString());
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     const std::string_view check_name = kStorageCheckOption.substr(2);  // without "--"
@@ -123,6 +138,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                             "PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask)."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(delete_folder);
     parser.addOption(check);
     parser.addOption(remove);
     parser.addOption(wipe_free_space);
@@ -159,7 +175,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kFail;
         result.exit_code = kUsageExitCode;
         result.output = ArgumentBytes(program + QStringLiteral(": ") + ParseErrorText(parser) +
-                                      QLatin1Char('\n') + HelpText(parser, program));
+                                      QLatin1Char('\n') + TryHelpText(program));
         return result;
     }
     if (parser.isSet(help)) {
@@ -183,7 +199,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kFail;
         result.exit_code = kUsageExitCode;
         result.paths.clear();
-        result.output = ArgumentBytes(program + QStringLiteral(": ") + why + QLatin1Char('\n'));
+        result.output = ArgumentBytes(program + QStringLiteral(": ") + why + QLatin1Char('\n') +
+                                      TryHelpText(program));
         return result;
     };
     if (parser.isSet(remove) && (parser.isSet(check) || parser.isSet(wipe_free_space))) {
@@ -249,15 +266,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.verbose = parser.isSet(verbose);
     }
     if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
-        if (result.paths.size() != 1 || parser.isSet(check)) {
+        if (parser.isSet(check)) {
             result = {};
-            result.action = CommandLine::Action::kFail;
-            result.exit_code = kUsageExitCode;
-            result.output = ArgumentBytes(
-                program + QStringLiteral(": ") +
-                CommandLineText::tr("--wipe-free-space needs one directory, and no --check") +
-                QLatin1Char('\n') + HelpText(parser, program));
-            return result;
+            return fail(CommandLineText::tr("--wipe-free-space cannot be given with --check"));
+        }
+        if (result.paths.size() != 1) {
+            result = {};
+            return fail(CommandLineText::tr("--wipe-free-space needs one directory"));
         }
         result.action = CommandLine::Action::kWipeFreeSpace;
         result.yes = parser.isSet(yes);

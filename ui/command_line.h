@@ -2,6 +2,7 @@
 // display is needed, so that --help and --version work without a desktop.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,8 @@ inline constexpr int kUsageExitCode = 2;
 // Reads `arguments` (the program's name first, then its arguments, each as
 // the bytes the system passed). Touches neither the disk nor the display.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The line after a usage mistake: where to read how the program is used.
+QString TryHelpText(const QString& program);
 
 }  // namespace tarnex

@@ -68,11 +68,20 @@ QString FactReason(const FileError& error) {
                 "now was left as it is.");
         case FailureFact::kCannotDelete:
             return error.refusal() ? RefusalReason(*error.refusal()) : QString();
+        case FailureFact::kMountPoint:
+            return FailureText::tr(
+                "Something is mounted on this name (another file system, or a bind mount of a "
+                "folder or a file); a delete never crosses into it.");
         case FailureFact::kNoSafeRename:
             return FailureText::tr(
                 "The file system can rename the file only by replacing whatever has the new "
                 "name, and cannot give it a second name either; so as not to replace another "
                 "program's file, it was not renamed.");
+        case FailureFact::kKeptGrowing:
+            return FailureText::tr(
+                "Another program kept writing to the file while it was overwritten; so as not "
+                "to cut it with that program's data still on the disk, it was left under the "
+                "temporary name. Close that program and delete the file again.");
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #include "ui/folder_delete_command.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +7,6 @@
 #include <QString>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "app/delete_events.h"
 #include "app/delete_list.h"
 #include "app/delete_run.h"
+#include "app/stop_signals.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/secure_delete.h"
@@ -458,7 +457,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
             item.single_file = true;
             item.look = LookedAtFiles({path}, 0).front().confirmed;
             item.plan = FolderPlan{};
-            item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, {}});
+            item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, 0, {}});
             item.plan.files = 1;
             item.plan.bytes = size;
         } else if (item.plan.refused()) {
@@ -567,15 +566,10 @@ int RunFolderDeleteCommandLine(const CommandLine& command_line) {
         std::cin,      std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(),
         MountPoints(), {},        {}};
     console.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
-    // Ctrl+C and a polite kill stop the run after the file under way, so no
-    // file is left half overwritten; at the prompt they answer no.
-    static volatile std::sig_atomic_t stop = 0;
-    struct sigaction action {};
-    action.sa_handler = [](int) { stop = 1; };
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
-    console.stop_requested = [] { return stop != 0; };
+    // Ctrl+C, a polite kill and a hang-up stop the run after the file under
+    // way, so no file is left half overwritten; at the prompt they answer no.
+    const StopSignals stops(StopSignals::Calls::kCutShort);
+    console.stop_requested = [&stops] { return stops.Signalled(); };
     return RunFolderDelete(request, console);
 }
 

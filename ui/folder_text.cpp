@@ -28,6 +28,17 @@ std::string Quoted(const std::string& path) {
     return "'" + ShownPath(path) + "'";
 }
 
+// The mounts inside a folder, found by the count or met by the delete.
+std::string MountedInside(const std::string& folder, const std::vector<std::string>& points) {
+    std::string text =
+        Quoted(folder) + Utf8(FolderText::tr(": other file systems are mounted in it, and a delete "
+                                             "never crosses into them:"));
+    for (const std::string& point : points) {
+        text += "\n  " + ShownPath(point);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string ShownPath(const std::string& path) {
@@ -71,15 +82,8 @@ std::string FolderRefusal(const FolderPlan& plan) {
             return path +
                    Utf8(FolderText::tr(
                        ": your home directory, and every folder that holds it, is never deleted"));
-        case FolderRefusal::kOtherFileSystems: {
-            std::string text =
-                path + Utf8(FolderText::tr(": other file systems are mounted in it, and a delete "
-                                           "never crosses into them:"));
-            for (const std::string& point : plan.paths) {
-                text += "\n  " + ShownPath(point);
-            }
-            return text;
-        }
+        case FolderRefusal::kOtherFileSystems:
+            return MountedInside(plan.nodes[0].name, plan.paths);
         case FolderRefusal::kUnreadable:
             return Quoted(plan.paths.empty() ? plan.nodes[0].name : plan.paths.front()) + ": " +
                    (plan.read_error ? plan.read_error->what() : std::string());
@@ -112,6 +116,12 @@ std::string FolderProgressLine(const FolderProgress& progress) {
 }
 
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) {
+    // A mount made after the count reads as one the count found, what was
+    // done before it added.
+    if (outcome.failure && outcome.failure->fact() == FailureFact::kMountPoint) {
+        return MountedInside(plan.nodes[0].name, {outcome.failed_path}) + "\n" +
+               DestroyedAndLeft(outcome, plan);
+    }
     std::string text = Quoted(outcome.failed_path) + ": " +
                        (outcome.failure ? Utf8(FailureMessage(*outcome.failure)) : std::string()) +
                        ".";

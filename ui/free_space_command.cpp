@@ -13,9 +13,12 @@
 #include <iostream>
 #include <string>
 
+#include "app/stop_signals.h"
+#include "app/resume_command.h"
 #include "core/free_space_fill.h"
 #include "core/storage_facts.h"
 #include "ui/argument_text.h"
+#include "ui/command_line.h"
 #include "ui/delete_report.h"
 #include "ui/free_space_text.h"
 #include "ui/text.h"
@@ -48,48 +51,27 @@ bool Confirm(const std::string& directory, const FreeSpaceSurvey& survey,
     return text == FreeSpaceWipe::tr("y") || text == FreeSpaceWipe::tr("yes");
 }
 
-std::atomic<bool> g_stop{false};
-
-extern "C" void RequestStop(int) {
-    g_stop.store(true);
-}
-
-// Signals that end the program ask the fill to stop instead, so that it
-// says how far it came; the fill files go either way. A file size limit
-// fails the write instead of ending the program, and the fill goes on in
-// another file.
-class StopSignals {
+// A file size limit fails the write instead of ending the program, and the
+// fill goes on in another file.
+class FileSizeLimitIgnored {
   public:
-    StopSignals() {
-        struct sigaction action {};
-        action.sa_handler = RequestStop;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-            sigaction(kSignals[i], &action, &saved_[i]);
-        }
+    FileSizeLimitIgnored() {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignore, &saved_file_size_);
+        sigaction(SIGXFSZ, &ignore, &saved_);
     }
-    ~StopSignals() {
-        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-            sigaction(kSignals[i], &saved_[i], nullptr);
-        }
-        sigaction(SIGXFSZ, &saved_file_size_, nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
+    ~FileSizeLimitIgnored() { sigaction(SIGXFSZ, &saved_, nullptr); }
+    FileSizeLimitIgnored(const FileSizeLimitIgnored&) = delete;
+    FileSizeLimitIgnored& operator=(const FileSizeLimitIgnored&) = delete;
 
   private:
-    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction saved_[std::size(kSignals)]{};
-    struct sigaction saved_file_size_ {};
+    struct sigaction saved_ {};
 };
 
 }  // namespace
 
-int RunFreeSpaceWipe(const std::string& directory, bool yes,
-                     const FreeSpaceCommandStreams& streams) {
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceCommandStreams& streams,
+                     const std::atomic<bool>* stop) {
     const QString shown = DisplayText(directory);
     FreeSpaceReport report;
     report.directory = directory;
@@ -111,10 +93,25 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
         report.error = Bytes(reason);
         return finish(status, code);
     };
+    // Before the survey, so that it sees a reserve an earlier wipe left lowered as it is again.
+    for (const QString& line : RestoreChangedSettingsLines(DeleteJournal())) {
+        streams.err << Bytes(line) << '\n';
+    }
     FreeSpaceSurvey survey;
     try {
         survey = SurveyFreeSpace(directory);
     } catch (const FileError& error) {
+        const int why = error.system_error();
+        if (error.step() == DeleteStep::kOpenDirectory && (why == ENOENT || why == ENOTDIR)) {
+            // A path that is no directory is a mistake of the command line.
+            streams.err << Bytes(FreeSpaceWipe::tr("tarnex: --wipe-free-space needs a directory, "
+                                                   "and %1 is none")
+                                     .arg(shown))
+                        << '\n'
+                        << Bytes(TryHelpText(QStringLiteral("tarnex")));
+            report.error = Bytes(FreeSpaceFailureText(error));
+            return finish(FreeSpaceWipeStatus::kFailed, 2);
+        }
         return fail(FreeSpaceFailureText(error), 1);
     }
     // Until a fill runs, nothing is written and the free space stays as it was.
@@ -135,7 +132,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes,
     }
 
     FreeSpaceFillOptions options;
-    options.stop = &g_stop;
+    options.stop = stop;
     if (streams.err_is_terminal) {
         options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
             streams.err << '\r' << Bytes(FreeSpaceProgressText(done, total, rate)) << "\033[K"
@@ -189,12 +186,16 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& 
         }
         report = &report_stream;
     }
-    const StopSignals stop_signals;
-    g_stop = false;
+    // Signals that end the program ask the fill to stop instead, so that it
+    // says how far it came; the fill files go either way. At the prompt they
+    // answer no.
+    const StopSignals stops(StopSignals::Calls::kCutShort);
+    const FileSizeLimitIgnored file_size_limit;
     // With the report on standard output, the sentences go to standard error.
     return RunFreeSpaceWipe(directory, yes,
                             {std::cin, report == &std::cout ? std::cerr : std::cout, std::cerr,
-                             ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, report});
+                             ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, report},
+                            &stops.Flag());
 }
 
 }  // namespace tarnex

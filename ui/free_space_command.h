@@ -3,6 +3,7 @@
 // reached and what was not.
 #pragma once
 
+#include <atomic>
 #include <iosfwd>
 #include <string>
 
@@ -22,9 +23,9 @@ struct FreeSpaceCommandStreams {
 // Runs the wipe for `directory` (the bytes given). Without `yes` the user is
 // asked on `err`, which needs a terminal. Returns the exit code: 0 when the
 // free space was filled and given back, 1 on a failure, a refusal or a stop,
-// 2 when it would have to ask and cannot.
-int RunFreeSpaceWipe(const std::string& directory, bool yes,
-                     const FreeSpaceCommandStreams& streams);
+// 2 when it would have to ask and cannot. Once `stop` is set, the fill stops.
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceCommandStreams& streams,
+                     const std::atomic<bool>* stop = nullptr);
 
 // The same on the process's own streams, stopped by SIGINT, SIGTERM or SIGHUP,
 // with the report line written to `report_file` ("-": standard output, and

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ TEST(CommandLineTest, Cases) {
          Action::kFail,
          2,
          {},
-         "tarnex: Unknown option 'shred-all'.\nUsage: tarnex"},
+         "tarnex: Unknown option 'shred-all'.\nTry 'tarnex --help'.\n"},
         {"unknown short option", {"tarnex", "-x", "a"}, Action::kFail, 2, {}, "'x'"},
         {"Qt's own options are not taken",
          {"tarnex", "-platform", "xcb"},
@@ -169,7 +170,7 @@ TEST(CommandLineTest, Cases) {
          Action::kFail,
          2,
          {},
-         "no --check"},
+         "--wipe-free-space cannot be given with --check"},
         {"free-space wipe with a report",
          {"tarnex", "--wipe-free-space", "--report=out.json", "/mnt"},
          Action::kWipeFreeSpace,
@@ -182,6 +183,18 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "--report needs a FILE"},
+        {"help gives every mode's usage",
+         {"tarnex", "--help"},
+         Action::kPrint,
+         0,
+         {},
+         "tarnex --delete-folder DIR\n       tarnex --check [--json] [--] PATH...\n"},
+        {"help gives the free-space wipe's usage",
+         {"tarnex", "--help"},
+         Action::kPrint,
+         0,
+         {},
+         "tarnex --wipe-free-space [-y] [--report=FILE] [--] DIR\n"},
         {"a report without a wipe",
          {"tarnex", "--report", "r", "a"},
          Action::kFail,
@@ -196,6 +209,11 @@ TEST(CommandLineTest, Cases) {
         EXPECT_EQ(line.exit_code, c.exit_code);
         EXPECT_EQ(line.paths, c.paths);
         EXPECT_NE(line.output.find(c.output_contains), std::string::npos) << line.output;
+        if (c.action == Action::kFail) {
+            // One line of what was wrong and one of where to look, never the whole help.
+            EXPECT_EQ(std::count(line.output.begin(), line.output.end(), '\n'), 2) << line.output;
+            EXPECT_TRUE(line.output.ends_with("\nTry 'tarnex --help'.\n")) << line.output;
+        }
         if (c.action == Action::kOpenWindow || c.action == Action::kCheckStorage ||
             c.action == Action::kDelete || c.action == Action::kWipeFreeSpace) {
             EXPECT_TRUE(line.output.empty());

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/trash.h"
+#include "tests/core/scratch_mounts.h"
 
 extern char** environ;
 
@@ -126,6 +127,54 @@ TEST_F(FolderDeleteCommandTest, AFileThatCannotBeDeletedRefusesTheWholeFolder) {
     EXPECT_TRUE(fs::exists(tree_ / "a"));
 }
 
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A bind mount of the same file system inside a folder, or in the Trash,
+// refuses it as any mount inside does, naming the mount point; what it shows
+// from outside stays as it was.
+TEST_F(FolderDeleteCommandTest, ABindMountInsideRefusesTheFolderAndTheTrashNamingIt) {
+    testing::ScratchMounts mounts;
+    const fs::path root = mounts.dir();
+    fs::create_directories(root / "precious");
+    std::ofstream(root / "precious" / "important.txt") << "keep";
+    std::ofstream(root / "single.txt") << "keep";
+    const fs::path tree = root / "tree";
+    fs::create_directories(tree / "sub");
+    std::ofstream(tree / "sub" / "mine") << "mine";
+    const fs::path trash = root / "trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(trash / "info");
+    std::string why;
+    if (mounts.MountBind(root / "precious", "tree/sub/mnt", why).empty() ||
+        mounts.MountBind(root / "single.txt", "trash/files/single.txt", why).empty())
+        GTEST_SKIP() << why;
+    const std::string wording =
+        "': other file systems are mounted in it, and a delete never crosses into them:\n  ";
+
+    EXPECT_EQ(Run({"--delete", "-r", "-y", "-v", "--", tree}, "", true), 2);
+    EXPECT_EQ(err_.str(), "tarnex: '" + tree.string() + wording + (tree / "sub" / "mnt").string() +
+                              "\nNothing was deleted.\n");
+
+    std::istringstream in;
+    err_.str("");
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER};
+    FolderDeleteRequest request;
+    request.trash = true;
+    request.yes = true;
+    EXPECT_EQ(RunFolderDelete(request, console), 2);
+    EXPECT_NE(err_.str().find("tarnex: '" + (trash / "files").string() + wording +
+                              (trash / "files" / "single.txt").string() + "\n"),
+              std::string::npos)
+        << err_.str();
+
+    EXPECT_EQ(ReadAll(root / "precious" / "important.txt"), "keep");
+    EXPECT_EQ(ReadAll(root / "single.txt"), "keep");
+    EXPECT_EQ(ReadAll(tree / "sub" / "mine"), "mine");
+}
+
 TEST_F(FolderDeleteCommandTest, OnlyItsOwnCommandLinesAreTakenFromTheMainParser) {
     struct Case {
         std::vector<std::string> arguments;
@@ -152,15 +201,15 @@ TEST_F(FolderDeleteCommandTest, AnUnknownOptionIsShownEscaped) {
         std::string option;
         std::string error;
     } cases[] = {
-        {"--bad\nname", "tarnex: Unknown option 'bad\\nname'.\n"},
-        {"--\x1b[2J", "tarnex: Unknown option '\\x1B[2J'.\n"},
-        {"-r\xff", "tarnex: Unknown option '\\xFF'.\n"},
+        {"--bad\nname", "tarnex: Unknown option 'bad\\nname'.\nTry 'tarnex --help'.\n"},
+        {"--\x1b[2J", "tarnex: Unknown option '\\x1B[2J'.\nTry 'tarnex --help'.\n"},
+        {"-r\xff", "tarnex: Unknown option '\\xFF'.\nTry 'tarnex --help'.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         std::string error;
         ParseFolderDeleteCommandLine({"tarnex", "--delete", c.option, tree_}, error);
-        EXPECT_EQ(error.substr(0, error.find("Usage:")), c.error);
+        EXPECT_EQ(error, c.error);
     }
 }
 

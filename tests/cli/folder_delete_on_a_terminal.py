@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs `tarnex --delete -r DIR` on a pseudo-terminal as a person would: the
 prompt shows the totals, "n" changes nothing (exit 1), "y" deletes the tree
-(exit 0), and Ctrl+C during the run stops it after the file under way
-(exit 1), leaving no file half done.
+(exit 0), and Ctrl+C or a hang-up during the run stops it after the file
+under way (exit 1), leaving no file half done.
 
 Usage: folder_delete_on_a_terminal.py PROGRAM
 """
@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 
-def run(program, tree, answer, interrupt=False):
+def run(program, tree, answer, interrupt=None):
     pid, fd = pty.fork()
     if pid == 0:
         os.execv(program, [program, "--delete", "-r", tree])
@@ -29,7 +29,7 @@ def run(program, tree, answer, interrupt=False):
         # The progress line shows the run is under way.
         while b"file " not in seen.split(b"[y/N]")[-1]:
             seen += os.read(fd, 4096)
-        os.kill(pid, signal.SIGINT)
+        os.kill(pid, interrupt)
     try:
         while chunk := os.read(fd, 4096):
             seen += chunk
@@ -52,18 +52,19 @@ def main():
         assert "Delete.. " + tree in seen, seen
         assert "and everything in it: 1 file in 2 folders, 5 bytes" in seen, seen
         assert os.path.exists(os.path.join(tree, "sub", "f")), "answer n deleted something"
-        many = os.path.join(work, "many")
-        os.makedirs(many)
-        for i in range(3000):
-            with open(os.path.join(many, "f%d" % i), "w") as f:
-                f.write("x" * 100)
-        code, seen = run(program, many, b"y", interrupt=True)
-        assert code == 1, (code, seen)
-        assert "Stopped after the file under way." in seen, seen
-        left = os.listdir(many)
-        assert 0 < len(left) < 3000, len(left)
-        assert all(name.startswith("f") for name in left), "a file was left half done"
-        shutil.rmtree(many)
+        for stop in (signal.SIGINT, signal.SIGHUP):
+            many = os.path.join(work, "many")
+            os.makedirs(many)
+            for i in range(3000):
+                with open(os.path.join(many, "f%d" % i), "w") as f:
+                    f.write("x" * 100)
+            code, seen = run(program, many, b"y", interrupt=stop)
+            assert code == 1, (stop, code, seen)
+            assert "Stopped after the file under way." in seen, (stop, seen)
+            left = os.listdir(many)
+            assert 0 < len(left) < 3000, (stop, len(left))
+            assert all(name.startswith("f") for name in left), (stop, "a file was left half done")
+            shutil.rmtree(many)
 
         code, seen = run(program, tree, b"y")
         assert code == 0, (code, seen)

@@ -27,6 +27,16 @@ run() {
         "$program" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
 }
 
+# A free-space wipe of what is no directory is a mistake of the command line.
+touch "$work/plain"
+for path in "$work/plain" "$work/missing"; do
+    run --wipe-free-space --yes "$path"
+    [[ $status -eq 2 ]] || fail "wipe of $path: exit code $status, expected 2"
+    grep -qx "tarnex: --wipe-free-space needs a directory, and $path is none" "$work/err" ||
+        fail "wipe of $path: $(cat "$work/err")"
+    grep -q '(open' "$work/err" && fail "wipe of $path names an internal call: $(cat "$work/err")"
+done
+
 for option in --help -h; do
     run "$option"
     [[ $status -eq 0 ]] || fail "$option: exit code $status; $(cat "$work/err")"
@@ -43,7 +53,8 @@ done
 run --no-such-option
 [[ $status -eq 2 ]] || fail "unknown option: exit code $status, expected 2"
 grep -q "Unknown option 'no-such-option'" "$work/err" || fail "unknown option: $(cat "$work/err")"
-grep -q '^Usage: tarnex' "$work/err" || fail "unknown option: no usage on standard error"
+grep -qx "Try 'tarnex --help'." "$work/err" || fail "unknown option: no pointer to the help on standard error"
+[[ $(wc -l <"$work/err") -eq 2 ]] || fail "unknown option: more than two lines: $(cat "$work/err")"
 [[ ! -s "$work/out" ]] || fail "unknown option wrote to standard output"
 
 # --- --delete: the same pipeline and worker, without a display.

@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScratchMounts;
 using testing::ScriptedFiles;
+using testing::SortedNames;
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -231,6 +232,100 @@ TEST_F(FolderDeleteTest, AMountPointInsideIsListedAndNothingIsDeleted) {
     // A mount point itself cannot be taken off its parent.
     EXPECT_EQ(Plan(mounts.dir() / "tree" / "second").refusal, FolderRefusal::kOtherFileSystems);
     EXPECT_EQ(Snapshot(mounts.dir() / "tree"), before);
+}
+
+// A bind mount of the same file system shares the device, and what it
+// shows is outside the tree: a folder, a single file, or a folder of the
+// tree mounted on itself. Each is listed, in a count as in the Trash's
+// count, and nothing of the tree or outside it changes.
+TEST_F(FolderDeleteTest, ABindMountOfTheSameFileSystemIsListedAsAMountPoint) {
+    ScratchMounts mounts;
+    const fs::path root = mounts.dir();
+    fs::create_directories(root / "precious");
+    WriteFile(root / "precious" / "important.txt", "keep");
+    WriteFile(root / "single.txt", "keep");
+    fs::create_directories(root / "tree" / "sub" / "self");
+    WriteFile(root / "tree" / "sub" / "mine", "mine");
+    std::string why;
+    if (mounts.MountBind(root / "precious", "tree/sub/mnt", why).empty() ||
+        mounts.MountBind(root / "single.txt", "tree/sub/file", why).empty() ||
+        mounts.MountBind(root / "tree" / "sub" / "self", "tree/sub/self", why).empty())
+        GTEST_SKIP() << why;
+    const std::set<std::string> points{root / "tree" / "sub" / "mnt",
+                                       root / "tree" / "sub" / "file",
+                                       root / "tree" / "sub" / "self"};
+    const auto before = Snapshot(root);
+    const FolderPlan plan = Plan(root / "tree");
+    EXPECT_EQ(plan.refusal, FolderRefusal::kOtherFileSystems);
+    EXPECT_EQ(std::set<std::string>(plan.paths.begin(), plan.paths.end()), points);
+    PlanOptions trash;
+    trash.keep_top = true;
+    trash.take_top_entry = [](const std::string&) { return true; };
+    const FolderPlan kept = PlanFolderDelete(root / "tree", trash, files_);
+    EXPECT_EQ(kept.refusal, FolderRefusal::kOtherFileSystems);
+    EXPECT_EQ(std::set<std::string>(kept.paths.begin(), kept.paths.end()), points);
+    // A bind mount point cannot be taken off its parent either.
+    EXPECT_EQ(Plan(root / "tree" / "sub" / "mnt").refusal, FolderRefusal::kOtherFileSystems);
+    EXPECT_EQ(Snapshot(root), before);
+    EXPECT_EQ(ReadFile(root / "precious" / "important.txt"), "keep");
+}
+
+// A bind mount made after the count, on a counted folder or file: the
+// delete stops there, before anything of what is mounted changes.
+TEST_F(FolderDeleteTest, ABindMountMadeAfterTheCountStopsTheDeleteThere) {
+    for (const char* counted : {"mnt", "file"}) {
+        SCOPED_TRACE(counted);
+        ScratchMounts mounts;
+        const fs::path root = mounts.dir();
+        fs::create_directories(root / "precious");
+        WriteFile(root / "precious" / "important.txt", "keep");
+        WriteFile(root / "single.txt", "keep");
+        fs::create_directories(root / "tree" / "sub" / "mnt");
+        WriteFile(root / "tree" / "sub" / "file", "counted");
+        const FolderPlan plan = Plan(root / "tree");
+        ASSERT_FALSE(plan.refused());
+        const fs::path source =
+            std::string(counted) == "mnt" ? root / "precious" : root / "single.txt";
+        std::string why;
+        if (mounts.MountBind(source, std::string("tree/sub/") + counted, why).empty())
+            GTEST_SKIP() << why;
+        const FolderOutcome outcome = Delete(plan);
+        ASSERT_TRUE(outcome.failure.has_value());
+        EXPECT_EQ(outcome.failure->fact(), FailureFact::kMountPoint);
+        EXPECT_EQ(outcome.failure->state(), FileState::kUnchanged);
+        EXPECT_EQ(outcome.failed_path, (root / "tree" / "sub" / counted).string());
+        EXPECT_EQ(outcome.failed_now_at, outcome.failed_path);
+        EXPECT_FALSE(outcome.completed);
+        EXPECT_EQ(ReadFile(root / "precious" / "important.txt"), "keep");
+        EXPECT_EQ(ReadFile(root / "single.txt"), "keep");
+        EXPECT_EQ(SortedNames(root / "precious"), std::vector<std::string>{"important.txt"});
+        EXPECT_TRUE(fs::exists(root / "tree" / "sub" / counted));
+    }
+}
+
+// A directory swapped, after the count and before the delete goes into it,
+// for another directory of the same file system that holds an entry of the
+// same name: the run stops there, and the other directory keeps its file.
+TEST_F(FolderDeleteTest, ADirectorySwappedForAnotherDirectoryStopsTheRunThere) {
+    fs::create_directories(tree_ / "sub");
+    WriteFile(tree_ / "sub" / "data", "in the tree");
+    fs::create_directories(dir_ / "other");
+    WriteFile(dir_ / "other" / "data", "keep");
+    const FolderPlan plan = Plan(tree_);
+    ASSERT_FALSE(plan.refused());
+    files_ = ScriptedFiles();
+    // The delete opens the folder first, then its one directory.
+    files_.BeforeCall("OpenDirectoryAt", 2, [&] {
+        fs::rename(tree_ / "sub", dir_ / "held");
+        fs::rename(dir_ / "other", tree_ / "sub");
+    });
+    const FolderOutcome outcome = Delete(plan);
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failed_path, (tree_ / "sub").string());
+    EXPECT_EQ(outcome.failure->state(), FileState::kUnchanged);
+    EXPECT_EQ(outcome.files_destroyed, 0u);
+    EXPECT_EQ(ReadFile(tree_ / "sub" / "data"), "keep");
+    EXPECT_EQ(ReadFile(dir_ / "held" / "data"), "in the tree");
 }
 
 // What the outcome says is gone is gone, what it says is left is on the

@@ -151,7 +151,9 @@ fs::path ScratchMounts::Mount(std::vector<std::string> args, const fs::path& poi
         return {};
     }
     std::error_code error;
-    fs::create_directories(point, error);
+    if (!fs::exists(point, error)) {
+        fs::create_directories(point, error);
+    }
     args.insert(args.begin(), "mount");
     args.push_back(point.string());
     if (error || !RunQuietly(args)) {
@@ -191,6 +193,18 @@ fs::path ScratchMounts::MountImageIn(const fs::path& image_dir, const std::strin
 
 fs::path ScratchMounts::MountTmpfs(const std::string& name, std::string& why) {
     return Mount({"-t", "tmpfs", "tarnex-test"}, dir_ / name, why);
+}
+
+fs::path ScratchMounts::MountBind(const fs::path& source, const std::string& name,
+                                  std::string& why) {
+    const fs::path point = dir_ / name;
+    if (!fs::is_directory(source)) {
+        // A file is mounted on a file; Mount makes only the directories.
+        std::error_code error;
+        fs::create_directories(point.parent_path(), error);
+        std::ofstream(point).close();
+    }
+    return Mount({"--bind", source.string()}, point, why);
 }
 
 fs::path ScratchMounts::MountOverlay(const fs::path& lower, std::string& why) {

@@ -74,6 +74,11 @@ class ScratchMounts {
                                        std::string& why);
     // Mounts a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountTmpfs(const std::string& name, std::string& why);
+    // Mounts `source` (a directory, or a single file) again at `name` under
+    // dir(), a bind mount of the same file system; `name` is made as an empty
+    // directory or file first. Empty path and `why` on failure.
+    std::filesystem::path MountBind(const std::filesystem::path& source, const std::string& name,
+                                    std::string& why);
     // An overlay of `lower` (a directory the test fills first) with an upper
     // layer on a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountOverlay(const std::filesystem::path& lower, std::string& why);

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -310,6 +311,64 @@ TEST(ProgressWindowTest, AFolderNamesEachFileAsItComesAndStopsAfterIt) {
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(run.after_file, 1);
     EXPECT_EQ(run.now, 0);
+}
+
+// During a long pass Stop, Esc and the close box all ask; Continue (Esc's
+// answer) takes nothing back, and only Stop Now cuts the file short.
+TEST(ProgressWindowTest, StopDuringALongPassAsksAndContinueTakesItBack) {
+    struct Run : DeleteRun {
+        int after_file = 0, now = 0;
+        void StopAfterFile() override { ++after_file; }
+        void StopNow() override { ++now; }
+        void Wait() override {}
+    };
+    struct Case {
+        const char* how;
+        Answer answer;
+        int after_file, now;
+    };
+    const Case cases[] = {
+        {"continue", kAnswerContinue, 0, 0},
+        {"closed", kAnswerClosed, 0, 0},
+        {"after this file", kAnswerAfterThisFile, 1, 0},
+        {"stop now", kAnswerStopNow, 0, 1},
+    };
+    for (const Case& c : cases) {
+        for (const char* way : {"button", "Esc", "close box"}) {
+            SCOPED_TRACE(std::string(c.how) + " by " + way);
+            Run run;
+            DialogButtons asked_with;
+            int asked = 0;
+            ProgressWindow window({"/d/a.bin", "/d/b.bin"}, &run,
+                                  [&](const QString&, MessageKind, DialogButtons buttons) {
+                                      ++asked;
+                                      asked_with = buttons;
+                                      return c.answer;
+                                  });
+            DeleteTally tally(2);
+            DeleteEvent started;
+            started.kind = DeleteEvent::Kind::kStarted;
+            started.entries = 2;
+            started.entry_bytes = started.run_bytes = 1ull << 30;
+            tally.Apply(started);
+            window.Show(tally);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            if (std::string(way) == "button") {
+                window.findChild<QPushButton*>("stopButton")->click();
+            } else if (std::string(way) == "Esc") {
+                QTest::keyClick(&window, Qt::Key_Escape);
+            } else {
+                window.windowHandle()->close();
+            }
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(asked_with, kStopNowButton | kAfterThisFileButton | kContinueButton);
+            EXPECT_EQ(run.after_file, c.after_file);
+            EXPECT_EQ(run.now, c.now);
+            EXPECT_TRUE(window.isVisible()) << "the window goes only when the run has ended";
+            EXPECT_EQ(window.StopRequested(), c.after_file + c.now > 0);
+        }
+    }
 }
 
 TEST_F(DeleteProgressTest, QuickDeleteShowsNoProgressWindow) {

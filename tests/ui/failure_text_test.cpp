@@ -7,6 +7,7 @@
 
 #include "app/delete_events.h"
 #include "app/worker_protocol.h"
+#include "ui/folder_text.h"
 
 namespace tarnex {
 namespace {
@@ -143,6 +144,30 @@ TEST(FailureText, AFailureReadsTheSameAfterCrossingTheWorkersPipe) {
         error.set_fact(static_cast<FailureFact>(fact));
         EXPECT_FALSE(cross(error)) << state << " " << fact;
     }
+}
+
+// A mount the delete meets, made after the count, is told in the words of
+// one the count found, its name shown so that it can forge no line.
+TEST(FailureText, AMountMetByTheDeleteReadsAsOneTheCountFound) {
+    FolderPlan plan;
+    plan.nodes.push_back(TreeNode{"/data/tree", NodeKind::kDirectory, 0, 0, 0, 0, 0, {}});
+    plan.files = 2;
+    plan.folders = 3;
+    FolderOutcome outcome;
+    outcome.files_destroyed = 1;
+    outcome.files_left = 1;
+    outcome.folders_left = 3;
+    outcome.failed_path = "/data/tree/sub/mnt\nDestroyed: 2 of 2 files";
+    outcome.failed_now_at = outcome.failed_path;
+    outcome.failed_kind = NodeKind::kDirectory;
+    FileError error = FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied);
+    error.set_state(FileState::kUnchanged);
+    outcome.failure = error;
+    EXPECT_EQ(FolderFailure(outcome, plan),
+              "'/data/tree': other file systems are mounted in it, and a delete never crosses "
+              "into them:\n"
+              "  /data/tree/sub/mnt\\nDestroyed: 2 of 2 files\n"
+              "Destroyed: 1 of 2 files, 0 of 3 folders. Left: 1 file in 3 folders.");
 }
 
 TEST(FailureText, TheCommandLineAndTheWindowShareTheTablesWords) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
+#include <QTimer>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 #include "tests/ui/opened_window.h"
 #include "ui/text.h"
+#include "ui/widgets/directory_list_box.h"
+#include "ui/widgets/file_list_box.h"
 
 namespace tarnex {
 namespace {
@@ -91,7 +94,8 @@ TEST_F(FileListTest, ChangesByOthersAreListedAndTheSelectionStaysWhereTheNamesRe
 }
 
 std::optional<QString> TooltipOfRow(QListView* list, int row) {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    const QRect rect =
+        list->visualRect(list->model()->index(row, 0)).intersected(list->viewport()->rect());
     QHelpEvent help(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
     QToolTip::hideText();
     QApplication::sendEvent(list->viewport(), &help);
@@ -109,6 +113,58 @@ TEST_F(FileListTest, OnlyANameCutShortHasATooltipAndItIsTheWholeEscapedName) {
     Show();
     EXPECT_EQ(TooltipOfRow(files_, files_->RowOf("a")), std::nullopt);
     EXPECT_EQ(TooltipOfRow(files_, files_->RowOf(long_name)), DisplayText(long_name));
+}
+
+TEST_F(FileListTest, ADeepFolderNameEndsInAnEllipsisWithTheWholeNameInItsTooltip) {
+    const std::string deep = std::string(150, 'd') + "-end";
+    std::filesystem::create_directory(dir_ / deep);
+    std::filesystem::create_directory(dir_ / "short");
+    Create();
+    Show();
+    auto* list = window_->findChild<DirectoryListBox*>("directoryList");
+    const int row = list->RowOf(dir_ / deep);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(TooltipOfRow(list, list->RowOf(dir_ / "short")), std::nullopt);
+    EXPECT_EQ(TooltipOfRow(list, row), QString::fromStdString(deep));
+}
+
+// The keyboard reaches what the mouse does: Shift+F10 opens the menu as the
+// Menu key does, Space selects the file under the focus, and the first Down
+// after Tab goes to the first file.
+TEST_F(FileListTest, TheKeyboardSelectsAndOpensTheMenuAsTheMouseDoes) {
+    WriteFile(dir_ / "a");
+    WriteFile(dir_ / "b");
+    Create();
+    Show();
+    auto* directories = window_->findChild<DirectoryListBox*>("directoryList");
+    directories->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(directories, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), files_);
+    QTest::keyClick(files_, Qt::Key_Down);
+    EXPECT_EQ(files_->FileNames(), Paths({"a"})) << "Down skipped the first file";
+
+    files_->clearSelection();
+    files_->setCurrentIndex(QModelIndex());
+    QTest::keyClick(files_, Qt::Key_Space);
+    EXPECT_EQ(files_->FileNames(), Paths({"a"}));
+    QTest::keyClick(files_, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(files_, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(files_->FileNames(), Paths({"a", "b"}));
+    QTest::keyClick(files_, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(files_->FileNames(), Paths({"a"}));
+
+    for (QWidget* list : {static_cast<QWidget*>(files_), static_cast<QWidget*>(directories)}) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(opened, list == files_ ? "fileMenu" : "directoryMenu");
+    }
 }
 
 }  // namespace

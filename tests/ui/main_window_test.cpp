@@ -513,6 +513,21 @@ TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, 3000))
         << date->text().toStdString();
     EXPECT_EQ(time->text(), "3:07:09 pm");
+
+    // The clock only shows: Tab never reaches it and a key typed at it changes nothing.
+    auto* files = window_->findChild<QWidget*>("fileList");
+    files->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), date);
+        EXPECT_NE(QApplication::focusWidget(), time);
+    }
+    for (QLineEdit* edit : {date, time}) {
+        const QString before = edit->text();
+        QTest::keyClicks(edit, "x");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), before);
+    }
 }
 
 TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {

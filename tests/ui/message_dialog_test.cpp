@@ -54,6 +54,14 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
         {"Esc on OK", kOkButton, key(Qt::Key_Escape), kAnswerOk},
         {"close box on OK", kOkButton, [](MessageDialog* d) { d->windowHandle()->close(); },
          kAnswerClosed},
+        {"Esc on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_Escape), kAnswerContinue},
+        {"Enter on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_Return), kAnswerContinue},
+        {"plain n on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_N), kAnswerStopNow},
+        {"Alt+A on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
+         key(Qt::Key_A, Qt::AltModifier), kAnswerAfterThisFile},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerTo(c.buttons, c.act), c.result) << c.how;

@@ -35,9 +35,9 @@ class OpenedWindowTest : public ::testing::Test {
     // check's, which on a real disk depend on the machine.
     MainWindow::Services Recording() {
         MainWindow::Services services;
-        services.ask_user = [this](const QString& text, MessageKind, DialogButtons) {
+        services.ask_user = [this](const QString& text, MessageKind, DialogButtons buttons) {
             questions_.push_back(text);
-            return answer_;
+            return buttons & kStopNowButton ? stop_answer_ : answer_;
         };
         services.show_error = [this](const QString& message, const QString& state) {
             errors_.push_back(message);
@@ -76,6 +76,8 @@ class OpenedWindowTest : public ::testing::Test {
     std::vector<QString> states_;  // where each failed delete left its file
     std::map<std::string, std::vector<Finding>> findings_;
     Answer answer_ = kAnswerNo;
+    // To the question of a stop during a long pass.
+    Answer stop_answer_ = kAnswerContinue;
 };
 
 }  // namespace tarnex::testing

@@ -45,6 +45,7 @@ class StopTest : public testing::OpenedWindowTest {
             SecureDelete(path, generator_, scripted_, progress);
         };
         answer_ = kAnswerYes;
+        stop_answer_ = kAnswerStopNow;
         Create(services);
     }
     void Release() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -81,7 +82,15 @@ class FolderDelegate : public QStyledItemDelegate {
         const QRect text_rect =
             option.rect.adjusted(x + kGlyphSize.width() + 3 - option.rect.left(), 0, 0, 0);
         painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(text_rect, Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+        // A deep name ends in "…" at the list's edge, so that the levels can
+        // still be told apart; the tooltip shows it whole.
+        QRect shown = text_rect;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
+            shown = VisiblePart(view, text_rect);
+        }
+        painter->drawText(shown, Qt::AlignVCenter | Qt::AlignLeft,
+                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
+                                                        shown.width()));
         DrawFocusRect(painter, option);
     }
 };
@@ -184,7 +193,25 @@ int DirectoryListBox::RowOf(const std::string& path) const {
     return -1;
 }
 
+// Where an entry's text starts: after its level's indent and its glyph.
+int DirectoryListBox::TextLeft(const QModelIndex& index) {
+    return 2 + index.data(kLevelRole).toInt() * kIndent + kGlyphSize.width() + 3;
+}
+
+bool DirectoryListBox::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QListView::viewportEvent(event);
+    }
+    auto* help = static_cast<QHelpEvent*>(event);
+    return ShowWholeNameTip(this, help, TextLeft(indexAt(help->pos())));
+}
+
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    if (OpensContextMenu(event)) {
+        event->accept();
+        OpenContextMenuAtCurrent(this);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         RequestOpen(currentIndex());
         event->accept();

@@ -40,9 +40,11 @@ class DirectoryListBox : public QListView {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void RequestOpen(const QModelIndex& index);
+    static int TextLeft(const QModelIndex& index);
 
     DirectoryListModel* model_;
     std::string directory_;

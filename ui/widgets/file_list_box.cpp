@@ -220,7 +220,39 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
         emit DeleteRequested();
         return;
     }
+    if (OpensContextMenu(event)) {
+        event->accept();
+        OpenContextMenuAtCurrent(this);
+        return;
+    }
+    // Space selects the file under the focus, Ctrl+Space adds it or takes
+    // it out, as in file managers; reached by Tab, the focus is on the
+    // first file.
+    if (event->key() == Qt::Key_Space &&
+        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ControlModifier)) {
+        event->accept();
+        QModelIndex current = currentIndex();
+        if (!current.isValid() && model_->rowCount(QModelIndex()) > 0) {
+            current = model_->index(0);
+        }
+        if (current.isValid()) {
+            const bool toggle = event->modifiers() == Qt::ControlModifier;
+            selectionModel()->setCurrentIndex(
+                current, toggle ? QItemSelectionModel::Toggle : QItemSelectionModel::Select);
+        }
+        return;
+    }
     QListView::keyPressEvent(event);
+}
+
+// Entered with nothing current, the list leaves it so: the first Down then
+// goes to the first file, not past it.
+void FileListBox::focusInEvent(QFocusEvent* event) {
+    const bool had_current = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    if (!had_current && selectionModel()->selectedIndexes().isEmpty()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 }
 
 void FileListBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -245,21 +277,8 @@ bool FileListBox::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) {
         return QListView::viewportEvent(event);
     }
-    // Only a name cut short needs its whole text; the tooltip shows it as
-    // the list does, escaped.
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = indexAt(help->pos());
-    const QString text = index.data().toString();
-    const QRect rect = VisiblePart(this, visualRect(index));
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    if (index.isValid() &&
-        viewport()->fontMetrics().horizontalAdvance(text) + 2 * margin > rect.width()) {
-        QToolTip::showText(help->globalPos(), text, viewport(), rect);
-    } else {
-        QToolTip::hideText();
-        event->ignore();
-    }
-    return true;
+    // The tooltip shows the name as the list does, escaped.
+    return ShowWholeNameTip(this, static_cast<QHelpEvent*>(event), 0);
 }
 
 std::vector<std::string> FileListBox::Names() const {

@@ -68,6 +68,7 @@ class FileListBox : public QListView {
     // Delete, for the files selected, the one under the pointer among them.
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     const std::vector<std::pair<int, int>>& SelectedRuns() const;

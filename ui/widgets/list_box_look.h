@@ -4,7 +4,12 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QListView>
+#include <QToolTip>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -51,6 +56,38 @@ inline QRect VisiblePart(const QAbstractItemView* view, const QRect& rect) {
     QRect visible = rect;
     visible.setRight(std::min(rect.right(), view->viewport()->rect().right()));
     return visible;
+}
+
+// Shift+F10 opens an entry's context menu as the Menu key does: for the
+// current entry, where the menu comes up.
+inline bool OpensContextMenu(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+}
+
+inline void OpenContextMenuAtCurrent(QAbstractItemView* view) {
+    const QRect rect = VisiblePart(view, view->visualRect(view->currentIndex()));
+    const QPoint at = rect.isValid() ? rect.center() : QPoint(0, 0);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &menu);
+}
+
+// A tooltip with the whole name where the list cut it short, and only there;
+// `text_left` is where the entry's text starts within its rectangle.
+inline bool ShowWholeNameTip(QAbstractItemView* view, QHelpEvent* help, int text_left) {
+    const QModelIndex index = view->indexAt(help->pos());
+    const QString text = index.data().toString();
+    const QRect rect = VisiblePart(view, view->visualRect(index));
+    const int margin =
+        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    if (index.isValid() &&
+        text_left + view->viewport()->fontMetrics().horizontalAdvance(text) + 2 * margin >
+            rect.width()) {
+        QToolTip::showText(help->globalPos(), text, view->viewport(), rect);
+        return true;
+    }
+    QToolTip::hideText();
+    help->ignore();
+    return true;
 }
 
 // Draws an entry as the style does, with the focus rectangle above; a name

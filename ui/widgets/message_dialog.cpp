@@ -98,8 +98,15 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     yes_ = add(kYesButton, tr("&Yes"), "Yes", kAnswerYes);
     no_ = add(kNoButton, tr("&No"), "No", kAnswerNo);
     ok_ = add(kOkButton, tr("&OK"), "OK", kAnswerOk);
+    //: The buttons of the question of a stop: their & letters must differ.
+    stop_now_ = add(kStopNowButton, tr("Stop &Now"), "StopNow", kAnswerStopNow);
+    after_this_file_ =
+        add(kAfterThisFileButton, tr("&After This File"), "AfterThisFile", kAnswerAfterThisFile);
+    continue_ = add(kContinueButton, tr("&Continue"), "Continue", kAnswerContinue);
     button_row->addStretch();
-    if (no_) {
+    if (continue_) {
+        escape_answer_ = kAnswerContinue;
+    } else if (no_) {
         escape_answer_ = kAnswerNo;
     } else if (ok_) {
         escape_answer_ = kAnswerOk;
@@ -129,6 +136,12 @@ QPushButton* MessageDialog::Button(Answer answer) const {
             return no_;
         case kAnswerOk:
             return ok_;
+        case kAnswerStopNow:
+            return stop_now_;
+        case kAnswerAfterThisFile:
+            return after_this_file_;
+        case kAnswerContinue:
+            return continue_;
         case kAnswerClosed:
             break;
     }
@@ -143,6 +156,12 @@ Answer MessageDialog::AnswerGiven() const {
             return kAnswerYes;
         case kAnswerNo:
             return kAnswerNo;
+        case kAnswerStopNow:
+            return kAnswerStopNow;
+        case kAnswerAfterThisFile:
+            return kAnswerAfterThisFile;
+        case kAnswerContinue:
+            return kAnswerContinue;
         default:
             return kAnswerClosed;
     }
@@ -163,7 +182,7 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     // A box of one question has no text field to type into, so the letter a
     // caption underlines answers on its own, as Alt with it does.
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
-        for (QPushButton* button : {yes_, no_, ok_}) {
+        for (QPushButton* button : {yes_, no_, ok_, stop_now_, after_this_file_, continue_}) {
             if (button && QKeySequence::mnemonic(button->text())[0].key() == event->key()) {
                 event->accept();
                 button->click();
@@ -187,6 +206,9 @@ void MessageDialog::showEvent(QShowEvent* event) {
 }
 
 QPushButton* MessageDialog::SafeButton() const {
+    if (continue_) {
+        return continue_;
+    }
     if (no_) {
         return no_;
     }

@@ -1,6 +1,7 @@
 // A modal question box whose answers can be told apart: the close box gives
-// its own result, and Esc and Enter answer No (or OK when there is no No). Buttons
-// always come in the order Yes, No, OK, whatever the desktop prefers.
+// its own result, and Esc and Enter answer No (or OK when there is no No;
+// Continue in the question of a stop). Buttons always come in the order Yes,
+// No, OK (Stop Now, After This File, Continue), whatever the desktop prefers.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,10 @@ enum DialogButton {
     kYesButton = 0x1,
     kNoButton = 0x2,
     kOkButton = 0x4,
+    // The question of a stop during a long pass.
+    kStopNowButton = 0x8,
+    kAfterThisFileButton = 0x10,
+    kContinueButton = 0x20,
 };
 Q_DECLARE_FLAGS(DialogButtons, DialogButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
@@ -30,6 +35,9 @@ enum Answer {
     kAnswerOk,
     kAnswerYes,
     kAnswerNo,
+    kAnswerStopNow,
+    kAnswerAfterThisFile,
+    kAnswerContinue,
 };
 
 // The width at which the program's boxes wrap their texts: half the screen.
@@ -60,6 +68,9 @@ class MessageDialog : public QDialog {
     QPushButton* yes_ = nullptr;
     QPushButton* no_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* stop_now_ = nullptr;
+    QPushButton* after_this_file_ = nullptr;
+    QPushButton* continue_ = nullptr;
     // What Esc answers; none where there is neither No nor OK.
     std::optional<Answer> escape_answer_;
 };

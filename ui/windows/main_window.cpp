@@ -197,9 +197,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
          {static_cast<QWidget*>(ui.directoryList), static_cast<QWidget*>(ui.fileList)}) {
         list->setFont(ArialFont(13, false));
     }
+    // The clock only shows: typing into it would last until the next tick,
+    // and a key meant for the file list would land there.
     for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
         edit->setFont(ArialFont(13, true));
         edit->setStyleSheet(QLatin1String(kClockEditStyle));
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
         edit->ensurePolished();
     }
     FitAroundCentre(ui.dateEdit, WidestText(ui.dateEdit->fontMetrics(),
@@ -582,7 +586,8 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     std::vector<QString> texts;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
-                                          : QStringLiteral("%1 (file %2 of %3)")
+                                          : tr("%1 (file %2 of %3)",
+                                               "the file being deleted, its number and how many")
                                                 .arg(DisplayText(paths[i]))
                                                 .arg(i + 1)
                                                 .arg(paths.size()));
@@ -843,7 +848,16 @@ void MainWindow::showEvent(QShowEvent* event) {
             });
         }
         // Once the window is up, so that the question has a window to go with.
-        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
+        QTimer::singleShot(0, this, [this] {
+            Guarded([this] {
+                const QStringList put_back = RestoreChangedSettingsLines(journal_);
+                if (!put_back.isEmpty()) {
+                    services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
+                                       kOkButton);
+                }
+            });
+            OfferInterruptedDeletes();
+        });
     }
     QWidget::showEvent(event);
 }

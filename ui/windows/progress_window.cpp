@@ -154,20 +154,23 @@ void ProgressWindow::Stop() {
     const bool several = file_texts_.size() > 1 || folder_;
     if (!folder_ && !erasing_ && entry_bytes_ >= kLongPassBytes && ask_) {
         const QString text =
-            several ? tr("Stop at once?\n\nYes: stop now. The file being overwritten stays in "
-                         "its directory as \"~\", partly overwritten.\nNo: stop after this "
-                         "file is deleted.")
-                    : tr("Stop at once?\n\nYes: stop now. The file stays in its directory as "
-                         "\"~\", partly overwritten.\nNo: go on until it is deleted.");
-        const Answer answer = ask_(text, MessageKind::kWarning, kYesButton | kNoButton);
-        if (answer == kAnswerYes) {
+            several ? tr("Stop at once?\n\nStop Now: the file being overwritten stays in its "
+                         "directory as \"~\", partly overwritten.\nAfter This File: stop once "
+                         "this file is deleted.\nContinue: go on with every file.")
+                    : tr("Stop at once?\n\nStop Now: the file stays in its directory as "
+                         "\"~\", partly overwritten.\nContinue: go on until it is deleted.");
+        const DialogButtons buttons =
+            several ? kStopNowButton | kAfterThisFileButton | kContinueButton
+                    : kStopNowButton | kContinueButton;
+        const Answer answer = ask_(text, MessageKind::kWarning, buttons);
+        if (answer == kAnswerStopNow) {
             stop_requested_ = true;
             run_->StopNow();
             ui.rateLabel->setText(tr("Stopping\u2026"));
             ui.stopButton->setEnabled(false);
             return;
         }
-        if (answer != kAnswerNo || !several) {
+        if (answer != kAnswerAfterThisFile) {
             return;
         }
     }
@@ -209,8 +212,15 @@ bool ProgressWindow::Erasing() const {
     return erasing_;
 }
 
+// Esc and the close box ask as Stop does; they never end the window while
+// the run goes on.
 void ProgressWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    Stop();
+}
+
+void ProgressWindow::reject() {
+    Stop();
 }
 
 }  // namespace tarnex

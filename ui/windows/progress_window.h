@@ -53,8 +53,8 @@ class ProgressWindow : public QDialog, public DeleteProgressView {
     QWidget* Widget() override { return this; }
     void Show(const DeleteTally& tally) override;
 
-    // Nothing but Stop ends the run early; the window goes when it has ended.
-    void reject() override {}
+    // Esc is Stop; the window goes when the run has ended.
+    void reject() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
