@@ -183,6 +183,32 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
         EXPECT_FALSE(Base64Decode(text)) << text;
     }
+
+    // A file's request carries its look whole, and whether its descriptor
+    // comes along; a record with a part missing or out of range is refused.
+    DeleteJob file{"doc\nbin \xff", std::nullopt, FileStatus{}, nullptr};
+    file.confirmed->device = 66306;
+    file.confirmed->inode = 1ull << 40;
+    file.confirmed->birth_ns = 1766484840123456789;
+    file.confirmed->size = 5;
+    file.confirmed->change_ns = -1;
+    file.confirmed->mode = 0100644;
+    bool held = true;
+    const std::optional<DeleteJob> read = ReadPathRequest(PathRequest(file), &held);
+    ASSERT_TRUE(read && read->confirmed);
+    EXPECT_EQ(read->path, file.path);
+    EXPECT_TRUE(SameFile(*read->confirmed, *file.confirmed));
+    EXPECT_EQ(read->confirmed->birth_ns, file.confirmed->birth_ns);
+    EXPECT_EQ(read->confirmed->change_ns, -1);
+    EXPECT_EQ(read->confirmed->mode, 0100644u);
+    EXPECT_FALSE(held);
+    ASSERT_TRUE(ReadPathRequest("path YQ==", &held));
+    EXPECT_FALSE(ReadPathRequest("path YQ==", &held)->confirmed);
+    EXPECT_TRUE(ReadPathRequest("path YQ== 1 2 3 4 5 6 1", &held) && held);
+    for (const char* line : {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
+                             "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 7", "file YQ=="}) {
+        EXPECT_FALSE(ReadPathRequest(line)) << line;
+    }
 }
 
 // Records a run's events and what each delete was asked for.
