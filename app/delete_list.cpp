@@ -150,12 +150,12 @@ std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths) {
 std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold) {
     std::vector<DeleteJob> jobs;
     jobs.reserve(paths.size());
-    FileServices& files = PosixFileServices();
+    ConfirmationLooks looks(PosixFileServices());
     for (const std::string& path : paths) {
         DeleteJob job{path, std::nullopt, std::nullopt, nullptr};
         FileStatus look;
         UniqueFd held;
-        if (LookBeforeConfirming(path, look, files, jobs.size() < hold ? &held : nullptr) == 0) {
+        if (looks.Look(path, look, jobs.size() < hold ? &held : nullptr) == 0) {
             job.confirmed = look;
             if (held) {
                 job.held = std::make_shared<UniqueFd>(std::move(held));

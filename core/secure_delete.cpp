@@ -805,32 +805,42 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
-                         UniqueFd* held) {
+ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
+
+int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status,
+                            UniqueFd* held) {
     PathParts target;
     try {
         target = TargetOf(path);
     } catch (const FileError&) {
         return EINVAL;
     }
-    UniqueFd dir(files);
-    if (const int error = files.OpenDirectory(target.directory, dir.out()); error != 0) {
-        return error;
+    if (!dir_ || target.directory != directory_) {
+        directory_.clear();
+        if (const int error = files_.OpenDirectory(target.directory, dir_.out()); error != 0) {
+            return error;
+        }
+        directory_ = target.directory;
     }
     // A name with a slash after it is left to the delete's own look, which
     // refuses a file there as the system does.
     if (held == nullptr || target.trailing_slash) {
-        return files.StatAt(dir.get(), target.name, status);
+        return files_.StatAt(dir_.get(), target.name, status);
     }
-    UniqueFd entry(files);
-    if (const int error = files.OpenEntryAt(dir.get(), target.name, entry.out()); error != 0) {
+    UniqueFd entry(files_);
+    if (const int error = files_.OpenEntryAt(dir_.get(), target.name, entry.out()); error != 0) {
         return error;
     }
-    if (const int error = files.Status(entry.get(), status); error != 0) {
+    if (const int error = files_.Status(entry.get(), status); error != 0) {
         return error;
     }
     *held = std::move(entry);
     return 0;
+}
+
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
+                         UniqueFd* held) {
+    return ConfirmationLooks(files).Look(path, status, held);
 }
 
 int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) {

@@ -243,6 +243,19 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status);
 int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
                          UniqueFd* held = nullptr);
 
+// The same looks for the many files of one confirmation, the directory of
+// the last kept open for the next file in it.
+class ConfirmationLooks {
+  public:
+    explicit ConfirmationLooks(FileServices& files);
+    int Look(const std::filesystem::path& path, FileStatus& status, UniqueFd* held = nullptr);
+
+  private:
+    FileServices& files_;
+    std::string directory_;  // the path dir_ was opened by
+    UniqueFd dir_;
+};
+
 // The file as it was confirmed: its look, and where the caller could keep
 // it, the entry held open since (O_PATH; not the delete's to close).
 struct ConfirmedFile {
