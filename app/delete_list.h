@@ -48,7 +48,8 @@ struct DeleteJob {
     std::optional<FileStatus> confirmed;
     // The file held open (O_PATH) since that look, passed on to the worker,
     // which then destroys the file confirmed even where a save has given its
-    // name to another; shared, so that copies of the job hold it once.
+    // name to another; shared, so that copies of the job hold it once. The
+    // run in the worker closes it here once it is sent.
     std::shared_ptr<UniqueFd> held;
 };
 

@@ -167,6 +167,10 @@ class WorkerRun : public DeleteRun {
                 Send(list);
                 list.clear();
                 SendHeld(record, job.held->get());
+                // The worker holds the file from here (a descriptor on its
+                // way is kept by the socket): this process lets go, so that no
+                // look of the worker's finds the file open in another program.
+                job.held->reset();
             } else {
                 list += record;
             }

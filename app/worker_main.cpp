@@ -392,9 +392,22 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 if (job.confirmed) {
                     confirmed = ConfirmedFile{*job.confirmed, job.held ? job.held->get() : -1};
                 }
-                DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
-                                record_storage ? &storage : nullptr, checker, journal, progress,
-                                facts);
+                // Let go once done with, however it ended: a long run
+                // holds only the files still to come.
+                const auto done = [&job] {
+                    if (job.held) {
+                        job.held->reset();
+                    }
+                };
+                try {
+                    DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
+                                    record_storage ? &storage : nullptr, checker, journal, progress,
+                                    facts);
+                } catch (...) {
+                    done();
+                    throw;
+                }
+                done();
             }
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);

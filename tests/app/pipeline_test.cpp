@@ -1,6 +1,7 @@
 // The run of confirmed deletes: its records survive any bytes a name holds,
 // stops and failures end it where they say, and the worker process behaves
 // as the run on a thread does.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -435,6 +436,9 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         ASSERT_TRUE(jobs[1].confirmed);
         EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
         EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
+        // What becomes of the file confirmed, seen through a descriptor of the test's own.
+        const UniqueFd watch(::open(paths[1].c_str(), O_PATH | O_CLOEXEC));
+        ASSERT_TRUE(watch);
         Write(dir / ".doc.new", "the new version");
         fs::rename(dir / ".doc.new", paths[1]);
 
@@ -451,11 +455,11 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         EXPECT_EQ(Read(paths[1]), "the new version");
         EXPECT_EQ(Read(paths[2]), std::string(2000, 'o'));
         EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
-        if (hold > 0) {
-            FileStatus held;
-            ASSERT_EQ(PosixFileServices().Status(jobs[1].held->get(), held), 0);
-            EXPECT_EQ(held.size, 0u);
-        }
+        FileStatus confirmed;
+        ASSERT_EQ(PosixFileServices().Status(watch.get(), confirmed), 0);
+        EXPECT_EQ(confirmed.size, hold > 0 ? 0u : 2000u);
+        // Handed over to the worker, the file is no longer held here.
+        EXPECT_TRUE(!jobs[1].held || !*jobs[1].held);
         const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, recorder.tally);
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->wipe_directory, hold > 0 ? std::string() : dir.path());
