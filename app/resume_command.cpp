@@ -40,6 +40,13 @@ QString ResumeQuestion(const JournalRecord& record) {
              locale.formattedDataSize(qint64(record.size)));
 }
 
+QString NotTheFileNote(const JournalRecord& record) {
+    return ResumeCommand::tr("%1 holds another file than the one an interrupted delete left "
+                             "there, so it is not finished from that delete's record; delete it "
+                             "yourself if it is a leftover.")
+        .arg(InterruptedFileText(record));
+}
+
 std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
                                          const std::string& directory) {
     std::vector<JournalRecord> found;
@@ -61,11 +68,20 @@ DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string
     return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress,
                           EntryFacts&) {
         // A failing step's FileError, or a stop's, goes to the run as it is.
-        if (FinishInterruptedDelete(journal, id, progress) == FinishOutcome::kUnderWay) {
+        const FinishOutcome outcome = FinishInterruptedDelete(journal, id, progress);
+        if (outcome == FinishOutcome::kUnderWay) {
             FileError busy = FileErrorFromErrno(EBUSY, "flock(journal)");
             busy.set_step(DeleteStep::kJournal);
             busy.set_state(FileState::kNamedLastPartlyOverwritten);
             throw busy;
+        }
+        if (outcome == FinishOutcome::kNotTheFile) {
+            // Asked about as the file it was, it has become another since.
+            FileError taken = FileErrorFromFact(FailureFact::kNameTakenOver,
+                                                error_code::kAccessDenied, "fstat");
+            taken.set_step(DeleteStep::kLook);
+            taken.set_state(FileState::kUnchanged);
+            throw taken;
         }
     };
 }
@@ -153,6 +169,11 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         }
         if (outcome == FinishOutcome::kFinished) {
             Print(out, file + ResumeCommand::tr(": finished\n"));
+        } else if (outcome == FinishOutcome::kNotTheFile) {
+            Print(out, file + ResumeCommand::tr(": not finished: this is not the file the "
+                                                "interrupted delete left, so it was not touched; "
+                                                "delete it yourself if it is a leftover\n"));
+            code = kResumeNotAll;
         } else if (outcome == FinishOutcome::kUnderWay) {
             Print(out, file + ResumeCommand::tr(": not finished: another run is finishing it\n"));
             code = kResumeNotAll;

@@ -25,6 +25,10 @@ QString InterruptedFileText(const JournalRecord& record);
 // "A delete in DIR was interrupted after X of Y. Finish it now?"
 QString ResumeQuestion(const JournalRecord& record);
 
+// What the window says of an interrupted delete's throwaway name that holds
+// another file (JournalRecord::other_file): it is not offered to finish.
+QString NotTheFileNote(const JournalRecord& record);
+
 // The interrupted deletes whose file is in `directory` (the same directory,
 // whatever path names it).
 std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,

@@ -93,7 +93,7 @@ bool ReadVerification(const std::string_view* words, std::optional<Verification>
         !ReadEnum(words[1], Verdict::kUnverifiable, v.verdict) ||
         !ReadEnum(words[2], VerifyMethod::kFile, v.method) ||
         !ReadNumber(words[3], v.bytes_checked) || !ReadNumber(words[4], v.bytes_not_overwritten) ||
-        !ReadEnum(words[5], VerifyReason::kNoDirectRead, v.reason) ||
+        !ReadEnum(words[5], VerifyReason::kJournalledData, v.reason) ||
         !ReadNumber(words[6], v.error) || !ReadText(words[kVerificationWords - 1], device)) {
         return false;
     }

@@ -289,7 +289,9 @@ class Deletion {
                                     "fstat", examined_.mode & S_IFMT);
         }
         if (resume_ != nullptr &&
-            (examined_.device != resume_->device || examined_.inode != resume_->inode)) {
+            !SameFile(examined_, FileStatus{.device = resume_->device,
+                                            .inode = resume_->inode,
+                                            .birth_ns = resume_->birth_ns})) {
             throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
                                     "fstat");
         }
@@ -461,10 +463,16 @@ class Deletion {
         return after.links + 1 == links_before;
     }
 
+    // Told of the file as the open for writing left it: a union file system
+    // copies the file up then, which gives it a new birth.
     void RecordBeforeRenaming() {
         if (hook_ != nullptr) {
             step_ = DeleteStep::kJournal;
-            hook_->BeforeRename(dir_fd_, examined_);
+            FileStatus now;
+            if (files_.Status(file_.get(), now) != 0 || !SameInode(now, examined_)) {
+                now = examined_;
+            }
+            hook_->BeforeRename(dir_fd_, now);
         }
     }
 

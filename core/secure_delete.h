@@ -328,6 +328,7 @@ DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& ge
 struct ResumePoint {
     dev_t device = 0;
     ino_t inode = 0;
+    std::int64_t birth_ns = 0;  // 0: not known
     std::uint64_t flushed = 0;
 };
 

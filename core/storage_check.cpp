@@ -36,6 +36,7 @@
 #include "core/mount_table.h"
 #include "core/path.h"
 #include "core/posix_calls.h"
+#include "core/storage_facts.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
 
@@ -450,7 +451,7 @@ std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) 
         if (OpenAt(AT_FDCWD, (it->path() / "fd").c_str(), O_RDONLY | O_DIRECTORY, fds) != 0) {
             continue;
         }
-        DIR* listing = ::fdopendir(::dup(fds.get()));
+        DIR* listing = posix::OpenListing(fds.get());
         if (listing == nullptr) {
             continue;
         }
@@ -487,9 +488,9 @@ void CollectSolidStateDisksAt(const fs::path& sysfs_root, const fs::path& link, 
     if (!seen.insert(node).second) {
         return;
     }
-    if (const auto backing = ReadSmallFile(node / "loop" / "backing_file")) {
+    if (const auto image = LoopImageAt(node)) {
         struct stat st {};
-        if (PathStatus(TrimLineEnd(*backing).c_str(), st) == 0) {
+        if (PathStatus(image->file.c_str(), st) == 0) {
             CollectSolidStateDisks(sysfs_root, st.st_dev, depth + 1, seen, disks);
         }
         return;
@@ -532,7 +533,7 @@ std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount) {
 
 // What does not change while one check runs: the device's place in the
 // device stack, and the file system's own options.
-struct DeviceFacts {
+struct StackFacts {
     std::vector<std::string> solid_state;
     // A loop device's backing file.
     std::optional<std::string> backing_file;
@@ -557,8 +558,8 @@ std::string KernelName(const fs::path& node, const Mount* mount) {
     return {};
 }
 
-DeviceFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
-    DeviceFacts facts;
+StackFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
+    StackFacts facts;
     facts.solid_state = SolidStateDisks(device, options.sysfs_root);
     std::error_code error;
     fs::path node = fs::canonical(options.sysfs_root / "dev/block" / DeviceNumber(device), error);
@@ -576,8 +577,8 @@ DeviceFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheck
     if (fs::exists(node / "partition", error)) {
         node = node.parent_path();
     }
-    if (const auto backing = ReadSmallFile(node / "loop/backing_file")) {
-        facts.backing_file = TrimLineEnd(*backing);
+    if (const auto image = LoopImageAt(node)) {
+        facts.backing_file = image->file;
     }
     return facts;
 }
@@ -850,7 +851,7 @@ std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
     if (OpenAt(dir_fd, ".", O_RDONLY | O_DIRECTORY, readable) != 0) {
         return entries;
     }
-    DIR* listing = ::fdopendir(::dup(readable.get()));
+    DIR* listing = posix::OpenListing(readable.get());
     if (listing == nullptr) {
         return entries;
     }
@@ -923,7 +924,7 @@ class CheckRun {
     const Mount* MountOf(int fd, const Status& status);
     MountLook LookAtMountOf(int fd, const Status& status);
     std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount);
-    const DeviceFacts& FactsOf(dev_t device, const Mount* mount);
+    const StackFacts& FactsOf(dev_t device, const Mount* mount);
     const ExecutableMappings& Mappings();
     const ExecutableMappings* MappingsIfRead();
     bool LeaseHeld(const Status& status);
@@ -978,7 +979,7 @@ class CheckRun {
     std::set<std::uint64_t> reread_for_;  // mount IDs the table was read again for
     std::unordered_map<std::uint64_t, MountLook> mount_looks_;
     std::map<std::pair<dev_t, std::string>, std::optional<dev_t>> block_devices_;
-    std::map<dev_t, DeviceFacts> devices_;
+    std::map<dev_t, StackFacts> devices_;
     std::optional<ExecutableMappings> mappings_;
     std::optional<Leases> leases_;
     std::chrono::steady_clock::time_point leases_read_;
@@ -1055,7 +1056,7 @@ std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
     return found->second;
 }
 
-const DeviceFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
+const StackFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
     const std::lock_guard lock(mutex_);
     auto found = devices_.find(device);
     if (found == devices_.end()) {
@@ -1149,7 +1150,7 @@ struct StorageLook {
     FileSystem file_system;
     std::optional<unsigned> inode_flags;
     // Null where the file system writes to no block device of this machine.
-    const DeviceFacts* device;
+    const StackFacts* device;
     bool extents_may_be_shared;
 };
 
@@ -1178,18 +1179,21 @@ bool IsExt(const Mount* mount) {
     return mount && (mount->type == "ext4" || mount->type == "ext3");
 }
 
+// Mounted so, set so in the superblock (which only the driver's own
+// options show), or set on the file.
+bool DataJournalled(const Mount& mount, const StackFacts* device,
+                    std::optional<unsigned> inode_flags) {
+    return HasOption(mount.super_options, "data=journal") ||
+           (device && HasOption(device->ext4_options, "data=journal", '\n')) ||
+           (inode_flags && (*inode_flags & FS_JOURNAL_DATA_FL) != 0);
+}
+
 std::optional<Finding> JournalFinding(const StorageLook& look) {
     const Mount* mount = look.mount;
     if (!IsExt(mount)) {
         return std::nullopt;
     }
-    // Mounted so, set so in the superblock (which only the driver's own
-    // options show), or set on the file.
-    const bool journalled =
-        HasOption(mount->super_options, "data=journal") ||
-        (look.device && HasOption(look.device->ext4_options, "data=journal", '\n')) ||
-        (look.inode_flags && (*look.inode_flags & FS_JOURNAL_DATA_FL) != 0);
-    if (!journalled) {
+    if (!DataJournalled(*mount, look.device, look.inode_flags)) {
         return std::nullopt;
     }
     Finding finding(FindingKind::kJournal);
@@ -1651,6 +1655,19 @@ bool KeepsDataOutOfReach(unsigned long magic) {
     const Storage storage = Identify(magic, nullptr).storage;
     return storage == Storage::kNetwork || storage == Storage::kUserSpace ||
            storage == Storage::kOverlay;
+}
+
+bool JournalsData(int fd, const StorageCheckOptions& options) {
+    const std::optional<Mount> mount = MountOf(fd, options.proc_root);
+    if (!IsExt(mount ? &*mount : nullptr)) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return true;  // not known: the file's reads are not to be trusted
+    }
+    const StackFacts device = ReadDeviceFacts(st.st_dev, &*mount, options);
+    return DataJournalled(*mount, &device, InodeFlags(fd));
 }
 
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {

@@ -205,6 +205,11 @@ class StorageChecker {
 // machine, behind a user-space driver, or in a union's layers.
 bool KeepsDataOutOfReach(unsigned long magic);
 
+// Whether ext3 or ext4 journals the data of the file open on `fd`: mounted
+// data=journal, set so in the superblock, or set on the file. Such a file's
+// direct reads are served from its page cache.
+bool JournalsData(int fd, const StorageCheckOptions& options = {});
+
 // A run of one file.
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options = {});
 std::vector<Finding> CheckStorage(const std::filesystem::path& path,

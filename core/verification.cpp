@@ -17,6 +17,7 @@
 #include "core/delete_journal.h"
 #include "core/posix_calls.h"
 #include "core/storage_check.h"
+#include "core/storage_facts.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
@@ -238,6 +239,155 @@ Verification Unverifiable(VerifyReason reason, int error = 0,
     return result;
 }
 
+// Writes the file's pages back and drops them from the page cache, so that
+// no read after, direct or not, can be served from them: some file systems
+// serve the first direct read after a buffered write from the cache.
+int DropCachedPages(int fd) {
+    if (const int error = posix::RetryOnInterrupt([&] { return ::fdatasync(fd); }))
+        return error;
+    // posix_fadvise returns the error instead of setting errno.
+    return ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+}
+
+// What the reads of a file system on loop devices return. A loop device
+// that reads its image through the page cache returns what that cache
+// holds, which the storage under the image may never have got, and so do
+// the devices stacked on it. Every such image's cached pages are dropped;
+// the file system's own device, when it is one of them, is read in its
+// image past the cache instead.
+struct ImageReads {
+    int error = 0;              // an image that could not be reached past its cache
+    bool out_of_reach = false;  // an image kept where no read can check it
+    UniqueFd image;             // the own device's image, where it reads through the cache
+    std::uint64_t offset = 0;   // where that device starts in its image
+};
+
+int OpenImage(const LoopImage& image, const DeviceOpener& open, UniqueFd& fd) {
+    if (image.direct_io) {
+        // Nothing of its cache is read; what is under the image still counts.
+        fd = UniqueFd(::open(image.file.c_str(), O_PATH | O_CLOEXEC));
+        return fd ? 0 : errno;
+    }
+    int error = open(image.file, fd.out());
+    if (error == EINVAL) {
+        // A file system without direct reads: read once its cache is dropped.
+        fd = UniqueFd(::open(image.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        error = fd ? 0 : errno;
+    }
+    return error != 0 ? error : DropCachedPages(fd.get());
+}
+
+ImageReads PastImageCaches(std::optional<dev_t> device, const VerifyOptions& options) {
+    // Images inside images are a few levels deep; a broken tree is not followed for ever.
+    constexpr int kMostImages = 8;
+    ImageReads reads;
+    for (int depth = 0; device; ++depth) {
+        const std::optional<LoopImage> image = LoopImageOf(*device, options.sysfs_root);
+        if (!image)
+            break;
+        UniqueFd fd;
+        reads.error = depth == kMostImages ? ELOOP : OpenImage(*image, options.open_device, fd);
+        if (reads.error != 0)
+            break;
+        struct statfs fs {};
+        if (::fstatfs(fd.get(), &fs) != 0 ||
+            KeepsDataOutOfReach(static_cast<unsigned long>(fs.f_type)))
+            reads.out_of_reach = true;
+        device = FileSystemDevice(fd.get());
+        if (depth == 0 && !image->direct_io) {
+            reads.image = std::move(fd);
+            reads.offset = image->offset;
+        }
+    }
+    return reads;
+}
+
+// Why reads that find the pattern prove nothing, where they do not: a cache
+// on the way may have served them. Reads that find old bytes still count.
+struct Doubt {
+    VerifyReason reason = VerifyReason::kNone;
+    int error = 0;
+};
+
+// The verdict and its reason once the old blocks are read: `proven` when all
+// hold the pattern and no doubt is cast on the reads.
+Verification ReadVerdict(const PatternReader& reader, VerifyReason problem, const Doubt& doubt,
+                         Verdict proven, VerifyMethod method) {
+    Verification result{.verdict = proven,
+                        .method = method,
+                        .bytes_checked = reader.checked(),
+                        .bytes_not_overwritten = reader.mismatched(),
+                        .reason = problem,
+                        .error = 0,
+                        .device = {}};
+    if (problem != VerifyReason::kNone) {
+        result.verdict = Verdict::kMoved;
+    } else if (reader.mismatched() > 0) {
+        result.verdict = Verdict::kNotOverwritten;
+    } else if (doubt.reason != VerifyReason::kNone) {
+        result.verdict = Verdict::kUnverifiable;
+        result.reason = doubt.reason;
+        result.error = doubt.error;
+    }
+    return result;
+}
+
+// The old blocks read where the device keeps them: on the device, or in its
+// image past the cache. Nothing when they could not be read, the errno in
+// `device_error`.
+std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
+                                         const DeviceOpener& open, const ImageReads& images,
+                                         const FillBlock& block,
+                                         const std::vector<Extent>& old_data,
+                                         const std::vector<SamplePiece>& pieces,
+                                         VerifyReason problem, const Doubt& doubt,
+                                         int& device_error) {
+    UniqueFd device;
+    int source = images.image.get();
+    std::uint64_t start = images.offset;
+    if (source < 0) {
+        if ((device_error = open(node, device.out())) != 0)
+            return std::nullopt;
+        source = device.get();
+        start = 0;
+    }
+    PatternReader reader(block, DeviceAlignment(source));
+    for (const SamplePiece& piece : pieces) {
+        const Extent& extent = old_data[piece.extent];
+        device_error =
+            reader.Check(source, start + extent.physical + (piece.logical - extent.logical),
+                         piece.logical, piece.length);
+        if (device_error != 0)
+            return std::nullopt;
+    }
+    Verification result =
+        ReadVerdict(reader, problem, doubt, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice);
+    result.device = node;
+    return result;
+}
+
+// The old blocks read through the file, past its cache.
+Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<SamplePiece>& pieces,
+                             Doubt doubt) {
+    // A data-journalled file's direct reads are buffered ones, served from
+    // the cache while its data wait in the journal.
+    if (JournalsData(fd))
+        doubt = {VerifyReason::kJournalledData, 0};
+    // The block map says the file's blocks are the old ones; what the drive
+    // returns for them through the file is then what the old blocks hold.
+    DirectReads direct(fd);
+    if (direct.error() != 0) {
+        return Unverifiable(VerifyReason::kNoDirectRead, direct.error(), VerifyMethod::kBlockMap);
+    }
+    PatternReader reader(block, 4096);
+    for (const SamplePiece& piece : pieces) {
+        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length)) {
+            return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+        }
+    }
+    return ReadVerdict(reader, VerifyReason::kNone, doubt, Verdict::kReadBack, VerifyMethod::kFile);
+}
+
 }  // namespace
 
 std::string_view VerifyModeName(VerifyMode mode) {
@@ -318,6 +468,10 @@ std::string_view VerifyReasonName(VerifyReason reason) {
             return "read-back-skipped";
         case VerifyReason::kNoDirectRead:
             return "no-direct-read";
+        case VerifyReason::kImageCache:
+            return "image-cache";
+        case VerifyReason::kJournalledData:
+            return "journalled-data";
     }
     return "unknown";
 }
@@ -470,36 +624,30 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
     });
 
+    // Whatever is read next must come from the storage, not from pages
+    // cached on the way to it.
+    Doubt doubt;
+    ImageReads images;
+    if (const int error = DropCachedPages(fd)) {
+        doubt = {VerifyReason::kNoDirectRead, error};
+    } else {
+        images = PastImageCaches(FileSystemDevice(fd), options_);
+        if (images.error != 0)
+            doubt = {VerifyReason::kImageCache, images.error};
+        else if (images.out_of_reach)
+            doubt = {VerifyReason::kOutOfReach, 0};
+    }
+
     std::optional<std::filesystem::path> node;
     int device_error = 0;
     if (device_readable_fs_ && !encrypted && !PlaceUnknown(problem)) {
         node = BlockDeviceNode(device_, options_.sysfs_root, options_.dev_root);
-        UniqueFd device;
-        if (node && (device_error = options_.open_device(*node, device.out())) == 0) {
-            PatternReader reader(block, DeviceAlignment(device.get()));
-            int error = 0;
-            for (const SamplePiece& piece : pieces) {
-                const Extent& extent = old_data[piece.extent];
-                error =
-                    reader.Check(device.get(), extent.physical + (piece.logical - extent.logical),
-                                 piece.logical, piece.length);
-                if (error != 0)
-                    break;
-            }
-            if (error == 0) {
-                const Verdict verdict = moved                     ? Verdict::kMoved
-                                        : reader.mismatched() > 0 ? Verdict::kNotOverwritten
-                                                                  : Verdict::kVerifiedOnDevice;
-                result_ = {.verdict = verdict,
-                           .method = VerifyMethod::kDevice,
-                           .bytes_checked = reader.checked(),
-                           .bytes_not_overwritten = reader.mismatched(),
-                           .reason = problem,
-                           .error = 0,
-                           .device = *node};
+        if (node) {
+            if (auto read = ReadOnDevice(*node, options_.open_device, images, block, old_data,
+                                         pieces, problem, doubt, device_error)) {
+                result_ = std::move(*read);
                 return;
             }
-            device_error = error;
         }
     }
     if (moved) {
@@ -508,28 +656,12 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_.device = node.value_or(std::filesystem::path());
         return;
     }
-    // The block map says the file's blocks are the old ones; what the drive
-    // returns for them through the file is then what the old blocks hold.
-    DirectReads direct(fd);
-    if (direct.error() != 0) {
-        result_ =
-            Unverifiable(VerifyReason::kNoDirectRead, direct.error(), VerifyMethod::kBlockMap);
-        return;
+    result_ = ReadThroughFile(fd, block, pieces, doubt);
+    if (result_.method == VerifyMethod::kFile) {
+        result_.device = node.value_or(std::filesystem::path());
+        if (result_.error == 0)
+            result_.error = device_error;
     }
-    PatternReader reader(block, 4096);
-    for (const SamplePiece& piece : pieces) {
-        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length)) {
-            result_ = Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
-            return;
-        }
-    }
-    result_ = {.verdict = reader.mismatched() > 0 ? Verdict::kNotOverwritten : Verdict::kReadBack,
-               .method = VerifyMethod::kFile,
-               .bytes_checked = reader.checked(),
-               .bytes_not_overwritten = reader.mismatched(),
-               .reason = VerifyReason::kNone,
-               .error = device_error,
-               .device = node.value_or(std::filesystem::path())};
 }
 
 Verification SecureDeleteVerified(const std::filesystem::path& path, const VerifyOptions& options,

@@ -53,6 +53,8 @@ enum class VerifyReason {
     kDelayedAllocation,  // still not placed after the flush
     kReadBackSkipped,    // VerifyMode::kNone
     kNoDirectRead,       // neither the device nor the file could be read past the cache (error)
+    kImageCache,         // a loop image read through its cache could not be read past it (error)
+    kJournalledData,     // the file system journals the file's data: its direct reads are cached
 };
 
 // "sample", "full", "none", as the command line spells them.
@@ -70,7 +72,7 @@ struct Verification {
     std::uint64_t bytes_checked = 0;
     std::uint64_t bytes_not_overwritten = 0;
     VerifyReason reason = VerifyReason::kNotReached;
-    int error = 0;  // the errno value behind kNoBlockMap, kNoDirectRead
+    int error = 0;  // the errno value behind kNoBlockMap, kNoDirectRead, kImageCache
     // The block device that holds the old blocks, where known.
     std::filesystem::path device;
 
@@ -80,12 +82,14 @@ struct Verification {
     }
 };
 
-// Opens a block device for reading with O_DIRECT; 0 or the errno value.
+// Opens a block device, or the image file of a loop device, for reading with
+// O_DIRECT; 0 or the errno value.
 using DeviceOpener = std::function<int(const std::filesystem::path& device, int& fd)>;
 
 struct VerifyOptions {
     VerifyMode mode = VerifyMode::kSample;
-    // Tests refuse the device here to see the fall-back an ordinary user gets.
+    // Tests refuse the device and its image here to see the fall-back an
+    // ordinary user gets.
     DeviceOpener open_device;
     std::filesystem::path sysfs_root = "/sys";
     std::filesystem::path dev_root = "/dev";

@@ -22,6 +22,8 @@ fi
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(desktop-file-utils appstream lintian e2fsprogs mount
         xfsprogs btrfs-progs fuse2fs)
+    # A user-space file system that drops its writes, for the verification's tests.
+    packages+=(libfuse3-dev fuse3)
     # Qt's own texts in the shipped languages, a Japanese font and xwd for
     # the screenshots of the windows in German and Japanese.
     packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)

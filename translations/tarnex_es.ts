@@ -1180,6 +1180,16 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene otro archivo distinto del que dejó allí un borrado interrumpido, así que no se termina según el registro de ese borrado; bórrelo usted mismo si es un resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: no terminado: este no es el archivo que dejó el borrado interrumpido, así que no se ha tocado; bórrelo usted mismo si es un resto
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
     </message>
@@ -1696,6 +1706,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
+    </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>el disco es un archivo de imagen leído a través de la caché del sistema, y la imagen no se pudo leer sin pasar por ella</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>el sistema de archivos registra en el diario los datos del archivo: la relectura muestra la caché del sistema, no el disco</translation>
     </message>
 </context>
 <context>

@@ -1180,6 +1180,16 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 </translation>
     </message>
     <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene un file diverso da quello lasciato lì da un&apos;eliminazione interrotta, quindi non viene completato secondo il registro di quell&apos;eliminazione; eliminalo tu stesso se è un residuo.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: non completato: questo non è il file lasciato dall&apos;eliminazione interrotta, quindi non è stato toccato; eliminalo tu stesso se è un residuo
+</translation>
+    </message>
+    <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
         <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0; la riserva è tornata a %2 cluster.</translation>
     </message>
@@ -1696,6 +1706,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
+    </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>il disco è un file immagine letto attraverso la cache del sistema, e l&apos;immagine non si è potuta leggere aggirando la cache</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>il file system registra nel journal i dati del file: la rilettura mostra la cache del sistema, non il disco</translation>
     </message>
 </context>
 <context>

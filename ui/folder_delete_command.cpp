@@ -1,5 +1,6 @@
 #include "ui/folder_delete_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -492,7 +493,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     // stops the command while nothing has changed.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> report(nullptr, &std::fclose);
     if (request.report == "-") {
-        report = {::fdopen(::dup(STDOUT_FILENO), "w"), &std::fclose};
+        // Its own descriptor, closed on exec: the worker is started after it.
+        report = {::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w"), &std::fclose};
     } else if (!request.report.empty()) {
         report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
     }

@@ -13,8 +13,8 @@
 #include <iostream>
 #include <string>
 
-#include "app/stop_signals.h"
 #include "app/resume_command.h"
+#include "app/stop_signals.h"
 #include "core/free_space_fill.h"
 #include "core/storage_facts.h"
 #include "ui/argument_text.h"

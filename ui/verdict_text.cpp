@@ -80,6 +80,16 @@ QString ReasonText(const Verification& v) {
         case VerifyReason::kNoDirectRead:
             text = VerdictText::tr("neither the device nor the file could be read past the cache");
             break;
+        case VerifyReason::kImageCache:
+            text = VerdictText::tr(
+                "the disk is an image file read through the system's cache, and the image "
+                "could not be read past it");
+            break;
+        case VerifyReason::kJournalledData:
+            text = VerdictText::tr(
+                "the file system journals the file's data, so reading it back shows the "
+                "system's cache, not the disk");
+            break;
     }
     if (v.error != 0 && v.reason != VerifyReason::kNone) {
         text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(v.error)));

@@ -94,25 +94,36 @@ fs::path Mount(ScratchMounts& mounts, const Image& image, std::string& why) {
     return mounts.MountImage(image.name, image.mib, image.mkfs, "", why);
 }
 
-// Overwritten in place: what each way of reading back proves.
+// Overwritten in place: what each way of reading back proves. A loop device
+// attached the default way reads its image through the page cache: its
+// device is then read in the image, and without the image nothing read
+// proves anything.
 TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBack) {
     struct Way {
         const char* name;
         VerifyMode mode;
         bool device_refused;
+        bool direct_io;  // the loop device's
         Verdict verdict;
         VerifyMethod method;
         std::uint64_t checked;  // 0: a sample, fewer than the file's bytes
     };
     const Way kWays[] = {
-        {"sample", VerifyMode::kSample, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+        {"sample", VerifyMode::kSample, false, true, Verdict::kVerifiedOnDevice,
+         VerifyMethod::kDevice, 0},
+        {"full", VerifyMode::kFull, false, true, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+         kFileSize},
+        {"cached image", VerifyMode::kSample, false, false, Verdict::kVerifiedOnDevice,
+         VerifyMethod::kDevice, 0},
+        {"cached image, full", VerifyMode::kFull, false, false, Verdict::kVerifiedOnDevice,
+         VerifyMethod::kDevice, kFileSize},
+        {"no device", VerifyMode::kSample, true, true, Verdict::kReadBack, VerifyMethod::kFile, 0},
+        {"no device, full", VerifyMode::kFull, true, true, Verdict::kReadBack, VerifyMethod::kFile,
+         kFileSize},
+        {"no device nor image", VerifyMode::kSample, true, false, Verdict::kUnverifiable,
+         VerifyMethod::kFile, 0},
+        {"none", VerifyMode::kNone, false, true, Verdict::kUnverifiable, VerifyMethod::kBlockMap,
          0},
-        {"full", VerifyMode::kFull, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
-         kFileSize},
-        {"no device", VerifyMode::kSample, true, Verdict::kReadBack, VerifyMethod::kFile, 0},
-        {"no device, full", VerifyMode::kFull, true, Verdict::kReadBack, VerifyMethod::kFile,
-         kFileSize},
-        {"none", VerifyMode::kNone, false, Verdict::kUnverifiable, VerifyMethod::kBlockMap, 0},
     };
     int tested = 0;
     std::string why;
@@ -124,6 +135,7 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
             continue;
         for (const Way& way : kWays) {
             SCOPED_TRACE(way.name);
+            ASSERT_TRUE(ScratchMounts::SetLoopDirectIo(mounted, way.direct_io, why)) << why;
             const fs::path secret = mounted / "secret";
             WriteOldContents(secret);
             VerifyOptions options;
@@ -136,6 +148,9 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
             EXPECT_EQ(v.verdict, way.verdict) << Describe(v);
             EXPECT_EQ(v.method, way.method) << Describe(v);
             EXPECT_EQ(v.bytes_not_overwritten, 0u) << Describe(v);
+            if (way.verdict == Verdict::kUnverifiable && way.mode != VerifyMode::kNone) {
+                EXPECT_EQ(v.reason, VerifyReason::kImageCache) << Describe(v);
+            }
             if (way.mode == VerifyMode::kNone) {
                 EXPECT_EQ(v.bytes_checked, 0u);
             } else if (way.checked != 0) {
@@ -161,28 +176,9 @@ std::string OutputOf(const std::vector<std::string>& args) {
     return testing::RunProgram(args, &output) == 0 ? output : "";
 }
 
-// A user made for the test, removed with it.
-class TestUser {
-  public:
-    TestUser() : name_("tarnexvf" + std::to_string(::getpid())) {
-        made_ = ::geteuid() == 0 &&
-                RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
-    }
-    ~TestUser() {
-        if (made_)
-            RunQuietly({"userdel", name_});
-    }
-    bool made() const { return made_; }
-    const std::string& name() const { return name_; }
-
-  private:
-    std::string name_;
-    bool made_ = false;
-};
-
 // A user who may write the file but not open the device gets the file read back.
 TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
-    TestUser user;
+    testing::TestUser user("tarnexvf");
     if (!user.made())
         GTEST_SKIP() << "needs root and useradd";
     ScratchMounts mounts;
@@ -199,6 +195,9 @@ TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
         const fs::path mounted = Mount(mounts, image, why);
         if (mounted.empty())
             continue;
+        // Attached the default way, its reads would come through the image's
+        // cache, which the user can neither drop nor read past.
+        ASSERT_TRUE(ScratchMounts::SetLoopDirectIo(mounted, true, why)) << why;
         const fs::path secret = mounted / "secret";
         WriteOldContents(secret);
         ASSERT_TRUE(RunQuietly({"chown", user.name(), mounted.string(), secret.string()}));

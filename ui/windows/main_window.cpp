@@ -306,6 +306,10 @@ void MainWindow::OfferInterruptedDeletes() {
             if (!offered_.insert(record.id).second) {
                 continue;
             }
+            if (record.other_file) {
+                services_.ask_user(NotTheFileNote(record), MessageKind::kInformation, kOkButton);
+                continue;
+            }
             if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
                                    kYesButton | kNoButton) == kAnswerYes) {
                 RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
