@@ -196,6 +196,29 @@ QString WorkerStartText(const WorkerStartError& error) {
     return DeleteTexts::tr("Could not start the deleting process: %1").arg(reason);
 }
 
+QString SampledText(std::uint64_t checked, std::uint64_t total) {
+    if (checked == 0 || checked >= total) {
+        return {};
+    }
+    // Rounded down: 99.9% of the bytes is not all of them.
+    const auto percent = static_cast<int>(static_cast<long double>(checked) * 100 / total);
+    if (percent == 0) {
+        return DeleteTexts::tr("(less than 1% sampled)");
+    }
+    //: %1 is a whole number of percent, of the file's old contents read back.
+    return DeleteTexts::tr("(%1% sampled)").arg(percent);
+}
+
+QString SampledText(const Verification& verification) {
+    // Moved and unverifiable rest on the block maps, whatever was read.
+    const Verdict verdict = verification.verdict;
+    if (verdict != Verdict::kVerifiedOnDevice && verdict != Verdict::kReadBack &&
+        verdict != Verdict::kNotOverwritten) {
+        return {};
+    }
+    return SampledText(verification.bytes_checked, verification.bytes_total);
+}
+
 QString RateText(double bytes_per_second) {
     return DeleteTexts::tr("%1/s").arg(QLocale().formattedDataSize(qint64(bytes_per_second)));
 }

@@ -33,6 +33,10 @@ struct FileStatus {
     std::uint64_t mount_id = 0;
     // Whether the entry is the root of a mount, as the kernel says.
     bool mount_root = false;
+    // Whether the file system encrypts the file's contents (fscrypt), as
+    // statx says: its blocks on the device hold ciphertext, never what was
+    // written.
+    bool encrypted = false;
 };
 
 // Whether two looks saw the same file: the same device and inode, and, where

@@ -48,6 +48,8 @@ int StatxAt(int dir_fd, const char* name, int flags, FileStatus& status) {
     }
     status.mount_root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
                         (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    status.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) != 0 &&
+                       (sx.stx_attributes & STATX_ATTR_ENCRYPTED) != 0;
     return 0;
 }
 

@@ -328,15 +328,19 @@ FindingKind KindOf(Storage storage) {
 // ---------------------------------------------------------------------------
 // The checks that need a readable descriptor.
 
-bool HasSharedExtent(int fd) {
-    bool shared = false;
-    // No sync: that would write the file's dirty pages. A map that cannot be
-    // read shares nothing the check could name.
+// Which of the `wanted` flags (FIEMAP_EXTENT_*) any of the file's extents
+// has. No sync: that would write the file's dirty pages. A map that cannot
+// be read has none the check could name.
+std::uint32_t ExtentFlags(int fd, std::uint32_t wanted) {
+    std::uint32_t seen = 0;
+    if (fd < 0 || wanted == 0) {
+        return seen;
+    }
     VisitExtents(fd, false, [&](const Extent& extent) {
-        shared = (extent.flags & FIEMAP_EXTENT_SHARED) != 0;
-        return !shared;
+        seen |= extent.flags & wanted;
+        return seen != wanted;
     });
-    return shared;
+    return seen;
 }
 
 // Labels that a security module puts on every file: not the user's data.
@@ -876,6 +880,17 @@ bool MayShareExtents(const std::optional<unsigned long>& magic, const Status& st
                          std::end(kNeverShared);
 }
 
+// Data small enough for a file system that otherwise overwrites in place to
+// keep among its own records (ext4's inline data lives in the inode, which
+// is at most a block of 64 KiB). Where the file system writes anew anyway,
+// that finding says all: its small files are inline only once written back
+// (btrfs), which the check, writing nothing, does not wait for.
+bool MayBeInline(const FileSystem& file_system, const Status& status) {
+    constexpr std::uint64_t kLargestInline = 64 * 1024;
+    return file_system.storage == Storage::kLocal && status.size > 0 &&
+           status.size <= kLargestInline;
+}
+
 // The path of a file to check, as the delete takes it: the last name is
 // looked up in its directory without following a link.
 struct Entry {
@@ -1151,7 +1166,9 @@ struct StorageLook {
     std::optional<unsigned> inode_flags;
     // Null where the file system writes to no block device of this machine.
     const StackFacts* device;
-    bool extents_may_be_shared;
+    // FIEMAP_EXTENT_SHARED and FIEMAP_EXTENT_DATA_INLINE, where the file's
+    // extents have them.
+    std::uint32_t extent_flags;
 };
 
 std::optional<Finding> FileSystemFinding(const StorageLook& look) {
@@ -1169,10 +1186,22 @@ std::optional<Finding> FileSystemFinding(const StorageLook& look) {
 }
 
 std::optional<Finding> SharedExtentsFinding(const StorageLook& look) {
-    if (look.readable_fd < 0 || !look.extents_may_be_shared || !HasSharedExtent(look.readable_fd)) {
+    if ((look.extent_flags & FIEMAP_EXTENT_SHARED) == 0) {
         return std::nullopt;
     }
     return Finding(FindingKind::kSharedExtents);
+}
+
+// Kept in the file system's own records, the data are overwritten where no
+// block map can show it and no read of the device can find them, and the
+// records pass through the journal.
+std::optional<Finding> InlineDataFinding(const StorageLook& look) {
+    if ((look.extent_flags & FIEMAP_EXTENT_DATA_INLINE) == 0) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kInlineData);
+    finding.file_system = look.file_system.name;
+    return finding;
 }
 
 bool IsExt(const Mount* mount) {
@@ -1215,13 +1244,13 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
                                   std::vector<Finding>& findings) {
     const MountLook mount_look = LookAtMountOf(fd, status);
     const Mount* mount = MountOf(fd, status);
-    StorageLook look{status,
-                     readable_fd,
-                     mount,
-                     Identify(mount_look.magic.value_or(0), mount),
-                     std::nullopt,
-                     nullptr,
-                     MayShareExtents(mount_look.magic, status)};
+    StorageLook look{
+        status,       readable_fd, mount, Identify(mount_look.magic.value_or(0), mount),
+        std::nullopt, nullptr,     0};
+    // One walk of the extents for both questions, and only where either may be yes.
+    look.extent_flags = ExtentFlags(
+        readable_fd, (MayShareExtents(mount_look.magic, status) ? FIEMAP_EXTENT_SHARED : 0) |
+                         (MayBeInline(look.file_system, status) ? FIEMAP_EXTENT_DATA_INLINE : 0));
     // The inode's flags tell only of btrfs's copy-on-write and ext4's journal.
     if (look.file_system.name == "btrfs" || IsExt(mount)) {
         look.inode_flags = InodeFlags(readable_fd);
@@ -1235,7 +1264,8 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
         }
     }
     std::vector<std::optional<Finding>> found = {FileSystemFinding(look),
-                                                 SharedExtentsFinding(look), JournalFinding(look)};
+                                                 SharedExtentsFinding(look),
+                                                 InlineDataFinding(look), JournalFinding(look)};
     // The device stack is followed through loop devices already.
     if (depth == 0) {
         found.push_back(SolidStateFinding(look));
@@ -1438,6 +1468,8 @@ std::string_view FindingKindName(FindingKind kind) {
             return "shared-extents";
         case FindingKind::kNetwork:
             return "network";
+        case FindingKind::kInlineData:
+            return "inline-data";
         case FindingKind::kJournal:
             return "journal";
         case FindingKind::kMemory:

@@ -4,6 +4,7 @@
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/delete_journal.h"
+#include "core/file_services.h"
 #include "core/posix_calls.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
@@ -50,14 +52,21 @@ bool IsRealTimeXfsFile(int fd) {
 
 // The parts of the map that held the file's data: unwritten extents read as
 // zeros and hold none, and nothing past the end of the file was its data.
+// The bytes of `extent` that held data; 0 for none.
+std::uint64_t DataLength(const Extent& extent, std::uint64_t size) {
+    if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
+        return 0;
+    }
+    return std::min(extent.length, size - extent.logical);
+}
+
 std::vector<Extent> DataExtents(const std::vector<Extent>& map, std::uint64_t size) {
     std::vector<Extent> data;
     for (Extent extent : map) {
-        if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
-            continue;
+        extent.length = DataLength(extent, size);
+        if (extent.length > 0) {
+            data.push_back(extent);
         }
-        extent.length = std::min(extent.length, size - extent.logical);
-        data.push_back(extent);
     }
     return data;
 }
@@ -230,6 +239,58 @@ class DirectReads {
     int error_;
 };
 
+// Whether the file system encrypts the file's contents: statx says so where
+// it knows the attribute, the inode's flags elsewhere.
+bool IsEncrypted(int fd) {
+    FileStatus status;
+    if (PosixFileServices().Status(fd, status) == 0 && status.encrypted)
+        return true;
+    int flags = 0;  // the kernel reads and writes an int, whatever the macro says
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_ENCRYPT_FL) != 0;
+}
+
+// How many pages of [offset, offset + length) of the file are in the page
+// cache; 0 or the errno value.
+int CachedPages(int fd, std::uint64_t offset, std::uint64_t length, std::size_t& cached) {
+    const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t start = offset - offset % page;
+    const auto span = static_cast<std::size_t>(length + (offset - start));
+    void* map = ::mmap(nullptr, span, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(start));
+    if (map == MAP_FAILED)
+        return errno;
+    std::vector<unsigned char> pages((span + page - 1) / page);
+    const int error = ::mincore(map, span, pages.data()) == 0 ? 0 : errno;
+    ::munmap(map, span);
+    cached = static_cast<std::size_t>(
+        std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; }));
+    return error;
+}
+
+// Drops the pieces' pages from the page cache and makes sure they are gone,
+// so that what reads them next comes from the device, whatever the read
+// (a direct read of an encrypted file may quietly go through the cache).
+// 0 or the errno value: EBUSY where pages stay (mapped by another program).
+int DropFromCache(int fd, const std::vector<SamplePiece>& pieces) {
+    constexpr std::uint64_t kSpan = 64ull << 20;
+    for (const SamplePiece& piece : pieces) {
+        for (std::uint64_t at = piece.logical; at < piece.logical + piece.length; at += kSpan) {
+            const std::uint64_t length = std::min(kSpan, piece.logical + piece.length - at);
+            // Twice at most: a page still on its way out of the cache is
+            // gone at the second drop, one mapped by another program is not.
+            std::size_t cached = 1;
+            for (int attempt = 0; attempt < 2 && cached > 0; ++attempt) {
+                if (const int error = PosixFileServices().DropCachedRange(fd, at, length))
+                    return error;
+                if (const int error = CachedPages(fd, at, length, cached))
+                    return error;
+            }
+            if (cached > 0)
+                return EBUSY;
+        }
+    }
+    return 0;
+}
+
 Verification Unverifiable(VerifyReason reason, int error = 0,
                           VerifyMethod method = VerifyMethod::kNone) {
     Verification result;
@@ -388,6 +449,25 @@ Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<S
     return ReadVerdict(reader, VerifyReason::kNone, doubt, Verdict::kReadBack, VerifyMethod::kFile);
 }
 
+// The device holds the ciphertext of an encrypted file, which no pattern
+// can be compared with; read through the file, past the cache, its blocks
+// decrypt to the pattern only where the pattern's ciphertext reached them.
+Verification ReadBackDecrypted(int fd, const FillBlock& block,
+                               const std::vector<SamplePiece>& pieces, const Doubt& doubt) {
+    if (const int error = DropFromCache(fd, pieces))
+        return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+    PatternReader reader(block, 4096);
+    for (const SamplePiece& piece : pieces) {
+        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length))
+            return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+    }
+    Verification result =
+        ReadVerdict(reader, VerifyReason::kNone, doubt, Verdict::kReadBack, VerifyMethod::kFile);
+    if (result.verdict != Verdict::kUnverifiable)
+        result.reason = VerifyReason::kEncrypted;
+    return result;
+}
+
 }  // namespace
 
 std::string_view VerifyModeName(VerifyMode mode) {
@@ -472,6 +552,8 @@ std::string_view VerifyReasonName(VerifyReason reason) {
             return "image-cache";
         case VerifyReason::kJournalledData:
             return "journalled-data";
+        case VerifyReason::kEncrypted:
+            return "encrypted";
     }
     return "unknown";
 }
@@ -553,6 +635,7 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
 OverwriteVerifier::OverwriteVerifier(VerifyOptions options) : options_(std::move(options)) {
     if (!options_.open_device)
         options_.open_device = OpenDeviceDirect;
+    result_.mode = options_.mode;
 }
 
 void OverwriteVerifier::BeforePass(int fd) {
@@ -571,6 +654,8 @@ void OverwriteVerifier::BeforePass(int fd) {
     }
     device_readable_fs_ =
         Contains(kDeviceOffsetFileSystems, magic) && !(magic == kXfs && IsRealTimeXfsFile(fd));
+    // ext4 flags no extent of an encrypted file as such: the inode tells.
+    encrypted_ = IsEncrypted(fd);
     if (const int error = ReadBlockMap(fd, before_)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
@@ -579,17 +664,25 @@ void OverwriteVerifier::BeforePass(int fd) {
 }
 
 void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t size) {
-    if (!mapped_)
-        return;
-    // What grew during the pass reached the device with the pass's flush:
-    // the verdict covers it too, all that the file holds at the cut.
-    cut_size_ = size;
-    size_ = std::min(size_, size);
-    try {
-        Verify(fd, block);
-    } catch (const std::exception&) {
-        result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+    // Whatever the verdict, what it covers: the bytes read of all there
+    // were, the old contents' as the map before the pass gave them until the
+    // check has the grown ones too.
+    data_bytes_ = 0;
+    if (mapped_) {
+        // What grew during the pass reached the device with the pass's flush:
+        // the verdict covers it too, all that the file holds at the cut.
+        cut_size_ = size;
+        size_ = std::min(size_, size);
+        for (const Extent& extent : before_)
+            data_bytes_ += DataLength(extent, size_);
+        try {
+            Verify(fd, block);
+        } catch (const std::exception&) {
+            result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+        }
     }
+    result_.mode = options_.mode;
+    result_.bytes_total = data_bytes_;
 }
 
 void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
@@ -610,6 +703,9 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         grown.length -= skip;
         old_data.push_back(grown);
     }
+    data_bytes_ = 0;
+    for (const Extent& extent : old_data)
+        data_bytes_ += extent.length;
     const VerifyReason problem = PlacementProblem(old_data, after);
     const bool moved = problem != VerifyReason::kNone;
     if (options_.mode == VerifyMode::kNone) {
@@ -620,9 +716,10 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         return;
     }
     const std::vector<SamplePiece> pieces = SamplePieces(old_data, options_.mode);
-    const bool encrypted = std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
-        return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
-    });
+    const bool encrypted =
+        encrypted_ || std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
+            return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
+        });
 
     // Whatever is read next must come from the storage, not from pages
     // cached on the way to it.
@@ -654,6 +751,10 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_ = Unverifiable(problem, device_error, VerifyMethod::kBlockMap);
         result_.verdict = Verdict::kMoved;
         result_.device = node.value_or(std::filesystem::path());
+        return;
+    }
+    if (encrypted) {
+        result_ = ReadBackDecrypted(fd, block, pieces, doubt);
         return;
     }
     result_ = ReadThroughFile(fd, block, pieces, doubt);

@@ -342,6 +342,15 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>削除用のプロセスを開始できませんでした: %1</translation>
     </message>
     <message>
+        <source>(less than 1% sampled)</source>
+        <translation>（1% 未満を抜き取り検査）</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>（%1% を抜き取り検査）</translation>
+    </message>
+    <message>
         <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
         <extracomment>%1 is the deleted file&apos;s path.</extracomment>
         <translation>削除中に別のプログラムが %1 という名前で新しいファイルを保存しました。確認したファイルは破棄され、その新しいファイルはそのままにしてあります。</translation>
@@ -1523,6 +1532,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source> (%1 of %2 files: %3)</source>
         <translation> (%2 個中 %1 個のファイル: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>これらのファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1699,6 +1716,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
         <translation>ディスクはシステムのキャッシュを通して読まれるイメージファイルで、キャッシュを通さずにイメージを読めませんでした</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>ファイルシステムが暗号化しているため、デバイスからではなくファイルを通して読み戻しました</translation>
     </message>
     <message>
         <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>

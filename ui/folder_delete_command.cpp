@@ -19,6 +19,7 @@
 #include "app/delete_events.h"
 #include "app/delete_list.h"
 #include "app/delete_run.h"
+#include "app/delete_texts.h"
 #include "app/stop_signals.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -216,7 +217,11 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 if (progress_line) {
                     console.err << "\r\033[K";
                 }
-                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
+                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
+                    console.err << ' ' << Bytes(sampled);
+                }
+                console.err << '\n';
             }
         };
         switch (event.kind) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/delete_texts.h"
 #include "core/path.h"
 #include "ui/text.h"
 
@@ -29,7 +30,8 @@ bool Verified(const Verification& v) {
 // The storage check's kinds that foretell old contents left on the disk.
 bool ForetellsLeftovers(FindingKind kind) {
     return kind == FindingKind::kCopyOnWrite || kind == FindingKind::kOverlay ||
-           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork;
+           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork ||
+           kind == FindingKind::kInlineData;
 }
 
 // The kinds that told the user before the delete why a check could not be made.
@@ -89,6 +91,11 @@ QString ReasonText(const Verification& v) {
             text = VerdictText::tr(
                 "the file system journals the file's data, so reading it back shows the "
                 "system's cache, not the disk");
+            break;
+        case VerifyReason::kEncrypted:
+            text = VerdictText::tr(
+                "the file system encrypts it, so it was read back through the file, not from the "
+                "device");
             break;
     }
     if (v.error != 0 && v.reason != VerifyReason::kNone) {
@@ -157,11 +164,17 @@ bool LeftInFreeSpace(const FileVerdict& file) {
 QString VerdictStatusText(const std::vector<FileVerdict>& files) {
     if (files.size() == 1) {
         const FileVerdict& file = files.front();
+        // The share read goes last, where the label's elision in the middle
+        // keeps it in sight beside the claim's first words.
+        const QString sampled = SampledText(file.verification);
+        const QString suffix = sampled.isEmpty() ? QString() : QLatin1Char(' ') + sampled;
         switch (file.verification.verdict) {
             case Verdict::kVerifiedOnDevice:
-                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file)) +
+                       suffix;
             case Verdict::kReadBack:
-                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file)) +
+                       suffix;
             case Verdict::kMoved:
                 return VerdictText::tr("Deleted, but the overwrite went elsewhere: %1")
                     .arg(Name(file));
@@ -193,9 +206,22 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
             parts.push_back(VerdictText::tr(part.text, nullptr, int(n)));
         }
     }
-    return VerdictText::tr("Deleted %1 files: %2")
-        .arg(files.size())
-        .arg(parts.join(QStringLiteral(", ")));
+    QString text = VerdictText::tr("Deleted %1 files: %2")
+                       .arg(files.size())
+                       .arg(parts.join(QStringLiteral(", ")));
+    // The share read of the proven files' old contents, all of them together.
+    std::uint64_t checked = 0;
+    std::uint64_t total = 0;
+    for (const FileVerdict& file : files) {
+        if (Verified(file.verification)) {
+            checked += file.verification.bytes_checked;
+            total += file.verification.bytes_total;
+        }
+    }
+    if (const QString sampled = SampledText(checked, total); !sampled.isEmpty()) {
+        text += QLatin1Char(' ') + sampled;
+    }
+    return text;
 }
 
 bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {

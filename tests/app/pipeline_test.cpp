@@ -96,7 +96,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     deleted.facts.verification = Verification{};
     deleted.facts.verification->verdict = Verdict::kNotOverwritten;
     deleted.facts.verification->method = VerifyMethod::kDevice;
+    deleted.facts.verification->mode = VerifyMode::kFull;
     deleted.facts.verification->bytes_checked = 1ull << 36;
+    deleted.facts.verification->bytes_total = (1ull << 40) + 1;
     deleted.facts.verification->bytes_not_overwritten = 4096;
     deleted.facts.verification->reason = VerifyReason::kNone;
     deleted.facts.verification->device = "/dev/odd name\n";
@@ -110,7 +112,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     ASSERT_TRUE(verified && verified->facts.verification);
     EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
     EXPECT_EQ(verified->facts.verification->method, VerifyMethod::kDevice);
+    EXPECT_EQ(verified->facts.verification->mode, VerifyMode::kFull);
     EXPECT_EQ(verified->facts.verification->bytes_checked, 1ull << 36);
+    EXPECT_EQ(verified->facts.verification->bytes_total, (1ull << 40) + 1);
     EXPECT_EQ(verified->facts.verification->bytes_not_overwritten, 4096u);
     EXPECT_EQ(verified->facts.verification->reason, VerifyReason::kNone);
     EXPECT_EQ(verified->facts.verification->device, "/dev/odd name\n");
@@ -148,42 +152,39 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
     EXPECT_TRUE(
-        DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 "
-                    "- 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0"));
+        DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 "
+                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0"));
     for (const char* line :
-         {"",
-          "started 1 2 3",
-          "started 1 2 3 4 5",
-          "progress -1 0 0",
-          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - 2:YQ== "
-          "0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - -",
-          "stopped 12",
-          "ended now",
-          "bogus"}) {
+         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
+          // A verification read in a mode there is none of.
+          "finished 0 1 0 0 - - 0 0 0 0 1 0 0 0 0 0 0 3 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - "
+          "2:YQ== 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {

@@ -175,7 +175,8 @@ for line, path in zip(lines, paths):
     assert "\n" not in line["path"] and "\x1b" not in line["path"], line["path"]
     assert {"model", "serial", "rotational"} <= set(line["device"])
     assert {"type", "mount"} <= set(line["filesystem"])
-    assert {"method", "verdict", "bytes_checked", "bytes_not_overwritten"} <= set(line["verification"])
+    assert {"method", "verdict", "mode", "bytes_checked", "bytes_total",
+            "bytes_not_overwritten"} <= set(line["verification"])
     assert line["started"].endswith("Z") and line["ended"].endswith("Z")
 deleted, odd, missing = lines
 assert deleted["size"] == 5000 and deleted["outcome"] == {"status": "deleted"}, deleted
@@ -211,6 +212,8 @@ assert got == sorted([tree + b"/b", tree + b"/sub\ndir/\xffx"]), got
 for line in lines:
     assert line["outcome"] == {"status": "deleted"} and line["size"] == 3, line
     assert line["verification"]["bytes_checked"] == 3, line
+    assert line["verification"]["bytes_total"] == 3, line
+    assert line["verification"]["mode"] == "full", line
     linked = base64.b64decode(line["path_base64"]) == tree + b"/b"
     assert ("hard-link" in line["findings"]) == linked, line
 PYTHON

@@ -185,6 +185,8 @@ TEST(AppendingWriter, NoRecordWrittenBeforeTheCutIsLeftWhereTheVerdictSaysVerifi
                     continue;
                 }
                 EXPECT_FALSE(fs::exists(log));
+                // What grew counts in what the verdict covers, never beyond it.
+                EXPECT_LE(verification.bytes_checked, verification.bytes_total);
                 const bool claimed = verification.verdict == Verdict::kVerifiedOnDevice ||
                                      verification.verdict == Verdict::kReadBack;
                 tries.push_back({attempt, cut_at, claimed});

@@ -625,5 +625,30 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
     }
 }
 
+// A sampled verdict keeps its share in sight in the narrow status panel: a
+// long name gives way first.
+TEST_F(MainWindowTest, ASampledVerdictShowsItsShareWhateverTheNamesLength) {
+    const std::string name = "the-yearly-report-of-the-accounts-department-final-version.pdf";
+    WriteFile(dir_ / name);
+    MainWindow::Services services;
+    services.delete_verified = [&](const std::filesystem::path& path,
+                                   const ProgressCallback& progress) {
+        SecureDelete(path, progress);
+        FileVerdict verdict{path.native(), {}, {}};
+        verdict.verification.verdict = Verdict::kVerifiedOnDevice;
+        verdict.verification.bytes_checked = 6 << 20;
+        verdict.verification.bytes_total = 100 << 20;
+        return verdict;
+    };
+    services.ask_user = [&](const QString&, MessageKind, DialogButtons) { return kAnswerYes; };
+    Open(std::move(services));
+    Select(name);
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    const auto* label = window_->findChild<QLabel*>("verdictLabel");
+    EXPECT_TRUE(label->text().startsWith("Deleted and verified")) << label->text().toStdString();
+    EXPECT_TRUE(label->text().endsWith("(6% sampled)")) << label->text().toStdString();
+    EXPECT_TRUE(label->toolTip().contains(QString::fromStdString(name)));
+}
+
 }  // namespace
 }  // namespace tarnex

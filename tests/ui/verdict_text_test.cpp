@@ -16,12 +16,38 @@ FileVerdict Make(const std::string& path, Verdict verdict,
     return file;
 }
 
+FileVerdict Read(const std::string& path, Verdict verdict, std::uint64_t checked,
+                 std::uint64_t total) {
+    FileVerdict file = Make(path, verdict);
+    file.verification.bytes_checked = checked;
+    file.verification.bytes_total = total;
+    return file;
+}
+
 TEST(VerdictText, TheStatusSaysWhatWasProven) {
+    constexpr std::uint64_t MiB = 1 << 20;
     struct Case {
         std::vector<FileVerdict> files;
         QString status;
     };
     const Case kCases[] = {
+        // A sample proves its share, rounded down; all of it read needs no share.
+        {{Read("/home/u/report.pdf", Verdict::kVerifiedOnDevice, 6 * MiB, 100 * MiB)},
+         "Deleted and verified on the device: report.pdf (6% sampled)"},
+        {{Read("/home/u/report.pdf", Verdict::kReadBack, 64 * MiB, 100 * 1024 * MiB)},
+         "Deleted and read back from the drive: report.pdf (less than 1% sampled)"},
+        {{Read("/home/u/report.pdf", Verdict::kVerifiedOnDevice, 100 * MiB - 1, 100 * MiB)},
+         "Deleted and verified on the device: report.pdf (99% sampled)"},
+        {{Read("/home/u/report.pdf", Verdict::kVerifiedOnDevice, 5 * MiB, 5 * MiB)},
+         "Deleted and verified on the device: report.pdf"},
+        // Several: the share of all the proven files' old contents; what a
+        // file of another verdict read counts for nothing.
+        {{Read("/x/a", Verdict::kVerifiedOnDevice, 2 * MiB, 2 * MiB),
+          Read("/x/b", Verdict::kVerifiedOnDevice, 2 * MiB, 38 * MiB),
+          Read("/x/c", Verdict::kReadBack, 3, 3),
+          Read("/x/d", Verdict::kNotOverwritten, MiB, 100 * MiB)},
+         "Deleted 4 files: 2 verified on the device, 1 read back from the drive, 1 not all "
+         "overwritten (10% sampled)"},
         {{Make("/home/u/report.pdf", Verdict::kVerifiedOnDevice)},
          "Deleted and verified on the device: report.pdf"},
         {{Make("/home/u/report.pdf", Verdict::kReadBack)},
