@@ -54,7 +54,7 @@ QString SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t f
     const std::size_t after = total - failed - 1;
     //: %1 is the file's path, %2 why it failed.
     QString text =
-        DeleteTexts::tr("Could not delete %1: %2").arg(DisplayText(paths[failed]), reason);
+        FailedFileText(paths[failed], reason);
     text += QLatin1Char('\n') + DeleteTexts::tr("It was file %1 of %2").arg(failed + 1).arg(total);
     //: Follows "It was file 3 of 5".
     if (failed == 0) {
@@ -137,6 +137,10 @@ QString DeleteConfirmation(const std::vector<std::string>& paths, const QString&
         text += QStringLiteral("\n\n") + findings;
     }
     return text;
+}
+
+QString FailedFileText(const std::string& path, const QString& reason) {
+    return DeleteTexts::tr("Could not delete %1: %2").arg(DisplayText(path), reason);
 }
 
 std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,

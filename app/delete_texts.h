@@ -32,6 +32,9 @@ struct DeleteOutcome {
     std::string wipe_directory;
 };
 
+// "Could not delete PATH: " and why.
+QString FailedFileText(const std::string& path, const QString& reason);
+
 // How a run ended, unless every file was deleted.
 std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,
                                              const DeleteTally& tally);

@@ -125,6 +125,11 @@ class FileServices {
     virtual int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) = 0;
     // Removes the empty subdirectory `name`.
     virtual int RemoveDirectoryAt(int dir_fd, const std::string& name) = 0;
+    // Reads the whole regular file `name`, never through a link and never
+    // waiting on a FIFO; EFBIG when it holds more than `limit` bytes, EINVAL
+    // when it is not a regular file.
+    virtual int ReadFileAt(int dir_fd, const std::string& name, std::size_t limit,
+                           std::string& text) = 0;
     // Flushes the whole file system that holds the descriptor's file, journal
     // and the blocks it logged included, to the device.
     virtual int SyncFileSystem(int fd) = 0;

@@ -31,6 +31,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libglib2.0-bin)
     # The GNOME Files extension is read through Nautilus's typelib.
     packages+=(python3-nautilus)
+    # The Trash's timer and service are checked by systemd-analyze.
+    packages+=(systemd)
     # The shell completions are tried in the shells they are for.
     packages+=(zsh fish)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct CommandLine {
     // --delete: folders with everything in them, and the user's Trash.
     bool recursive = false;
     bool trash = false;
+    // --delete --trash: only what has been in the Trash longer than this many days.
+    std::optional<unsigned> older_than_days;
+    // --delete --trash run by the timer: its report and notification are its own.
+    bool scheduled = false;
     // --delete: how much is read back.
     VerifyMode verify = VerifyMode::kSample;
     // --delete and --wipe-free-space: where the JSON lines go, a file's

@@ -18,6 +18,8 @@ class VerdictText {
 
 // Lines a warning lists in full before it only counts the rest.
 constexpr std::size_t kListedFiles = 10;
+// The outcome of a run names this many files, one a line.
+constexpr std::size_t kOutcomeFiles = 200;
 
 QString Name(const FileVerdict& file) {
     return DisplayText(BaseName(file.path));
@@ -222,6 +224,84 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
         text += QLatin1Char(' ') + sampled;
     }
     return text;
+}
+
+QString RunSummaryText(const RunCounts& counts, const std::vector<FileVerdict>& verdicts) {
+    QStringList parts;
+    if (counts.stopped) {
+        parts << VerdictText::tr("Stopped", "the strip's summary of a run the user stopped");
+    } else if (counts.interrupted) {
+        parts << VerdictText::tr("Interrupted",
+                                 "the strip's summary of a run whose process ended early");
+    }
+    parts << VerdictText::tr("%n deleted", "the strip's summary", int(counts.deleted));
+    const struct {
+        Verdict verdict;
+        const char* text;
+    } kParts[] = {
+        {Verdict::kVerifiedOnDevice, QT_TRANSLATE_N_NOOP("VerdictText", "%n verified")},
+        {Verdict::kReadBack, QT_TRANSLATE_N_NOOP("VerdictText", "%n read back")},
+        {Verdict::kMoved, QT_TRANSLATE_N_NOOP("VerdictText", "%n moved")},
+        {Verdict::kNotOverwritten, QT_TRANSLATE_N_NOOP("VerdictText", "%n not overwritten")},
+        {Verdict::kUnverifiable, QT_TRANSLATE_N_NOOP("VerdictText", "%n not verified")},
+    };
+    for (const auto& part : kParts) {
+        const auto n = std::count_if(verdicts.begin(), verdicts.end(), [&](const FileVerdict& f) {
+            return f.verification.verdict == part.verdict;
+        });
+        if (n > 0) {
+            parts << VerdictText::tr(part.text, nullptr, int(n));
+        }
+    }
+    if (counts.failed > 0) {
+        parts << VerdictText::tr("%n failed", "the strip's summary", int(counts.failed));
+    }
+    if (counts.left > 0) {
+        parts << VerdictText::tr("%n left", "the strip's summary: files left as they were",
+                                 int(counts.left));
+    }
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString VerdictOutcomeText(const std::vector<FileVerdict>& files) {
+    QStringList lines{VerdictStatusText(files)};
+    for (std::size_t i = 0; i < files.size() && i < kOutcomeFiles; ++i) {
+        const FileVerdict& file = files[i];
+        const Verification& v = file.verification;
+        QString line;
+        switch (v.verdict) {
+            case Verdict::kVerifiedOnDevice:
+                line = VerdictText::tr("%1: verified on the device").arg(Name(file));
+                break;
+            case Verdict::kReadBack:
+                line = VerdictText::tr(
+                           "%1: read back from the drive, which holds the overwrite where the "
+                           "file's blocks are")
+                           .arg(Name(file));
+                break;
+            case Verdict::kMoved:
+            case Verdict::kNotOverwritten:
+            case Verdict::kUnverifiable:
+                line = VerdictText::tr("%1: %2", "a file's name and what its verdict leaves")
+                           .arg(Name(file), LeftText(v));
+                break;
+        }
+        if (const QString sampled = SampledText(v); !sampled.isEmpty()) {
+            line += QLatin1Char(' ') + sampled;
+        }
+        lines << line;
+    }
+    if (files.size() > kOutcomeFiles) {
+        lines << VerdictText::tr("and %1 more").arg(files.size() - kOutcomeFiles);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString SelectionText(std::size_t selected, std::size_t listed) {
+    if (listed == 0) {
+        return {};
+    }
+    return VerdictText::tr("%1 of %n files selected", nullptr, int(listed)).arg(selected);
 }
 
 bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {
