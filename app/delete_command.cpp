@@ -1,8 +1,10 @@
 #include "app/delete_command.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -28,18 +30,61 @@ void Print(std::FILE* err, const QString& text) {
     std::fflush(err);
 }
 
-bool Confirmed(const DeleteCommand& command, const FindingsTextFunction& findings_text,
-               std::FILE* in, std::FILE* err) {
+// Why a file that could not be looked at, or is not a file, cannot be
+// deleted; empty where nothing is known against it yet.
+QString LookRefusal(const DeleteJob& job) {
+    if (job.look_error != 0) {
+        return MessageOf(FileErrorFromErrno(job.look_error, "stat"));
+    }
+    if (!job.confirmed || S_ISREG(job.confirmed->mode)) {
+        return {};
+    }
+    return S_ISDIR(job.confirmed->mode)
+               ? DeleteCommandText::tr("it is a folder; -r deletes it with everything in it")
+               : DeleteCommandText::tr("it is not a regular file");
+}
+
+// The files the delete cannot succeed on, known before anything is asked:
+// each is named with its reason, and only the others go on.
+std::vector<bool> RefuseKnown(const std::vector<DeleteJob>& jobs,
+                              const std::vector<KnownRefusal>& cannot_delete, const QString& name,
+                              std::FILE* err) {
+    std::vector<QString> why(jobs.size());
+    for (const KnownRefusal& refusal : cannot_delete) {
+        if (refusal.path < why.size()) {
+            why[refusal.path] = refusal.why;
+        }
+    }
+    std::vector<bool> refused(jobs.size(), false);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (const QString looked = LookRefusal(jobs[i]); !looked.isEmpty()) {
+            why[i] = looked;
+        }
+        if (!why[i].isEmpty()) {
+            refused[i] = true;
+            Print(err, name + DeleteCommandText::tr("cannot delete %1: %2\n")
+                                  .arg(DisplayText(jobs[i].path), why[i]));
+        }
+    }
+    return refused;
+}
+
+bool Confirmed(const std::vector<std::string>& paths, const QString& findings,
+               std::size_t refused, std::FILE* in, std::FILE* err) {
     QString text;
-    for (const std::string& path : command.paths) {
+    for (const std::string& path : paths) {
         text += QStringLiteral("  ") + DisplayText(path) + QLatin1Char('\n');
     }
-    if (const QString findings = findings_text(command.paths); !findings.isEmpty()) {
+    if (!findings.isEmpty()) {
         text += QLatin1Char('\n') + findings + QLatin1Char('\n');
     }
-    text += command.paths.size() == 1
+    if (refused > 0) {
+        text += DeleteCommandText::tr(
+            "The files named above as not deletable are left as they are.\n");
+    }
+    text += paths.size() == 1
                 ? DeleteCommandText::tr("Delete this file? [y/N] ")
-                : DeleteCommandText::tr("Delete these %1 files? [y/N] ").arg(command.paths.size());
+                : DeleteCommandText::tr("Delete these %1 files? [y/N] ").arg(paths.size());
     Print(err, text);
     char line[64] = {};
     if (std::fgets(line, sizeof line, in) == nullptr) {
@@ -120,20 +165,34 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, name + QString::fromStdString(error.what()) + QLatin1Char('\n'));
         return kDeleteUsage;
     }
+    if (!command.yes && !on_terminal) {
+        Print(err, name + DeleteCommandText::tr(
+                              "not on a terminal, so nothing to confirm with; give --yes to "
+                              "delete without asking\n"));
+        return kDeleteUsage;
+    }
     // What the user confirms is the file each name holds now; a file saved
     // over the name while the question waits is not deleted in its place.
-    const std::vector<DeleteJob> jobs = LookedAtFiles(command.paths);
-    if (!command.yes) {
-        if (!on_terminal) {
-            Print(err, name + DeleteCommandText::tr(
-                                  "not on a terminal, so nothing to confirm with; give --yes to "
-                                  "delete without asking\n"));
-            return kDeleteUsage;
+    std::vector<DeleteJob> looked = LookedAtFiles(command.paths);
+    std::vector<KnownRefusal> cannot_delete;
+    const QString findings = findings_text(command.paths, &cannot_delete);
+    const std::vector<bool> refused = RefuseKnown(looked, cannot_delete, name, err);
+    const auto refusals =
+        static_cast<std::size_t>(std::count(refused.begin(), refused.end(), true));
+    std::vector<std::string> paths;
+    std::vector<DeleteJob> jobs;
+    for (std::size_t i = 0; i < looked.size(); ++i) {
+        if (!refused[i]) {
+            paths.push_back(looked[i].path);
+            jobs.push_back(std::move(looked[i]));
         }
-        if (!Confirmed(command, findings_text, in, err)) {
-            Print(err, name + DeleteCommandText::tr("nothing was deleted\n"));
-            return kDeleteNotAll;
-        }
+    }
+    // Without a question nobody chooses to go on with the others: a refusal
+    // known now stops the run before anything changes.
+    if (command.yes ? refusals > 0
+                    : paths.empty() || !Confirmed(paths, findings, refusals, in, err)) {
+        Print(err, name + DeleteCommandText::tr("nothing was deleted\n"));
+        return command.yes ? kDeleteUsage : kDeleteNotAll;
     }
 
     // A Ctrl-C, a SIGTERM or a hang-up stops the run after the file under
@@ -141,11 +200,11 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     // printed.
     std::optional<StopSignals> stops(std::in_place);
     std::mutex mutex;
-    DeleteTally tally(command.paths.size());
+    DeleteTally tally(paths.size());
     std::atomic<bool> ended{false};
     // A verdict of moved or not overwritten: old contents may be on the disk.
     bool data_may_remain = false;
-    std::vector<std::uint64_t> sizes(command.paths.size());
+    std::vector<std::uint64_t> sizes(paths.size());
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(mutex);
         tally.Apply(event);
@@ -155,14 +214,14 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         if (event.kind == DeleteEvent::Kind::kFinished && report->wanted() &&
             event.entry < sizes.size()) {
             report->Write(
-                report_line(RecordOf(command.paths[event.entry], sizes[event.entry], event)));
+                report_line(RecordOf(paths[event.entry], sizes[event.entry], event)));
         }
         if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
             const std::optional<Verification>& verification = event.facts.verification;
             const bool may_remain = verification && verification->DataMayRemain();
             data_may_remain = data_may_remain || may_remain;
             if (command.verbose || may_remain) {
-                QString line = name + DisplayText(command.paths[event.entry]) +
+                QString line = name + DisplayText(paths[event.entry]) +
                                DeleteCommandText::tr(": deleted");
                 if (verification) {
                     const std::string_view verdict = VerdictName(verification->verdict);
@@ -181,7 +240,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
             }
             if (event.facts.new_file_under_name) {
                 Print(err,
-                      name + NewFileUnderNameText(command.paths[event.entry]) + QLatin1Char('\n'));
+                      name + NewFileUnderNameText(paths[event.entry]) + QLatin1Char('\n'));
             }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
@@ -222,7 +281,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, name + DeleteCommandText::tr("the report %1 could not be written completely\n")
                               .arg(DisplayText(command.report)));
     }
-    if (const std::optional<DeleteOutcome> outcome = DescribeOutcome(command.paths, tally)) {
+    if (const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally)) {
         QString text = name + outcome->message;
         const QString details = outcome->failure ? details_of(*outcome->failure) : QString();
         if (!details.isEmpty()) {
@@ -234,7 +293,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;
     }
-    return data_may_remain || report_failed ? kDeleteNotAll : kDeleteAllDone;
+    return data_may_remain || report_failed || refusals > 0 ? kDeleteNotAll : kDeleteAllDone;
 }
 
 }  // namespace tarnex

@@ -29,7 +29,16 @@ inline constexpr int kDeleteUsage = 2;
 
 // The storage check's findings for the files, as the confirmation shows
 // them; empty when there are none.
-using FindingsTextFunction = std::function<QString(const std::vector<std::string>& paths)>;
+// The place in a command's paths of a file the delete cannot succeed on
+// (the check's cannot-delete), and why, in one sentence.
+struct KnownRefusal {
+    std::size_t path = 0;
+    QString why;
+};
+
+// The findings of the files, and into `refused` those known to fail.
+using FindingsTextFunction = std::function<QString(const std::vector<std::string>& paths,
+                                                   std::vector<KnownRefusal>* refused)>;
 
 // The lines below a failure's message: why, during which step, and where
 // the file stands.

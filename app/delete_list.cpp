@@ -155,7 +155,8 @@ std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std:
         DeleteJob job{path, std::nullopt, std::nullopt, nullptr};
         FileStatus look;
         UniqueFd held;
-        if (looks.Look(path, look, jobs.size() < hold ? &held : nullptr) == 0) {
+        job.look_error = looks.Look(path, look, jobs.size() < hold ? &held : nullptr);
+        if (job.look_error == 0) {
             job.confirmed = look;
             if (held) {
                 job.held = std::make_shared<UniqueFd>(std::move(held));

@@ -51,6 +51,8 @@ struct DeleteJob {
     // name to another; shared, so that copies of the job hold it once. The
     // run in the worker closes it here once it is sent.
     std::shared_ptr<UniqueFd> held;
+    // Why the file could not be looked at (an errno), 0 when it was.
+    int look_error = 0;
 };
 
 // How many files of one run are held open from the look on: a quarter of

@@ -34,18 +34,6 @@ QString Listed(const std::vector<std::string>& paths, std::size_t from, std::siz
     return names.join(QStringLiteral(", "));
 }
 
-// The core words the error table in English; the window's failure texts
-// list the same messages for translation, under their own context.
-QString MessageOf(const FileError& error) {
-    const std::string table = FileErrorMessage(error.code());
-    if (error.what() != table) {
-        return QString::fromLocal8Bit(error.what());
-    }
-    if (table.starts_with("I/O error ")) {
-        return QCoreApplication::translate("FailureText", "I/O error %1").arg(error.code());
-    }
-    return QCoreApplication::translate("FailureText", table.c_str());
-}
 
 // Which file of the run failed, and what became of the others.
 QString SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t failed,
@@ -115,6 +103,19 @@ QString StoppedText(const std::vector<std::string>& paths, const DeleteTally& ta
 }
 
 }  // namespace
+
+// The core words the error table in English; the window's failure texts
+// list the same messages for translation, under their own context.
+QString MessageOf(const FileError& error) {
+    const std::string table = FileErrorMessage(error.code());
+    if (error.what() != table) {
+        return QString::fromLocal8Bit(error.what());
+    }
+    if (table.starts_with("I/O error ")) {
+        return QCoreApplication::translate("FailureText", "I/O error %1").arg(error.code());
+    }
+    return QCoreApplication::translate("FailureText", table.c_str());
+}
 
 QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings) {
     QString text;

@@ -32,6 +32,9 @@ struct DeleteOutcome {
     std::string wipe_directory;
 };
 
+// A failure's message as the table words it, in the user's language.
+QString MessageOf(const FileError& error);
+
 // "Could not delete PATH: " and why.
 QString FailedFileText(const std::string& path, const QString& reason);
 

@@ -265,6 +265,26 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>der Bericht %1 ließ sich nicht vollständig schreiben
 </translation>
     </message>
+    <message>
+        <source>it is a folder; -r deletes it with everything in it</source>
+        <translation>es ist ein Ordner; -r löscht ihn mit allem darin</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot delete %1: %2
+</source>
+        <translation>%1 kann nicht gelöscht werden: %2
+</translation>
+    </message>
+    <message>
+        <source>The files named above as not deletable are left as they are.
+</source>
+        <translation>Die oben als nicht löschbar genannten Dateien bleiben, wie sie sind.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTexts</name>

@@ -265,6 +265,26 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>no se pudo escribir completo el informe %1
 </translation>
     </message>
+    <message>
+        <source>it is a folder; -r deletes it with everything in it</source>
+        <translation>es una carpeta; -r la elimina con todo su contenido</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot delete %1: %2
+</source>
+        <translation>no se puede eliminar %1: %2
+</translation>
+    </message>
+    <message>
+        <source>The files named above as not deletable are left as they are.
+</source>
+        <translation>Los archivos nombrados arriba como no eliminables se dejan como están.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTexts</name>

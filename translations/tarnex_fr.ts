@@ -265,6 +265,26 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>le rapport %1 n&apos;a pas pu être écrit entièrement
 </translation>
     </message>
+    <message>
+        <source>it is a folder; -r deletes it with everything in it</source>
+        <translation>c&apos;est un dossier&#xa0;; -r le supprime avec tout son contenu</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot delete %1: %2
+</source>
+        <translation>impossible de supprimer %1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>The files named above as not deletable are left as they are.
+</source>
+        <translation>Les fichiers nommés plus haut comme impossibles à supprimer restent tels quels.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTexts</name>

@@ -265,6 +265,26 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>non è stato possibile scrivere completamente il rapporto %1
 </translation>
     </message>
+    <message>
+        <source>it is a folder; -r deletes it with everything in it</source>
+        <translation>è una cartella; -r la elimina con tutto il suo contenuto</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>cannot delete %1: %2
+</source>
+        <translation>impossibile eliminare %1: %2
+</translation>
+    </message>
+    <message>
+        <source>The files named above as not deletable are left as they are.
+</source>
+        <translation>I file indicati sopra come non eliminabili restano come sono.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTexts</name>

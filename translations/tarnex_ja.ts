@@ -265,6 +265,26 @@ Nothing is deleted before you confirm it.</source>
         <translation>レポート %1 をすべて書き込めませんでした
 </translation>
     </message>
+    <message>
+        <source>it is a folder; -r deletes it with everything in it</source>
+        <translation>フォルダーです。-r を付けると中身ごと削除します</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot delete %1: %2
+</source>
+        <translation>%1 を削除できません: %2
+</translation>
+    </message>
+    <message>
+        <source>The files named above as not deletable are left as they are.
+</source>
+        <translation>上で削除できないと示したファイルはそのまま残します。
+</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTexts</name>

@@ -265,6 +265,26 @@ Nada é excluído antes que você confirme.</translation>
         <translation>não foi possível gravar o relatório %1 por completo
 </translation>
     </message>
+    <message>
+        <source>it is a folder; -r deletes it with everything in it</source>
+        <translation>é uma pasta; -r a exclui com tudo o que há nela</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot delete %1: %2
+</source>
+        <translation>não é possível excluir %1: %2
+</translation>
+    </message>
+    <message>
+        <source>The files named above as not deletable are left as they are.
+</source>
+        <translation>Os arquivos indicados acima como não excluíveis ficam como estão.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTexts</name>

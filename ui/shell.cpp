@@ -1,5 +1,6 @@
 #include "ui/shell.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 #include <QApplication>
@@ -280,7 +281,8 @@ int RunShell(int argc, char** argv) {
     return RunWindows(std::move(services), command_line.paths, folder_to_delete);
 }
 
-QString ConfirmationFindings(const std::vector<std::string>& paths) {
+QString ConfirmationFindings(const std::vector<std::string>& paths,
+                             std::vector<KnownRefusal>* refused) {
     // One checker for the list: facts of a device are looked up once.
     StorageChecker checker;
     std::vector<std::vector<Finding>> findings;
@@ -288,8 +290,14 @@ QString ConfirmationFindings(const std::vector<std::string>& paths) {
         try {
             findings.push_back(checker.Check(std::filesystem::path(path)));
         } catch (const StorageCheckError&) {
-            // The delete meets the same problem and reports it.
+            // The command's own look names what keeps the file from being examined.
             findings.emplace_back();
+        }
+        for (const Finding& finding : findings.back()) {
+            if (refused != nullptr && finding.kind == FindingKind::kCannotDelete) {
+                refused->push_back({findings.size() - 1, RefusalReason(finding.refusal)});
+                break;
+            }
         }
     }
     return WithLeftoverNote(paths, ConfirmationFindingsText(paths, findings));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/delete_command.h"
 #include "app/delete_list.h"
 #include "ui/windows/main_window.h"
 
@@ -30,7 +31,8 @@ int RunShell(int argc, char** argv);
 // The storage check's findings for the files as the confirmation shows
 // them; a file the check cannot examine has none, since the delete meets
 // the same problem and reports it.
-QString ConfirmationFindings(const std::vector<std::string>& paths);
+QString ConfirmationFindings(const std::vector<std::string>& paths,
+                             std::vector<KnownRefusal>* refused = nullptr);
 
 // For test programs built around the shell: the hook the worker calls at its
 // named steps. The program as shipped sets none.

@@ -84,11 +84,13 @@ run --delete --yes -v -- "$files/a" "$files/-v"
 [[ ! -s "$work/out" ]] || fail "--delete wrote to standard output"
 
 fresh
+# A path that is not there is known before anything changes: without a
+# question, the run stops there.
 run --delete -y "$files/missing" "$files/a"
-[[ $status -eq 1 ]] || fail "a failed file: exit code $status, expected 1"
-grep -q "File not found" "$work/err" || fail "the failure is not told: $(cat "$work/err")"
-grep -q "the one after it was left alone" "$work/err" || fail "the rest is not told: $(cat "$work/err")"
-intact "after a failure"
+[[ $status -eq 2 ]] || fail "a missing file: exit code $status, expected 2"
+grep -q "cannot delete $files/missing: File not found" "$work/err" ||
+    fail "the missing file is not named: $(cat "$work/err")"
+intact "after a missing file"
 
 # A refusal the worker finds before any change reads as it would in the
 # window: the obstacle below the message, and that nothing changed.
@@ -96,10 +98,10 @@ fresh
 if chattr +a "$files" 2>/dev/null; then
     run --delete -y "$files/a"
     chattr -a "$files"
-    [[ $status -eq 1 ]] || fail "a refused file: exit code $status, expected 1"
-    grep -q "The directory of this file is append-only" "$work/err" ||
+    [[ $status -eq 2 ]] || fail "a refused file: exit code $status, expected 2"
+    grep -q "cannot delete $files/a: The directory of this file is append-only" "$work/err" ||
         fail "the refusal's reason is not told: $(cat "$work/err")"
-    grep -q "^Nothing was changed.$" "$work/err" || fail "where the file stands: $(cat "$work/err")"
+    grep -q "nothing was deleted$" "$work/err" || fail "where the file stands: $(cat "$work/err")"
     intact "after a refusal"
 else
     echo "SKIP: the refusal through the worker: chattr +a is not supported here" >&2
@@ -159,14 +161,14 @@ fresh
 hostile="$files/"$'line\nbreak \x1b[31m\xff'
 printf 'bad' >"$hostile"
 printf 'x%.0s' {1..5000} >"$files/a"
-run --delete -y --verify=full --report="$work/report" -- "$files/a" "$hostile" "$files/missing"
-[[ $status -eq 1 ]] || fail "--report with a missing file: exit code $status; $(cat "$work/err")"
+run --delete -y --verify=full --report="$work/report" -- "$files/a" "$hostile"
+[[ $status -eq 0 ]] || fail "--report: exit code $status; $(cat "$work/err")"
 check_report() {
-    python3 - "$1" "$files/a" "$hostile" "$files/missing" <<'PYTHON' || fail "report: $(cat "$1")"
+    python3 - "$1" "$files/a" "$hostile" <<'PYTHON' || fail "report: $(cat "$1")"
 import base64, json, os, sys
 lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
 paths = [os.fsencode(p) for p in sys.argv[2:]]
-assert len(lines) == 3, lines
+assert len(lines) == 2, lines
 keys = {"path", "path_base64", "size", "device", "filesystem", "findings", "steps",
         "verification", "version", "started", "ended", "outcome"}
 for line, path in zip(lines, paths):
@@ -178,13 +180,11 @@ for line, path in zip(lines, paths):
     assert {"method", "verdict", "mode", "bytes_checked", "bytes_total",
             "bytes_not_overwritten"} <= set(line["verification"])
     assert line["started"].endswith("Z") and line["ended"].endswith("Z")
-deleted, odd, missing = lines
+deleted, odd = lines
 assert deleted["size"] == 5000 and deleted["outcome"] == {"status": "deleted"}, deleted
 assert deleted["steps"][-1] == "clean-up" and "verify" in deleted["steps"], deleted["steps"]
 assert deleted["device"]["model"] is not None or deleted["filesystem"]["type"] is not None
 assert odd["outcome"]["status"] == "deleted", odd
-assert missing["outcome"]["status"] == "failed" and missing["outcome"]["error"], missing
-assert missing["outcome"]["state"] == "unchanged" and missing["steps"] == [], missing
 PYTHON
 }
 check_report "$work/report"
@@ -192,8 +192,13 @@ check_report "$work/report"
 fresh
 printf 'x%.0s' {1..5000} >"$files/a"
 printf 'bad' >"$hostile"
-run --delete -y --report=- -- "$files/a" "$hostile" "$files/missing"
+run --delete -y --report=- -- "$files/a" "$hostile"
 check_report "$work/out"
+# A missing file stops the run before anything changes: no file, no line.
+fresh
+run --delete -y --report=- -- "$files/a" "$files/missing"
+[[ $status -eq 2 && ! -s "$work/out" && -e "$files/a" ]] ||
+    fail "--report with a missing file: exit code $status; $(cat "$work/out" "$work/err")"
 # A folder's report: a line for each of its files, through the same worker.
 fresh
 mkdir -p "$files/tree/"$'sub\ndir'
