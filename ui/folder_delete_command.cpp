@@ -18,6 +18,8 @@
 #include "app/delete_events.h"
 #include "app/delete_list.h"
 #include "app/delete_run.h"
+#include "app/report_chain.h"
+#include "app/report_signature.h"
 #include "app/stop_signals.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -154,10 +156,10 @@ struct RunState {
     bool report_failed = false;
 };
 
-void WriteReport(std::FILE* report, const std::string& line, RunState& state) {
-    if (report != nullptr && (std::fwrite(line.data(), 1, line.size(), report) != line.size() ||
-                              std::fflush(report) != 0)) {
-        state.report_failed = true;
+void WriteReport(ChainedReport* report, const std::string& line, RunState& state) {
+    if (report != nullptr) {
+        report->Write(line);
+        state.report_failed = state.report_failed || report->failed();
     }
 }
 
@@ -185,7 +187,7 @@ DeleteRecord RecordOfItem(const DeleteEvent& verified) {
 // Every item through the worker, as one run: the window's end or the
 // terminal's does not cut a folder short in the middle of a file.
 int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& request,
-                Console& console, std::size_t files_total, std::FILE* report,
+                Console& console, std::size_t files_total, ChainedReport* report,
                 std::size_t& data_may_remain) {
     std::vector<DeleteJob> jobs;
     std::vector<std::size_t> first_file;  // how many files come before each item
@@ -336,10 +338,20 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     if (progress_line) {
         console.err << "\r\033[K" << std::flush;
     }
+    if (report != nullptr) {
+        report->Close();
+        state.report_failed = state.report_failed || report->failed();
+    }
     if (state.report_failed) {
         console.err << "tarnex: "
                     << Bytes(FolderDeleteCommand::tr("the report could not be written completely"))
                     << '\n';
+    } else if (report != nullptr && !request.sign_key.empty()) {
+        if (const QString problem = SignReport(request.report, request.sign_key);
+            !problem.isEmpty()) {
+            console.err << "tarnex: " << Bytes(problem) << '\n';
+            state.report_failed = true;
+        }
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::optional<DeleteEvent>& end = state.finished[i];
@@ -412,6 +424,7 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.verbose = command_line.verbose;
     request.verify = command_line.verify;
     request.report = command_line.report;
+    request.sign_key = command_line.sign_key;
     return request;
 }
 
@@ -486,15 +499,32 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     // Opened before the question, so that a report that cannot be written
     // stops the command while nothing has changed.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> report(nullptr, &std::fclose);
-    if (request.report == "-") {
-        report = {::fdopen(::dup(STDOUT_FILENO), "w"), &std::fclose};
-    } else if (!request.report.empty()) {
-        report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
+    if (!request.sign_key.empty()) {
+        if (const QString problem = KeyProblem(request.sign_key); !problem.isEmpty()) {
+            console.err << "tarnex: " << Bytes(problem) << '\n'
+                        << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+            return kRefused;
+        }
     }
+    std::FILE* report_stream = nullptr;
+    if (request.report == "-") {
+        report_stream = ::fdopen(::dup(STDOUT_FILENO), "w");
+    } else if (!request.report.empty()) {
+        report_stream = std::fopen(request.report.c_str(), "we");
+    }
+    const int open_error = errno;
+    // Closed with its closing line however the command ends: a report of a
+    // run that deleted nothing says so, whole.
+    const std::unique_ptr<ChainedReport> report =
+        report_stream == nullptr
+            ? nullptr
+            : std::make_unique<ChainedReport>(
+                  report_stream, true,
+                  ReportRun{request.trash ? "trash" : "folder",
+                            std::string(VerifyModeName(request.verify))});
     if (!request.report.empty() && !report) {
         console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
-                    << Quoted(request.report) << ": " << std::strerror(errno) << '\n'
+                    << Quoted(request.report) << ": " << std::strerror(open_error) << '\n'
                     << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
     }

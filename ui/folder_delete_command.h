@@ -21,6 +21,7 @@ struct FolderDeleteRequest {
     bool verbose = false;
     VerifyMode verify = VerifyMode::kSample;
     std::string report;  // a file, "-" for standard output, or none
+    std::string sign_key;  // signs the report once it is closed; empty: unsigned
 };
 
 // Whether a --delete is one this module runs: with -r, --recursive or
