@@ -79,7 +79,8 @@ ReportCheck CheckReportChain(std::string_view bytes) {
         return fail(ReportCheck::Problem::kEmpty);
     }
     if (!ended) {
-        return fail(ReportCheck::Problem::kNoEnd);
+        check.problem = ReportCheck::Problem::kNoEnd;
+        check.line = check.lines.size();
     }
     return check;
 }
@@ -115,7 +116,7 @@ QString ReportProblemText(const ReportCheck& check) {
             return ReportCheckText::tr(
                        "the report has no closing line after line %1: the run was cut short, or "
                        "its end was removed")
-                .arg(line - 1);
+                .arg(line);
     }
     return {};
 }

@@ -20,7 +20,7 @@ struct ReportCheck {
         kBrokenChain,    // `line` does not name the hash of the line before it
         kWrongEnd,       // the closing line `line` gives another count or hash
         kAfterEnd,       // `line` comes after the closing line
-        kNoEnd,          // no closing line: the run was cut short or the end cut off
+        kNoEnd,          // no closing line after `line`: the run was cut short or the end cut off
     };
     Problem problem = Problem::kNone;
     std::size_t line = 0;  // 1-based, where the problem shows
