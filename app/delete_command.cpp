@@ -66,10 +66,10 @@ std::unique_ptr<ChainedReport> OpenReport(const std::string& where, const Delete
     std::FILE* stream = std::fopen(where.c_str(), "we");
     if (stream == nullptr) {
         const int error = errno;
-        throw std::runtime_error(DeleteCommandText::tr("cannot write the report %1: %2")
-                                     .arg(DisplayText(where),
-                                          QString::fromLocal8Bit(std::strerror(error)))
-                                     .toStdString());
+        throw std::runtime_error(
+            DeleteCommandText::tr("cannot write the report %1: %2")
+                .arg(DisplayText(where), QString::fromLocal8Bit(std::strerror(error)))
+                .toStdString());
     }
     return std::make_unique<ChainedReport>(stream, true, std::move(run));
 }

@@ -38,7 +38,8 @@ std::string UserFields() {
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
         name = found->pw_name;
     }
-    return "\"user\":" + (name.empty() ? std::string("null") : JsonString(DisplayText(name).toStdString())) +
+    return "\"user\":" +
+           (name.empty() ? std::string("null") : JsonString(DisplayText(name).toStdString())) +
            ",\"uid\":" + std::to_string(uid);
 }
 
@@ -84,17 +85,17 @@ std::string ReportChain::Link(std::string_view line) {
 
 std::string ReportChain::Close(const ReportRun& run) {
     const std::string whole = whole_.result().toHex().toStdString();
-    std::string line = "{\"prev\":\"sha256:" + previous_ + "\",\"end\":{\"lines\":" +
-                       std::to_string(lines_) + ",\"sha256\":\"sha256:" + whole + "\"}" +
-                       ",\"kind\":" + JsonString(run.kind);
+    std::string line =
+        "{\"prev\":\"sha256:" + previous_ + "\",\"end\":{\"lines\":" + std::to_string(lines_) +
+        ",\"sha256\":\"sha256:" + whole + "\"}" + ",\"kind\":" + JsonString(run.kind);
     if (!run.verify.empty()) {
         line += ",\"verify\":" + JsonString(run.verify);
     }
-    line += "," + UserFields() +
-            ",\"host\":" + JsonString(DisplayText(QSysInfo::machineHostName().toStdString()).toStdString()) +
-            ",\"version\":" + JsonString(kVersion) + ",\"started\":" +
-            JsonString(IsoUtc(run.started)) + ",\"ended\":" +
-            JsonString(IsoUtc(std::chrono::system_clock::now())) + "}\n";
+    line += "," + UserFields() + ",\"host\":" +
+            JsonString(DisplayText(QSysInfo::machineHostName().toStdString()).toStdString()) +
+            ",\"version\":" + JsonString(kVersion) +
+            ",\"started\":" + JsonString(IsoUtc(run.started)) +
+            ",\"ended\":" + JsonString(IsoUtc(std::chrono::system_clock::now())) + "}\n";
     return line;
 }
 

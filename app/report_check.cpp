@@ -48,8 +48,8 @@ ReportCheck CheckReportChain(std::string_view bytes) {
             return fail(ReportCheck::Problem::kAfterEnd);
         }
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(
-            QByteArray(line.data(), qsizetype(line.size())), &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray(line.data(), qsizetype(line.size())), &error);
         if (error.error != QJsonParseError::NoError || !document.isObject()) {
             return fail(ReportCheck::Problem::kNotALine);
         }
@@ -63,8 +63,7 @@ ReportCheck CheckReportChain(std::string_view bytes) {
         if (object.contains(QStringLiteral("end"))) {
             const QJsonObject end = object.value(QStringLiteral("end")).toObject();
             before_end = bytes.substr(0, start);
-            if (end.value(QStringLiteral("lines")).toInteger(-1) !=
-                    qint64(check.lines.size()) ||
+            if (end.value(QStringLiteral("lines")).toInteger(-1) != qint64(check.lines.size()) ||
                 end.value(QStringLiteral("sha256")).toString().toStdString() !=
                     "sha256:" + Sha256Hex(before_end)) {
                 return fail(ReportCheck::Problem::kWrongEnd);
@@ -139,8 +138,8 @@ QString ReadReportFile(const std::string& path, std::string& bytes) {
     return {};
 }
 
-int RunCheckReport(const std::string& report, const std::string& allowed_signers,
-                   std::ostream& out, std::ostream& err) {
+int RunCheckReport(const std::string& report, const std::string& allowed_signers, std::ostream& out,
+                   std::ostream& err) {
     const auto print = [](std::ostream& stream, const QString& text) {
         stream << (text + QLatin1Char('\n')).toLocal8Bit().toStdString() << std::flush;
     };
@@ -165,7 +164,7 @@ int RunCheckReport(const std::string& report, const std::string& allowed_signers
     }
     const SignatureCheck signature = CheckSignature(report, allowed_signers);
     if (!signature.good) {
-        print(out, ReportCheckText::tr("%1: %2").arg(shown, signature.error));
+        print(out, shown + QStringLiteral(": ") + signature.error);
         return 1;
     }
     if (allowed_signers.empty()) {

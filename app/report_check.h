@@ -14,13 +14,13 @@ namespace tarnex {
 struct ReportCheck {
     enum class Problem {
         kNone,
-        kEmpty,          // not one line
-        kNotALine,       // `line` is no JSON object, or the file ends in the middle of it
-        kNotLinked,      // `line` has no "prev"
-        kBrokenChain,    // `line` does not name the hash of the line before it
-        kWrongEnd,       // the closing line `line` gives another count or hash
-        kAfterEnd,       // `line` comes after the closing line
-        kNoEnd,          // no closing line after `line`: the run was cut short or the end cut off
+        kEmpty,        // not one line
+        kNotALine,     // `line` is no JSON object, or the file ends in the middle of it
+        kNotLinked,    // `line` has no "prev"
+        kBrokenChain,  // `line` does not name the hash of the line before it
+        kWrongEnd,     // the closing line `line` gives another count or hash
+        kAfterEnd,     // `line` comes after the closing line
+        kNoEnd,        // no closing line after `line`: the run was cut short or the end cut off
     };
     Problem problem = Problem::kNone;
     std::size_t line = 0;  // 1-based, where the problem shows
@@ -48,7 +48,7 @@ QString ReadReportFile(const std::string& path, std::string& bytes);
 // `out`; 0 when the report is whole and, with `allowed_signers`, signed by
 // one of them (without it, a signature there must match), 1 when not, 2 when
 // it cannot be read.
-int RunCheckReport(const std::string& report, const std::string& allowed_signers,
-                   std::ostream& out, std::ostream& err);
+int RunCheckReport(const std::string& report, const std::string& allowed_signers, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace tarnex

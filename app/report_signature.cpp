@@ -43,8 +43,9 @@ Outcome SshKeygen(const QStringList& arguments, const std::string& in = {},
     process.start(QStringLiteral("ssh-keygen"), arguments);
     Outcome outcome;
     if (!process.waitForStarted(-1)) {
-        outcome.err = SignatureText::tr("cannot run ssh-keygen: %1 (the package openssh-client "
-                                        "has it)")
+        outcome.err = SignatureText::tr(
+                          "cannot run ssh-keygen: %1 (the package openssh-client "
+                          "has it)")
                           .arg(process.errorString());
         return outcome;
     }
@@ -57,8 +58,9 @@ Outcome SshKeygen(const QStringList& arguments, const std::string& in = {},
 }
 
 QString Fingerprint(const QString& text) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("(\\S+) key (SHA256:\\S+)")).match(text);
+    // ssh-keygen's words, read here: "... with ED25519 key SHA256:...".
+    static const QRegularExpression kKey(QString::fromLatin1(R"((\S+) key (SHA256:\S+))"));
+    const QRegularExpressionMatch match = kKey.match(text);
     return match.hasMatch() ? match.captured(1) + QLatin1Char(' ') + match.captured(2) : QString();
 }
 
@@ -85,11 +87,10 @@ QString KeyProblem(const std::string& key) {
 QString SignReport(const std::string& report, const std::string& key) {
     // Signed from standard input to standard output, so that the signature
     // of an earlier report of that name is replaced without a question.
-    const Outcome outcome = SshKeygen({QStringLiteral("-q"), QStringLiteral("-Y"),
-                                       QStringLiteral("sign"), QStringLiteral("-f"), Local(key),
-                                       QStringLiteral("-n"),
-                                       QString::fromLatin1(kReportSignatureNamespace)},
-                                      report, SignatureFileOf(report));
+    const Outcome outcome = SshKeygen(
+        {QStringLiteral("-q"), QStringLiteral("-Y"), QStringLiteral("sign"), QStringLiteral("-f"),
+         Local(key), QStringLiteral("-n"), QString::fromLatin1(kReportSignatureNamespace)},
+        report, SignatureFileOf(report));
     if (outcome.ran && outcome.code == 0) {
         return {};
     }
@@ -122,17 +123,16 @@ SignatureCheck CheckSignature(const std::string& report, const std::string& allo
                    signature, QStringLiteral("-f"), Local(allowed_signers)});
     if (!found.ran || found.code != 0 || found.out.isEmpty()) {
         check.error = SignatureText::tr("no key of %1 made the signature %2")
-                          .arg(DisplayText(allowed_signers),
-                               DisplayText(SignatureFileOf(report)));
+                          .arg(DisplayText(allowed_signers), DisplayText(SignatureFileOf(report)));
         return check;
     }
     // One key may stand for several principals; the first names it.
     const QString principal = found.out.section(QLatin1Char('\n'), 0, 0).trimmed();
-    const Outcome verified = SshKeygen(
-        {QStringLiteral("-Y"), QStringLiteral("verify"), QStringLiteral("-f"),
-         Local(allowed_signers), QStringLiteral("-I"), principal, QStringLiteral("-n"), ns,
-         QStringLiteral("-s"), signature},
-        report);
+    const Outcome verified =
+        SshKeygen({QStringLiteral("-Y"), QStringLiteral("verify"), QStringLiteral("-f"),
+                   Local(allowed_signers), QStringLiteral("-I"), principal, QStringLiteral("-n"),
+                   ns, QStringLiteral("-s"), signature},
+                  report);
     check.good = verified.ran && verified.code == 0;
     if (check.good) {
         check.principal = principal;

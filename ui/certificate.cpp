@@ -22,7 +22,8 @@ namespace {
 class CertificateText {
     Q_DECLARE_TR_FUNCTIONS(Certificate)
 };
-using Text = CertificateText;
+
+const char kTable[] = "<table cellpadding=\"3\" cellspacing=\"0\" width=\"100%\">\n";
 
 const char kStyle[] =
     "@page { margin: 15mm }\n"
@@ -57,25 +58,26 @@ QString Field(const QJsonObject& object, const char* key) {
 }
 
 QString OrUnknown(const QString& text) {
-    return text.isEmpty() ? Text::tr("unknown") : text;
+    return text.isEmpty() ? CertificateText::tr("unknown") : text;
 }
 
 QString ByteCount(qint64 bytes) {
-    return Text::tr("%1 bytes").arg(QLocale().toString(bytes));
+    return CertificateText::tr("%1 bytes").arg(QLocale().toString(bytes));
 }
 
 QString DiskKind(const QJsonObject& device) {
     const QJsonValue rotational = device.value(QStringLiteral("rotational"));
     if (!rotational.isBool()) {
-        return Text::tr("kind unknown");
+        return CertificateText::tr("kind unknown");
     }
-    return rotational.toBool() ? Text::tr("rotational") : Text::tr("solid-state");
+    return rotational.toBool() ? CertificateText::tr("rotational")
+                               : CertificateText::tr("solid-state");
 }
 
 QString DiskText(const QJsonObject& line) {
     const QJsonObject device = line.value(QStringLiteral("device")).toObject();
     const QJsonObject filesystem = line.value(QStringLiteral("filesystem")).toObject();
-    return Text::tr("Disk: %1, serial %2, %3 (%4). File system: %5 at %6.")
+    return CertificateText::tr("Disk: %1, serial %2, %3 (%4). File system: %5 at %6.")
         .arg(OrUnknown(Field(device, "model")), OrUnknown(Field(device, "serial")),
              DiskKind(device), OrUnknown(Field(device, "node")),
              OrUnknown(Field(filesystem, "type")), OrUnknown(Field(filesystem, "mount")));
@@ -87,53 +89,57 @@ bool Deleted(const QJsonObject& line) {
 }
 
 QString VerdictOf(const QJsonObject& line) {
-    return Deleted(line)
-               ? line.value(QStringLiteral("verification")).toObject().value(QStringLiteral("verdict")).toString()
-               : QStringLiteral("failed");
+    return Deleted(line) ? line.value(QStringLiteral("verification"))
+                               .toObject()
+                               .value(QStringLiteral("verdict"))
+                               .toString()
+                         : QStringLiteral("failed");
 }
 
 QString VerdictText(const QString& verdict) {
     if (verdict == QLatin1String("verified-on-device")) {
-        return Text::tr("Deleted; the overwrite was verified on the device");
+        return CertificateText::tr("Deleted; the overwrite was verified on the device");
     }
     if (verdict == QLatin1String("read-back")) {
-        return Text::tr("Deleted; the overwrite was read back through the file");
+        return CertificateText::tr("Deleted; the overwrite was read back through the file");
     }
     if (verdict == QLatin1String("moved")) {
-        return Text::tr("Deleted; the overwrite went to other blocks: the old contents may "
-                        "remain in free blocks");
+        return CertificateText::tr(
+            "Deleted; the overwrite went to other blocks: the old contents may "
+            "remain in free blocks");
     }
     if (verdict == QLatin1String("not-overwritten")) {
-        return Text::tr("Deleted; some of the old blocks do not hold the pattern");
+        return CertificateText::tr("Deleted; some of the old blocks do not hold the pattern");
     }
     if (verdict == QLatin1String("failed")) {
-        return Text::tr("Not deleted");
+        return CertificateText::tr("Not deleted");
     }
-    return Text::tr("Deleted; the overwrite could not be verified");
+    return CertificateText::tr("Deleted; the overwrite could not be verified");
 }
 
 QString Row(const QString& label, const QString& value) {
-    return QStringLiteral("<tr><th>%1</th><td class=\"name\">%2</td></tr>\n")
+    // untranslated: markup
+    return QStringLiteral("<tr><th width=\"30%\">%1</th><td class=\"name\">%2</td></tr>\n")
         .arg(Escaped(label), Escaped(value));
 }
 
 QString KindText(const QString& kind) {
     if (kind == QLatin1String("folder")) {
-        return Text::tr("the files of a folder");
+        return CertificateText::tr("the files of a folder");
     }
     if (kind == QLatin1String("trash")) {
-        return Text::tr("the files of the Trash");
+        return CertificateText::tr("the files of the Trash");
     }
     if (kind == QLatin1String("free-space")) {
-        return Text::tr("the free space of a file system");
+        return CertificateText::tr("the free space of a file system");
     }
-    return Text::tr("files");
+    return CertificateText::tr("files");
 }
 
 QString MethodText(const QJsonObject& closing) {
     const QString kind = Field(closing, "kind");
     if (kind == QLatin1String("free-space")) {
-        return Text::tr(
+        return CertificateText::tr(
             "The free space of the file system was filled with files of a generated pattern, "
             "flushed to the device, and the files were removed. What the fill could not reach is "
             "given below with the figures.");
@@ -141,20 +147,22 @@ QString MethodText(const QJsonObject& closing) {
     const QString verify = Field(closing, "verify");
     QString read_back;
     if (verify == QLatin1String("full")) {
-        read_back = Text::tr("every overwritten block was read back");
+        read_back = CertificateText::tr("every overwritten block was read back");
     } else if (verify == QLatin1String("none")) {
-        read_back = Text::tr("nothing was read back; only the block maps before and after the "
-                             "overwrite were compared");
+        read_back = CertificateText::tr(
+            "nothing was read back; only the block maps before and after the "
+            "overwrite were compared");
     } else {
-        read_back = Text::tr("samples of the overwritten blocks were read back, spread over the "
-                             "whole file; a block not read is not proven");
+        read_back = CertificateText::tr(
+            "samples of the overwritten blocks were read back, spread over the "
+            "whole file; a block not read is not proven");
     }
-    return Text::tr(
+    return CertificateText::tr(
                "Each file was renamed to throwaway names, its data blocks were overwritten once, "
                "in place, with a generated pattern, and flushed to the device. Then the overwrite "
                "was verified (mode: %1): %2. Then the file was cut to zero length and its name "
                "erased. Where a step was not done, the file's line says so.")
-        .arg(verify.isEmpty() ? Text::tr("unknown") : verify, read_back);
+        .arg(verify.isEmpty() ? CertificateText::tr("unknown") : verify, read_back);
 }
 
 // The findings' kinds of every line, as the storage check named them.
@@ -168,7 +176,8 @@ QSet<QString> FindingKinds(const std::vector<QJsonObject>& records) {
     return kinds;
 }
 
-QStringList NotReached(const std::vector<QJsonObject>& records, const std::map<QString, int>& counts) {
+QStringList NotReached(const std::vector<QJsonObject>& records,
+                       const std::map<QString, int>& counts) {
     const QSet<QString> kinds = FindingKinds(records);
     bool solid_state_or_unknown = kinds.contains(QStringLiteral("solid-state"));
     for (const QJsonObject& line : records) {
@@ -178,42 +187,44 @@ QStringList NotReached(const std::vector<QJsonObject>& records, const std::map<Q
     }
     QStringList limits;
     if (solid_state_or_unknown) {
-        limits << Text::tr(
+        limits << CertificateText::tr(
             "Spare cells of solid-state drives: such a drive writes an overwrite to cells of its "
             "own choosing, and older copies in its spare cells are out of reach of any overwrite "
             "and of this verification. (Stated for every disk that is solid-state or whose kind "
             "is unknown.)");
     }
-    limits << Text::tr(
+    limits << CertificateText::tr(
         "Remapped sectors and the disk's own caches: what a disk has moved away from its bad "
         "sectors is beyond what any program can write or read.");
     if (kinds.contains(QStringLiteral("journal"))) {
-        limits << Text::tr(
+        limits << CertificateText::tr(
             "Journal copies: the file system keeps a journal, which may hold copies of data or "
             "names written earlier; the overwrite does not reach it.");
     }
     if (kinds.contains(QStringLiteral("copy-on-write"))) {
-        limits << Text::tr(
+        limits << CertificateText::tr(
             "Copy-on-write: the file system writes changes to new blocks, so the old blocks may "
             "remain until they are reused.");
     }
-    limits << Text::tr(
+    limits << CertificateText::tr(
         "Snapshots: a snapshot of the file system or of the storage under it (a volume, a "
         "virtual machine's disk) taken before the delete keeps the old contents.");
     if (kinds.contains(QStringLiteral("shared-extents"))) {
-        limits << Text::tr("Shared blocks: blocks a file shared with other files stay with those "
-                           "files.");
+        limits << CertificateText::tr(
+            "Shared blocks: blocks a file shared with other files stay with those "
+            "files.");
     }
     if (kinds.contains(QStringLiteral("network")) || kinds.contains(QStringLiteral("overlay")) ||
         kinds.contains(QStringLiteral("memory"))) {
-        limits << Text::tr(
+        limits << CertificateText::tr(
             "Storage out of reach: a network, user-space, union or memory file system decides "
             "itself where data goes; nothing on it was proven on a device.");
     }
     if (kinds.contains(QStringLiteral("hard-link"))) {
-        limits << Text::tr("Other names: a file had other names, which were not deleted.");
+        limits << CertificateText::tr(
+            "Other names: a file had other names, which were not deleted.");
     }
-    limits << Text::tr(
+    limits << CertificateText::tr(
         "Other copies of a file: backups, copies that programs made (saved versions, caches, "
         "thumbnails, swap) and files with the same contents are not among the files listed.");
     const auto count = [&](const char* verdict) {
@@ -221,29 +232,31 @@ QStringList NotReached(const std::vector<QJsonObject>& records, const std::map<Q
         return found == counts.end() ? 0 : found->second;
     };
     if (const int n = count("moved") + count("not-overwritten"); n > 0) {
-        limits << Text::tr("%n file(s) may have their old contents left on the disk, as their "
-                           "verdicts say.",
-                           "", n);
+        limits << CertificateText::tr(
+            "%n file(s) may have their old contents left on the disk, as their "
+            "verdicts say.",
+            "", n);
     }
     if (const int n = count("unverifiable"); n > 0) {
-        limits << Text::tr("%n file(s) could not be verified: nothing is proven of where their old "
-                           "contents went.",
-                           "", n);
+        limits << CertificateText::tr(
+            "%n file(s) could not be verified: nothing is proven of where their old "
+            "contents went.",
+            "", n);
     }
     return limits;
 }
 
 QString CheckedBy(const QString& method) {
     if (method == QLatin1String("device")) {
-        return Text::tr("checked on the device");
+        return CertificateText::tr("checked on the device");
     }
     if (method == QLatin1String("file")) {
-        return Text::tr("checked through the file, past the cache");
+        return CertificateText::tr("checked through the file, past the cache");
     }
     if (method == QLatin1String("block-map")) {
-        return Text::tr("checked by the block maps only");
+        return CertificateText::tr("checked by the block maps only");
     }
-    return Text::tr("nothing could be checked");
+    return CertificateText::tr("nothing could be checked");
 }
 
 QString FileRow(const QJsonObject& line, int number) {
@@ -258,12 +271,14 @@ QString FileRow(const QJsonObject& line, int number) {
     QString method;
     if (Deleted(line)) {
         method = CheckedBy(Field(verification, "method"));
-        if (const qint64 left = verification.value(QStringLiteral("bytes_not_overwritten")).toInteger();
+        if (const qint64 left =
+                verification.value(QStringLiteral("bytes_not_overwritten")).toInteger();
             left > 0) {
-            method += QStringLiteral("; ") + Text::tr("not overwritten: %1").arg(ByteCount(left));
+            method += QStringLiteral("; ") +
+                      CertificateText::tr("not overwritten: %1").arg(ByteCount(left));
         }
     } else {
-        method = Text::tr("left as: %1").arg(OrUnknown(Field(outcome, "state")));
+        method = CertificateText::tr("left as: %1").arg(OrUnknown(Field(outcome, "state")));
     }
     return QStringLiteral(
                "<tr><td class=\"number\">%1</td><td class=\"name\">%2<br><span "
@@ -283,17 +298,18 @@ QString FreeSpaceSection(const QJsonObject& line) {
     if (!Field(outcome, "error").isEmpty()) {
         status += QStringLiteral(": ") + Field(outcome, "error");
     }
-    QString html = QStringLiteral("<table cellpadding=\"2\" cellspacing=\"0\" width=\"100%\">\n");
-    html += Row(Text::tr("Folder"), Field(line, "path"));
-    html += Row(Text::tr("Storage"), DiskText(line));
-    html += Row(Text::tr("Outcome"), status);
-    html += Row(Text::tr("Free before"), bytes("free_before"));
-    html += Row(Text::tr("Overwritten and flushed"), bytes("bytes_overwritten"));
-    html += Row(Text::tr("Free when full, not reached"), bytes("free_when_full"));
-    html += Row(Text::tr("Of that, the superuser's reserve"), bytes("reserved_not_reached"));
-    html += Row(Text::tr("Free after"), bytes("free_after"));
-    html += Row(Text::tr("Started"), Field(line, "started"));
-    html += Row(Text::tr("Ended"), Field(line, "ended"));
+    QString html = QString::fromLatin1(kTable);
+    html += Row(CertificateText::tr("Folder"), Field(line, "path"));
+    html += Row(CertificateText::tr("Storage"), DiskText(line));
+    html += Row(CertificateText::tr("Outcome"), status);
+    html += Row(CertificateText::tr("Free before"), bytes("free_before"));
+    html += Row(CertificateText::tr("Overwritten and flushed"), bytes("bytes_overwritten"));
+    html += Row(CertificateText::tr("Free when full, not reached"), bytes("free_when_full"));
+    html +=
+        Row(CertificateText::tr("Of that, the superuser's reserve"), bytes("reserved_not_reached"));
+    html += Row(CertificateText::tr("Free after"), bytes("free_after"));
+    html += Row(CertificateText::tr("Started"), Field(line, "started"));
+    html += Row(CertificateText::tr("Ended"), Field(line, "ended"));
     return html + QStringLiteral("</table>\n");
 }
 
@@ -308,17 +324,17 @@ QString SummarySection(const std::vector<QJsonObject>& records, std::map<QString
                        .value(QStringLiteral("bytes_checked"))
                        .toInteger();
     }
-    QString html = QStringLiteral("<table cellpadding=\"2\" cellspacing=\"0\" width=\"100%\">\n");
-    html += Row(Text::tr("Files"), QLocale().toString(qlonglong(records.size())));
-    for (const char* verdict :
-         {"verified-on-device", "read-back", "moved", "not-overwritten", "unverifiable", "failed"}) {
+    QString html = QString::fromLatin1(kTable);
+    html += Row(CertificateText::tr("Files"), QLocale().toString(qlonglong(records.size())));
+    for (const char* verdict : {"verified-on-device", "read-back", "moved", "not-overwritten",
+                                "unverifiable", "failed"}) {
         const auto found = counts.find(QLatin1String(verdict));
         if (found != counts.end()) {
             html += Row(VerdictText(found->first), QLocale().toString(found->second));
         }
     }
-    html += Row(Text::tr("Size of the files"), ByteCount(bytes));
-    html += Row(Text::tr("Bytes checked"), ByteCount(checked));
+    html += Row(CertificateText::tr("Size of the files"), ByteCount(bytes));
+    html += Row(CertificateText::tr("Bytes checked"), ByteCount(checked));
     return html + QStringLiteral("</table>\n");
 }
 
@@ -332,68 +348,79 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
     QString html = QStringLiteral(
                        "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
                        "<title>%2</title><style>\n%3</style></head><body>\n")
-                       .arg(Escaped(QLocale().bcp47Name()), Escaped(Text::tr("Certificate of deletion")),
+                       .arg(Escaped(QLocale().bcp47Name()),
+                            Escaped(CertificateText::tr("Certificate of deletion")),
                             QString::fromLatin1(kStyle));
     html += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
-                .arg(Escaped(Text::tr("Certificate of deletion")),
-                     Escaped(Text::tr("What Tarnex did and what its verification proved, as its "
-                                      "report records it. It claims compliance with no "
-                                      "standard.")));
+                .arg(Escaped(CertificateText::tr("Certificate of deletion")),
+                     Escaped(CertificateText::tr(
+                         "What Tarnex did and what its verification proved, as its "
+                         "report records it. It claims compliance with no "
+                         "standard.")));
 
-    html += QStringLiteral("<h2>%1</h2>\n<table cellpadding=\"2\" cellspacing=\"0\" width=\"100%\">\n").arg(Escaped(Text::tr("The run")));
-    html += Row(Text::tr("Tool"), QStringLiteral("Tarnex ") + Field(closing, "version"));
-    html += Row(Text::tr("What was deleted"), KindText(Field(closing, "kind")));
-    html += Row(Text::tr("Run by"), Text::tr("%1 (user id %2)")
-                                        .arg(OrUnknown(Field(closing, "user")),
-                                             OrUnknown(Field(closing, "uid"))));
-    html += Row(Text::tr("On the host"), OrUnknown(Field(closing, "host")));
-    html += Row(Text::tr("Started"), Field(closing, "started"));
-    html += Row(Text::tr("Ended"), Field(closing, "ended"));
-    html += Row(Text::tr("Method"), MethodText(closing));
+    html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable))
+                .arg(Escaped(CertificateText::tr("The run")));
+    // untranslated: the program's name
+    html += Row(CertificateText::tr("Tool"), QStringLiteral("Tarnex ") + Field(closing, "version"));
+    html += Row(CertificateText::tr("What was deleted"), KindText(Field(closing, "kind")));
+    html += Row(CertificateText::tr("Run by"),
+                CertificateText::tr("%1 (user id %2)")
+                    .arg(OrUnknown(Field(closing, "user")), OrUnknown(Field(closing, "uid"))));
+    html += Row(CertificateText::tr("On the host"), OrUnknown(Field(closing, "host")));
+    html += Row(CertificateText::tr("Started"), Field(closing, "started"));
+    html += Row(CertificateText::tr("Ended"), Field(closing, "ended"));
+    html += Row(CertificateText::tr("Method"), MethodText(closing));
     html += QStringLiteral("</table>\n");
 
-    html += QStringLiteral("<h2>%1</h2>\n<table cellpadding=\"2\" cellspacing=\"0\" width=\"100%\">\n").arg(Escaped(Text::tr("The report")));
-    html += Row(Text::tr("File"), DisplayText(report_path));
-    html += Row(Text::tr("SHA-256"), QString::fromStdString(check.sha256));
+    html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable))
+                .arg(Escaped(CertificateText::tr("The report")));
+    html += Row(CertificateText::tr("File"), DisplayText(report_path));
+    html += Row(CertificateText::tr("SHA-256"), QString::fromStdString(check.sha256));
     QString signed_by;
     if (!signature.good && QFile::exists(QFile::decodeName(SignatureFileOf(report_path).c_str()))) {
-        signed_by = Text::tr("%1 is there, but is no good signature of this report")
+        signed_by = CertificateText::tr("%1 is there, but is no good signature of this report")
                         .arg(DisplayText(SignatureFileOf(report_path)));
     } else if (signature.good) {
-        signed_by = Text::tr("signed with the %1 key, in %2").arg(signature.fingerprint,
-                                                               DisplayText(SignatureFileOf(report_path)));
+        signed_by = CertificateText::tr("signed with the %1 key, in %2")
+                        .arg(signature.fingerprint, DisplayText(SignatureFileOf(report_path)));
     } else {
-        signed_by = Text::tr("not signed");
+        signed_by = CertificateText::tr("not signed");
     }
-    html += Row(Text::tr("Signature"), signed_by);
-    html += Row(Text::tr("To check it"),
-                Text::tr("tarnex --check-report %1 --signer=ALLOWED_SIGNERS")
+    html += Row(CertificateText::tr("Signature"), signed_by);
+    html += Row(CertificateText::tr("To check it"),
+                CertificateText::tr("tarnex --check-report %1 --signer=ALLOWED_SIGNERS")
                     .arg(DisplayText(report_path)));
     html += QStringLiteral("</table>\n");
 
     std::map<QString, int> counts;
     if (free_space) {
-        html += QStringLiteral("<h2>%1</h2>\n").arg(Escaped(Text::tr("The free space")));
+        html += QStringLiteral("<h2>%1</h2>\n").arg(Escaped(CertificateText::tr("The free space")));
         for (const QJsonObject& line : records) {
             html += FreeSpaceSection(line);
         }
     } else {
-        html += QStringLiteral("<h2>%1</h2>\n").arg(Escaped(Text::tr("Summary")));
+        html += QStringLiteral("<h2>%1</h2>\n").arg(Escaped(CertificateText::tr("Summary")));
         html += SummarySection(records, counts);
     }
 
-    html += QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(Escaped(Text::tr("What this does not reach")));
+    html += QStringLiteral("<h2>%1</h2>\n<ul>\n")
+                .arg(Escaped(CertificateText::tr("What this does not reach")));
     for (const QString& limit : NotReached(records, counts)) {
         html += QStringLiteral("<li>%1</li>\n").arg(Escaped(limit));
     }
     html += QStringLiteral("</ul>\n");
 
     if (!free_space && !records.empty()) {
-        html += QStringLiteral("<h2>%1</h2>\n<table cellpadding=\"2\" cellspacing=\"0\" width=\"100%\">\n<thead><tr><th>#</th><th>%2</th><th>%3</th>"
-                               "<th>%4</th><th>%5</th></tr></thead>\n<tbody>\n")
-                    .arg(Escaped(Text::tr("The files")), Escaped(Text::tr("File")),
-                         Escaped(Text::tr("Size")), Escaped(Text::tr("Verdict")),
-                         Escaped(Text::tr("Bytes checked")));
+        html += QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable) +
+                QStringLiteral(
+                    "<thead><tr>"
+                    "<th width=\"5%\">#</th><th width=\"43%\">%2</th>"
+                    "<th width=\"14%\">%3</th><th width=\"24%\">%4</th>"
+                    "<th width=\"14%\">%5</th></tr></thead>\n<tbody>\n")
+                    .arg(Escaped(CertificateText::tr("The files")),
+                         Escaped(CertificateText::tr("File")), Escaped(CertificateText::tr("Size")),
+                         Escaped(CertificateText::tr("Verdict")),
+                         Escaped(CertificateText::tr("Bytes checked")));
         int number = 0;
         for (const QJsonObject& line : records) {
             html += FileRow(line, ++number);
@@ -415,7 +442,7 @@ bool WritePdf(const QString& html, const QString& file) {
     QPdfWriter writer(file);
     writer.setPageLayout(QPageLayout(Paper(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                      QPageLayout::Millimeter));
-    writer.setTitle(Text::tr("Certificate of deletion"));
+    writer.setTitle(CertificateText::tr("Certificate of deletion"));
     writer.setCreator(QStringLiteral("Tarnex"));
     QTextDocument document;
     QTextOption option = document.defaultTextOption();
@@ -440,7 +467,7 @@ int RunCertificate(const std::string& report, const std::string& output, std::os
     }
     const ReportCheck check = CheckReportChain(bytes);
     if (!check.whole()) {
-        print(err, Text::tr("tarnex: %1 is not whole, so no certificate was written: %2")
+        print(err, CertificateText::tr("tarnex: %1 is not whole, so no certificate was written: %2")
                        .arg(DisplayText(report), ReportProblemText(check)));
         return 1;
     }
@@ -459,13 +486,14 @@ int RunCertificate(const std::string& report, const std::string& output, std::os
         written = html_file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                   html_file.write(utf8) == utf8.size() && html_file.flush();
         if (!written) {
-            print(err, Text::tr("tarnex: cannot write the certificate %1: %2")
+            print(err, CertificateText::tr("tarnex: cannot write the certificate %1: %2")
                            .arg(DisplayText(output), html_file.errorString()));
             return 2;
         }
     }
     if (!written) {
-        print(err, Text::tr("tarnex: cannot write the certificate %1").arg(DisplayText(output)));
+        print(err, CertificateText::tr("tarnex: cannot write the certificate %1")
+                       .arg(DisplayText(output)));
         return 2;
     }
     return 0;

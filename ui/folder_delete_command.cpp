@@ -516,12 +516,11 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     // Closed with its closing line however the command ends: a report of a
     // run that deleted nothing says so, whole.
     const std::unique_ptr<ChainedReport> report =
-        report_stream == nullptr
-            ? nullptr
-            : std::make_unique<ChainedReport>(
-                  report_stream, true,
-                  ReportRun{request.trash ? "trash" : "folder",
-                            std::string(VerifyModeName(request.verify))});
+        report_stream == nullptr ? nullptr
+                                 : std::make_unique<ChainedReport>(
+                                       report_stream, true,
+                                       ReportRun{request.trash ? "trash" : "folder",
+                                                 std::string(VerifyModeName(request.verify))});
     if (!request.report.empty() && !report) {
         console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
                     << Quoted(request.report) << ": " << std::strerror(open_error) << '\n'

@@ -20,7 +20,7 @@ struct FolderDeleteRequest {
     bool yes = false;
     bool verbose = false;
     VerifyMode verify = VerifyMode::kSample;
-    std::string report;  // a file, "-" for standard output, or none
+    std::string report;    // a file, "-" for standard output, or none
     std::string sign_key;  // signs the report once it is closed; empty: unsigned
 };
 

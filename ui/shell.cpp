@@ -24,10 +24,10 @@
 #include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/certificate.h"
 #include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
-#include "ui/certificate.h"
 #include "ui/delete_report.h"
 #include "ui/failure_text.h"
 #include "ui/folder_delete_command.h"
@@ -246,9 +246,8 @@ int RunShell(int argc, char** argv) {
             return RunFolderDeleteCommandLine(command_line);
         }
         if (command_line.action == CommandLine::Action::kDelete) {
-            DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
-                                  command_line.verify, command_line.report,
-                                  command_line.sign_key};
+            DeleteCommand command{command_line.paths,  command_line.yes,    command_line.verbose,
+                                  command_line.verify, command_line.report, command_line.sign_key};
             const std::string program =
                 argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
             return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,

@@ -138,7 +138,8 @@ TEST(ReportChain, EveryAlterationFailsWithItsLineNamed) {
     using P = ReportCheck::Problem;
     const std::vector<Case> cases = {
         {"a verdict changed",
-         [](auto& l) { l[1].replace(l[1].find("\"moved\""), 7, "\"read-back\""); }, P::kBrokenChain, 3},
+         [](auto& l) { l[1].replace(l[1].find("\"moved\""), 7, "\"read-back\""); }, P::kBrokenChain,
+         3},
         {"the first line removed", [](auto& l) { l.erase(l.begin()); }, P::kBrokenChain, 1},
         {"a middle line removed", [](auto& l) { l.erase(l.begin() + 2); }, P::kBrokenChain, 3},
         {"two lines swapped", [](auto& l) { std::swap(l[1], l[2]); }, P::kBrokenChain, 2},
@@ -146,11 +147,12 @@ TEST(ReportChain, EveryAlterationFailsWithItsLineNamed) {
          P::kBrokenChain, 5},
         {"the closing line removed", [](auto& l) { l.pop_back(); }, P::kNoEnd, 4},
         {"the closing line's count changed",
-         [](auto& l) { l[4].replace(l[4].find("\"lines\":4"), 9, "\"lines\":5"); }, P::kWrongEnd, 5},
+         [](auto& l) { l[4].replace(l[4].find("\"lines\":4"), 9, "\"lines\":5"); }, P::kWrongEnd,
+         5},
         {"a line added after the end", [](auto& l) { l.push_back(l[0]); }, P::kAfterEnd, 6},
         {"the end cut in a line", [](auto& l) { l[4].pop_back(); }, P::kNotALine, 5},
-        {"a line with no hash",
-         [](auto& l) { l.insert(l.begin() + 1, "{\"path\":\"x\"}\n"); }, P::kNotLinked, 2},
+        {"a line with no hash", [](auto& l) { l.insert(l.begin() + 1, "{\"path\":\"x\"}\n"); },
+         P::kNotLinked, 2},
         {"everything removed", [](auto& l) { l.clear(); }, P::kEmpty, 1},
     };
     const std::vector<std::string> lines = Lines(FourVerdictsReport());
@@ -177,8 +179,8 @@ TEST(ReportSignature, ChecksWithItsSignersOnly) {
     for (const char* who : {"alice", "bob"}) {
         int status = 0;
         RunCommand("ssh-keygen -q -t ed25519 -N '' -C " + std::string(who) + " -f " +
-                (dir.path() / who).string(),
-            status);
+                       (dir.path() / who).string(),
+                   status);
         ASSERT_EQ(status, 0) << who;
         Write(dir.path() / (std::string(who) + ".allowed"),
               std::string(who) + "@example.org namespaces=\"" + kReportSignatureNamespace + "\" " +
@@ -193,7 +195,8 @@ TEST(ReportSignature, ChecksWithItsSignersOnly) {
     EXPECT_TRUE(alice.fingerprint.contains(QStringLiteral("SHA256:")));
     EXPECT_EQ(CheckSignature(report.string(), {}).fingerprint, alice.fingerprint);
 
-    const SignatureCheck bob = CheckSignature(report.string(), (dir.path() / "bob.allowed").string());
+    const SignatureCheck bob =
+        CheckSignature(report.string(), (dir.path() / "bob.allowed").string());
     EXPECT_FALSE(bob.good);
     EXPECT_FALSE(bob.error.isEmpty());
 
@@ -216,7 +219,8 @@ std::string CertificateText(const fs::path& file) {
     QString text;
     if (file.extension() == ".pdf") {
         int status = 0;
-        text = QString::fromStdString(RunCommand("pdftotext -raw -enc UTF-8 '" + file.string() + "' -", status));
+        text = QString::fromStdString(
+            RunCommand("pdftotext -raw -enc UTF-8 '" + file.string() + "' -", status));
         EXPECT_EQ(status, 0);
     } else {
         text = QTextDocumentFragment::fromHtml(QString::fromStdString(Read(file))).toPlainText();
@@ -243,14 +247,26 @@ TEST(Certificate, HoldsEveryFieldOfTheReportAndNoMore) {
         closing.value("started").toString().toStdString(),
         closing.value("ended").toString().toStdString(),
         "mode: full",
-        "verified.txt", "moved.txt", "failed.txt", "unverifiable.txt",
+        "verified.txt",
+        "moved.txt",
+        "failed.txt",
+        "unverifiable.txt",
         "4,096 bytes",
-        "Disk Model 9", "SN-12345", "solid-state", "ext4 at /mnt/data",
+        "Disk Model 9",
+        "SN-12345",
+        "solid-state",
+        "ext4 at /mnt/data",
         "Disk: unknown, serial unknown, kind unknown",
-        "verified on the device", "went to other blocks", "Not deleted: Permission denied",
+        "verified on the device",
+        "went to other blocks",
+        "Not deleted: Permission denied",
         "could not be verified",
-        "What this does not reach", "Journal copies", "Spare cells of solid-state drives",
-        "Snapshots", "Remapped sectors", "Other copies of a file",
+        "What this does not reach",
+        "Journal copies",
+        "Spare cells of solid-state drives",
+        "Snapshots",
+        "Remapped sectors",
+        "Other copies of a file",
         check.sha256.substr(0, 32),
         "not signed",
     };
@@ -260,7 +276,9 @@ TEST(Certificate, HoldsEveryFieldOfTheReportAndNoMore) {
         ASSERT_EQ(RunCertificate(report.string(), output.string(), out, err), 0) << err.str();
         const std::string text = CertificateText(output);
         for (const std::string& field : fields)
-            EXPECT_NE(text.find(Squeezed(field)), std::string::npos) << name << ": no " << field << "\n" << text;
+            EXPECT_NE(text.find(Squeezed(field)), std::string::npos)
+                << name << ": no " << field << "\n"
+                << text;
         // The report holds no such finding, and no such claim is made.
         for (const char* absent : {"Copy-on-write", "Shared blocks", "urge", "complies with"})
             EXPECT_EQ(text.find(Squeezed(absent)), std::string::npos) << name << ": " << absent;
