@@ -14,7 +14,7 @@ _tarnex() {
             mapfile -t COMPREPLY < <(compgen -W "sample full none" -- "$cur")
             return
             ;;
-        --report)
+        --report | --sign | --signer | -o | --output)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return
@@ -32,7 +32,8 @@ _tarnex() {
     if [[ $cur == -* && $word != -- ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--help --version --check --json --delete
             --yes --verbose --recursive --trash --verify= --report= --resume
-            --wipe-free-space --delete-folder -y -v -r -R -h -V --" -- "$cur")
+            --wipe-free-space --delete-folder --sign= --check-report --signer=
+            --certificate --output= -o -y -v -r -R -h -V --" -- "$cur")
         [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
         return
     fi
