@@ -134,10 +134,6 @@
         <translation>Copy-on-Write: das Dateisystem schreibt Änderungen in neue Blöcke, daher können die alten Blöcke bleiben, bis sie wiederverwendet werden.</translation>
     </message>
     <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the delete keeps the old contents.</source>
-        <translation>Schnappschüsse: ein vor dem Löschen erstellter Schnappschuss des Dateisystems oder des Speichers darunter (ein Volume, der Datenträger einer virtuellen Maschine) behält den alten Inhalt.</translation>
-    </message>
-    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Geteilte Blöcke: Blöcke, die eine Datei mit anderen Dateien teilte, bleiben bei diesen Dateien.</translation>
     </message>
@@ -350,6 +346,34 @@
     <message>
         <source>tarnex: cannot write the certificate %1</source>
         <translation>tarnex: die Bescheinigung %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Schnappschüsse: ein vor dem Lauf erstellter Schnappschuss des Dateisystems oder des Speichers darunter (ein Volume, der Datenträger einer virtuellen Maschine) behält den alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Belegter Speicher: die vorhandenen Dateien und der freie Speicher, den die Füllung nicht nehmen konnte (oben angegeben), wurden nicht überschrieben; ebenso wenig anderswo aufbewahrte Kopien gelöschter Dateien (Sicherungen, andere Datenträger).</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>fertig: gefüllt und zurückgegeben</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>vom Benutzer angehalten; die Fülldateien sind entfernt</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>abgelehnt: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>verneint: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,6 @@
         <translation>Copia en escritura: el sistema de archivos escribe los cambios en bloques nuevos, así que los bloques antiguos pueden quedar hasta que se reutilicen.</translation>
     </message>
     <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the delete keeps the old contents.</source>
-        <translation>Instantáneas: una instantánea del sistema de archivos o del almacenamiento bajo él (un volumen, el disco de una máquina virtual) tomada antes de la eliminación guarda el contenido antiguo.</translation>
-    </message>
-    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Bloques compartidos: los bloques que un archivo compartía con otros archivos se quedan con esos archivos.</translation>
     </message>
@@ -350,6 +346,34 @@
     <message>
         <source>tarnex: cannot write the certificate %1</source>
         <translation>tarnex: no se puede escribir el certificado %1</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Instantáneas: una instantánea del sistema de archivos o del almacenamiento bajo él (un volumen, el disco de una máquina virtual) tomada antes de la ejecución guarda el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espacio en uso: los archivos que existen y el espacio libre que el llenado no pudo tomar (indicado arriba) no se sobrescribieron; tampoco las copias de archivos eliminados guardadas en otro lugar (copias de seguridad, otros discos).</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>hecho: llenado y devuelto</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>detenido por el usuario; los archivos de llenado ya no están</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>rechazado: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinado: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,6 @@
         <translation>Copie sur écriture&#xa0;: le système de fichiers écrit les modifications dans de nouveaux blocs, donc les anciens blocs peuvent rester jusqu’à leur réutilisation.</translation>
     </message>
     <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the delete keeps the old contents.</source>
-        <translation>Instantanés&#xa0;: un instantané du système de fichiers ou du stockage en dessous (un volume, le disque d’une machine virtuelle) pris avant la suppression garde l’ancien contenu.</translation>
-    </message>
-    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Blocs partagés&#xa0;: les blocs qu’un fichier partageait avec d’autres fichiers restent à ces fichiers.</translation>
     </message>
@@ -350,6 +346,34 @@
     <message>
         <source>tarnex: cannot write the certificate %1</source>
         <translation>tarnex&#xa0;: impossible d’écrire le certificat %1</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Instantanés&#xa0;: un instantané du système de fichiers ou du stockage en dessous (un volume, le disque d’une machine virtuelle) pris avant l’exécution garde l’ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espace occupé&#xa0;: les fichiers existants et l’espace libre que le remplissage n’a pas pu prendre (indiqué plus haut) n’ont pas été écrasés&#xa0;; pas plus que les copies de fichiers supprimés gardées ailleurs (sauvegardes, autres disques).</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>terminé&#xa0;: rempli et rendu</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>arrêté par l’utilisateur&#xa0;; les fichiers de remplissage ont disparu</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>refusé&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>décliné&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
     </message>
 </context>
 <context>

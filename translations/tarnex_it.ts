@@ -134,10 +134,6 @@
         <translation>Copy-on-write: il file system scrive le modifiche in blocchi nuovi, quindi i vecchi blocchi possono restare finché non vengono riutilizzati.</translation>
     </message>
     <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the delete keeps the old contents.</source>
-        <translation>Snapshot: uno snapshot del file system o dello storage sottostante (un volume, il disco di una macchina virtuale) preso prima dell’eliminazione conserva il vecchio contenuto.</translation>
-    </message>
-    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Blocchi condivisi: i blocchi che un file condivideva con altri file restano a quei file.</translation>
     </message>
@@ -350,6 +346,34 @@
     <message>
         <source>tarnex: cannot write the certificate %1</source>
         <translation>tarnex: impossibile scrivere il certificato %1</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Snapshot: uno snapshot del file system o dello storage sottostante (un volume, il disco di una macchina virtuale) preso prima dell’esecuzione conserva il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Spazio in uso: i file esistenti e lo spazio libero che il riempimento non ha potuto prendere (indicato sopra) non sono stati sovrascritti; né le copie di file eliminati tenute altrove (backup, altri dischi).</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>fatto: riempito e restituito</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>fermato dall’utente; i file di riempimento sono stati rimossi</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>rifiutato: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinato: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
     </message>
 </context>
 <context>

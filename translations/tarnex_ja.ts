@@ -134,10 +134,6 @@
         <translation>コピーオンライト: ファイルシステムは変更を新しいブロックに書くため、古いブロックは再利用されるまで残ることがあります。</translation>
     </message>
     <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the delete keeps the old contents.</source>
-        <translation>スナップショット: 削除前に取られたファイルシステムやその下のストレージ (ボリューム、仮想マシンのディスク) のスナップショットには古い内容が残ります。</translation>
-    </message>
-    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>共有ブロック: ファイルが他のファイルと共有していたブロックは、それらのファイルに残ります。</translation>
     </message>
@@ -348,6 +344,34 @@
     <message>
         <source>tarnex: cannot write the certificate %1</source>
         <translation>tarnex: 証明書 %1 を書けません</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>スナップショット: 実行前に取られたファイルシステムやその下のストレージ (ボリューム、仮想マシンのディスク) のスナップショットには古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>使用中の領域: 存在するファイルと、埋められなかった空き領域 (上記) は上書きされていません。別の場所に保存された削除済みファイルのコピー (バックアップ、他のディスク) も同様です。</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>完了: 埋めてから解放しました</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>ユーザーが停止しました。埋め用のファイルは削除済みです</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>拒否: 何も書いていません</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>取り消し: 何も書いていません</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>

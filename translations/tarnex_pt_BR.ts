@@ -134,10 +134,6 @@
         <translation>Cópia na gravação: o sistema de arquivos grava as mudanças em blocos novos, então os blocos antigos podem permanecer até serem reutilizados.</translation>
     </message>
     <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the delete keeps the old contents.</source>
-        <translation>Snapshots: um snapshot do sistema de arquivos ou do armazenamento abaixo dele (um volume, o disco de uma máquina virtual) feito antes da exclusão guarda o conteúdo antigo.</translation>
-    </message>
-    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Blocos compartilhados: os blocos que um arquivo compartilhava com outros arquivos ficam com esses arquivos.</translation>
     </message>
@@ -350,6 +346,34 @@
     <message>
         <source>tarnex: cannot write the certificate %1</source>
         <translation>tarnex: não é possível gravar o certificado %1</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Snapshots: um snapshot do sistema de arquivos ou do armazenamento abaixo dele (um volume, o disco de uma máquina virtual) feito antes da execução guarda o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espaço em uso: os arquivos existentes e o espaço livre que o preenchimento não conseguiu ocupar (indicado acima) não foram sobrescritos; nem as cópias de arquivos excluídos guardadas em outro lugar (backups, outros discos).</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>concluído: preenchido e devolvido</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>parado pelo usuário; os arquivos de preenchimento foram removidos</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>recusado: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinado: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
     </message>
 </context>
 <context>

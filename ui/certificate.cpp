@@ -177,8 +177,14 @@ QSet<QString> FindingKinds(const std::vector<QJsonObject>& records) {
 }
 
 QStringList NotReached(const std::vector<QJsonObject>& records,
-                       const std::map<QString, int>& counts) {
-    const QSet<QString> kinds = FindingKinds(records);
+                       const std::map<QString, int>& counts, bool free_space) {
+    QSet<QString> kinds = FindingKinds(records);
+    for (const QJsonObject& line : records) {
+        // A free-space wipe tells its file system's journal apart.
+        if (line.value(QStringLiteral("journal")).toBool(false)) {
+            kinds.insert(QStringLiteral("journal"));
+        }
+    }
     bool solid_state_or_unknown = kinds.contains(QStringLiteral("solid-state"));
     for (const QJsonObject& line : records) {
         const QJsonValue rotational =
@@ -208,7 +214,7 @@ QStringList NotReached(const std::vector<QJsonObject>& records,
     }
     limits << CertificateText::tr(
         "Snapshots: a snapshot of the file system or of the storage under it (a volume, a "
-        "virtual machine's disk) taken before the delete keeps the old contents.");
+        "virtual machine's disk) taken before the run keeps the old contents.");
     if (kinds.contains(QStringLiteral("shared-extents"))) {
         limits << CertificateText::tr(
             "Shared blocks: blocks a file shared with other files stay with those "
@@ -224,9 +230,17 @@ QStringList NotReached(const std::vector<QJsonObject>& records,
         limits << CertificateText::tr(
             "Other names: a file had other names, which were not deleted.");
     }
-    limits << CertificateText::tr(
-        "Other copies of a file: backups, copies that programs made (saved versions, caches, "
-        "thumbnails, swap) and files with the same contents are not among the files listed.");
+    if (free_space) {
+        limits << CertificateText::tr(
+            "Space in use: the files that exist, and the free space the fill could not take "
+            "(given above), were not overwritten; nor were copies of deleted files kept "
+            "elsewhere (backups, other disks).");
+    } else {
+        limits << CertificateText::tr(
+            "Other copies of a file: backups, copies that programs made (saved versions, "
+            "caches, thumbnails, swap) and files with the same contents are not among the files "
+            "listed.");
+    }
     const auto count = [&](const char* verdict) {
         const auto found = counts.find(QLatin1String(verdict));
         return found == counts.end() ? 0 : found->second;
@@ -289,12 +303,28 @@ QString FileRow(const QJsonObject& line, int number) {
              Escaped(verdict), Escaped(method), Escaped(ByteCount(checked)));
 }
 
+QString WipeStatusText(const QString& status) {
+    if (status == QLatin1String("done")) {
+        return CertificateText::tr("done: filled and given back");
+    }
+    if (status == QLatin1String("stopped")) {
+        return CertificateText::tr("stopped by the user; the fill files are gone");
+    }
+    if (status == QLatin1String("refused")) {
+        return CertificateText::tr("refused: nothing was written");
+    }
+    if (status == QLatin1String("declined")) {
+        return CertificateText::tr("declined: nothing was written");
+    }
+    return CertificateText::tr("failed");
+}
+
 QString FreeSpaceSection(const QJsonObject& line) {
     const auto bytes = [&](const char* key) {
         return ByteCount(line.value(QLatin1String(key)).toInteger());
     };
     const QJsonObject outcome = line.value(QStringLiteral("outcome")).toObject();
-    QString status = Field(outcome, "status");
+    QString status = WipeStatusText(Field(outcome, "status"));
     if (!Field(outcome, "error").isEmpty()) {
         status += QStringLiteral(": ") + Field(outcome, "error");
     }
@@ -405,7 +435,7 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
 
     html += QStringLiteral("<h2>%1</h2>\n<ul>\n")
                 .arg(Escaped(CertificateText::tr("What this does not reach")));
-    for (const QString& limit : NotReached(records, counts)) {
+    for (const QString& limit : NotReached(records, counts, free_space)) {
         html += QStringLiteral("<li>%1</li>\n").arg(Escaped(limit));
     }
     html += QStringLiteral("</ul>\n");

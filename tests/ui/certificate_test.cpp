@@ -288,6 +288,34 @@ TEST(Certificate, HoldsEveryFieldOfTheReportAndNoMore) {
     }
 }
 
+// A wipe's certificate gives its figures and what the fill leaves: its
+// journal, told apart from the findings, and the space in use.
+TEST(Certificate, OfAFreeSpaceWipeGivesItsFiguresAndWhatItLeaves) {
+    FreeSpaceReport wipe;
+    wipe.directory = "/mnt/data";
+    wipe.storage.filesystem = {"ext4", "/mnt/data", "/dev/sdz1"};
+    wipe.outcome.before.journal = true;
+    wipe.outcome.before.free_bytes = 8192;
+    wipe.outcome.bytes_overwritten = 7168;
+    wipe.outcome.free_when_full = 1024;
+    wipe.status = FreeSpaceWipeStatus::kDone;
+    ReportChain chain;
+    std::string report = chain.Link(FreeSpaceReportLine(wipe));
+    report += chain.Close({"free-space", {}});
+    const ReportCheck check = CheckReportChain(report);
+    ASSERT_TRUE(check.whole());
+    const std::string text = Squeezed(
+        QTextDocumentFragment::fromHtml(CertificateHtml(check, "wipe.jsonl", SignatureCheck{}))
+            .toPlainText()
+            .toStdString());
+    for (const char* field : {"the free space of a file system", "8,192 bytes", "7,168 bytes",
+                              "1,024 bytes", "done: filled and given back", "Journal copies",
+                              "Space in use", "Disk: unknown, serial unknown, kind unknown"})
+        EXPECT_NE(text.find(Squeezed(field)), std::string::npos) << field << "\n" << text;
+    for (const char* absent : {"Other copies of a file", "The files", "renamed"})
+        EXPECT_EQ(text.find(Squeezed(absent)), std::string::npos) << absent;
+}
+
 TEST(Certificate, RefusesAReportThatIsNotWhole) {
     const TempDir dir;
     const fs::path report = dir.path() / "report.jsonl";
