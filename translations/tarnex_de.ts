@@ -308,10 +308,6 @@
         <translation>Zum Prüfen</translation>
     </message>
     <message>
-        <source>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</source>
-        <translation>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</translation>
-    </message>
-    <message>
         <source>The free space</source>
         <translation>Der freie Speicher</translation>
     </message>
@@ -344,10 +340,6 @@
         <translation>tarnex: die Bescheinigung %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>tarnex: cannot write the certificate %1</source>
-        <translation>tarnex: die Bescheinigung %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
         <translation>Schnappschüsse: ein vor dem Lauf erstellter Schnappschuss des Dateisystems oder des Speichers darunter (ein Volume, der Datenträger einer virtuellen Maschine) behält den alten Inhalt.</translation>
     </message>
@@ -374,6 +366,10 @@
     <message>
         <source>failed</source>
         <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>

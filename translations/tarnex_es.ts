@@ -308,10 +308,6 @@
         <translation>Para verificarlo</translation>
     </message>
     <message>
-        <source>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</source>
-        <translation>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</translation>
-    </message>
-    <message>
         <source>The free space</source>
         <translation>El espacio libre</translation>
     </message>
@@ -344,10 +340,6 @@
         <translation>tarnex: no se puede escribir el certificado %1: %2</translation>
     </message>
     <message>
-        <source>tarnex: cannot write the certificate %1</source>
-        <translation>tarnex: no se puede escribir el certificado %1</translation>
-    </message>
-    <message>
         <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
         <translation>Instantáneas: una instantánea del sistema de archivos o del almacenamiento bajo él (un volumen, el disco de una máquina virtual) tomada antes de la ejecución guarda el contenido antiguo.</translation>
     </message>
@@ -374,6 +366,10 @@
     <message>
         <source>failed</source>
         <translation>falló</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>

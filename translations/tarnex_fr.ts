@@ -308,10 +308,6 @@
         <translation>Pour le vérifier</translation>
     </message>
     <message>
-        <source>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</source>
-        <translation>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</translation>
-    </message>
-    <message>
         <source>The free space</source>
         <translation>L’espace libre</translation>
     </message>
@@ -344,10 +340,6 @@
         <translation>tarnex&#xa0;: impossible d’écrire le certificat %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>tarnex: cannot write the certificate %1</source>
-        <translation>tarnex&#xa0;: impossible d’écrire le certificat %1</translation>
-    </message>
-    <message>
         <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
         <translation>Instantanés&#xa0;: un instantané du système de fichiers ou du stockage en dessous (un volume, le disque d’une machine virtuelle) pris avant l’exécution garde l’ancien contenu.</translation>
     </message>
@@ -374,6 +366,10 @@
     <message>
         <source>failed</source>
         <translation>échoué</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>

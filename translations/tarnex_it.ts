@@ -308,10 +308,6 @@
         <translation>Per verificarlo</translation>
     </message>
     <message>
-        <source>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</source>
-        <translation>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</translation>
-    </message>
-    <message>
         <source>The free space</source>
         <translation>Lo spazio libero</translation>
     </message>
@@ -344,10 +340,6 @@
         <translation>tarnex: impossibile scrivere il certificato %1: %2</translation>
     </message>
     <message>
-        <source>tarnex: cannot write the certificate %1</source>
-        <translation>tarnex: impossibile scrivere il certificato %1</translation>
-    </message>
-    <message>
         <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
         <translation>Snapshot: uno snapshot del file system o dello storage sottostante (un volume, il disco di una macchina virtuale) preso prima dell’esecuzione conserva il vecchio contenuto.</translation>
     </message>
@@ -374,6 +366,10 @@
     <message>
         <source>failed</source>
         <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>

@@ -306,10 +306,6 @@
         <translation>確認方法</translation>
     </message>
     <message>
-        <source>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</source>
-        <translation>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</translation>
-    </message>
-    <message>
         <source>The free space</source>
         <translation>空き領域</translation>
     </message>
@@ -342,10 +338,6 @@
         <translation>tarnex: 証明書 %1 を書けません: %2</translation>
     </message>
     <message>
-        <source>tarnex: cannot write the certificate %1</source>
-        <translation>tarnex: 証明書 %1 を書けません</translation>
-    </message>
-    <message>
         <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
         <translation>スナップショット: 実行前に取られたファイルシステムやその下のストレージ (ボリューム、仮想マシンのディスク) のスナップショットには古い内容が残ります。</translation>
     </message>
@@ -372,6 +364,10 @@
     <message>
         <source>failed</source>
         <translation>失敗</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>

@@ -308,10 +308,6 @@
         <translation>Para verificá-lo</translation>
     </message>
     <message>
-        <source>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</source>
-        <translation>tarnex --check-report %1 --signer=ALLOWED_SIGNERS</translation>
-    </message>
-    <message>
         <source>The free space</source>
         <translation>O espaço livre</translation>
     </message>
@@ -344,10 +340,6 @@
         <translation>tarnex: não é possível gravar o certificado %1: %2</translation>
     </message>
     <message>
-        <source>tarnex: cannot write the certificate %1</source>
-        <translation>tarnex: não é possível gravar o certificado %1</translation>
-    </message>
-    <message>
         <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
         <translation>Snapshots: um snapshot do sistema de arquivos ou do armazenamento abaixo dele (um volume, o disco de uma máquina virtual) feito antes da execução guarda o conteúdo antigo.</translation>
     </message>
@@ -374,6 +366,10 @@
     <message>
         <source>failed</source>
         <translation>falhou</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/certificate.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -418,7 +419,7 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
     }
     html += Row(CertificateText::tr("Signature"), signed_by);
     html += Row(CertificateText::tr("To check it"),
-                CertificateText::tr("tarnex --check-report %1 --signer=ALLOWED_SIGNERS")
+                CertificateText::tr("tarnex --check-report --signer=ALLOWED_SIGNERS -- %1")
                     .arg(DisplayText(report_path)));
     html += QStringLiteral("</table>\n");
 
@@ -441,12 +442,10 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
     html += QStringLiteral("</ul>\n");
 
     if (!free_space && !records.empty()) {
-        html += QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable) +
-                QStringLiteral(
-                    "<thead><tr>"
-                    "<th width=\"5%\">#</th><th width=\"43%\">%2</th>"
-                    "<th width=\"14%\">%3</th><th width=\"24%\">%4</th>"
-                    "<th width=\"14%\">%5</th></tr></thead>\n<tbody>\n")
+        html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable) +
+                 QStringLiteral("<thead><tr><th width=\"5%\">#</th><th width=\"43%\">%2</th>"
+                                "<th width=\"14%\">%3</th><th width=\"24%\">%4</th>"
+                                "<th width=\"14%\">%5</th></tr></thead>\n<tbody>\n"))
                     .arg(Escaped(CertificateText::tr("The files")),
                          Escaped(CertificateText::tr("File")), Escaped(CertificateText::tr("Size")),
                          Escaped(CertificateText::tr("Verdict")),
@@ -468,8 +467,12 @@ QPageSize Paper() {
     return QPageSize(system == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
-bool WritePdf(const QString& html, const QString& file) {
-    QPdfWriter writer(file);
+// Laid out in memory, so that the file is written, and its failure told, as
+// the HTML's is.
+QByteArray PdfOf(const QString& html) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(Paper(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                      QPageLayout::Millimeter));
     writer.setTitle(CertificateText::tr("Certificate of deletion"));
@@ -480,7 +483,7 @@ bool WritePdf(const QString& html, const QString& file) {
     document.setDefaultTextOption(option);
     document.setHtml(html);
     document.print(&writer);
-    return QFile(file).size() > 0;
+    return buffer.data();
 }
 
 }  // namespace
@@ -506,24 +509,14 @@ int RunCertificate(const std::string& report, const std::string& output, std::os
         out << html.toStdString() << std::flush;
         return out ? 0 : 2;
     }
-    const QString file = QFile::decodeName(QByteArray::fromStdString(output));
-    bool written = false;
-    if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        written = WritePdf(html, file);
-    } else {
-        QFile html_file(file);
-        const QByteArray utf8 = html.toUtf8();
-        written = html_file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                  html_file.write(utf8) == utf8.size() && html_file.flush();
-        if (!written) {
-            print(err, CertificateText::tr("tarnex: cannot write the certificate %1: %2")
-                           .arg(DisplayText(output), html_file.errorString()));
-            return 2;
-        }
-    }
-    if (!written) {
-        print(err, CertificateText::tr("tarnex: cannot write the certificate %1")
-                       .arg(DisplayText(output)));
+    const QString name = QFile::decodeName(QByteArray::fromStdString(output));
+    const QByteArray document =
+        name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? PdfOf(html) : html.toUtf8();
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(document) != document.size() || !file.flush()) {
+        print(err, CertificateText::tr("tarnex: cannot write the certificate %1: %2")
+                       .arg(DisplayText(output), file.errorString()));
         return 2;
     }
     return 0;

@@ -262,6 +262,8 @@ TEST(Certificate, HoldsEveryFieldOfTheReportAndNoMore) {
         "Not deleted: Permission denied",
         "could not be verified",
         "What this does not reach",
+        "The files",
+        "Verdict",
         "Journal copies",
         "Spare cells of solid-state drives",
         "Snapshots",
