@@ -26,6 +26,10 @@ class CertificateText {
 
 const char kTable[] = "<table cellpadding=\"3\" cellspacing=\"0\" width=\"100%\">\n";
 
+const char kFilesHead[] =
+    "<thead><tr><th width=\"5%\">#</th><th width=\"43%\">%2</th><th width=\"14%\">%3</th>"
+    "<th width=\"24%\">%4</th><th width=\"14%\">%5</th></tr></thead>\n<tbody>\n";
+
 const char kStyle[] =
     "@page { margin: 15mm }\n"
     "body { font-family: sans-serif; font-size: 10pt; color: #000; }\n"
@@ -369,26 +373,8 @@ QString SummarySection(const std::vector<QJsonObject>& records, std::map<QString
     return html + QStringLiteral("</table>\n");
 }
 
-}  // namespace
-
-QString CertificateHtml(const ReportCheck& check, const std::string& report_path,
-                        const SignatureCheck& signature) {
-    const QJsonObject closing = check.lines.back();
-    const std::vector<QJsonObject> records(check.lines.begin(), check.lines.end() - 1);
-    const bool free_space = Field(closing, "kind") == QLatin1String("free-space");
-    QString html = QStringLiteral(
-                       "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                       "<title>%2</title><style>\n%3</style></head><body>\n")
-                       .arg(Escaped(QLocale().bcp47Name()),
-                            Escaped(CertificateText::tr("Certificate of deletion")),
-                            QString::fromLatin1(kStyle));
-    html += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
-                .arg(Escaped(CertificateText::tr("Certificate of deletion")),
-                     Escaped(CertificateText::tr(
-                         "What Tarnex did and what its verification proved, as its "
-                         "report records it. It claims compliance with no "
-                         "standard.")));
-
+QString RunSection(const QJsonObject& closing) {
+    QString html;
     html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable))
                 .arg(Escaped(CertificateText::tr("The run")));
     // untranslated: the program's name
@@ -403,6 +389,14 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
     html += Row(CertificateText::tr("Method"), MethodText(closing));
     html += QStringLiteral("</table>\n");
 
+    return html;
+}
+
+// The report's file, its hash and its signature: the paper points to the
+// file that proves it.
+QString ReportSection(const ReportCheck& check, const std::string& report_path,
+                      const SignatureCheck& signature) {
+    QString html;
     html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable))
                 .arg(Escaped(CertificateText::tr("The report")));
     html += Row(CertificateText::tr("File"), DisplayText(report_path));
@@ -423,6 +417,50 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
                     .arg(DisplayText(report_path)));
     html += QStringLiteral("</table>\n");
 
+    return html;
+}
+
+QString FilesSection(const std::vector<QJsonObject>& records) {
+    if (records.empty()) {
+        return {};
+    }
+    QString html;
+    html +=
+        (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable) +
+         QString::fromLatin1(kFilesHead))
+            .arg(Escaped(CertificateText::tr("The files")), Escaped(CertificateText::tr("File")),
+                 Escaped(CertificateText::tr("Size")), Escaped(CertificateText::tr("Verdict")),
+                 Escaped(CertificateText::tr("Bytes checked")));
+    int number = 0;
+    for (const QJsonObject& line : records) {
+        html += FileRow(line, ++number);
+    }
+    html += QStringLiteral("</tbody></table>\n");
+    return html;
+}
+
+}  // namespace
+
+QString CertificateHtml(const ReportCheck& check, const std::string& report_path,
+                        const SignatureCheck& signature) {
+    const QJsonObject closing = check.lines.back();
+    const std::vector<QJsonObject> records(check.lines.begin(), check.lines.end() - 1);
+    const bool free_space = Field(closing, "kind") == QLatin1String("free-space");
+    QString html = QStringLiteral(
+                       "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                       "<title>%2</title><style>\n%3</style></head><body>\n")
+                       .arg(Escaped(QLocale().bcp47Name()),
+                            Escaped(CertificateText::tr("Certificate of deletion")),
+                            QString::fromLatin1(kStyle));
+    html += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
+                .arg(Escaped(CertificateText::tr("Certificate of deletion")),
+                     Escaped(CertificateText::tr(
+                         "What Tarnex did and what its verification proved, as its "
+                         "report records it. It claims compliance with no "
+                         "standard.")));
+
+    html += RunSection(closing);
+    html += ReportSection(check, report_path, signature);
     std::map<QString, int> counts;
     if (free_space) {
         html += QStringLiteral("<h2>%1</h2>\n").arg(Escaped(CertificateText::tr("The free space")));
@@ -441,20 +479,8 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
     }
     html += QStringLiteral("</ul>\n");
 
-    if (!free_space && !records.empty()) {
-        html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable) +
-                 QStringLiteral("<thead><tr><th width=\"5%\">#</th><th width=\"43%\">%2</th>"
-                                "<th width=\"14%\">%3</th><th width=\"24%\">%4</th>"
-                                "<th width=\"14%\">%5</th></tr></thead>\n<tbody>\n"))
-                    .arg(Escaped(CertificateText::tr("The files")),
-                         Escaped(CertificateText::tr("File")), Escaped(CertificateText::tr("Size")),
-                         Escaped(CertificateText::tr("Verdict")),
-                         Escaped(CertificateText::tr("Bytes checked")));
-        int number = 0;
-        for (const QJsonObject& line : records) {
-            html += FileRow(line, ++number);
-        }
-        html += QStringLiteral("</tbody></table>\n");
+    if (!free_space) {
+        html += FilesSection(records);
     }
     return html + QStringLiteral("</body></html>\n");
 }
