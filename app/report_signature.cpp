@@ -1,13 +1,9 @@
 #include "app/report_signature.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <cerrno>
-#include <cstring>
 
 #include "app/display_text.h"
 
@@ -76,10 +72,10 @@ std::string SignatureFileOf(const std::string& report) {
 }
 
 QString KeyProblem(const std::string& key) {
-    if (::access(key.c_str(), R_OK) != 0) {
-        const int error = errno;
+    QFile file(Local(key));
+    if (!file.open(QIODevice::ReadOnly)) {
         return SignatureText::tr("cannot read the key %1: %2")
-            .arg(DisplayText(key), QString::fromLocal8Bit(std::strerror(error)));
+            .arg(DisplayText(key), file.errorString());
     }
     return {};
 }
