@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/delete_run.h"
+#include "app/delete_texts.h"
 #include "app/display_text.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
@@ -147,6 +148,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                     const std::string_view verdict = VerdictName(verification->verdict);
                     line += QStringLiteral(", ") +
                             QString::fromLatin1(verdict.data(), qsizetype(verdict.size()));
+                    if (const QString sampled = SampledText(*verification); !sampled.isEmpty()) {
+                        line += QLatin1Char(' ') + sampled;
+                    }
                     if (verification->bytes_not_overwritten > 0) {
                         line += DeleteCommandText::tr(
                                     " (%1 bytes of the old blocks do not hold the pattern)")

@@ -166,7 +166,6 @@ void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint6
         sink(started);
 
         bool erasing = false;
-        bool paused = false;
         const ProgressCallback progress = [&](std::uint64_t done, std::uint64_t total) {
             if (done >= total) {
                 if (!erasing) {
@@ -181,8 +180,7 @@ void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint6
             event.entry_bytes = done;
             event.run_bytes = run_done + std::min(done, sizes[entry]);
             sink(event);
-            if (done > 0 && !paused && pause) {
-                paused = true;
+            if (done > 0 && pause) {
                 pause("pass", entry);
             }
             if (stop.StopNowRequested()) {

@@ -49,9 +49,9 @@ struct DeleteJob {
 using DeleteFunction = std::function<void(const std::filesystem::path& path,
                                           const ProgressCallback& progress, EntryFacts& facts)>;
 using EventSink = std::function<void(const DeleteEvent& event)>;
-// Called at named steps of the run ("pass": the first flush of a file's
-// pass that leaves bytes to go); tests hold the run there. Empty in the
-// program as shipped.
+// Called at named steps of the run ("pass": each flush of a file's pass
+// that leaves bytes to go); tests hold the run there. Empty in the program
+// as shipped.
 using PauseHook = std::function<void(std::string_view step, std::size_t entry)>;
 
 // Stop requests, from any thread and from a signal handler: only lock-free

@@ -175,11 +175,42 @@ class WorkerRun : public DeleteRun {
         }
     }
 
+    // A line that does not decode may have been any event, a file's outcome
+    // among them: the run takes the worker's word for nothing from here. The
+    // worker is asked to start no other file, and the file under way (or
+    // the next, had the line started it) is a failure of unknown outcome.
+    void Garbled(std::size_t lost, bool started_already) {
+        Send(std::string(worker_request::kStop) + '\n');
+        if (lost >= entries_) {
+            return;
+        }
+        if (!started_already) {
+            DeleteEvent started;
+            started.kind = DeleteEvent::Kind::kStarted;
+            started.entry = lost;
+            started.entries = entries_;
+            sink_(started);
+        }
+        DeleteEvent failed;
+        failed.kind = DeleteEvent::Kind::kFinished;
+        failed.entry = lost;
+        failed.outcome = EntryOutcome::kFailed;
+        failed.message =
+            "The deleting process sent a line that could not be read, so what became of the "
+            "file is not known; it may be left in its directory as \"~~~~~~~~.~~~\" or \"~\", "
+            "partly overwritten";
+        failed.operation = "worker";
+        sink_(failed);
+    }
+
     void Read() {
         std::string buffer;
         char chunk[4096];
         bool ended = false;
-        std::optional<std::size_t> open_entry;
+        bool garbled = false;
+        // The file under way, SIZE_MAX between files; and the one a start would be of.
+        std::size_t open_entry = SIZE_MAX;
+        std::size_t next_entry = 0;
         while (!ended) {
             const ssize_t count = ::read(events_, chunk, sizeof chunk);
             if (count < 0 && errno == EINTR) {
@@ -194,13 +225,20 @@ class WorkerRun : public DeleteRun {
                 const std::optional<DeleteEvent> event =
                     DecodeEvent(std::string_view(buffer).substr(0, line_end));
                 buffer.erase(0, line_end + 1);
-                if (!event) {
-                    continue;
+                if (!event && !garbled) {
+                    garbled = true;
+                    Garbled(open_entry != SIZE_MAX ? open_entry : next_entry,
+                            open_entry != SIZE_MAX);
+                    open_entry = SIZE_MAX;
+                }
+                if (garbled) {
+                    continue;  // read on to the end, so the worker is never blocked
                 }
                 if (event->kind == DeleteEvent::Kind::kStarted) {
                     open_entry = event->entry;
                 } else if (event->kind == DeleteEvent::Kind::kFinished) {
-                    open_entry.reset();
+                    open_entry = SIZE_MAX;
+                    next_entry = event->entry + 1;
                 }
                 ended = event->kind == DeleteEvent::Kind::kEnded;
                 sink_(*event);
@@ -214,10 +252,10 @@ class WorkerRun : public DeleteRun {
         if (!ended) {
             // The worker died without its last word (killed, or crashed):
             // the file under way stands wherever it was left.
-            if (open_entry) {
+            if (open_entry != SIZE_MAX) {
                 DeleteEvent failed;
                 failed.kind = DeleteEvent::Kind::kFinished;
-                failed.entry = *open_entry;
+                failed.entry = open_entry;
                 failed.outcome = EntryOutcome::kFailed;
                 // Only SIGKILL or a crash ends the worker mid-file; the file
                 // may then lie under a throwaway name, partly overwritten.

@@ -53,7 +53,7 @@ QString SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t f
     const std::size_t after = total - failed - 1;
     //: %1 is the file's path, %2 why it failed.
     QString text =
-        DeleteTexts::tr("Could not delete %1: %2").arg(DisplayText(paths[failed]), reason);
+        FailedFileText(paths[failed], reason);
     text += QLatin1Char('\n') + DeleteTexts::tr("It was file %1 of %2").arg(failed + 1).arg(total);
     //: Follows "It was file 3 of 5".
     if (failed == 0) {
@@ -138,6 +138,10 @@ QString DeleteConfirmation(const std::vector<std::string>& paths, const QString&
     return text;
 }
 
+QString FailedFileText(const std::string& path, const QString& reason) {
+    return DeleteTexts::tr("Could not delete %1: %2").arg(DisplayText(path), reason);
+}
+
 std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,
                                              const DeleteTally& tally) {
     if (tally.AllDeleted()) {
@@ -165,6 +169,29 @@ QString WorkerStartText(const WorkerStartError& error) {
         reason = QString::fromStdString(error.call()) + QStringLiteral(": ") + reason;
     }
     return DeleteTexts::tr("Could not start the deleting process: %1").arg(reason);
+}
+
+QString SampledText(std::uint64_t checked, std::uint64_t total) {
+    if (checked == 0 || checked >= total) {
+        return {};
+    }
+    // Rounded down: 99.9% of the bytes is not all of them.
+    const auto percent = static_cast<int>(static_cast<long double>(checked) * 100 / total);
+    if (percent == 0) {
+        return DeleteTexts::tr("(less than 1% sampled)");
+    }
+    //: %1 is a whole number of percent, of the file's old contents read back.
+    return DeleteTexts::tr("(%1% sampled)").arg(percent);
+}
+
+QString SampledText(const Verification& verification) {
+    // Moved and unverifiable rest on the block maps, whatever was read.
+    const Verdict verdict = verification.verdict;
+    if (verdict != Verdict::kVerifiedOnDevice && verdict != Verdict::kReadBack &&
+        verdict != Verdict::kNotOverwritten) {
+        return {};
+    }
+    return SampledText(verification.bytes_checked, verification.bytes_total);
 }
 
 QString RateText(double bytes_per_second) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
+#include "core/verification.h"
 
 namespace tarnex {
 
@@ -27,13 +29,23 @@ struct DeleteOutcome {
     std::optional<FileError> failure;
 };
 
+// "Could not delete PATH: " and why.
+QString FailedFileText(const std::string& path, const QString& reason);
+
 // How a run ended, unless every file was deleted.
 std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,
                                              const DeleteTally& tally);
 
-// "12.5 MB/s, about 3 minutes left"-style parts of the progress.
 // "Could not start the deleting process: " and why.
 QString WorkerStartText(const WorkerStartError& error);
+
+// "(6% sampled)" where a verdict rests on `checked` of `total` bytes, never
+// rounded up to all of them; empty where every byte was read, and for the
+// verdicts that rest on the block maps (moved, unverifiable).
+QString SampledText(std::uint64_t checked, std::uint64_t total);
+QString SampledText(const Verification& verification);
+
+// "12.5 MB/s, about 3 minutes left"-style parts of the progress.
 
 QString RateText(double bytes_per_second);
 QString TimeLeftText(double seconds);

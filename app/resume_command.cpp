@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QStringList>
 #include <cerrno>
+#include <cstring>
 
 #include "app/display_text.h"
 #include "app/stop_signals.h"
+#include "core/changed_settings.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 
@@ -38,6 +40,13 @@ QString ResumeQuestion(const JournalRecord& record) {
              locale.formattedDataSize(qint64(record.size)));
 }
 
+QString NotTheFileNote(const JournalRecord& record) {
+    return ResumeCommand::tr("%1 holds another file than the one an interrupted delete left "
+                             "there, so it is not finished from that delete's record; delete it "
+                             "yourself if it is a leftover.")
+        .arg(InterruptedFileText(record));
+}
+
 std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
                                          const std::string& directory) {
     std::vector<JournalRecord> found;
@@ -59,11 +68,20 @@ DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string
     return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress,
                           EntryFacts&) {
         // A failing step's FileError, or a stop's, goes to the run as it is.
-        if (FinishInterruptedDelete(journal, id, progress) == FinishOutcome::kUnderWay) {
+        const FinishOutcome outcome = FinishInterruptedDelete(journal, id, progress);
+        if (outcome == FinishOutcome::kUnderWay) {
             FileError busy = FileErrorFromErrno(EBUSY, "flock(journal)");
             busy.set_step(DeleteStep::kJournal);
             busy.set_state(FileState::kNamedLastPartlyOverwritten);
             throw busy;
+        }
+        if (outcome == FinishOutcome::kNotTheFile) {
+            // Asked about as the file it was, it has become another since.
+            FileError taken = FileErrorFromFact(FailureFact::kNameTakenOver,
+                                                error_code::kAccessDenied, "fstat");
+            taken.set_step(DeleteStep::kLook);
+            taken.set_state(FileState::kUnchanged);
+            throw taken;
         }
     };
 }
@@ -85,6 +103,28 @@ QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& f
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList RestoreChangedSettingsLines(const DeleteJournal& journal) {
+    QStringList lines;
+    for (const SettingPutBack& put_back : RestoreChangedSettings(journal.directory())) {
+        const QString device = DisplayText("/dev/" + put_back.device);
+        const QString value = QString::number(put_back.value);
+        if (put_back.error == 0) {
+            lines.push_back(ResumeCommand::tr("A free-space wipe of %1 was cut short with the "
+                                              "file system's reserve of free blocks lowered to "
+                                              "0; the reserve is back to %2 clusters.")
+                                .arg(device, value));
+        } else {
+            lines.push_back(
+                ResumeCommand::tr("A free-space wipe of %1 was cut short with the file "
+                                  "system's reserve of free blocks lowered to 0, and it could "
+                                  "not be set back to %2 clusters: %3. Run tarnex --resume as "
+                                  "the administrator to set it back.")
+                    .arg(device, value, QString::fromLocal8Bit(std::strerror(put_back.error))));
+        }
+    }
+    return lines;
+}
+
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
                      std::FILE* err) {
@@ -94,6 +134,9 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
     // nothing left to stop.
     const StopSignals stops;
 
+    for (const QString& line : RestoreChangedSettingsLines(journal)) {
+        Print(out, name + line + QLatin1Char('\n'));
+    }
     const std::vector<JournalRecord> records = journal.Interrupted();
     if (records.empty()) {
         Print(err, name + ResumeCommand::tr("no interrupted delete to finish\n"));
@@ -126,6 +169,11 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         }
         if (outcome == FinishOutcome::kFinished) {
             Print(out, file + ResumeCommand::tr(": finished\n"));
+        } else if (outcome == FinishOutcome::kNotTheFile) {
+            Print(out, file + ResumeCommand::tr(": not finished: this is not the file the "
+                                                "interrupted delete left, so it was not touched; "
+                                                "delete it yourself if it is a leftover\n"));
+            code = kResumeNotAll;
         } else if (outcome == FinishOutcome::kUnderWay) {
             Print(out, file + ResumeCommand::tr(": not finished: another run is finishing it\n"));
             code = kResumeNotAll;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,6 +25,10 @@ QString InterruptedFileText(const JournalRecord& record);
 // "A delete in DIR was interrupted after X of Y. Finish it now?"
 QString ResumeQuestion(const JournalRecord& record);
 
+// What the window says of an interrupted delete's throwaway name that holds
+// another file (JournalRecord::other_file): it is not offered to finish.
+QString NotTheFileNote(const JournalRecord& record);
+
 // The interrupted deletes whose file is in `directory` (the same directory,
 // whatever path names it).
 std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
@@ -37,6 +42,12 @@ DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string
 // `findings` for a delete's confirmation, after one line for each file
 // that bears a throwaway name: what an interrupted delete left behind.
 QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings);
+
+// Puts back the system settings an ended run left changed (ext4's reserve,
+// lowered by a free-space wipe killed with its guard), with a line for each:
+// put back, or still changed and why. Every start that can follow such a run
+// calls it: the window, --resume, the next wipe.
+QStringList RestoreChangedSettingsLines(const DeleteJournal& journal);
 
 // Finishes every interrupted delete of `journal`, one after the other, with
 // one line on `out` for each: its directory and throwaway name, and how it

@@ -69,8 +69,11 @@ bool ReadEnum(std::string_view word, Enum last, Enum& value) {
     return true;
 }
 
-// Eight words: whether there is one, then its fields.
-constexpr std::size_t kVerificationWords = 8;
+// Ten words: whether there is one, then its fields.
+constexpr std::size_t kVerificationWords = 10;
+// Where a "finished" record goes on after its verification: its kind and ten
+// words come before it.
+constexpr std::size_t kAfterVerification = 11 + kVerificationWords;
 
 void AddVerification(std::string& out, const std::optional<Verification>& verification) {
     const Verification none;
@@ -79,7 +82,8 @@ void AddVerification(std::string& out, const std::optional<Verification>& verifi
     for (const long long value :
          {static_cast<long long>(v.verdict), static_cast<long long>(v.method),
           static_cast<long long>(v.bytes_checked), static_cast<long long>(v.bytes_not_overwritten),
-          static_cast<long long>(v.reason), static_cast<long long>(v.error)}) {
+          static_cast<long long>(v.reason), static_cast<long long>(v.error),
+          static_cast<long long>(v.mode), static_cast<long long>(v.bytes_total)}) {
         out += ' ' + std::to_string(value);
     }
     out += ' ' + Text(v.device.native());
@@ -93,8 +97,9 @@ bool ReadVerification(const std::string_view* words, std::optional<Verification>
         !ReadEnum(words[1], Verdict::kUnverifiable, v.verdict) ||
         !ReadEnum(words[2], VerifyMethod::kFile, v.method) ||
         !ReadNumber(words[3], v.bytes_checked) || !ReadNumber(words[4], v.bytes_not_overwritten) ||
-        !ReadEnum(words[5], VerifyReason::kNoDirectRead, v.reason) ||
-        !ReadNumber(words[6], v.error) || !ReadText(words[kVerificationWords - 1], device)) {
+        !ReadEnum(words[5], VerifyReason::kEncrypted, v.reason) || !ReadNumber(words[6], v.error) ||
+        !ReadEnum(words[7], VerifyMode::kNone, v.mode) || !ReadNumber(words[8], v.bytes_total) ||
+        !ReadText(words[kVerificationWords - 1], device)) {
         return false;
     }
     v.device = device;
@@ -168,7 +173,7 @@ bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& sto
 
 // The last of each enum the records carry; a number beyond it is no record.
 constexpr FileState kLastState = FileState::kLostDestroyed;
-constexpr FailureFact kLastFact = FailureFact::kMountPoint;
+constexpr FailureFact kLastFact = FailureFact::kKeptGrowing;
 constexpr DeleteObstacle kLastObstacle = DeleteObstacle::kNameInTheWay;
 
 // A list of texts as one word: how many, then each as base64 after a colon,
@@ -491,7 +496,8 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             event.phase = static_cast<DeletePhase>(number);
             return event;
         }
-    } else if (kind == "finished" && fields(31 + kRefusalWords + kFolderWords)) {
+    } else if (kind == "finished" &&
+               fields(23 + kVerificationWords + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -505,13 +511,15 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             ReadNumber(words[8], event.system_error) && ReadNumber(words[9], fact) && fact >= 0 &&
             fact <= static_cast<int>(kLastFact) && ReadNumber(words[10], event.file_type) &&
             ReadVerification(words.data() + 11, event.facts.verification) &&
-            ReadFindings(words[19], event.facts.findings) &&
-            ReadStorage(words.data() + 20, event.facts.storage) &&
-            ReadNumber(words[28], event.facts.started_ms) &&
-            ReadNumber(words[29], event.facts.ended_ms) &&
-            ReadNumber(words[30], event.mode_before) && ReadNumber(words[31], event.mode_after) &&
-            ReadRefusal(words.data() + 32, event.refusal) &&
-            ReadFolder(words.data() + 32 + kRefusalWords, event.facts.folder)) {
+            ReadFindings(words[kAfterVerification], event.facts.findings) &&
+            ReadStorage(words.data() + kAfterVerification + 1, event.facts.storage) &&
+            ReadNumber(words[kAfterVerification + 9], event.facts.started_ms) &&
+            ReadNumber(words[kAfterVerification + 10], event.facts.ended_ms) &&
+            ReadNumber(words[kAfterVerification + 11], event.mode_before) &&
+            ReadNumber(words[kAfterVerification + 12], event.mode_after) &&
+            ReadRefusal(words.data() + kAfterVerification + 13, event.refusal) &&
+            ReadFolder(words.data() + kAfterVerification + 13 + kRefusalWords,
+                       event.facts.folder)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

@@ -46,9 +46,9 @@ int VisitExtents(int fd, bool sync, const std::function<bool(const Extent&)>& vi
     }
 }
 
-int ReadBlockMap(int fd, std::vector<Extent>& extents) {
+int ReadBlockMap(int fd, std::vector<Extent>& extents, bool sync) {
     extents.clear();
-    return VisitExtents(fd, true, [&](const Extent& extent) {
+    return VisitExtents(fd, sync, [&](const Extent& extent) {
         extents.push_back(extent);
         return true;
     });

@@ -29,9 +29,10 @@ struct Extent {
 int VisitExtents(int fd, bool sync, const std::function<bool(const Extent&)>& visit);
 
 // The file's extents in file order. The file's dirty pages are written back
-// first, so that delayed allocations have their place. Returns 0 or the
-// errno value (EOPNOTSUPP where the file system keeps no block map).
-int ReadBlockMap(int fd, std::vector<Extent>& extents);
+// first, so that delayed allocations have their place, unless `sync` is
+// false. Returns 0 or the errno value (EOPNOTSUPP where the file system
+// keeps no block map).
+int ReadBlockMap(int fd, std::vector<Extent>& extents, bool sync = true);
 
 // The node in `dev_root` of the block device `device`, found through
 // `sysfs_root`/dev/block/MAJ:MIN; nothing for an anonymous device (btrfs,

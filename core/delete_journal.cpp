@@ -26,7 +26,11 @@ namespace {
 
 using posix::RetryOnInterrupt;
 
-constexpr std::string_view kHeader = "tarnex delete journal 1\n";
+// The version this program writes. The first version had no birth and is
+// still read: its records match by inode number and size alone.
+constexpr std::string_view kHeader = "tarnex delete journal 2\n";
+constexpr std::string_view kFirstVersionHeader = "tarnex delete journal 1\n";
+static_assert(kHeader.size() == kFirstVersionHeader.size());
 constexpr std::string_view kFlushedKey = "flushed ";
 // The one field that changes while the pass runs, first and of one width, so
 // that each update is a single small write in place.
@@ -102,6 +106,7 @@ std::string FormatRecord(const JournalRecord& record) {
     text += "size " + std::to_string(record.size) + '\n';
     text += "device " + std::to_string(record.device) + '\n';
     text += "inode " + std::to_string(record.inode) + '\n';
+    text += "birth " + std::to_string(record.birth_ns) + '\n';
     text += "filesystem " + std::to_string(record.file_system) + '\n';
     text += "name " + EncodeBytes(record.name) + '\n';
     text += "directory " + EncodeBytes(record.directory) + '\n';
@@ -115,9 +120,11 @@ bool ParseNumber(std::string_view text, Number& value) {
 }
 
 std::optional<JournalRecord> ParseRecord(std::string_view text) {
-    if (text.substr(0, kHeader.size()) != kHeader) {
+    const std::string_view header = text.substr(0, kHeader.size());
+    if (header != kHeader && header != kFirstVersionHeader) {
         return std::nullopt;
     }
+    const int needed = header == kHeader ? 8 : 7;
     text.remove_prefix(kHeader.size());
     JournalRecord record;
     int seen = 0;
@@ -143,6 +150,8 @@ std::optional<JournalRecord> ParseRecord(std::string_view text) {
             ok = ParseNumber(value, record.device);
         } else if (key == "inode") {
             ok = ParseNumber(value, record.inode);
+        } else if (key == "birth") {
+            ok = ParseNumber(value, record.birth_ns);
         } else if (key == "filesystem") {
             ok = ParseNumber(value, record.file_system);
         } else if (key == "name" || key == "directory") {
@@ -159,7 +168,7 @@ std::optional<JournalRecord> ParseRecord(std::string_view text) {
         }
         ++seen;
     }
-    if (seen < 7 || (record.name != kFirstName && record.name != kLastName)) {
+    if (seen < needed || (record.name != kFirstName && record.name != kLastName)) {
         return std::nullopt;
     }
     return record;
@@ -270,6 +279,13 @@ int RandomId(std::string& id) {
 
 enum class Held { kHeld, kUnderWay, kGone, kUnreadable };
 
+// What a record is made unreadable with before its name goes: the same
+// length, so that the write lands on the blocks that held the directory's
+// names.
+bool IsScrubbed(std::string_view text) {
+    return !text.empty() && text.find_first_not_of('\0') == std::string_view::npos;
+}
+
 // Opens a record and takes its lock without waiting: the lock is held by a
 // delete that still runs, and let go by the system when its process ends.
 Held HoldRecord(int journal_fd, const std::string& id, UniqueFd& fd, JournalRecord& record) {
@@ -297,6 +313,9 @@ Held HoldRecord(int journal_fd, const std::string& id, UniqueFd& fd, JournalReco
         return Held::kUnreadable;
     }
     text.resize(static_cast<std::size_t>(count));
+    if (IsScrubbed(text)) {
+        return Held::kGone;  // cut short between its scrub and its removal
+    }
     std::optional<JournalRecord> parsed = ParseRecord(text);
     if (!parsed) {
         return Held::kUnreadable;  // perhaps another version's: left alone
@@ -306,7 +325,23 @@ Held HoldRecord(int journal_fd, const std::string& id, UniqueFd& fd, JournalReco
     return Held::kHeld;
 }
 
-void DropRecord(int journal_fd, const std::string& id) {
+// Overwrites the record open on `fd` with as many zero bytes as it has and
+// flushes them: unlinked as it was, its blocks would go back to the free
+// space with the directory's path in them.
+void ScrubRecord(FileServices& files, int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size <= 0) {
+        return;
+    }
+    const std::string zeros(static_cast<std::size_t>(status.st_size), '\0');
+    if (WriteAllAt(fd, zeros, 0) == 0) {
+        files.DataSync(fd);
+    }
+}
+
+// Drops a record the caller holds (or owns), open on `fd`.
+void DropRecord(FileServices& files, int journal_fd, const std::string& id, int fd) {
+    ScrubRecord(files, fd);
     ::unlinkat(journal_fd, id.c_str(), 0);
 }
 
@@ -314,11 +349,45 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Where the record's file is in the directory open on `dir_fd`: the
-// throwaway name whose entry is the recorded inode of the same file system.
-// The delete checks the identity again through the entry's descriptor.
-bool FindRecordedFile(FileServices& files, int dir_fd, const JournalRecord& record,
-                      std::string& name, ResumePoint& point) {
+// The names of the journal's records, and of the temporaries an earlier
+// version made them under.
+bool ListJournal(int journal_fd, std::vector<std::string>& ids,
+                 std::vector<std::string>& temporaries) {
+    DIR* listing = posix::OpenListing(journal_fd);
+    if (listing == nullptr) {
+        return false;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.front() != '.' && EndsWith(name, kRecordSuffix)) {
+            ids.emplace_back(name);
+        } else if (name.front() == '.' && EndsWith(name, kTemporarySuffix)) {
+            temporaries.emplace_back(name);
+        }
+    }
+    ::closedir(listing);
+    return true;
+}
+
+// Whether the entry bears the recorded file: where both know a birth, the
+// same; and its size, or none at all once the whole pass was on the disk
+// and the file was cut.
+bool IsTheRecordedFile(const FileStatus& entry, const JournalRecord& record) {
+    if (record.birth_ns != 0 && entry.birth_ns != 0 && record.birth_ns != entry.birth_ns) {
+        return false;
+    }
+    return entry.size == record.size || (entry.size == 0 && record.flushed >= record.size);
+}
+
+enum class Found { kNone, kTheFile, kOtherFile };
+
+// Where the record's inode is in the directory open on `dir_fd`: the
+// throwaway name whose entry is the recorded inode of the same file system,
+// and whether it is the recorded file. The delete checks the identity again
+// through the entry's descriptor.
+Found FindRecordedFile(FileServices& files, int dir_fd, const JournalRecord& record,
+                       std::string& name, ResumePoint& point) {
+    Found found = Found::kNone;
     for (const char* candidate : {kLastName, kFirstName}) {
         FileStatus entry;
         if (files.StatAt(dir_fd, candidate, entry) != 0 || !S_ISREG(entry.mode) ||
@@ -330,14 +399,104 @@ bool FindRecordedFile(FileServices& files, int dir_fd, const JournalRecord& reco
             continue;
         }
         name = candidate;
-        point = ResumePoint{entry.device, entry.inode, record.flushed};
-        return true;
+        if (IsTheRecordedFile(entry, record)) {
+            point = ResumePoint{entry.device, entry.inode, record.birth_ns, record.flushed};
+            return Found::kTheFile;
+        }
+        found = Found::kOtherFile;
     }
-    return false;
+    return found;
 }
 
 bool DirectoryIsGone(int error) {
     return error == ENOENT || error == ENOTDIR;
+}
+
+bool IsUnsupported(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// A record made without a name (O_TMPFILE), locked and flushed, and only
+// then linked under `id`: no scan ever sees it unlocked or half written.
+int CreateUnnamed(FileServices& files, int journal_fd, const std::string& id,
+                  std::string_view text, UniqueFd& record) {
+    int opened = -1;
+    if (const int error = RetryOnInterrupt([&] {
+            return opened = ::openat(journal_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        });
+        error != 0) {
+        return error;
+    }
+    UniqueFd fd(opened);
+    int error = RetryOnInterrupt([&] { return ::flock(opened, LOCK_EX); });
+    if (error == 0) {
+        error = WriteAllAt(opened, text, 0);
+    }
+    if (error == 0) {
+        error = files.Sync(opened);
+    }
+    if (error == 0) {
+        error = RetryOnInterrupt([&] {
+            return ::linkat(AT_FDCWD, posix::DescriptorPath(opened).c_str(), journal_fd,
+                            id.c_str(), AT_SYMLINK_FOLLOW);
+        });
+    }
+    if (error != 0) {
+        ScrubRecord(files, opened);
+        return error;
+    }
+    record = std::move(fd);
+    return 0;
+}
+
+// Where the file system makes no file without a name: a temporary name,
+// locked at once. A scan of another process may take and drop it between
+// its create and its lock; then it has no link left, and is made again.
+int CreateNamed(FileServices& files, int journal_fd, const std::string& id,
+                std::string_view text, UniqueFd& record) {
+    for (int attempt = 0;; ++attempt) {
+        std::string temporary;
+        if (const int error = RandomId(temporary); error != 0) {
+            return error;
+        }
+        temporary = '.' + temporary + std::string(kTemporarySuffix);
+        int opened = -1;
+        if (const int error = RetryOnInterrupt([&] {
+                return opened = ::openat(journal_fd, temporary.c_str(),
+                                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            });
+            error != 0) {
+            return error;
+        }
+        UniqueFd fd(opened);
+        int error = RetryOnInterrupt([&] { return ::flock(opened, LOCK_EX); });
+        struct stat status {};
+        if (error == 0 && ::fstat(opened, &status) != 0) {
+            error = errno;
+        }
+        if (error == 0 && status.st_nlink == 0) {
+            if (attempt < 3) {
+                continue;
+            }
+            error = EAGAIN;
+        }
+        if (error == 0) {
+            error = WriteAllAt(opened, text, 0);
+        }
+        if (error == 0) {
+            error = files.Sync(opened);
+        }
+        if (error == 0) {
+            error = RetryOnInterrupt(
+                [&] { return ::renameat(journal_fd, temporary.c_str(), journal_fd, id.c_str()); });
+        }
+        if (error != 0) {
+            DropRecord(files, journal_fd, temporary, opened);
+            return error;
+        }
+        record = std::move(fd);
+        return 0;
+    }
 }
 
 }  // namespace
@@ -362,14 +521,51 @@ std::filesystem::path DefaultJournalDirectory() {
 // record only helps to finish it after an interruption, and a "~" left
 // without one is listed, and told for what it is, all the same.
 void JournalRecorder::BeforeRename(int dir_fd, const FileStatus& file) {
-    if (record_ || file.size <= kLongPass) {
+    if (record_) {
         return;  // a record held already: this run finishes it
     }
-    try {
-        Record(dir_fd, file);
-    } catch (const FileError& error) {
-        failure_ = error.system_error();
-        directory_.reset();
+    if (file.size > kLongPass) {
+        try {
+            Record(dir_fd, file);
+        } catch (const FileError& error) {
+            failure_ = error.system_error();
+            directory_.reset();
+        }
+    }
+    DropOtherRecordsOf(dir_fd, file);
+}
+
+// The records of this inode that no running delete holds are of a run that
+// ended early on this file, or on the file that had its number before:
+// either way this delete is the one that says what becomes of it now.
+void JournalRecorder::DropOtherRecordsOf(int dir_fd, const FileStatus& file) {
+    UniqueFd opened;
+    if (!directory_ && OpenJournalDirectory(journal_.directory(), false, opened) != 0) {
+        return;  // no journal, so no record
+    }
+    const int journal_fd = directory_ ? directory_.get() : opened.get();
+    std::vector<std::string> ids;
+    std::vector<std::string> temporaries;
+    if (!ListJournal(journal_fd, ids, temporaries)) {
+        return;
+    }
+    std::optional<std::uint64_t> file_system;
+    for (const std::string& id : ids) {
+        UniqueFd fd;
+        JournalRecord record;
+        if (id == id_ || HoldRecord(journal_fd, id, fd, record) != Held::kHeld ||
+            record.inode != file.inode) {
+            continue;
+        }
+        if (record.device != file.device) {
+            if (!file_system) {
+                file_system = FileSystemOf(dir_fd);
+            }
+            if (record.file_system == 0 || record.file_system != *file_system) {
+                continue;
+            }
+        }
+        DropRecord(files_, journal_fd, id, fd.get());
     }
 }
 
@@ -377,6 +573,7 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
     JournalRecord record;
     record.device = file.device;
     record.inode = file.inode;
+    record.birth_ns = file.birth_ns;
     record.file_system = FileSystemOf(dir_fd);
     record.name = kLastName;
     record.size = file.size;
@@ -384,37 +581,20 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
     CheckJournal(OpenJournalDirectory(journal_.directory(), true, directory_), "mkdir(journal)");
     std::string id;
     CheckJournal(RandomId(id), "getrandom");
-    const std::string temporary = '.' + id + std::string(kTemporarySuffix);
     id += kRecordSuffix;
 
-    int opened = -1;
-    CheckJournal(RetryOnInterrupt([&] {
-                     return opened =
-                                ::openat(directory_.get(), temporary.c_str(),
-                                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-                 }),
-                 "open(journal)");
-    UniqueFd written(opened);
-    // Locked before it has a record's name, so that no one ever sees the
-    // record of a running delete unlocked.
-    CheckJournal(RetryOnInterrupt([&] { return ::flock(opened, LOCK_EX); }), "flock(journal)");
-    int error = WriteAllAt(opened, FormatRecord(record), 0);
-    if (error == 0) {
-        error = RetryOnInterrupt([&] { return ::fsync(opened); });
+    const std::string text = FormatRecord(record);
+    UniqueFd written;
+    int error = CreateUnnamed(files_, directory_.get(), id, text, written);
+    // ENOENT: no /proc to link the record through.
+    if (IsUnsupported(error) || error == ENOENT) {
+        error = CreateNamed(files_, directory_.get(), id, text, written);
     }
-    if (error == 0) {
-        error = RetryOnInterrupt([&] {
-            return ::renameat(directory_.get(), temporary.c_str(), directory_.get(), id.c_str());
-        });
-    }
-    if (error != 0) {
-        DropRecord(directory_.get(), temporary);
-        throw JournalError(error, "write(journal)");
-    }
+    CheckJournal(error, "write(journal)");
     // The record must be on the disk before the file's name goes.
-    error = RetryOnInterrupt([&] { return ::fsync(directory_.get()); });
+    error = files_.Sync(directory_.get());
     if (error != 0 && error != EINVAL) {
-        DropRecord(directory_.get(), id);
+        DropRecord(files_, directory_.get(), id, written.get());
         throw JournalError(error, "fsync(journal)");
     }
     record_ = std::move(written);
@@ -440,18 +620,18 @@ void JournalRecorder::Flushed(std::uint64_t bytes_done, std::uint64_t bytes_tota
     // A failed update only leaves an earlier offset: a later run then
     // overwrites a little more than it had to.
     if (WriteAllAt(record_.get(), FlushedField(safe), kFlushedOffset) == 0 &&
-        RetryOnInterrupt([&] { return ::fdatasync(record_.get()); }) == 0) {
+        files_.DataSync(record_.get()) == 0) {
         flushed_ = safe;
     }
 }
 
 // No directory sync: a record that comes back after a crash finds its file
-// gone, and is dropped then.
+// gone (or is the scrubbed one), and is dropped then.
 void JournalRecorder::Erased() {
     if (!record_) {
         return;
     }
-    DropRecord(directory_.get(), id_);
+    DropRecord(files_, directory_.get(), id_, record_.get());
     record_.reset();
     directory_.reset();
 }
@@ -473,24 +653,8 @@ std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const
     }
     std::vector<std::string> ids;
     std::vector<std::string> temporaries;
-    {
-        const int listed = ::dup(journal.get());
-        DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
-        if (listing == nullptr) {
-            if (listed >= 0) {
-                ::close(listed);
-            }
-            return records;
-        }
-        while (const dirent* entry = ::readdir(listing)) {
-            const std::string_view name = entry->d_name;
-            if (name.front() != '.' && EndsWith(name, kRecordSuffix)) {
-                ids.emplace_back(name);
-            } else if (name.front() == '.' && EndsWith(name, kTemporarySuffix)) {
-                temporaries.emplace_back(name);
-            }
-        }
-        ::closedir(listing);
+    if (!ListJournal(journal.get(), ids, temporaries)) {
+        return records;
     }
     // A record that never got its name belongs to a run that ended before
     // its first rename: its file kept its own name and was never touched.
@@ -500,31 +664,38 @@ std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const
         const Held held = HoldRecord(journal.get(), temporary, fd, unused);
         if (held == Held::kHeld || held == Held::kUnreadable) {
             if (fd && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
-                DropRecord(journal.get(), temporary);
+                DropRecord(files, journal.get(), temporary, fd.get());
             }
         }
     }
     for (const std::string& id : ids) {
         UniqueFd fd;
         JournalRecord record;
-        if (HoldRecord(journal.get(), id, fd, record) != Held::kHeld) {
+        const Held held = HoldRecord(journal.get(), id, fd, record);
+        if (held == Held::kGone && fd) {
+            DropRecord(files, journal.get(), id, fd.get());  // a scrubbed one
+        }
+        if (held != Held::kHeld) {
             continue;
         }
         UniqueFd dir(files);
         const int error = files.OpenDirectory(record.directory, dir.out());
         if (DirectoryIsGone(error)) {
-            DropRecord(journal.get(), id);
+            DropRecord(files, journal.get(), id, fd.get());
             continue;
         }
         std::string name;
         ResumePoint point;
-        if (error == 0 && !FindRecordedFile(files, dir.get(), record, name, point)) {
-            DropRecord(journal.get(), id);
+        const Found found =
+            error == 0 ? FindRecordedFile(files, dir.get(), record, name, point) : Found::kTheFile;
+        if (found == Found::kNone) {
+            DropRecord(files, journal.get(), id, fd.get());
             continue;
         }
         if (error == 0) {
             record.name = name;
         }
+        record.other_file = found == Found::kOtherFile;
         // A directory that cannot be looked into now is listed: finishing
         // it will say why it cannot be done.
         records.push_back(std::move(record));
@@ -557,7 +728,7 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
     UniqueFd dir(files);
     if (const int error = files.OpenDirectory(record.directory, dir.out()); error != 0) {
         if (DirectoryIsGone(error)) {
-            DropRecord(directory.get(), id);
+            DropRecord(files, directory.get(), id, held.get());
             return FinishOutcome::kGone;
         }
         FileError failure = FileErrorFromErrno(error, "open(directory)");
@@ -567,11 +738,12 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
     }
     std::string name;
     ResumePoint point;
-    if (!FindRecordedFile(files, dir.get(), record, name, point)) {
-        DropRecord(directory.get(), id);
-        return FinishOutcome::kGone;
+    const Found found = FindRecordedFile(files, dir.get(), record, name, point);
+    if (found != Found::kTheFile) {
+        DropRecord(files, directory.get(), id, held.get());
+        return found == Found::kNone ? FinishOutcome::kGone : FinishOutcome::kNotTheFile;
     }
-    JournalRecorder recorder(journal);
+    JournalRecorder recorder(journal, files);
     recorder.Adopt(std::move(directory), std::move(held), id, record.flushed);
     FinishDeleteAt(dir.get(), name, point, generator, files, progress, &recorder);
     return FinishOutcome::kFinished;

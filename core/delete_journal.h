@@ -3,12 +3,18 @@
 // pass cut short by a kill or a power cut can be finished later instead of
 // leaving the data behind unsaid.
 //
-// A record holds the file's device, inode and file system, the directory it
-// is in, the throwaway name it carries, its size and how many of its bytes
-// are overwritten and flushed. Never the file's own name: the journal must
-// not become a list of what the user destroyed. The process that writes a
-// record holds a lock on it while the delete runs; a record nobody holds is
-// one whose run has ended without erasing the file.
+// A record holds the file's device, inode, birth and file system, the
+// directory it is in, the throwaway name it carries, its size and how many
+// of its bytes are overwritten and flushed. Never the file's own name: the
+// journal must not become a list of what the user destroyed. The directory's
+// path is a list of names too, so a record is overwritten in place and
+// flushed before it is removed. The process that writes a record holds a
+// lock on it while the delete runs; a record nobody holds is one whose run
+// has ended without erasing the file.
+//
+// A record begins with a line that names its kind and version; a file in
+// the journal whose first line this program does not know is left alone, so
+// that another kind of record can be added under a suffix of its own.
 #pragma once
 
 #include <sys/types.h>
@@ -31,6 +37,11 @@ struct JournalRecord {
     std::string id;  // the record's name in the journal
     dev_t device = 0;
     ino_t inode = 0;
+    // The inode's birth (FileStatus::birth_ns); 0 where the file system
+    // keeps none, or in a record of the first version. An inode number is
+    // given to a new file once the old one is gone: with the size, the birth
+    // tells the recorded file from whatever has its number now.
+    std::int64_t birth_ns = 0;
     // The file system's own identity (statfs), which, unlike the device
     // number, stays the same when a disk comes back under another device.
     std::uint64_t file_system = 0;
@@ -38,6 +49,9 @@ struct JournalRecord {
     std::string name;       // the throwaway name the file carries last
     std::uint64_t size = 0;
     std::uint64_t flushed = 0;
+    // The throwaway name holds the recorded inode number, but not the
+    // recorded file: a leftover to show, never one to finish.
+    bool other_file = false;
 };
 
 class DeleteJournal {
@@ -46,8 +60,9 @@ class DeleteJournal {
         : directory_(std::move(directory)) {}
     const std::filesystem::path& directory() const { return directory_; }
 
-    // The records of ended runs whose file is still there under a throwaway
-    // name. Records whose file is gone are dropped on the way, silently;
+    // The records of ended runs whose inode is still there under a
+    // throwaway name, other_file set where that entry is not the recorded
+    // file. Records whose file is gone are dropped on the way, silently;
     // records a running delete holds are not listed.
     std::vector<JournalRecord> Interrupted(FileServices& files = PosixFileServices()) const;
 
@@ -60,9 +75,17 @@ class DeleteJournal {
 // milliseconds, and without its early directory sync a crash brings it
 // back under its own name anyway. Destroyed without Erased(), it leaves the
 // record for a later run to finish.
+//
+// A delete of a file that a record names already (what an interrupted
+// delete left, deleted again by any way in) makes that record its own:
+// every record of the same inode nobody holds is dropped, so that no later
+// run can apply an old offset to whatever file has the inode by then.
 class JournalRecorder : public DeleteHook {
   public:
-    explicit JournalRecorder(const DeleteJournal& journal) : journal_(journal) {}
+    // `files` makes the record's and the journal's flushes.
+    explicit JournalRecorder(const DeleteJournal& journal,
+                             FileServices& files = PosixFileServices())
+        : journal_(journal), files_(files) {}
 
     // Where the record cannot be made durable (a state directory that is
     // read-only, full or someone else's), the delete goes on without it and
@@ -82,8 +105,10 @@ class JournalRecorder : public DeleteHook {
   private:
     // Throws FileError (step kJournal) at the first call that fails.
     void Record(int dir_fd, const FileStatus& file);
+    void DropOtherRecordsOf(int dir_fd, const FileStatus& file);
 
     const DeleteJournal& journal_;
+    FileServices& files_;
     UniqueFd directory_;
     UniqueFd record_;
     std::string id_;
@@ -96,13 +121,17 @@ enum class FinishOutcome {
     kFinished,  // the pass and every step after it are done; the record is gone
     kGone,      // the file is no longer there; the record is dropped
     kUnderWay,  // a running delete holds the record
+    // The throwaway name holds another file with the recorded inode number:
+    // it is left as it is, and the record, whose file is gone, is dropped.
+    kNotTheFile,
 };
 
 // Finishes the delete of the record `id`: the pass from the recorded offset
 // and every step after it, holding the record meanwhile so that no other
 // run takes it up too. The file is the entry under a throwaway name in the
 // recorded directory whose descriptor shows the recorded inode of the same
-// file system. A failing step throws its FileError, as the delete does; the
+// file system, with the recorded birth and size (or cut to zero after a
+// whole pass). A failing step throws its FileError, as the delete does; the
 // record then stays, with what was done so far.
 FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
                                       const ProgressCallback& progress = {});

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "core/delete_journal.h"
+
 namespace tarnex {
 
 std::string_view DeleteStepName(DeleteStep step) {
@@ -118,8 +120,12 @@ DeleteRecord RecordedDelete(const std::filesystem::path& path, const VerifyOptio
     }
     record.started = std::chrono::system_clock::now();
     OverwriteVerifier verifier(options);
+    // Kept in the journal as every delete is, and taking over what it holds
+    // of the file already.
+    const DeleteJournal journal;
+    JournalRecorder recorder(journal);
     try {
-        SecureDelete(path, progress, &verifier);
+        SecureDelete(path, progress, &verifier, &recorder);
         record.deleted = true;
     } catch (const FileError& error) {
         record.error = error.what();

@@ -33,6 +33,10 @@ struct FileStatus {
     std::uint64_t mount_id = 0;
     // Whether the entry is the root of a mount, as the kernel says.
     bool mount_root = false;
+    // Whether the file system encrypts the file's contents (fscrypt), as
+    // statx says: its blocks on the device hold ciphertext, never what was
+    // written.
+    bool encrypted = false;
 };
 
 // Whether two looks saw the same file: the same device and inode, and, where
@@ -121,6 +125,11 @@ class FileServices {
     virtual int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) = 0;
     // Removes the empty subdirectory `name`.
     virtual int RemoveDirectoryAt(int dir_fd, const std::string& name) = 0;
+    // Reads the whole regular file `name`, never through a link and never
+    // waiting on a FIFO; EFBIG when it holds more than `limit` bytes, EINVAL
+    // when it is not a regular file.
+    virtual int ReadFileAt(int dir_fd, const std::string& name, std::size_t limit,
+                           std::string& text) = 0;
     // Flushes the whole file system that holds the descriptor's file, journal
     // and the blocks it logged included, to the device.
     virtual int SyncFileSystem(int fd) = 0;

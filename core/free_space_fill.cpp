@@ -1,20 +1,16 @@
 #include "core/free_space_fill.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/random.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <optional>
 #include <utility>
 
+#include "core/changed_settings.h"
 #include "core/mount_table.h"
 #include "core/posix_calls.h"
 #include "core/unique_fd.h"
@@ -64,11 +60,17 @@ void Check(int error, const char* operation) {
 
 UniqueFd OpenDirectory(const std::filesystem::path& directory) {
     int fd = -1;
-    Check(posix::RetryOnInterrupt([&] {
-              fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-              return fd;
-          }),
-          "open(directory)");
+    const int error = posix::RetryOnInterrupt([&] {
+        fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return fd;
+    });
+    if (error != 0) {
+        // The step tells a path that is no directory, a mistake of the
+        // command line, from a failure of the wipe.
+        FileError failure = FileErrorFromErrno(error, "open");
+        failure.set_step(DeleteStep::kOpenDirectory);
+        throw failure;
+    }
     return UniqueFd(fd);
 }
 
@@ -78,107 +80,6 @@ std::string MountType(int dir_fd) {
     const auto mount = MountOf(dir_fd);
     return mount ? mount->type : std::string();
 }
-
-// ext4 keeps a few free clusters (2%, at most 4096) away from every writer,
-// root too; they hold old contents like any other free block. Root may
-// lower the reserve for the fill's duration. It is set back however the
-// fill ends: by this object, or, should the process be killed, by a guard
-// process that waits for the process to go.
-class Ext4Reserve {
-  public:
-    Ext4Reserve(int dir_fd, const std::string& type) {
-        struct stat st {};
-        if ((type != "ext4" && type != "ext3") || ::fstat(dir_fd, &st) != 0) {
-            return;
-        }
-        std::error_code error;
-        const std::filesystem::path device =
-            std::filesystem::canonical("/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
-                                           std::to_string(minor(st.st_dev)),
-                                       error);
-        if (error) {
-            return;
-        }
-        knob_ = std::filesystem::path("/sys/fs/ext4") / device.filename() / "reserved_clusters";
-        std::ifstream in(knob_);
-        if (!(in >> original_)) {
-            knob_.clear();
-        }
-    }
-    Ext4Reserve(const Ext4Reserve&) = delete;
-    Ext4Reserve& operator=(const Ext4Reserve&) = delete;
-    ~Ext4Reserve() {
-        if (lowered_) {
-            Write(std::to_string(original_));
-        }
-        if (guard_ > 0) {
-            ::close(guard_pipe_);
-            ::waitpid(guard_, nullptr, 0);
-        }
-    }
-
-    // True when the fill may take the reserve.
-    bool Lower() {
-        if (original_ == 0 || ::access(knob_.c_str(), W_OK) != 0 || !StartGuard()) {
-            return false;
-        }
-        lowered_ = Write("0");
-        return lowered_;
-    }
-
-  private:
-    bool Write(const std::string& value) const {
-        std::ofstream out(knob_);
-        out << value << '\n';
-        out.flush();
-        return static_cast<bool>(out);
-    }
-
-    bool StartGuard() {
-        int pipe_fds[2];
-        if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
-            return false;
-        }
-        // Made before the fork: the guard may only make calls that are safe
-        // in the child of a process with threads.
-        const std::string knob = knob_.string();
-        const std::string value = std::to_string(original_) + "\n";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            struct sigaction ignore {};
-            ignore.sa_handler = SIG_IGN;
-            for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
-                ::sigaction(signal, &ignore, nullptr);
-            }
-            // Holds nothing of the process's, so that no reader waits for it.
-            ::dup2(pipe_fds[0], 0);
-            ::close_range(1, ~0U, 0);
-            char byte;
-            while (::read(0, &byte, 1) != 0 && errno == EINTR) {
-            }
-            const int fd = ::open(knob.c_str(), O_WRONLY | O_CLOEXEC);
-            if (fd >= 0) {
-                [[maybe_unused]] const ssize_t written = ::write(fd, value.data(), value.size());
-                ::close(fd);
-            }
-            ::_exit(0);
-        }
-        ::close(pipe_fds[0]);
-        if (pid < 0) {
-            ::close(pipe_fds[1]);
-            return false;
-        }
-        guard_ = pid;
-        guard_pipe_ = pipe_fds[1];
-        return true;
-    }
-
-    std::filesystem::path knob_;
-    std::uint64_t original_ = 0;
-    bool lowered_ = false;
-    pid_t guard_ = -1;
-    int guard_pipe_ = -1;
-};
 
 struct SpaceNow {
     std::uint64_t free = 0;
@@ -406,7 +307,8 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
         std::clamp<std::uint64_t>(outcome.before.block_size, kFillBlockSize, kWriteSize);
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> full_since;
-    Ext4Reserve ext4_reserve(dir.get(), outcome.before.file_system);
+    Ext4ReserveLowering ext4_reserve(dir.get(), outcome.before.file_system,
+                                     options.journal_directory);
     if (options.limit == 0) {
         ext4_reserve.Lower();  // a trial never comes near the reserve
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 
@@ -58,6 +59,9 @@ struct FreeSpaceFillOptions {
     bool unnamed_files = true;
     // Gives the pattern's block; one of its own, from state 0, when null.
     FillGenerator* generator = nullptr;
+    // Where a setting the fill changes for a while (ext4's reserve) is
+    // recorded first, for a later run to put back should this one be killed.
+    std::filesystem::path journal_directory = DefaultJournalDirectory();
 };
 
 struct FreeSpaceOutcome {

@@ -3,6 +3,7 @@
 // from ending the program) is written once.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -34,6 +35,23 @@ inline int CloseDescriptor(int fd) {
         return 0;
     }
     return errno;
+}
+
+// A listing of the directory open on `fd`, through a copy of the descriptor
+// that, like every descriptor of this program, a worker started meanwhile
+// does not inherit; nullptr with errno set when it cannot be had.
+inline DIR* OpenListing(int fd) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+        return nullptr;
+    }
+    DIR* listing = ::fdopendir(copy);
+    if (listing == nullptr) {
+        const int saved = errno;
+        ::close(copy);
+        errno = saved;
+    }
+    return listing;
 }
 
 // The file behind a descriptor, as a name that resolves to it and nothing else.

@@ -48,6 +48,8 @@ int StatxAt(int dir_fd, const char* name, int flags, FileStatus& status) {
     }
     status.mount_root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
                         (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    status.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) != 0 &&
+                       (sx.stx_attributes & STATX_ATTR_ENCRYPTED) != 0;
     return 0;
 }
 
@@ -268,6 +270,46 @@ class PosixFiles final : public FileServices {
     }
 
     int SyncFileSystem(int fd) override { return ::syncfs(fd) == 0 ? 0 : errno; }
+
+    int ReadFileAt(int dir_fd, const std::string& name, std::size_t limit,
+                   std::string& text) override {
+        text.clear();
+        // Looked at before the open: opening a device node can itself do
+        // something (a tape rewinds), and the open is not needed to say no.
+        FileStatus before;
+        if (int error = StatAt(dir_fd, name, before)) {
+            return error;
+        }
+        if (!S_ISREG(before.mode)) {
+            return EINVAL;
+        }
+        int fd = -1;
+        if (int error =
+                OpenAtRetrying(dir_fd, name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0, fd)) {
+            return error;
+        }
+        FileStatus status;
+        int error = Status(fd, status);
+        if (error == 0 && !S_ISREG(status.mode)) {
+            error = EINVAL;
+        }
+        char buffer[4096];
+        while (error == 0) {
+            ssize_t got = -1;
+            error = RetryOnInterrupt([&] { return got = ::read(fd, buffer, sizeof buffer); });
+            if (error != 0 || got == 0) {
+                break;
+            }
+            if (text.size() + static_cast<std::size_t>(got) > limit) {
+                error = EFBIG;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        posix::CloseDescriptor(fd);
+        return error;
+    }
 };
 
 }  // namespace

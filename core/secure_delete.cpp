@@ -194,9 +194,15 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
 }
 
 // A writer that had the file open before the lease could be taken may still
-// be appending; each round overwrites what grew during the last. What a
-// writer adds after the last round is cut off with the rest.
-constexpr int kGrowthRounds = 8;
+// be appending; each round overwrites what grew during the last, until a
+// flushed round ends at the size it began with. Only then is every byte the
+// flush took to the device overwritten: what a writer adds after that look
+// never left the cache, and goes with the cut. A file that still grows
+// after this many rounds is left uncut, and the delete fails.
+constexpr int kGrowthRounds = 16;
+// Whole passes again for a file changed after its pass, before the delete
+// gives up on a writer that does not stop.
+constexpr int kPassesAfterAChange = 4;
 
 // One delete of one entry of an open directory, as the steps it takes. Each
 // step throws FileError at its first failing call; where_ and written_
@@ -265,7 +271,9 @@ class Deletion {
                                     "fstat", examined_.mode & S_IFMT);
         }
         if (resume_ != nullptr &&
-            (examined_.device != resume_->device || examined_.inode != resume_->inode)) {
+            !SameFile(examined_, FileStatus{.device = resume_->device,
+                                            .inode = resume_->inode,
+                                            .birth_ns = resume_->birth_ns})) {
             throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
                                     "fstat");
         }
@@ -436,10 +444,16 @@ class Deletion {
         return after.links + 1 == links_before;
     }
 
+    // Told of the file as the open for writing left it: a union file system
+    // copies the file up then, which gives it a new birth.
     void RecordBeforeRenaming() {
         if (hook_ != nullptr) {
             step_ = DeleteStep::kJournal;
-            hook_->BeforeRename(dir_fd_, examined_);
+            FileStatus now;
+            if (files_.Status(file_.get(), now) != 0 || !SameInode(now, examined_)) {
+                now = examined_;
+            }
+            hook_->BeforeRename(dir_fd_, now);
         }
     }
 
@@ -480,7 +494,6 @@ class Deletion {
         if (leased && files_.HoldsWriteLease(file_.get(), held) == 0 && !held) {
             PassFrom(0);
         }
-        Check(files_.Status(file_.get(), after_pass_), "fstat");
     }
 
     // A copy-on-write file system that is full refuses the first write: the
@@ -510,16 +523,24 @@ class Deletion {
             pattern_->Cover(size);
             Overwrite(files_, file_.get(), done, size, *pattern_, progress_, hook_, wrote_any_);
             written_ = Written::kWhole;
-            FileStatus now;
-            Check(files_.Status(file_.get(), now), "fstat");
-            if (now.size <= size || round == kGrowthRounds) {
+            // The look that tells a later change, after the flush: the
+            // kernel (from 6.13) gives the next change a finer time then, so
+            // even a change in the same tick shows.
+            Check(files_.Status(file_.get(), after_pass_), "fstat");
+            if (after_pass_.size <= size) {
                 break;
             }
             written_ = Written::kPartly;
+            if (round == kGrowthRounds) {
+                throw KeptGrowing();
+            }
             done = size;
-            size = now.size;
+            size = after_pass_.size;
         }
-        passed_size_ = size;
+    }
+
+    static FileError KeptGrowing() {
+        return FileErrorFromFact(FailureFact::kKeptGrowing, error_code::kAccessDenied, "fstat");
     }
 
     void Cut() {
@@ -528,25 +549,42 @@ class Deletion {
         }
         step_ = DeleteStep::kTruncate;
         // A writer that got in after the pass (no lease could be had, or it
-        // ended) changed the file since: what it wrote is overwritten too.
-        // The look at the times after the pass makes the kernel (from 6.13)
-        // give the next change a finer time, so even a change in the same
-        // tick shows.
-        FileStatus now;
-        Check(files_.Status(file_.get(), now), "fstat");
-        if (now.change_ns != after_pass_.change_ns || now.size != after_pass_.size) {
+        // ended) changed the file since: what it wrote is overwritten too,
+        // and the file looked at again, until a look finds it as the last
+        // pass left it.
+        // The verification comes before the cut, which frees the old blocks
+        // and takes them out of the descriptor's reach; it covers all the
+        // file holds at the cut, what grew during the pass too. Whatever the
+        // check did, the look after it is the last before the cut.
+        bool verified = false;
+        for (int pass = 0;; ++pass) {
+            if (Unchanged()) {
+                if (verified || observer_ == nullptr) {
+                    break;
+                }
+                observer_->AfterFlush(file_.get(), block_, after_pass_.size);
+                verified = true;
+                continue;
+            }
             step_ = DeleteStep::kOverwrite;
+            if (pass >= kPassesAfterAChange) {
+                written_ = Written::kPartly;
+                throw KeptGrowing();
+            }
             PassFrom(0);
+            verified = false;
             step_ = DeleteStep::kTruncate;
-        }
-        // Before the cut, which frees the old blocks and takes them out of
-        // the descriptor's reach.
-        if (observer_) {
-            observer_->AfterFlush(file_.get(), block_, passed_size_);
         }
         Check(files_.SeekToStart(file_.get()), "lseek");
         Check(files_.Truncate(file_.get(), 0), "ftruncate");
         written_ = Written::kCut;
+    }
+
+    // Whether the file is as the last pass left it.
+    bool Unchanged() {
+        FileStatus now;
+        Check(files_.Status(file_.get(), now), "fstat");
+        return now.change_ns == after_pass_.change_ns && now.size == after_pass_.size;
     }
 
     // Found at the renames, told once the data is gone.
@@ -688,7 +726,6 @@ class Deletion {
     FileStatus after_pass_;
     FillBlock block_{};
     std::optional<FillPattern> pattern_;
-    std::uint64_t passed_size_ = 0;  // how far the last pass reached
     std::string own_name_;
     std::string name_;  // the name the file has now, while where_ is a name
     Where where_ = Where::kOwnName;

@@ -69,6 +69,7 @@ enum class FailureFact {
     kNoSafeRename,      // the file system can neither rename without replacing nor link
     kCannotDelete,      // refusal() says what the look before any change found in the way
     kMountPoint,        // the entry is another mount, whose contents are not the folder's
+    kKeptGrowing,       // another program kept writing to the file: it was not cut
 };
 
 // A failed file operation. what() is the message the user sees (without the
@@ -277,6 +278,7 @@ void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generato
 struct ResumePoint {
     dev_t device = 0;
     ino_t inode = 0;
+    std::int64_t birth_ns = 0;  // 0: not known
     std::uint64_t flushed = 0;
 };
 

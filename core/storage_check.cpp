@@ -36,6 +36,7 @@
 #include "core/mount_table.h"
 #include "core/path.h"
 #include "core/posix_calls.h"
+#include "core/storage_facts.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
 
@@ -327,15 +328,19 @@ FindingKind KindOf(Storage storage) {
 // ---------------------------------------------------------------------------
 // The checks that need a readable descriptor.
 
-bool HasSharedExtent(int fd) {
-    bool shared = false;
-    // No sync: that would write the file's dirty pages. A map that cannot be
-    // read shares nothing the check could name.
+// Which of the `wanted` flags (FIEMAP_EXTENT_*) any of the file's extents
+// has. No sync: that would write the file's dirty pages. A map that cannot
+// be read has none the check could name.
+std::uint32_t ExtentFlags(int fd, std::uint32_t wanted) {
+    std::uint32_t seen = 0;
+    if (fd < 0 || wanted == 0) {
+        return seen;
+    }
     VisitExtents(fd, false, [&](const Extent& extent) {
-        shared = (extent.flags & FIEMAP_EXTENT_SHARED) != 0;
-        return !shared;
+        seen |= extent.flags & wanted;
+        return seen != wanted;
     });
-    return shared;
+    return seen;
 }
 
 // Labels that a security module puts on every file: not the user's data.
@@ -450,7 +455,7 @@ std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) 
         if (OpenAt(AT_FDCWD, (it->path() / "fd").c_str(), O_RDONLY | O_DIRECTORY, fds) != 0) {
             continue;
         }
-        DIR* listing = ::fdopendir(::dup(fds.get()));
+        DIR* listing = posix::OpenListing(fds.get());
         if (listing == nullptr) {
             continue;
         }
@@ -487,9 +492,9 @@ void CollectSolidStateDisksAt(const fs::path& sysfs_root, const fs::path& link, 
     if (!seen.insert(node).second) {
         return;
     }
-    if (const auto backing = ReadSmallFile(node / "loop" / "backing_file")) {
+    if (const auto image = LoopImageAt(node)) {
         struct stat st {};
-        if (PathStatus(TrimLineEnd(*backing).c_str(), st) == 0) {
+        if (PathStatus(image->file.c_str(), st) == 0) {
             CollectSolidStateDisks(sysfs_root, st.st_dev, depth + 1, seen, disks);
         }
         return;
@@ -532,7 +537,7 @@ std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount) {
 
 // What does not change while one check runs: the device's place in the
 // device stack, and the file system's own options.
-struct DeviceFacts {
+struct StackFacts {
     std::vector<std::string> solid_state;
     // A loop device's backing file.
     std::optional<std::string> backing_file;
@@ -557,8 +562,8 @@ std::string KernelName(const fs::path& node, const Mount* mount) {
     return {};
 }
 
-DeviceFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
-    DeviceFacts facts;
+StackFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
+    StackFacts facts;
     facts.solid_state = SolidStateDisks(device, options.sysfs_root);
     std::error_code error;
     fs::path node = fs::canonical(options.sysfs_root / "dev/block" / DeviceNumber(device), error);
@@ -576,8 +581,8 @@ DeviceFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheck
     if (fs::exists(node / "partition", error)) {
         node = node.parent_path();
     }
-    if (const auto backing = ReadSmallFile(node / "loop/backing_file")) {
-        facts.backing_file = TrimLineEnd(*backing);
+    if (const auto image = LoopImageAt(node)) {
+        facts.backing_file = image->file;
     }
     return facts;
 }
@@ -850,7 +855,7 @@ std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
     if (OpenAt(dir_fd, ".", O_RDONLY | O_DIRECTORY, readable) != 0) {
         return entries;
     }
-    DIR* listing = ::fdopendir(::dup(readable.get()));
+    DIR* listing = posix::OpenListing(readable.get());
     if (listing == nullptr) {
         return entries;
     }
@@ -873,6 +878,17 @@ bool MayShareExtents(const std::optional<unsigned long>& magic, const Status& st
     constexpr unsigned long kNeverShared[] = {TMPFS_MAGIC, RAMFS_MAGIC, EXT4_SUPER_MAGIC};
     return !magic || std::find(std::begin(kNeverShared), std::end(kNeverShared), *magic) ==
                          std::end(kNeverShared);
+}
+
+// Data small enough for a file system that otherwise overwrites in place to
+// keep among its own records (ext4's inline data lives in the inode, which
+// is at most a block of 64 KiB). Where the file system writes anew anyway,
+// that finding says all: its small files are inline only once written back
+// (btrfs), which the check, writing nothing, does not wait for.
+bool MayBeInline(const FileSystem& file_system, const Status& status) {
+    constexpr std::uint64_t kLargestInline = 64 * 1024;
+    return file_system.storage == Storage::kLocal && status.size > 0 &&
+           status.size <= kLargestInline;
 }
 
 // The path of a file to check, as the delete takes it: the last name is
@@ -923,7 +939,7 @@ class CheckRun {
     const Mount* MountOf(int fd, const Status& status);
     MountLook LookAtMountOf(int fd, const Status& status);
     std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount);
-    const DeviceFacts& FactsOf(dev_t device, const Mount* mount);
+    const StackFacts& FactsOf(dev_t device, const Mount* mount);
     const ExecutableMappings& Mappings();
     const ExecutableMappings* MappingsIfRead();
     bool LeaseHeld(const Status& status);
@@ -978,7 +994,7 @@ class CheckRun {
     std::set<std::uint64_t> reread_for_;  // mount IDs the table was read again for
     std::unordered_map<std::uint64_t, MountLook> mount_looks_;
     std::map<std::pair<dev_t, std::string>, std::optional<dev_t>> block_devices_;
-    std::map<dev_t, DeviceFacts> devices_;
+    std::map<dev_t, StackFacts> devices_;
     std::optional<ExecutableMappings> mappings_;
     std::optional<Leases> leases_;
     std::chrono::steady_clock::time_point leases_read_;
@@ -1055,7 +1071,7 @@ std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
     return found->second;
 }
 
-const DeviceFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
+const StackFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
     const std::lock_guard lock(mutex_);
     auto found = devices_.find(device);
     if (found == devices_.end()) {
@@ -1149,8 +1165,10 @@ struct StorageLook {
     FileSystem file_system;
     std::optional<unsigned> inode_flags;
     // Null where the file system writes to no block device of this machine.
-    const DeviceFacts* device;
-    bool extents_may_be_shared;
+    const StackFacts* device;
+    // FIEMAP_EXTENT_SHARED and FIEMAP_EXTENT_DATA_INLINE, where the file's
+    // extents have them.
+    std::uint32_t extent_flags;
 };
 
 std::optional<Finding> FileSystemFinding(const StorageLook& look) {
@@ -1168,14 +1186,35 @@ std::optional<Finding> FileSystemFinding(const StorageLook& look) {
 }
 
 std::optional<Finding> SharedExtentsFinding(const StorageLook& look) {
-    if (look.readable_fd < 0 || !look.extents_may_be_shared || !HasSharedExtent(look.readable_fd)) {
+    if ((look.extent_flags & FIEMAP_EXTENT_SHARED) == 0) {
         return std::nullopt;
     }
     return Finding(FindingKind::kSharedExtents);
 }
 
+// Kept in the file system's own records, the data are overwritten where no
+// block map can show it and no read of the device can find them, and the
+// records pass through the journal.
+std::optional<Finding> InlineDataFinding(const StorageLook& look) {
+    if ((look.extent_flags & FIEMAP_EXTENT_DATA_INLINE) == 0) {
+        return std::nullopt;
+    }
+    Finding finding(FindingKind::kInlineData);
+    finding.file_system = look.file_system.name;
+    return finding;
+}
+
 bool IsExt(const Mount* mount) {
     return mount && (mount->type == "ext4" || mount->type == "ext3");
+}
+
+// Mounted so, set so in the superblock (which only the driver's own
+// options show), or set on the file.
+bool DataJournalled(const Mount& mount, const StackFacts* device,
+                    std::optional<unsigned> inode_flags) {
+    return HasOption(mount.super_options, "data=journal") ||
+           (device && HasOption(device->ext4_options, "data=journal", '\n')) ||
+           (inode_flags && (*inode_flags & FS_JOURNAL_DATA_FL) != 0);
 }
 
 std::optional<Finding> JournalFinding(const StorageLook& look) {
@@ -1183,13 +1222,7 @@ std::optional<Finding> JournalFinding(const StorageLook& look) {
     if (!IsExt(mount)) {
         return std::nullopt;
     }
-    // Mounted so, set so in the superblock (which only the driver's own
-    // options show), or set on the file.
-    const bool journalled =
-        HasOption(mount->super_options, "data=journal") ||
-        (look.device && HasOption(look.device->ext4_options, "data=journal", '\n')) ||
-        (look.inode_flags && (*look.inode_flags & FS_JOURNAL_DATA_FL) != 0);
-    if (!journalled) {
+    if (!DataJournalled(*mount, look.device, look.inode_flags)) {
         return std::nullopt;
     }
     Finding finding(FindingKind::kJournal);
@@ -1211,13 +1244,13 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
                                   std::vector<Finding>& findings) {
     const MountLook mount_look = LookAtMountOf(fd, status);
     const Mount* mount = MountOf(fd, status);
-    StorageLook look{status,
-                     readable_fd,
-                     mount,
-                     Identify(mount_look.magic.value_or(0), mount),
-                     std::nullopt,
-                     nullptr,
-                     MayShareExtents(mount_look.magic, status)};
+    StorageLook look{
+        status,       readable_fd, mount, Identify(mount_look.magic.value_or(0), mount),
+        std::nullopt, nullptr,     0};
+    // One walk of the extents for both questions, and only where either may be yes.
+    look.extent_flags = ExtentFlags(
+        readable_fd, (MayShareExtents(mount_look.magic, status) ? FIEMAP_EXTENT_SHARED : 0) |
+                         (MayBeInline(look.file_system, status) ? FIEMAP_EXTENT_DATA_INLINE : 0));
     // The inode's flags tell only of btrfs's copy-on-write and ext4's journal.
     if (look.file_system.name == "btrfs" || IsExt(mount)) {
         look.inode_flags = InodeFlags(readable_fd);
@@ -1231,7 +1264,8 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
         }
     }
     std::vector<std::optional<Finding>> found = {FileSystemFinding(look),
-                                                 SharedExtentsFinding(look), JournalFinding(look)};
+                                                 SharedExtentsFinding(look),
+                                                 InlineDataFinding(look), JournalFinding(look)};
     // The device stack is followed through loop devices already.
     if (depth == 0) {
         found.push_back(SolidStateFinding(look));
@@ -1356,7 +1390,12 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
     }
-    const FileInUse in_use(*this, status);
+    // Only a file with other names can be met twice in one run; holding
+    // every file would make the run's threads take turns at one lock.
+    std::optional<FileInUse> in_use;
+    if (status.links > 1) {
+        in_use.emplace(*this, status);
+    }
     Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
     // Without a readable descriptor, the looks that need none still need a
     // descriptor that names the file.
@@ -1429,6 +1468,8 @@ std::string_view FindingKindName(FindingKind kind) {
             return "shared-extents";
         case FindingKind::kNetwork:
             return "network";
+        case FindingKind::kInlineData:
+            return "inline-data";
         case FindingKind::kJournal:
             return "journal";
         case FindingKind::kMemory:
@@ -1646,6 +1687,19 @@ bool KeepsDataOutOfReach(unsigned long magic) {
     const Storage storage = Identify(magic, nullptr).storage;
     return storage == Storage::kNetwork || storage == Storage::kUserSpace ||
            storage == Storage::kOverlay;
+}
+
+bool JournalsData(int fd, const StorageCheckOptions& options) {
+    const std::optional<Mount> mount = MountOf(fd, options.proc_root);
+    if (!IsExt(mount ? &*mount : nullptr)) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return true;  // not known: the file's reads are not to be trusted
+    }
+    const StackFacts device = ReadDeviceFacts(st.st_dev, &*mount, options);
+    return DataJournalled(*mount, &device, InodeFlags(fd));
 }
 
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options) {

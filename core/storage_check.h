@@ -23,15 +23,16 @@ namespace tarnex {
 // in. First what makes the delete fail, then the storage that certainly keeps
 // a whole copy of the old contents (copy-on-write, a union's lower layer,
 // blocks shared with another file), then storage whose copies are out of
-// sight (network), then partial or possible copies (journal, swap, flash
-// cells), and last what concerns the file's other names and holders rather
-// than its data on the disk.
+// sight (network), then partial or possible copies (data kept in the file
+// system's own records, journal, swap, flash cells), and last what concerns
+// the file's other names and holders rather than its data on the disk.
 enum class FindingKind {
     kCannotDelete,
     kCopyOnWrite,
     kOverlay,
     kSharedExtents,
     kNetwork,
+    kInlineData,
     kJournal,
     kMemory,
     kSolidState,
@@ -78,7 +79,7 @@ struct Finding {
     explicit Finding(FindingKind kind = FindingKind::kCannotDelete) : kind(kind) {}
 
     FindingKind kind;
-    // kCopyOnWrite, kOverlay, kNetwork, kJournal, kMemory: the file system's
+    // kCopyOnWrite, kOverlay, kNetwork, kInlineData, kJournal, kMemory: the file system's
     // type ("btrfs", "fuse.sshfs", "tmpfs", "ramfs").
     std::string file_system;
     // kNetwork: the file system is a user-space one (FUSE), not a network one.
@@ -204,6 +205,11 @@ class StorageChecker {
 // what it reports of its blocks says nothing of the disk: on another
 // machine, behind a user-space driver, or in a union's layers.
 bool KeepsDataOutOfReach(unsigned long magic);
+
+// Whether ext3 or ext4 journals the data of the file open on `fd`: mounted
+// data=journal, set so in the superblock, or set on the file. Such a file's
+// direct reads are served from its page cache.
+bool JournalsData(int fd, const StorageCheckOptions& options = {});
 
 // A run of one file.
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options = {});

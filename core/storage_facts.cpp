@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "core/block_map.h"
@@ -97,21 +98,63 @@ DeviceFacts DeviceFactsOf(dev_t device, const fs::path& sysfs_root, const fs::pa
     return facts;
 }
 
+std::optional<LoopImage> LoopImageAt(const fs::path& sysfs_device) {
+    std::error_code error;
+    fs::path node = fs::canonical(sysfs_device, error);
+    if (error)
+        return std::nullopt;
+    std::uint64_t start = 0;
+    if (fs::exists(node / "partition", error)) {
+        // In 512-byte sectors, whatever the device's own sector size.
+        start = std::strtoull(ReadAttribute(node / "start").c_str(), nullptr, 10) * 512;
+        node = node.parent_path();
+    }
+    LoopImage image;
+    // The name as the kernel gives it, spaces included; only the line ends.
+    std::ifstream backing(node / "loop" / "backing_file", std::ios::binary);
+    if (!std::getline(backing, image.file) || image.file.empty())
+        return std::nullopt;
+    image.offset =
+        std::strtoull(ReadAttribute(node / "loop" / "offset").c_str(), nullptr, 10) + start;
+    image.direct_io = ReadAttribute(node / "loop" / "dio") == "1";
+    return image;
+}
+
+std::optional<LoopImage> LoopImageOf(dev_t device, const fs::path& sysfs_root) {
+    if (major(device) == 0)
+        return std::nullopt;
+    return LoopImageAt(sysfs_root / "dev" / "block" /
+                       (std::to_string(major(device)) + ':' + std::to_string(minor(device))));
+}
+
+namespace {
+
+std::optional<dev_t> DeviceOf(int fd, const FileSystemFacts& filesystem) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    if (major(st.st_dev) != 0)
+        return st.st_dev;
+    // btrfs gives its files an anonymous device; the mount's source is the disk.
+    struct stat source {};
+    if (filesystem.source.starts_with('/') && ::stat(filesystem.source.c_str(), &source) == 0 &&
+        S_ISBLK(source.st_mode)) {
+        return source.st_rdev;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<dev_t> FileSystemDevice(int fd) {
+    return DeviceOf(fd, MountFacts(fd));
+}
+
 StorageFacts StorageFactsOf(int fd, const fs::path& sysfs_root, const fs::path& dev_root) {
     StorageFacts facts;
     facts.filesystem = MountFacts(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return facts;
-    dev_t device = st.st_dev;
-    // btrfs gives its files an anonymous device; the mount's source is the disk.
-    struct stat source {};
-    if (major(device) == 0 && facts.filesystem.source.starts_with('/') &&
-        ::stat(facts.filesystem.source.c_str(), &source) == 0 && S_ISBLK(source.st_mode)) {
-        device = source.st_rdev;
-    }
-    if (major(device) != 0)
-        facts.device = DeviceFactsOf(device, sysfs_root, dev_root);
+    if (const std::optional<dev_t> device = DeviceOf(fd, facts.filesystem))
+        facts.device = DeviceFactsOf(*device, sysfs_root, dev_root);
     return facts;
 }
 

@@ -4,6 +4,7 @@
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -15,8 +16,10 @@
 #include <memory>
 
 #include "core/delete_journal.h"
+#include "core/file_services.h"
 #include "core/posix_calls.h"
 #include "core/storage_check.h"
+#include "core/storage_facts.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
@@ -49,14 +52,21 @@ bool IsRealTimeXfsFile(int fd) {
 
 // The parts of the map that held the file's data: unwritten extents read as
 // zeros and hold none, and nothing past the end of the file was its data.
+// The bytes of `extent` that held data; 0 for none.
+std::uint64_t DataLength(const Extent& extent, std::uint64_t size) {
+    if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
+        return 0;
+    }
+    return std::min(extent.length, size - extent.logical);
+}
+
 std::vector<Extent> DataExtents(const std::vector<Extent>& map, std::uint64_t size) {
     std::vector<Extent> data;
     for (Extent extent : map) {
-        if ((extent.flags & FIEMAP_EXTENT_UNWRITTEN) || extent.logical >= size) {
-            continue;
+        extent.length = DataLength(extent, size);
+        if (extent.length > 0) {
+            data.push_back(extent);
         }
-        extent.length = std::min(extent.length, size - extent.logical);
-        data.push_back(extent);
     }
     return data;
 }
@@ -229,12 +239,232 @@ class DirectReads {
     int error_;
 };
 
+// Whether the file system encrypts the file's contents: statx says so where
+// it knows the attribute, the inode's flags elsewhere.
+bool IsEncrypted(int fd) {
+    FileStatus status;
+    if (PosixFileServices().Status(fd, status) == 0 && status.encrypted)
+        return true;
+    int flags = 0;  // the kernel reads and writes an int, whatever the macro says
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_ENCRYPT_FL) != 0;
+}
+
+// How many pages of [offset, offset + length) of the file are in the page
+// cache; 0 or the errno value.
+int CachedPages(int fd, std::uint64_t offset, std::uint64_t length, std::size_t& cached) {
+    const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t start = offset - offset % page;
+    const auto span = static_cast<std::size_t>(length + (offset - start));
+    void* map = ::mmap(nullptr, span, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(start));
+    if (map == MAP_FAILED)
+        return errno;
+    std::vector<unsigned char> pages((span + page - 1) / page);
+    const int error = ::mincore(map, span, pages.data()) == 0 ? 0 : errno;
+    ::munmap(map, span);
+    cached = static_cast<std::size_t>(
+        std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; }));
+    return error;
+}
+
+// Drops the pieces' pages from the page cache and makes sure they are gone,
+// so that what reads them next comes from the device, whatever the read
+// (a direct read of an encrypted file may quietly go through the cache).
+// 0 or the errno value: EBUSY where pages stay (mapped by another program).
+int DropFromCache(int fd, const std::vector<SamplePiece>& pieces) {
+    constexpr std::uint64_t kSpan = 64ull << 20;
+    for (const SamplePiece& piece : pieces) {
+        for (std::uint64_t at = piece.logical; at < piece.logical + piece.length; at += kSpan) {
+            const std::uint64_t length = std::min(kSpan, piece.logical + piece.length - at);
+            // Twice at most: a page still on its way out of the cache is
+            // gone at the second drop, one mapped by another program is not.
+            std::size_t cached = 1;
+            for (int attempt = 0; attempt < 2 && cached > 0; ++attempt) {
+                if (const int error = PosixFileServices().DropCachedRange(fd, at, length))
+                    return error;
+                if (const int error = CachedPages(fd, at, length, cached))
+                    return error;
+            }
+            if (cached > 0)
+                return EBUSY;
+        }
+    }
+    return 0;
+}
+
 Verification Unverifiable(VerifyReason reason, int error = 0,
                           VerifyMethod method = VerifyMethod::kNone) {
     Verification result;
     result.method = method;
     result.reason = reason;
     result.error = error;
+    return result;
+}
+
+// Writes the file's pages back and drops them from the page cache, so that
+// no read after, direct or not, can be served from them: some file systems
+// serve the first direct read after a buffered write from the cache.
+int DropCachedPages(int fd) {
+    if (const int error = posix::RetryOnInterrupt([&] { return ::fdatasync(fd); }))
+        return error;
+    // posix_fadvise returns the error instead of setting errno.
+    return ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+}
+
+// What the reads of a file system on loop devices return. A loop device
+// that reads its image through the page cache returns what that cache
+// holds, which the storage under the image may never have got, and so do
+// the devices stacked on it. Every such image's cached pages are dropped;
+// the file system's own device, when it is one of them, is read in its
+// image past the cache instead.
+struct ImageReads {
+    int error = 0;              // an image that could not be reached past its cache
+    bool out_of_reach = false;  // an image kept where no read can check it
+    UniqueFd image;             // the own device's image, where it reads through the cache
+    std::uint64_t offset = 0;   // where that device starts in its image
+};
+
+int OpenImage(const LoopImage& image, const DeviceOpener& open, UniqueFd& fd) {
+    if (image.direct_io) {
+        // Nothing of its cache is read; what is under the image still counts.
+        fd = UniqueFd(::open(image.file.c_str(), O_PATH | O_CLOEXEC));
+        return fd ? 0 : errno;
+    }
+    int error = open(image.file, fd.out());
+    if (error == EINVAL) {
+        // A file system without direct reads: read once its cache is dropped.
+        fd = UniqueFd(::open(image.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        error = fd ? 0 : errno;
+    }
+    return error != 0 ? error : DropCachedPages(fd.get());
+}
+
+ImageReads PastImageCaches(std::optional<dev_t> device, const VerifyOptions& options) {
+    // Images inside images are a few levels deep; a broken tree is not followed for ever.
+    constexpr int kMostImages = 8;
+    ImageReads reads;
+    for (int depth = 0; device; ++depth) {
+        const std::optional<LoopImage> image = LoopImageOf(*device, options.sysfs_root);
+        if (!image)
+            break;
+        UniqueFd fd;
+        reads.error = depth == kMostImages ? ELOOP : OpenImage(*image, options.open_device, fd);
+        if (reads.error != 0)
+            break;
+        struct statfs fs {};
+        if (::fstatfs(fd.get(), &fs) != 0 ||
+            KeepsDataOutOfReach(static_cast<unsigned long>(fs.f_type)))
+            reads.out_of_reach = true;
+        device = FileSystemDevice(fd.get());
+        if (depth == 0 && !image->direct_io) {
+            reads.image = std::move(fd);
+            reads.offset = image->offset;
+        }
+    }
+    return reads;
+}
+
+// Why reads that find the pattern prove nothing, where they do not: a cache
+// on the way may have served them. Reads that find old bytes still count.
+struct Doubt {
+    VerifyReason reason = VerifyReason::kNone;
+    int error = 0;
+};
+
+// The verdict and its reason once the old blocks are read: `proven` when all
+// hold the pattern and no doubt is cast on the reads.
+Verification ReadVerdict(const PatternReader& reader, VerifyReason problem, const Doubt& doubt,
+                         Verdict proven, VerifyMethod method) {
+    Verification result{.verdict = proven,
+                        .method = method,
+                        .bytes_checked = reader.checked(),
+                        .bytes_not_overwritten = reader.mismatched(),
+                        .reason = problem,
+                        .error = 0,
+                        .device = {}};
+    if (problem != VerifyReason::kNone) {
+        result.verdict = Verdict::kMoved;
+    } else if (reader.mismatched() > 0) {
+        result.verdict = Verdict::kNotOverwritten;
+    } else if (doubt.reason != VerifyReason::kNone) {
+        result.verdict = Verdict::kUnverifiable;
+        result.reason = doubt.reason;
+        result.error = doubt.error;
+    }
+    return result;
+}
+
+// The old blocks read where the device keeps them: on the device, or in its
+// image past the cache. Nothing when they could not be read, the errno in
+// `device_error`.
+std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
+                                         const DeviceOpener& open, const ImageReads& images,
+                                         const FillBlock& block,
+                                         const std::vector<Extent>& old_data,
+                                         const std::vector<SamplePiece>& pieces,
+                                         VerifyReason problem, const Doubt& doubt,
+                                         int& device_error) {
+    UniqueFd device;
+    int source = images.image.get();
+    std::uint64_t start = images.offset;
+    if (source < 0) {
+        if ((device_error = open(node, device.out())) != 0)
+            return std::nullopt;
+        source = device.get();
+        start = 0;
+    }
+    PatternReader reader(block, DeviceAlignment(source));
+    for (const SamplePiece& piece : pieces) {
+        const Extent& extent = old_data[piece.extent];
+        device_error =
+            reader.Check(source, start + extent.physical + (piece.logical - extent.logical),
+                         piece.logical, piece.length);
+        if (device_error != 0)
+            return std::nullopt;
+    }
+    Verification result =
+        ReadVerdict(reader, problem, doubt, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice);
+    result.device = node;
+    return result;
+}
+
+// The old blocks read through the file, past its cache.
+Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<SamplePiece>& pieces,
+                             Doubt doubt) {
+    // A data-journalled file's direct reads are buffered ones, served from
+    // the cache while its data wait in the journal.
+    if (JournalsData(fd))
+        doubt = {VerifyReason::kJournalledData, 0};
+    // The block map says the file's blocks are the old ones; what the drive
+    // returns for them through the file is then what the old blocks hold.
+    DirectReads direct(fd);
+    if (direct.error() != 0) {
+        return Unverifiable(VerifyReason::kNoDirectRead, direct.error(), VerifyMethod::kBlockMap);
+    }
+    PatternReader reader(block, 4096);
+    for (const SamplePiece& piece : pieces) {
+        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length)) {
+            return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+        }
+    }
+    return ReadVerdict(reader, VerifyReason::kNone, doubt, Verdict::kReadBack, VerifyMethod::kFile);
+}
+
+// The device holds the ciphertext of an encrypted file, which no pattern
+// can be compared with; read through the file, past the cache, its blocks
+// decrypt to the pattern only where the pattern's ciphertext reached them.
+Verification ReadBackDecrypted(int fd, const FillBlock& block,
+                               const std::vector<SamplePiece>& pieces, const Doubt& doubt) {
+    if (const int error = DropFromCache(fd, pieces))
+        return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+    PatternReader reader(block, 4096);
+    for (const SamplePiece& piece : pieces) {
+        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length))
+            return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
+    }
+    Verification result =
+        ReadVerdict(reader, VerifyReason::kNone, doubt, Verdict::kReadBack, VerifyMethod::kFile);
+    if (result.verdict != Verdict::kUnverifiable)
+        result.reason = VerifyReason::kEncrypted;
     return result;
 }
 
@@ -318,6 +548,12 @@ std::string_view VerifyReasonName(VerifyReason reason) {
             return "read-back-skipped";
         case VerifyReason::kNoDirectRead:
             return "no-direct-read";
+        case VerifyReason::kImageCache:
+            return "image-cache";
+        case VerifyReason::kJournalledData:
+            return "journalled-data";
+        case VerifyReason::kEncrypted:
+            return "encrypted";
     }
     return "unknown";
 }
@@ -399,6 +635,7 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
 OverwriteVerifier::OverwriteVerifier(VerifyOptions options) : options_(std::move(options)) {
     if (!options_.open_device)
         options_.open_device = OpenDeviceDirect;
+    result_.mode = options_.mode;
 }
 
 void OverwriteVerifier::BeforePass(int fd) {
@@ -417,6 +654,8 @@ void OverwriteVerifier::BeforePass(int fd) {
     }
     device_readable_fs_ =
         Contains(kDeviceOffsetFileSystems, magic) && !(magic == kXfs && IsRealTimeXfsFile(fd));
+    // ext4 flags no extent of an encrypted file as such: the inode tells.
+    encrypted_ = IsEncrypted(fd);
     if (const int error = ReadBlockMap(fd, before_)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
@@ -425,24 +664,48 @@ void OverwriteVerifier::BeforePass(int fd) {
 }
 
 void OverwriteVerifier::AfterFlush(int fd, const FillBlock& block, std::uint64_t size) {
-    if (!mapped_)
-        return;
-    // What grew during the pass was never on the device as old contents.
-    size_ = std::min(size_, size);
-    try {
-        Verify(fd, block);
-    } catch (const std::exception&) {
-        result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+    // Whatever the verdict, what it covers: the bytes read of all there
+    // were, the old contents' as the map before the pass gave them until the
+    // check has the grown ones too.
+    data_bytes_ = 0;
+    if (mapped_) {
+        // What grew during the pass reached the device with the pass's flush:
+        // the verdict covers it too, all that the file holds at the cut.
+        cut_size_ = size;
+        size_ = std::min(size_, size);
+        for (const Extent& extent : before_)
+            data_bytes_ += DataLength(extent, size_);
+        try {
+            Verify(fd, block);
+        } catch (const std::exception&) {
+            result_ = Unverifiable(VerifyReason::kNoDirectRead, ENOMEM);
+        }
     }
+    result_.mode = options_.mode;
+    result_.bytes_total = data_bytes_;
 }
 
 void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
+    // Without a sync: the pass is flushed, and what a writer added since
+    // must not reach the device through the check, to be cut unoverwritten.
     std::vector<Extent> after;
-    if (const int error = ReadBlockMap(fd, after)) {
+    if (const int error = ReadBlockMap(fd, after, false)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
     }
-    const std::vector<Extent> old_data = DataExtents(before_, size_);
+    std::vector<Extent> old_data = DataExtents(before_, size_);
+    for (Extent grown : DataExtents(after, cut_size_)) {
+        if (grown.logical_end() <= size_)
+            continue;
+        const std::uint64_t skip = size_ > grown.logical ? size_ - grown.logical : 0;
+        grown.logical += skip;
+        grown.physical += skip;
+        grown.length -= skip;
+        old_data.push_back(grown);
+    }
+    data_bytes_ = 0;
+    for (const Extent& extent : old_data)
+        data_bytes_ += extent.length;
     const VerifyReason problem = PlacementProblem(old_data, after);
     const bool moved = problem != VerifyReason::kNone;
     if (options_.mode == VerifyMode::kNone) {
@@ -453,40 +716,35 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         return;
     }
     const std::vector<SamplePiece> pieces = SamplePieces(old_data, options_.mode);
-    const bool encrypted = std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
-        return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
-    });
+    const bool encrypted =
+        encrypted_ || std::any_of(old_data.begin(), old_data.end(), [](const Extent& e) {
+            return (e.flags & FIEMAP_EXTENT_DATA_ENCRYPTED) != 0;
+        });
+
+    // Whatever is read next must come from the storage, not from pages
+    // cached on the way to it.
+    Doubt doubt;
+    ImageReads images;
+    if (const int error = DropCachedPages(fd)) {
+        doubt = {VerifyReason::kNoDirectRead, error};
+    } else {
+        images = PastImageCaches(FileSystemDevice(fd), options_);
+        if (images.error != 0)
+            doubt = {VerifyReason::kImageCache, images.error};
+        else if (images.out_of_reach)
+            doubt = {VerifyReason::kOutOfReach, 0};
+    }
 
     std::optional<std::filesystem::path> node;
     int device_error = 0;
     if (device_readable_fs_ && !encrypted && !PlaceUnknown(problem)) {
         node = BlockDeviceNode(device_, options_.sysfs_root, options_.dev_root);
-        UniqueFd device;
-        if (node && (device_error = options_.open_device(*node, device.out())) == 0) {
-            PatternReader reader(block, DeviceAlignment(device.get()));
-            int error = 0;
-            for (const SamplePiece& piece : pieces) {
-                const Extent& extent = old_data[piece.extent];
-                error =
-                    reader.Check(device.get(), extent.physical + (piece.logical - extent.logical),
-                                 piece.logical, piece.length);
-                if (error != 0)
-                    break;
-            }
-            if (error == 0) {
-                const Verdict verdict = moved                     ? Verdict::kMoved
-                                        : reader.mismatched() > 0 ? Verdict::kNotOverwritten
-                                                                  : Verdict::kVerifiedOnDevice;
-                result_ = {.verdict = verdict,
-                           .method = VerifyMethod::kDevice,
-                           .bytes_checked = reader.checked(),
-                           .bytes_not_overwritten = reader.mismatched(),
-                           .reason = problem,
-                           .error = 0,
-                           .device = *node};
+        if (node) {
+            if (auto read = ReadOnDevice(*node, options_.open_device, images, block, old_data,
+                                         pieces, problem, doubt, device_error)) {
+                result_ = std::move(*read);
                 return;
             }
-            device_error = error;
         }
     }
     if (moved) {
@@ -495,28 +753,16 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_.device = node.value_or(std::filesystem::path());
         return;
     }
-    // The block map says the file's blocks are the old ones; what the drive
-    // returns for them through the file is then what the old blocks hold.
-    DirectReads direct(fd);
-    if (direct.error() != 0) {
-        result_ =
-            Unverifiable(VerifyReason::kNoDirectRead, direct.error(), VerifyMethod::kBlockMap);
+    if (encrypted) {
+        result_ = ReadBackDecrypted(fd, block, pieces, doubt);
         return;
     }
-    PatternReader reader(block, 4096);
-    for (const SamplePiece& piece : pieces) {
-        if (const int error = reader.Check(fd, piece.logical, piece.logical, piece.length)) {
-            result_ = Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
-            return;
-        }
+    result_ = ReadThroughFile(fd, block, pieces, doubt);
+    if (result_.method == VerifyMethod::kFile) {
+        result_.device = node.value_or(std::filesystem::path());
+        if (result_.error == 0)
+            result_.error = device_error;
     }
-    result_ = {.verdict = reader.mismatched() > 0 ? Verdict::kNotOverwritten : Verdict::kReadBack,
-               .method = VerifyMethod::kFile,
-               .bytes_checked = reader.checked(),
-               .bytes_not_overwritten = reader.mismatched(),
-               .reason = VerifyReason::kNone,
-               .error = device_error,
-               .device = node.value_or(std::filesystem::path())};
 }
 
 Verification SecureDeleteVerified(const std::filesystem::path& path, const VerifyOptions& options,

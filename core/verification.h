@@ -18,7 +18,7 @@
 namespace tarnex {
 
 enum class VerifyMode {
-    kSample,  // the first and last MiB of every extent and pieces spread between
+    kSample,  // a part of the data, as SamplePieces chooses it
     kFull,    // every byte
     kNone,    // the block maps only
 };
@@ -53,6 +53,9 @@ enum class VerifyReason {
     kDelayedAllocation,  // still not placed after the flush
     kReadBackSkipped,    // VerifyMode::kNone
     kNoDirectRead,       // neither the device nor the file could be read past the cache (error)
+    kImageCache,         // a loop image read through its cache could not be read past it (error)
+    kJournalledData,     // the file system journals the file's data: its direct reads are cached
+    kEncrypted,          // the device holds ciphertext: the file was read back instead
 };
 
 // "sample", "full", "none", as the command line spells them.
@@ -67,10 +70,15 @@ std::string_view VerifyReasonName(VerifyReason reason);
 struct Verification {
     Verdict verdict = Verdict::kUnverifiable;
     VerifyMethod method = VerifyMethod::kNone;
+    // How much was read: a sample proves its bytes, not the rest.
+    VerifyMode mode = VerifyMode::kSample;
     std::uint64_t bytes_checked = 0;
+    // The old contents' bytes, holes and unwritten extents left out: what a
+    // full read would have checked.
+    std::uint64_t bytes_total = 0;
     std::uint64_t bytes_not_overwritten = 0;
     VerifyReason reason = VerifyReason::kNotReached;
-    int error = 0;  // the errno value behind kNoBlockMap, kNoDirectRead
+    int error = 0;  // the errno value behind kNoBlockMap, kNoDirectRead, kImageCache
     // The block device that holds the old blocks, where known.
     std::filesystem::path device;
 
@@ -78,14 +86,19 @@ struct Verification {
     bool DataMayRemain() const {
         return verdict == Verdict::kMoved || verdict == Verdict::kNotOverwritten;
     }
+    // Read back, but only part of the old contents: the verdict holds for
+    // bytes_checked of bytes_total.
+    bool Sampled() const { return bytes_checked > 0 && bytes_checked < bytes_total; }
 };
 
-// Opens a block device for reading with O_DIRECT; 0 or the errno value.
+// Opens a block device, or the image file of a loop device, for reading with
+// O_DIRECT; 0 or the errno value.
 using DeviceOpener = std::function<int(const std::filesystem::path& device, int& fd)>;
 
 struct VerifyOptions {
     VerifyMode mode = VerifyMode::kSample;
-    // Tests refuse the device here to see the fall-back an ordinary user gets.
+    // Tests refuse the device and its image here to see the fall-back an
+    // ordinary user gets.
     DeviceOpener open_device;
     std::filesystem::path sysfs_root = "/sys";
     std::filesystem::path dev_root = "/dev";
@@ -103,9 +116,13 @@ struct SamplePiece {
 };
 
 // What is read of `extents` (data only, in file order, none overlapping):
-// everything for kFull or when the data fit the sample; else the first and
-// last MiB of every extent, then pieces of a MiB spread evenly over the data,
-// up to a sixteenth of the data and kSampleLimit in all.
+// everything for kFull or when the data are two pieces or less. Else the
+// ends: every extent of two pieces or less whole, of each longer one its
+// first and last piece. Ends of more than kSampleLimit are cut to an even
+// choice of them, first to last, within the limit. Else whole pieces at the
+// middles of equal parts of the data are added, as many as fit between the
+// ends and a sixteenth of the data, itself at most kSampleLimit; none where
+// the ends already come within a piece of that sixteenth.
 std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, VerifyMode mode);
 
 // Watches one delete's pass (one verifier per delete); result() is its
@@ -128,8 +145,11 @@ class OverwriteVerifier : public PassObserver {
     Verification result_;
     bool mapped_ = false;
     bool device_readable_fs_ = false;
+    bool encrypted_ = false;
     dev_t device_ = 0;
-    std::uint64_t size_ = 0;
+    std::uint64_t size_ = 0;        // before the pass, then no more than at the cut
+    std::uint64_t cut_size_ = 0;    // at the cut
+    std::uint64_t data_bytes_ = 0;  // of the data the verdict is to cover
     std::vector<Extent> before_;
 };
 

@@ -50,9 +50,15 @@ for f in usr/bin/tarnex usr/libexec/tarnex/tarnex-worker \
     usr/share/bash-completion/completions/tarnex \
     usr/share/zsh/vendor-completions/_tarnex \
     usr/share/fish/vendor_completions.d/tarnex.fish \
+    usr/lib/systemd/user/tarnex-trash.service \
+    usr/lib/systemd/user/tarnex-trash.timer \
     usr/share/lintian/overrides/tarnex; do
     [[ -f "$staging/$f" ]] || fail "the package lacks /$f"
 done
+# The timer runs only once the user enables it: the package links it nowhere.
+if find "$staging" -name '*.wants' -o -name '*.requires' | grep -q .; then
+    fail "the package enables a unit"
+fi
 # An install without the package, under /usr/local, has no use for lintian.
 local_install=$(mktemp -d)
 DESTDIR="$local_install" cmake --install "$build" --prefix /usr/local >/dev/null

@@ -22,6 +22,8 @@ fi
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(desktop-file-utils appstream lintian e2fsprogs mount
         xfsprogs btrfs-progs fuse2fs)
+    # A user-space file system that drops its writes, for the verification's tests.
+    packages+=(libfuse3-dev fuse3)
     # Qt's own texts in the shipped languages, a Japanese font and xwd for
     # the screenshots of the windows in German and Japanese.
     packages+=(qt6-translations-l10n fonts-ipafont-gothic x11-apps)
@@ -29,6 +31,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libglib2.0-bin)
     # The GNOME Files extension is read through Nautilus's typelib.
     packages+=(python3-nautilus)
+    # The Trash's timer and service are checked by systemd-analyze.
+    packages+=(systemd)
     # The shell completions are tried in the shells they are for.
     packages+=(zsh fish)
     # Reports are signed with ssh-keygen, and certificates read back as text.

@@ -134,6 +134,10 @@
         <translation>Copy-on-Write: das Dateisystem schreibt Änderungen in neue Blöcke, daher können die alten Blöcke bleiben, bis sie wiederverwendet werden.</translation>
     </message>
     <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Schnappschüsse: ein vor dem Lauf erstellter Schnappschuss des Dateisystems oder des Speichers darunter (ein Volume, der Datenträger einer virtuellen Maschine) behält den alten Inhalt.</translation>
+    </message>
+    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Geteilte Blöcke: Blöcke, die eine Datei mit anderen Dateien teilte, bleiben bei diesen Dateien.</translation>
     </message>
@@ -144,6 +148,10 @@
     <message>
         <source>Other names: a file had other names, which were not deleted.</source>
         <translation>Andere Namen: eine Datei hatte andere Namen, die nicht gelöscht wurden.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Belegter Speicher: die vorhandenen Dateien und der freie Speicher, den die Füllung nicht nehmen konnte (oben angegeben), wurden nicht überschrieben; ebenso wenig anderswo aufbewahrte Kopien gelöschter Dateien (Sicherungen, andere Datenträger).</translation>
     </message>
     <message>
         <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
@@ -186,6 +194,26 @@
     <message>
         <source>left as: %1</source>
         <translation>hinterlassen als: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>fertig: gefüllt und zurückgegeben</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>vom Benutzer angehalten; die Fülldateien sind entfernt</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>abgelehnt: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>verneint: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -238,14 +266,6 @@
     <message>
         <source>Bytes checked</source>
         <translation>Geprüfte Byte</translation>
-    </message>
-    <message>
-        <source>Certificate of deletion</source>
-        <translation>Löschbescheinigung</translation>
-    </message>
-    <message>
-        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
-        <translation>Was Tarnex getan und was seine Prüfung bewiesen hat, wie sein Bericht es festhält. Es beansprucht die Einhaltung keiner Norm.</translation>
     </message>
     <message>
         <source>The run</source>
@@ -308,16 +328,8 @@
         <translation>Zum Prüfen</translation>
     </message>
     <message>
-        <source>The free space</source>
-        <translation>Der freie Speicher</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <source>What this does not reach</source>
-        <translation>Was dies nicht erreicht</translation>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
     <message>
         <source>The files</source>
@@ -332,44 +344,32 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
+        <source>Certificate of deletion</source>
+        <translation>Löschbescheinigung</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Was Tarnex getan und was seine Prüfung bewiesen hat, wie sein Bericht es festhält. Es beansprucht die Einhaltung keiner Norm.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>Der freie Speicher</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Was dies nicht erreicht</translation>
+    </message>
+    <message>
         <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
         <translation>tarnex: %1 ist nicht vollständig, daher wurde keine Bescheinigung geschrieben: %2</translation>
     </message>
     <message>
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: die Bescheinigung %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
-        <translation>Schnappschüsse: ein vor dem Lauf erstellter Schnappschuss des Dateisystems oder des Speichers darunter (ein Volume, der Datenträger einer virtuellen Maschine) behält den alten Inhalt.</translation>
-    </message>
-    <message>
-        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
-        <translation>Belegter Speicher: die vorhandenen Dateien und der freie Speicher, den die Füllung nicht nehmen konnte (oben angegeben), wurden nicht überschrieben; ebenso wenig anderswo aufbewahrte Kopien gelöschter Dateien (Sicherungen, andere Datenträger).</translation>
-    </message>
-    <message>
-        <source>done: filled and given back</source>
-        <translation>fertig: gefüllt und zurückgegeben</translation>
-    </message>
-    <message>
-        <source>stopped by the user; the fill files are gone</source>
-        <translation>vom Benutzer angehalten; die Fülldateien sind entfernt</translation>
-    </message>
-    <message>
-        <source>refused: nothing was written</source>
-        <translation>abgelehnt: nichts wurde geschrieben</translation>
-    </message>
-    <message>
-        <source>declined: nothing was written</source>
-        <translation>verneint: nichts wurde geschrieben</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
-        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,36 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--wipe-free-space braucht genau einen Ordner</translation>
     </message>
     <message>
+        <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
+        <translation>Mit --delete --trash: nur, was länger als DAYS Tage im Papierkorb liegt, nach dem Datum, das der Papierkorb zu jedem Eintrag führt; was kein lesbares Datum hat, bleibt.</translation>
+    </message>
+    <message>
+        <source>With --older-than: a run of the timer: the report goes to a new file in the reports folder beside the journal, where reports older than 90 days are removed, and a desktop notification tells what was destroyed.</source>
+        <translation>Mit --older-than: ein Lauf des Timers: der Bericht kommt in eine neue Datei im Berichtsordner neben dem Journal, wo Berichte älter als 90 Tage entfernt werden, und eine Desktop-Benachrichtigung sagt, was vernichtet wurde.</translation>
+    </message>
+    <message>
+        <source>--older-than goes with --delete --trash</source>
+        <translation>--older-than gehört zu --delete --trash</translation>
+    </message>
+    <message>
+        <source>--scheduled goes with --older-than</source>
+        <translation>--scheduled gehört zu --older-than</translation>
+    </message>
+    <message>
+        <source>--scheduled writes its own report; leave out --report</source>
+        <translation>--scheduled schreibt einen eigenen Bericht; lassen Sie --report weg</translation>
+    </message>
+    <message>
+        <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
+        <translation>--older-than ist eine Zahl von Tagen bis 36500, nicht „%1“</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete-folder DIR
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -526,6 +551,7 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         %1 --check [--json] [--] PATH...
         %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
         %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
         %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
         %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
         %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -653,7 +679,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>%1 konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
@@ -737,6 +762,15 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Could not start the deleting process: %1</source>
         <translation>Der Löschprozess ließ sich nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(weniger als 1 % stichprobenweise gelesen)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % stichprobenweise gelesen)</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1104,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Es geschah beim Lesen oder Schreiben des Journals laufender Löschvorgänge.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Ein anderes Programm hat während des Überschreibens weiter in die Datei geschrieben; damit sie nicht mit dessen Daten noch auf dem Datenträger gekürzt wird, blieb sie unter dem temporären Namen. Beenden Sie dieses Programm und löschen Sie die Datei erneut.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Auf diesem Namen ist etwas eingehängt (ein anderes Dateisystem oder ein Bind-Mount eines Ordners oder einer Datei); ein Löschen dringt nie dort ein.</translation>
     </message>
@@ -1143,6 +1181,58 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>cannot write the report </source>
         <translation>der Bericht lässt sich nicht schreiben: </translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
+        <translation>Im Papierkorb bleiben: %1 (%2 neuer, %3 ohne lesbares Löschdatum).</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
+        <translation>Papierkorb sicher leeren, was älter ist als %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Kept %1: it has no readable information file (.trashinfo).</source>
+        <translation>%1 bleibt im Papierkorb: keine lesbare Informationsdatei (.trashinfo).</translation>
+    </message>
+    <message>
+        <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
+        <translation>%1 bleibt im Papierkorb: die Informationsdatei (.trashinfo) hat kein lesbares Löschdatum.</translation>
+    </message>
+    <message>
+        <source>Nothing in the Trash is older than %1.</source>
+        <translation>Nichts im Papierkorb ist älter als %1.</translation>
+    </message>
+    <message>
+        <source>The Trash was emptied securely of what was older than %1: %2.</source>
+        <translation>Der Papierkorb wurde sicher geleert von allem, was älter war als %1: %2.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash of what was older than %1 did not end well; the report is %2.</source>
+        <translation>Das Leeren des Papierkorbs von allem, was älter war als %1, ging nicht gut aus; der Bericht ist %2.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 older than %2: %3.</source>
+        <translation>Gelöscht: %1, älter als %2: %3.</translation>
+    </message>
+    <message>
+        <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>kein Ordner für den Bericht: weder XDG_STATE_HOME noch HOME ist gesetzt</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1507,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Es liegt auf einem Dateisystem im Arbeitsspeicher, dessen Füllen den laufenden Programmen den Speicher nähme.</translation>
     </message>
     <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space braucht einen Ordner, und %1 ist keiner</translation>
+    </message>
+    <message>
         <source>tarnex: the report %1 could not be written completely</source>
         <translation>tarnex: der Bericht %1 konnte nicht vollständig geschrieben werden</translation>
     </message>
@@ -1482,10 +1576,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Close tarnex</source>
         <translation>tarnex schließen</translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation>Überprüfung</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1736,24 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 </source>
         <translation>: nicht beendet: ein anderer Lauf beendet es gerade
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 enthält eine andere Datei als die, die ein unterbrochenes Löschen dort hinterlassen hat; sie wird daher nicht nach dessen Eintrag beendet. Löschen Sie sie selbst, wenn sie ein Überrest ist.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: nicht beendet: das ist nicht die Datei, die das unterbrochene Löschen hinterlassen hat, sie wurde daher nicht angerührt; löschen Sie sie selbst, wenn sie ein Überrest ist
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war; die Reserve ist wieder %2 Cluster groß.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war, und sie konnte nicht auf %2 Cluster zurückgesetzt werden: %3. Führen Sie tarnex --resume als Administrator aus, um sie zurückzusetzen.</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2083,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 von %2 Dateien: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Dateien sind so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -2157,6 +2273,100 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>Der Datenträger ist eine Abbilddatei, die über den Cache des Systems gelesen wird, und das Abbild ließ sich nicht am Cache vorbei lesen</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>das Dateisystem verschlüsselt sie, daher wurde sie über die Datei zurückgelesen, nicht vom Gerät</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>Das Dateisystem führt die Daten der Datei im Journal, daher zeigt das Zurücklesen den Cache des Systems, nicht den Datenträger</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n gelöscht</numerusform>
+            <numerusform>%n gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n geprüft</numerusform>
+            <numerusform>%n geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n zurückgelesen</numerusform>
+            <numerusform>%n zurückgelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n woanders</numerusform>
+            <numerusform>%n woanders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n nicht überschrieben</numerusform>
+            <numerusform>%n nicht überschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n belassen</numerusform>
+            <numerusform>%n belassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: auf dem Gerät geprüft</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: vom Laufwerk zurückgelesen, das die Überschreibung dort hält, wo die Blöcke der Datei liegen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 von %n Datei ausgewählt</numerusform>
+            <numerusform>%1 von %n Dateien ausgewählt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2187,20 +2397,8 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Freien Speicher überschreiben</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Der freie Speicher von %1 lässt sich nicht überschreiben:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -2209,6 +2407,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Angehalten: %1 freier Speicher wurde überschrieben; die Fülldateien sind entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Freien Speicher überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;nhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <translation>Copia en escritura: el sistema de archivos escribe los cambios en bloques nuevos, así que los bloques antiguos pueden quedar hasta que se reutilicen.</translation>
     </message>
     <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Instantáneas: una instantánea del sistema de archivos o del almacenamiento bajo él (un volumen, el disco de una máquina virtual) tomada antes de la ejecución guarda el contenido antiguo.</translation>
+    </message>
+    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Bloques compartidos: los bloques que un archivo compartía con otros archivos se quedan con esos archivos.</translation>
     </message>
@@ -144,6 +148,10 @@
     <message>
         <source>Other names: a file had other names, which were not deleted.</source>
         <translation>Otros nombres: un archivo tenía otros nombres, que no se eliminaron.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espacio en uso: los archivos que existen y el espacio libre que el llenado no pudo tomar (indicado arriba) no se sobrescribieron; tampoco las copias de archivos eliminados guardadas en otro lugar (copias de seguridad, otros discos).</translation>
     </message>
     <message>
         <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
@@ -186,6 +194,26 @@
     <message>
         <source>left as: %1</source>
         <translation>quedó como: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>hecho: llenado y devuelto</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>detenido por el usuario; los archivos de llenado ya no están</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>rechazado: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinado: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -238,14 +266,6 @@
     <message>
         <source>Bytes checked</source>
         <translation>Bytes verificados</translation>
-    </message>
-    <message>
-        <source>Certificate of deletion</source>
-        <translation>Certificado de eliminación</translation>
-    </message>
-    <message>
-        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
-        <translation>Lo que Tarnex hizo y lo que su verificación probó, tal como lo registra su informe. No afirma cumplir ninguna norma.</translation>
     </message>
     <message>
         <source>The run</source>
@@ -308,16 +328,8 @@
         <translation>Para verificarlo</translation>
     </message>
     <message>
-        <source>The free space</source>
-        <translation>El espacio libre</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>What this does not reach</source>
-        <translation>Lo que esto no alcanza</translation>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
     <message>
         <source>The files</source>
@@ -332,44 +344,32 @@
         <translation>Veredicto</translation>
     </message>
     <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificado de eliminación</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Lo que Tarnex hizo y lo que su verificación probó, tal como lo registra su informe. No afirma cumplir ninguna norma.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>El espacio libre</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Lo que esto no alcanza</translation>
+    </message>
+    <message>
         <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
         <translation>tarnex: %1 no está completo, así que no se escribió ningún certificado: %2</translation>
     </message>
     <message>
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: no se puede escribir el certificado %1: %2</translation>
-    </message>
-    <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
-        <translation>Instantáneas: una instantánea del sistema de archivos o del almacenamiento bajo él (un volumen, el disco de una máquina virtual) tomada antes de la ejecución guarda el contenido antiguo.</translation>
-    </message>
-    <message>
-        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
-        <translation>Espacio en uso: los archivos que existen y el espacio libre que el llenado no pudo tomar (indicado arriba) no se sobrescribieron; tampoco las copias de archivos eliminados guardadas en otro lugar (copias de seguridad, otros discos).</translation>
-    </message>
-    <message>
-        <source>done: filled and given back</source>
-        <translation>hecho: llenado y devuelto</translation>
-    </message>
-    <message>
-        <source>stopped by the user; the fill files are gone</source>
-        <translation>detenido por el usuario; los archivos de llenado ya no están</translation>
-    </message>
-    <message>
-        <source>refused: nothing was written</source>
-        <translation>rechazado: no se escribió nada</translation>
-    </message>
-    <message>
-        <source>declined: nothing was written</source>
-        <translation>declinado: no se escribió nada</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>falló</translation>
-    </message>
-    <message>
-        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
-        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,36 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--wipe-free-space requiere una sola carpeta</translation>
     </message>
     <message>
+        <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
+        <translation>Con --delete --trash: solo lo que lleva en la papelera más de DAYS días, según la fecha que la papelera guarda de cada elemento; lo que no tiene una fecha legible se queda.</translation>
+    </message>
+    <message>
+        <source>With --older-than: a run of the timer: the report goes to a new file in the reports folder beside the journal, where reports older than 90 days are removed, and a desktop notification tells what was destroyed.</source>
+        <translation>Con --older-than: una ejecución del temporizador: el informe va a un archivo nuevo en la carpeta de informes junto al diario, donde se eliminan los informes de más de 90 días, y una notificación del escritorio dice lo que se destruyó.</translation>
+    </message>
+    <message>
+        <source>--older-than goes with --delete --trash</source>
+        <translation>--older-than va con --delete --trash</translation>
+    </message>
+    <message>
+        <source>--scheduled goes with --older-than</source>
+        <translation>--scheduled va con --older-than</translation>
+    </message>
+    <message>
+        <source>--scheduled writes its own report; leave out --report</source>
+        <translation>--scheduled escribe su propio informe; quite --report</translation>
+    </message>
+    <message>
+        <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
+        <translation>--older-than es un número de días hasta 36500, no «%1»</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete-folder DIR
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -526,6 +551,7 @@ No se elimina nada antes de que lo confirme.</translation>
      %1 --check [--json] [--] PATH...
      %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
      %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
      %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
      %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
      %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -653,7 +679,6 @@ No se elimina nada antes de que lo confirme.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>No se pudo eliminar %1: %2</translation>
     </message>
     <message>
@@ -737,6 +762,15 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Could not start the deleting process: %1</source>
         <translation>No se pudo iniciar el proceso de eliminación: %1</translation>
+    </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos del 1 % muestreado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % muestreado)</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1104,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Ocurrió al leer o escribir el diario de eliminaciones en curso.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Otro programa siguió escribiendo en el archivo mientras se sobrescribía; para no recortarlo con los datos de ese programa aún en el disco, se dejó con el nombre temporal. Cierre ese programa y vuelva a eliminar el archivo.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Hay algo montado en este nombre (otro sistema de archivos, o un montaje bind de una carpeta o de un archivo); una eliminación nunca entra en él.</translation>
     </message>
@@ -1143,6 +1181,58 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>cannot write the report </source>
         <translation>no se puede escribir el informe </translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
+        <translation>Quedan en la papelera: %1 (%2 más recientes, %3 sin una fecha de eliminación legible).</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
+        <translation>Vaciar la papelera de forma segura de lo que tiene más de %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Kept %1: it has no readable information file (.trashinfo).</source>
+        <translation>Se conserva %1: no tiene un archivo de información (.trashinfo) legible.</translation>
+    </message>
+    <message>
+        <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
+        <translation>Se conserva %1: su archivo de información (.trashinfo) no tiene una fecha de eliminación legible.</translation>
+    </message>
+    <message>
+        <source>Nothing in the Trash is older than %1.</source>
+        <translation>Nada en la papelera tiene más de %1.</translation>
+    </message>
+    <message>
+        <source>The Trash was emptied securely of what was older than %1: %2.</source>
+        <translation>La papelera se vació de forma segura de lo que tenía más de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash of what was older than %1 did not end well; the report is %2.</source>
+        <translation>El vaciado de la papelera de lo que tenía más de %1 no terminó bien; el informe es %2.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 older than %2: %3.</source>
+        <translation>Eliminados %1 de más de %2: %3.</translation>
+    </message>
+    <message>
+        <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>no hay carpeta para el informe: no están definidos ni XDG_STATE_HOME ni HOME</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1507,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Está en un sistema de archivos en memoria, y llenarlo quitaría memoria a los programas en ejecución.</translation>
     </message>
     <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requiere una carpeta, y %1 no lo es</translation>
+    </message>
+    <message>
         <source>tarnex: the report %1 could not be written completely</source>
         <translation>tarnex: el informe %1 no se pudo escribir por completo</translation>
     </message>
@@ -1482,10 +1576,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Close tarnex</source>
         <translation>Cerrar tarnex</translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation>Verificación</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1736,24 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 </source>
         <translation>: no terminado: otra ejecución lo está terminando
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene otro archivo distinto del que dejó allí un borrado interrumpido, así que no se termina según el registro de ese borrado; bórrelo usted mismo si es un resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: no terminado: este no es el archivo que dejó el borrado interrumpido, así que no se ha tocado; bórrelo usted mismo si es un resto
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0; la reserva vuelve a ser de %2 clústeres.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0, y no se pudo restablecer a %2 clústeres: %3. Ejecute tarnex --resume como administrador para restablecerla.</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2083,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 archivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estos archivos son tan pequeños que su sistema de archivos (%1) los guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este archivo es tan pequeño que su sistema de archivos (%1) lo guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -2157,6 +2273,100 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>el disco es un archivo de imagen leído a través de la caché del sistema, y la imagen no se pudo leer sin pasar por ella</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>el sistema de archivos lo cifra, así que se releyó a través del archivo, no desde el dispositivo</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>el sistema de archivos registra en el diario los datos del archivo: la relectura muestra la caché del sistema, no el disco</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrumpido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n eliminado</numerusform>
+            <numerusform>%n eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n verificado</numerusform>
+            <numerusform>%n verificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n releído</numerusform>
+            <numerusform>%n releídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n movido</numerusform>
+            <numerusform>%n movidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n no sobrescrito</numerusform>
+            <numerusform>%n no sobrescritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n fallido</numerusform>
+            <numerusform>%n fallidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n sin tocar</numerusform>
+            <numerusform>%n sin tocar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: verificado en el dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: releído de la unidad, que guarda la sobrescritura donde están los bloques del archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 de %n archivo seleccionado</numerusform>
+            <numerusform>%1 de %n archivos seleccionados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2187,20 +2397,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Borrar el espacio libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>No se puede borrar el espacio libre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -2209,6 +2407,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Detenido: se sobrescribieron %1 de espacio libre; los archivos de relleno ya no están.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Borrar el espacio libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>

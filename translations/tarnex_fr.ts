@@ -134,6 +134,10 @@
         <translation>Copie sur écriture&#xa0;: le système de fichiers écrit les modifications dans de nouveaux blocs, donc les anciens blocs peuvent rester jusqu’à leur réutilisation.</translation>
     </message>
     <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Instantanés&#xa0;: un instantané du système de fichiers ou du stockage en dessous (un volume, le disque d’une machine virtuelle) pris avant l’exécution garde l’ancien contenu.</translation>
+    </message>
+    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Blocs partagés&#xa0;: les blocs qu’un fichier partageait avec d’autres fichiers restent à ces fichiers.</translation>
     </message>
@@ -144,6 +148,10 @@
     <message>
         <source>Other names: a file had other names, which were not deleted.</source>
         <translation>Autres noms&#xa0;: un fichier avait d’autres noms, qui n’ont pas été supprimés.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espace occupé&#xa0;: les fichiers existants et l’espace libre que le remplissage n’a pas pu prendre (indiqué plus haut) n’ont pas été écrasés&#xa0;; pas plus que les copies de fichiers supprimés gardées ailleurs (sauvegardes, autres disques).</translation>
     </message>
     <message>
         <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
@@ -186,6 +194,26 @@
     <message>
         <source>left as: %1</source>
         <translation>laissé en l’état&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>terminé&#xa0;: rempli et rendu</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>arrêté par l’utilisateur&#xa0;; les fichiers de remplissage ont disparu</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>refusé&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>décliné&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -238,14 +266,6 @@
     <message>
         <source>Bytes checked</source>
         <translation>Octets vérifiés</translation>
-    </message>
-    <message>
-        <source>Certificate of deletion</source>
-        <translation>Certificat de suppression</translation>
-    </message>
-    <message>
-        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
-        <translation>Ce que Tarnex a fait et ce que sa vérification a prouvé, tel que son rapport l’enregistre. Il ne revendique la conformité à aucune norme.</translation>
     </message>
     <message>
         <source>The run</source>
@@ -308,16 +328,8 @@
         <translation>Pour le vérifier</translation>
     </message>
     <message>
-        <source>The free space</source>
-        <translation>L’espace libre</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
-        <source>What this does not reach</source>
-        <translation>Ce que cela n’atteint pas</translation>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
     <message>
         <source>The files</source>
@@ -332,44 +344,32 @@
         <translation>Verdict</translation>
     </message>
     <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificat de suppression</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Ce que Tarnex a fait et ce que sa vérification a prouvé, tel que son rapport l’enregistre. Il ne revendique la conformité à aucune norme.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>L’espace libre</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Ce que cela n’atteint pas</translation>
+    </message>
+    <message>
         <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
         <translation>tarnex&#xa0;: %1 n’est pas intact, aucun certificat n’a donc été écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex&#xa0;: impossible d’écrire le certificat %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
-        <translation>Instantanés&#xa0;: un instantané du système de fichiers ou du stockage en dessous (un volume, le disque d’une machine virtuelle) pris avant l’exécution garde l’ancien contenu.</translation>
-    </message>
-    <message>
-        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
-        <translation>Espace occupé&#xa0;: les fichiers existants et l’espace libre que le remplissage n’a pas pu prendre (indiqué plus haut) n’ont pas été écrasés&#xa0;; pas plus que les copies de fichiers supprimés gardées ailleurs (sauvegardes, autres disques).</translation>
-    </message>
-    <message>
-        <source>done: filled and given back</source>
-        <translation>terminé&#xa0;: rempli et rendu</translation>
-    </message>
-    <message>
-        <source>stopped by the user; the fill files are gone</source>
-        <translation>arrêté par l’utilisateur&#xa0;; les fichiers de remplissage ont disparu</translation>
-    </message>
-    <message>
-        <source>refused: nothing was written</source>
-        <translation>refusé&#xa0;: rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>declined: nothing was written</source>
-        <translation>décliné&#xa0;: rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>échoué</translation>
-    </message>
-    <message>
-        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
-        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,36 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--wipe-free-space nécessite un seul dossier</translation>
     </message>
     <message>
+        <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
+        <translation>Avec --delete --trash : seulement ce qui est dans la corbeille depuis plus de DAYS jours, selon la date que la corbeille garde pour chaque élément ; ce qui n&apos;a pas de date lisible reste.</translation>
+    </message>
+    <message>
+        <source>With --older-than: a run of the timer: the report goes to a new file in the reports folder beside the journal, where reports older than 90 days are removed, and a desktop notification tells what was destroyed.</source>
+        <translation>Avec --older-than : une exécution du minuteur : le rapport va dans un nouveau fichier du dossier des rapports, à côté du journal, où les rapports de plus de 90 jours sont supprimés, et une notification du bureau dit ce qui a été détruit.</translation>
+    </message>
+    <message>
+        <source>--older-than goes with --delete --trash</source>
+        <translation>--older-than va avec --delete --trash</translation>
+    </message>
+    <message>
+        <source>--scheduled goes with --older-than</source>
+        <translation>--scheduled va avec --older-than</translation>
+    </message>
+    <message>
+        <source>--scheduled writes its own report; leave out --report</source>
+        <translation>--scheduled écrit son propre rapport ; retirez --report</translation>
+    </message>
+    <message>
+        <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
+        <translation>--older-than est un nombre de jours jusqu&apos;à 36500, pas « %1 »</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete-folder DIR
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -526,6 +551,7 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
               %1 --check [--json] [--] PATH...
               %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
               %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
               %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
               %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
               %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -653,7 +679,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
@@ -737,6 +762,15 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Could not start the deleting process: %1</source>
         <translation>Impossible de lancer le processus de suppression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(moins de 1 % échantillonné)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1 % échantillonné)</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1104,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>C&apos;est arrivé pendant la lecture ou l&apos;écriture du journal des suppressions en cours.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un autre programme a continué d&apos;écrire dans le fichier pendant son écrasement ; pour ne pas le tronquer avec les données de ce programme encore sur le disque, il a été laissé sous le nom temporaire. Fermez ce programme et supprimez de nouveau le fichier.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Quelque chose est monté sur ce nom (un autre système de fichiers, ou un montage bind d&apos;un dossier ou d&apos;un fichier)&#xa0;; une suppression n&apos;y entre jamais.</translation>
     </message>
@@ -1143,6 +1181,58 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>cannot write the report </source>
         <translation>impossible d&apos;écrire le rapport </translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
+        <translation>Restent dans la corbeille : %1 (%2 plus récents, %3 sans date de suppression lisible).</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
+        <translation>Vider la corbeille de façon sûre de ce qui date de plus de %1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Kept %1: it has no readable information file (.trashinfo).</source>
+        <translation>Gardé %1 : il n&apos;a pas de fichier d&apos;information (.trashinfo) lisible.</translation>
+    </message>
+    <message>
+        <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
+        <translation>Gardé %1 : son fichier d&apos;information (.trashinfo) n&apos;a pas de date de suppression lisible.</translation>
+    </message>
+    <message>
+        <source>Nothing in the Trash is older than %1.</source>
+        <translation>Rien dans la corbeille ne date de plus de %1.</translation>
+    </message>
+    <message>
+        <source>The Trash was emptied securely of what was older than %1: %2.</source>
+        <translation>La corbeille a été vidée de façon sûre de ce qui datait de plus de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash of what was older than %1 did not end well; the report is %2.</source>
+        <translation>Le vidage de la corbeille de ce qui datait de plus de %1 ne s&apos;est pas bien terminé ; le rapport est %2.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 older than %2: %3.</source>
+        <translation>Supprimé %1 de plus de %2 : %3.</translation>
+    </message>
+    <message>
+        <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>pas de dossier pour le rapport : ni XDG_STATE_HOME ni HOME n&apos;est défini</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1507,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>Il se trouve sur un système de fichiers en mémoire, que le remplir priverait de mémoire les programmes en cours.</translation>
     </message>
     <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex&#xa0;: --wipe-free-space nécessite un dossier, et %1 n&apos;en est pas un</translation>
+    </message>
+    <message>
         <source>tarnex: the report %1 could not be written completely</source>
         <translation>tarnex&#xa0;: le rapport %1 n’a pas pu être écrit en entier</translation>
     </message>
@@ -1482,10 +1576,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Close tarnex</source>
         <translation>Fermer tarnex</translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation>Vérification</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1736,24 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 </source>
         <translation>&#xa0;: non terminé&#xa0;: une autre exécution la termine
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contient un autre fichier que celui qu&apos;une suppression interrompue y a laissé&#xa0;; il n&apos;est donc pas terminé d&apos;après l&apos;enregistrement de cette suppression. Supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>&#xa0;: non terminé&#xa0;: ce n&apos;est pas le fichier laissé par la suppression interrompue, il n&apos;a donc pas été touché&#xa0;; supprimez-le vous-même s&apos;il s&apos;agit d&apos;un reste
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0 ; la réserve est revenue à %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0, et elle n&apos;a pas pu être remise à %2 clusters : %3. Lancez tarnex --resume en tant qu&apos;administrateur pour la rétablir.</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2083,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 sur %2 fichiers&#xa0;: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ces fichiers sont si petits que leur système de fichiers (%1) les garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -2157,6 +2273,100 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>le disque est un fichier image lu à travers le cache du système, et l&apos;image n&apos;a pas pu être lue sans passer par ce cache</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>le système de fichiers le chiffre : il a donc été relu par le fichier, pas depuis le périphérique</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>le système de fichiers journalise les données du fichier : la relecture montre le cache du système, pas le disque</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrompu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n supprimé</numerusform>
+            <numerusform>%n supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n vérifié</numerusform>
+            <numerusform>%n vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relu</numerusform>
+            <numerusform>%n relus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n déplacé</numerusform>
+            <numerusform>%n déplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non écrasé</numerusform>
+            <numerusform>%n non écrasés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n laissé</numerusform>
+            <numerusform>%n laissés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1&#xa0;: vérifié sur le périphérique</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1&#xa0;: relu depuis le disque, qui contient l&apos;écrasement là où sont les blocs du fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 sur %n fichier sélectionné</numerusform>
+            <numerusform>%1 sur %n fichiers sélectionnés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2187,20 +2397,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Effacer l&apos;espace libre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossible d&apos;effacer l&apos;espace libre de %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -2209,6 +2407,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Arrêté&#xa0;: %1 d&apos;espace libre a été écrasé&#xa0;; les fichiers de remplissage ont disparu.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <translation>Copy-on-write: il file system scrive le modifiche in blocchi nuovi, quindi i vecchi blocchi possono restare finché non vengono riutilizzati.</translation>
     </message>
     <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Snapshot: uno snapshot del file system o dello storage sottostante (un volume, il disco di una macchina virtuale) preso prima dell’esecuzione conserva il vecchio contenuto.</translation>
+    </message>
+    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Blocchi condivisi: i blocchi che un file condivideva con altri file restano a quei file.</translation>
     </message>
@@ -144,6 +148,10 @@
     <message>
         <source>Other names: a file had other names, which were not deleted.</source>
         <translation>Altri nomi: un file aveva altri nomi, che non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Spazio in uso: i file esistenti e lo spazio libero che il riempimento non ha potuto prendere (indicato sopra) non sono stati sovrascritti; né le copie di file eliminati tenute altrove (backup, altri dischi).</translation>
     </message>
     <message>
         <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
@@ -186,6 +194,26 @@
     <message>
         <source>left as: %1</source>
         <translation>lasciato come: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>fatto: riempito e restituito</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>fermato dall’utente; i file di riempimento sono stati rimossi</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>rifiutato: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinato: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -238,14 +266,6 @@
     <message>
         <source>Bytes checked</source>
         <translation>Byte verificati</translation>
-    </message>
-    <message>
-        <source>Certificate of deletion</source>
-        <translation>Certificato di eliminazione</translation>
-    </message>
-    <message>
-        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
-        <translation>Ciò che Tarnex ha fatto e ciò che la sua verifica ha provato, come lo registra il suo rapporto. Non dichiara la conformità ad alcuno standard.</translation>
     </message>
     <message>
         <source>The run</source>
@@ -308,16 +328,8 @@
         <translation>Per verificarlo</translation>
     </message>
     <message>
-        <source>The free space</source>
-        <translation>Lo spazio libero</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Riepilogo</translation>
-    </message>
-    <message>
-        <source>What this does not reach</source>
-        <translation>Ciò che questo non raggiunge</translation>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
     <message>
         <source>The files</source>
@@ -332,44 +344,32 @@
         <translation>Esito</translation>
     </message>
     <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificato di eliminazione</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Ciò che Tarnex ha fatto e ciò che la sua verifica ha provato, come lo registra il suo rapporto. Non dichiara la conformità ad alcuno standard.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>Lo spazio libero</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Ciò che questo non raggiunge</translation>
+    </message>
+    <message>
         <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
         <translation>tarnex: %1 non è integro, quindi non è stato scritto alcun certificato: %2</translation>
     </message>
     <message>
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: impossibile scrivere il certificato %1: %2</translation>
-    </message>
-    <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
-        <translation>Snapshot: uno snapshot del file system o dello storage sottostante (un volume, il disco di una macchina virtuale) preso prima dell’esecuzione conserva il vecchio contenuto.</translation>
-    </message>
-    <message>
-        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
-        <translation>Spazio in uso: i file esistenti e lo spazio libero che il riempimento non ha potuto prendere (indicato sopra) non sono stati sovrascritti; né le copie di file eliminati tenute altrove (backup, altri dischi).</translation>
-    </message>
-    <message>
-        <source>done: filled and given back</source>
-        <translation>fatto: riempito e restituito</translation>
-    </message>
-    <message>
-        <source>stopped by the user; the fill files are gone</source>
-        <translation>fermato dall’utente; i file di riempimento sono stati rimossi</translation>
-    </message>
-    <message>
-        <source>refused: nothing was written</source>
-        <translation>rifiutato: non è stato scritto nulla</translation>
-    </message>
-    <message>
-        <source>declined: nothing was written</source>
-        <translation>declinato: non è stato scritto nulla</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>non riuscito</translation>
-    </message>
-    <message>
-        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
-        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,36 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>--wipe-free-space richiede una sola cartella</translation>
     </message>
     <message>
+        <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
+        <translation>Con --delete --trash: solo ciò che è nel cestino da più di DAYS giorni, secondo la data che il cestino tiene per ogni elemento; ciò che non ha una data leggibile resta.</translation>
+    </message>
+    <message>
+        <source>With --older-than: a run of the timer: the report goes to a new file in the reports folder beside the journal, where reports older than 90 days are removed, and a desktop notification tells what was destroyed.</source>
+        <translation>Con --older-than: un&apos;esecuzione del timer: il rapporto va in un nuovo file nella cartella dei rapporti accanto al registro, dove i rapporti più vecchi di 90 giorni vengono rimossi, e una notifica del desktop dice che cosa è stato distrutto.</translation>
+    </message>
+    <message>
+        <source>--older-than goes with --delete --trash</source>
+        <translation>--older-than va con --delete --trash</translation>
+    </message>
+    <message>
+        <source>--scheduled goes with --older-than</source>
+        <translation>--scheduled va con --older-than</translation>
+    </message>
+    <message>
+        <source>--scheduled writes its own report; leave out --report</source>
+        <translation>--scheduled scrive un proprio rapporto; togliere --report</translation>
+    </message>
+    <message>
+        <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
+        <translation>--older-than è un numero di giorni fino a 36500, non «%1»</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete-folder DIR
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -526,6 +551,7 @@ Nulla viene eliminato prima che lo confermi.</translation>
      %1 --check [--json] [--] PATH...
      %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
      %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
      %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
      %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
      %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -653,7 +679,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Impossibile eliminare %1: %2</translation>
     </message>
     <message>
@@ -737,6 +762,15 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Could not start the deleting process: %1</source>
         <translation>Impossibile avviare il processo di eliminazione: %1</translation>
+    </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(meno dell&apos;1% a campione)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% a campione)</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1104,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>È successo durante la lettura o la scrittura del journal delle eliminazioni in corso.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Un altro programma ha continuato a scrivere nel file mentre veniva sovrascritto; per non troncarlo con i dati di quel programma ancora sul disco, è stato lasciato con il nome temporaneo. Chiudere quel programma ed eliminare di nuovo il file.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Su questo nome è montato qualcosa (un altro file system, o un montaggio bind di una cartella o di un file); un&apos;eliminazione non vi entra mai.</translation>
     </message>
@@ -1143,6 +1181,58 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>cannot write the report </source>
         <translation>impossibile scrivere il rapporto </translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
+        <translation>Restano nel cestino: %1 (%2 più recenti, %3 senza una data di eliminazione leggibile).</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
+        <translation>Svuotare il cestino in modo sicuro di ciò che ha più di %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Kept %1: it has no readable information file (.trashinfo).</source>
+        <translation>Tenuto %1: non ha un file di informazioni (.trashinfo) leggibile.</translation>
+    </message>
+    <message>
+        <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
+        <translation>Tenuto %1: il suo file di informazioni (.trashinfo) non ha una data di eliminazione leggibile.</translation>
+    </message>
+    <message>
+        <source>Nothing in the Trash is older than %1.</source>
+        <translation>Nulla nel cestino ha più di %1.</translation>
+    </message>
+    <message>
+        <source>The Trash was emptied securely of what was older than %1: %2.</source>
+        <translation>Il cestino è stato svuotato in modo sicuro di ciò che aveva più di %1: %2.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash of what was older than %1 did not end well; the report is %2.</source>
+        <translation>Lo svuotamento del cestino di ciò che aveva più di %1 non è finito bene; il rapporto è %2.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 older than %2: %3.</source>
+        <translation>Eliminati %1 con più di %2: %3.</translation>
+    </message>
+    <message>
+        <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>nessuna cartella per il rapporto: non sono impostati né XDG_STATE_HOME né HOME</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1507,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Si trova su un file system in memoria, e riempirlo toglierebbe memoria ai programmi in esecuzione.</translation>
     </message>
     <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space richiede una cartella, e %1 non lo è</translation>
+    </message>
+    <message>
         <source>tarnex: the report %1 could not be written completely</source>
         <translation>tarnex: non è stato possibile scrivere per intero il rapporto %1</translation>
     </message>
@@ -1482,10 +1576,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Close tarnex</source>
         <translation>Chiudi tarnex</translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation>Verifica</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1736,24 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 </source>
         <translation>: non completato: un&apos;altra esecuzione lo sta completando
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contiene un file diverso da quello lasciato lì da un&apos;eliminazione interrotta, quindi non viene completato secondo il registro di quell&apos;eliminazione; eliminalo tu stesso se è un residuo.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: non completato: questo non è il file lasciato dall&apos;eliminazione interrotta, quindi non è stato toccato; eliminalo tu stesso se è un residuo
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0; la riserva è tornata a %2 cluster.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0, e non è stato possibile riportarla a %2 cluster: %3. Eseguire tarnex --resume come amministratore per ripristinarla.</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2083,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 di %2 file: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questi file sono così piccoli che il loro file system (%1) li conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Questo file è così piccolo che il suo file system (%1) lo conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -2157,6 +2273,100 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>il disco è un file immagine letto attraverso la cache del sistema, e l&apos;immagine non si è potuta leggere aggirando la cache</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>il file system lo cifra, quindi è stato riletto attraverso il file, non dal dispositivo</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>il file system registra nel journal i dati del file: la rilettura mostra la cache del sistema, non il disco</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrotto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n eliminato</numerusform>
+            <numerusform>%n eliminati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n verificato</numerusform>
+            <numerusform>%n verificati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n riletto</numerusform>
+            <numerusform>%n riletti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n spostato</numerusform>
+            <numerusform>%n spostati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non sovrascritto</numerusform>
+            <numerusform>%n non sovrascritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n lasciato</numerusform>
+            <numerusform>%n lasciati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: verificato sul dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: riletto dall&apos;unità, che contiene la sovrascrittura dove sono i blocchi del file</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 di %n file selezionato</numerusform>
+            <numerusform>%1 di %n file selezionati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2187,20 +2397,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Cancella spazio libero</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Impossibile cancellare lo spazio libero di %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -2209,6 +2407,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Fermato: sono stati sovrascritti %1 di spazio libero; i file di riempimento sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>Cancella spazio &amp;libero</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <translation>コピーオンライト: ファイルシステムは変更を新しいブロックに書くため、古いブロックは再利用されるまで残ることがあります。</translation>
     </message>
     <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>スナップショット: 実行前に取られたファイルシステムやその下のストレージ (ボリューム、仮想マシンのディスク) のスナップショットには古い内容が残ります。</translation>
+    </message>
+    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>共有ブロック: ファイルが他のファイルと共有していたブロックは、それらのファイルに残ります。</translation>
     </message>
@@ -144,6 +148,10 @@
     <message>
         <source>Other names: a file had other names, which were not deleted.</source>
         <translation>別の名前: ファイルには別の名前があり、それらは削除されていません。</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>使用中の領域: 存在するファイルと、埋められなかった空き領域 (上記) は上書きされていません。別の場所に保存された削除済みファイルのコピー (バックアップ、他のディスク) も同様です。</translation>
     </message>
     <message>
         <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
@@ -184,6 +192,26 @@
     <message>
         <source>left as: %1</source>
         <translation>残った状態: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>完了: 埋めてから解放しました</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>ユーザーが停止しました。埋め用のファイルは削除済みです</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>拒否: 何も書いていません</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>取り消し: 何も書いていません</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -236,14 +264,6 @@
     <message>
         <source>Bytes checked</source>
         <translation>確認したバイト数</translation>
-    </message>
-    <message>
-        <source>Certificate of deletion</source>
-        <translation>削除証明書</translation>
-    </message>
-    <message>
-        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
-        <translation>Tarnex が行ったことと、その検証が証明したことを、レポートの記録どおりに示します。どの規格への準拠も主張しません。</translation>
     </message>
     <message>
         <source>The run</source>
@@ -306,16 +326,8 @@
         <translation>確認方法</translation>
     </message>
     <message>
-        <source>The free space</source>
-        <translation>空き領域</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>概要</translation>
-    </message>
-    <message>
-        <source>What this does not reach</source>
-        <translation>これが届かないもの</translation>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
     <message>
         <source>The files</source>
@@ -330,44 +342,32 @@
         <translation>判定</translation>
     </message>
     <message>
+        <source>Certificate of deletion</source>
+        <translation>削除証明書</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Tarnex が行ったことと、その検証が証明したことを、レポートの記録どおりに示します。どの規格への準拠も主張しません。</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>これが届かないもの</translation>
+    </message>
+    <message>
         <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
         <translation>tarnex: %1 は完全ではないため、証明書は書かれませんでした: %2</translation>
     </message>
     <message>
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: 証明書 %1 を書けません: %2</translation>
-    </message>
-    <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
-        <translation>スナップショット: 実行前に取られたファイルシステムやその下のストレージ (ボリューム、仮想マシンのディスク) のスナップショットには古い内容が残ります。</translation>
-    </message>
-    <message>
-        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
-        <translation>使用中の領域: 存在するファイルと、埋められなかった空き領域 (上記) は上書きされていません。別の場所に保存された削除済みファイルのコピー (バックアップ、他のディスク) も同様です。</translation>
-    </message>
-    <message>
-        <source>done: filled and given back</source>
-        <translation>完了: 埋めてから解放しました</translation>
-    </message>
-    <message>
-        <source>stopped by the user; the fill files are gone</source>
-        <translation>ユーザーが停止しました。埋め用のファイルは削除済みです</translation>
-    </message>
-    <message>
-        <source>refused: nothing was written</source>
-        <translation>拒否: 何も書いていません</translation>
-    </message>
-    <message>
-        <source>declined: nothing was written</source>
-        <translation>取り消し: 何も書いていません</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
-        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>
@@ -510,11 +510,36 @@ Nothing is deleted before you confirm it.</source>
         <translation>--wipe-free-space にはフォルダーを 1 つだけ指定してください</translation>
     </message>
     <message>
+        <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
+        <translation>--delete --trash と共に: ごみ箱に DAYS 日より長く入っているものだけを、ごみ箱が項目ごとに記録している日付で選びます。読める日付のないものは残ります。</translation>
+    </message>
+    <message>
+        <source>With --older-than: a run of the timer: the report goes to a new file in the reports folder beside the journal, where reports older than 90 days are removed, and a desktop notification tells what was destroyed.</source>
+        <translation>--older-than と共に: タイマーによる実行です。レポートはジャーナルの隣のレポートフォルダーの新しいファイルに書かれ、そこでは 90 日より古いレポートが削除されます。破棄したものはデスクトップ通知で知らせます。</translation>
+    </message>
+    <message>
+        <source>--older-than goes with --delete --trash</source>
+        <translation>--older-than は --delete --trash と共に指定します</translation>
+    </message>
+    <message>
+        <source>--scheduled goes with --older-than</source>
+        <translation>--scheduled は --older-than と共に指定します</translation>
+    </message>
+    <message>
+        <source>--scheduled writes its own report; leave out --report</source>
+        <translation>--scheduled は自分のレポートを書きます。--report は外してください</translation>
+    </message>
+    <message>
+        <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
+        <translation>--older-than は 36500 までの日数です。「%1」ではありません</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete-folder DIR
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -524,6 +549,7 @@ Nothing is deleted before you confirm it.</source>
         %1 --check [--json] [--] PATH...
         %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
         %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
         %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
         %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
         %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -651,7 +677,6 @@ Nothing is deleted before you confirm it.</source>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>%1 を削除できませんでした: %2</translation>
     </message>
     <message>
@@ -735,6 +760,15 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Could not start the deleting process: %1</source>
         <translation>削除用のプロセスを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>（1% 未満を抜き取り検査）</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>（%1% を抜き取り検査）</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1102,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>進行中の削除のジャーナルを読み書きしているときに起きました。</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>上書き中に別のプログラムがファイルへの書き込みを続けました。そのプログラムのデータをディスクに残したまま切り詰めないよう、ファイルは一時的な名前のまま残されました。そのプログラムを閉じてから、もう一度ファイルを削除してください。</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>この名前には何かがマウントされています (別のファイルシステム、またはフォルダーやファイルのバインドマウント)。削除がそこへ及ぶことはありません。</translation>
     </message>
@@ -1141,6 +1179,58 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>cannot write the report </source>
         <translation>レポートを書き込めません: </translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
+        <translation>ごみ箱に残るもの: %1 (新しいもの %2、読める削除日のないもの %3)。</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
+        <translation>ごみ箱から %1 より古いものを安全に消去します: %2、%3</translation>
+    </message>
+    <message>
+        <source>Kept %1: it has no readable information file (.trashinfo).</source>
+        <translation>%1 を残しました: 読める情報ファイル (.trashinfo) がありません。</translation>
+    </message>
+    <message>
+        <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
+        <translation>%1 を残しました: 情報ファイル (.trashinfo) に読める削除日がありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in the Trash is older than %1.</source>
+        <translation>ごみ箱に %1 より古いものはありません。</translation>
+    </message>
+    <message>
+        <source>The Trash was emptied securely of what was older than %1: %2.</source>
+        <translation>ごみ箱から %1 より古いものを安全に消去しました: %2。</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash of what was older than %1 did not end well; the report is %2.</source>
+        <translation>ごみ箱から %1 より古いものの消去はうまく終わりませんでした。レポートは %2 です。</translation>
+    </message>
+    <message>
+        <source>Deleted %1 older than %2: %3.</source>
+        <translation>%2 より古い %1 を削除しました: %3。</translation>
+    </message>
+    <message>
+        <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>レポートのフォルダーがありません: XDG_STATE_HOME も HOME も設定されていません</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1505,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>メモリ上のファイルシステムにあり、埋めると実行中のプログラムからメモリを奪ってしまいます。</translation>
     </message>
     <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space にはフォルダーが必要ですが、%1 はフォルダーではありません</translation>
+    </message>
+    <message>
         <source>tarnex: the report %1 could not be written completely</source>
         <translation>tarnex: レポート %1 を最後まで書けませんでした</translation>
     </message>
@@ -1480,10 +1574,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Close tarnex</source>
         <translation>tarnex を閉じる</translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation>検証</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1731,24 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 </source>
         <translation>: 完了していません: 別の実行が完了させています
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 には、中断された削除が残したものとは別のファイルがあるため、その削除の記録からは完了させません。残り物であれば自分で削除してください。</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: 完了していません: 中断された削除が残したファイルではないため、触れていません。残り物であれば自分で削除してください
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断されました。予約は %2 クラスタに戻りました。</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断され、予約を %2 クラスタに戻せませんでした: %3。戻すには管理者として tarnex --resume を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2078,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source> (%1 of %2 files: %3)</source>
         <translation> (%2 個中 %1 個のファイル: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>これらのファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -2143,6 +2259,92 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>ディスクはシステムのキャッシュを通して読まれるイメージファイルで、キャッシュを通さずにイメージを読めませんでした</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>ファイルシステムが暗号化しているため、デバイスからではなくファイルを通して読み戻しました</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>ファイルシステムがファイルのデータをジャーナルに記録するため、読み戻しではディスクではなくシステムのキャッシュが見えます</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>中断</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n 個削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n 個検証済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n 個読み戻し</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n 個移動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n 個未上書き</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n 個失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n 個そのまま</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: デバイス上で検証済み</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: ドライブから読み戻し済み (ファイルのブロックがある場所に上書きが保持されています)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルを選択</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2173,20 +2375,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>空き領域の消去</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>%1 の空き領域を消去できません:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -2195,6 +2385,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>停止しました: 空き領域 %1 を上書きしました。埋め込み用ファイルは削除済みです。</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>空き領域の消去(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;L)</translation>
     </message>
 </context>
 <context>

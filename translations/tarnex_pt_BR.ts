@@ -134,6 +134,10 @@
         <translation>Cópia na gravação: o sistema de arquivos grava as mudanças em blocos novos, então os blocos antigos podem permanecer até serem reutilizados.</translation>
     </message>
     <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Snapshots: um snapshot do sistema de arquivos ou do armazenamento abaixo dele (um volume, o disco de uma máquina virtual) feito antes da execução guarda o conteúdo antigo.</translation>
+    </message>
+    <message>
         <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
         <translation>Blocos compartilhados: os blocos que um arquivo compartilhava com outros arquivos ficam com esses arquivos.</translation>
     </message>
@@ -144,6 +148,10 @@
     <message>
         <source>Other names: a file had other names, which were not deleted.</source>
         <translation>Outros nomes: um arquivo tinha outros nomes, que não foram excluídos.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espaço em uso: os arquivos existentes e o espaço livre que o preenchimento não conseguiu ocupar (indicado acima) não foram sobrescritos; nem as cópias de arquivos excluídos guardadas em outro lugar (backups, outros discos).</translation>
     </message>
     <message>
         <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
@@ -186,6 +194,26 @@
     <message>
         <source>left as: %1</source>
         <translation>deixado como: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>concluído: preenchido e devolvido</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>parado pelo usuário; os arquivos de preenchimento foram removidos</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>recusado: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinado: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -238,14 +266,6 @@
     <message>
         <source>Bytes checked</source>
         <translation>Bytes verificados</translation>
-    </message>
-    <message>
-        <source>Certificate of deletion</source>
-        <translation>Certificado de exclusão</translation>
-    </message>
-    <message>
-        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
-        <translation>O que o Tarnex fez e o que sua verificação provou, como seu relatório registra. Não declara conformidade com nenhuma norma.</translation>
     </message>
     <message>
         <source>The run</source>
@@ -308,16 +328,8 @@
         <translation>Para verificá-lo</translation>
     </message>
     <message>
-        <source>The free space</source>
-        <translation>O espaço livre</translation>
-    </message>
-    <message>
-        <source>Summary</source>
-        <translation>Resumo</translation>
-    </message>
-    <message>
-        <source>What this does not reach</source>
-        <translation>O que isto não alcança</translation>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
     <message>
         <source>The files</source>
@@ -332,44 +344,32 @@
         <translation>Veredito</translation>
     </message>
     <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificado de exclusão</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>O que o Tarnex fez e o que sua verificação provou, como seu relatório registra. Não declara conformidade com nenhuma norma.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>O espaço livre</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>O que isto não alcança</translation>
+    </message>
+    <message>
         <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
         <translation>tarnex: %1 não está íntegro, então nenhum certificado foi gravado: %2</translation>
     </message>
     <message>
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: não é possível gravar o certificado %1: %2</translation>
-    </message>
-    <message>
-        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
-        <translation>Snapshots: um snapshot do sistema de arquivos ou do armazenamento abaixo dele (um volume, o disco de uma máquina virtual) feito antes da execução guarda o conteúdo antigo.</translation>
-    </message>
-    <message>
-        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
-        <translation>Espaço em uso: os arquivos existentes e o espaço livre que o preenchimento não conseguiu ocupar (indicado acima) não foram sobrescritos; nem as cópias de arquivos excluídos guardadas em outro lugar (backups, outros discos).</translation>
-    </message>
-    <message>
-        <source>done: filled and given back</source>
-        <translation>concluído: preenchido e devolvido</translation>
-    </message>
-    <message>
-        <source>stopped by the user; the fill files are gone</source>
-        <translation>parado pelo usuário; os arquivos de preenchimento foram removidos</translation>
-    </message>
-    <message>
-        <source>refused: nothing was written</source>
-        <translation>recusado: nada foi gravado</translation>
-    </message>
-    <message>
-        <source>declined: nothing was written</source>
-        <translation>declinado: nada foi gravado</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>falhou</translation>
-    </message>
-    <message>
-        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
-        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,36 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--wipe-free-space requer uma única pasta</translation>
     </message>
     <message>
+        <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
+        <translation>Com --delete --trash: somente o que está na lixeira há mais de DAYS dias, pela data que a lixeira guarda de cada item; o que não tem data legível fica.</translation>
+    </message>
+    <message>
+        <source>With --older-than: a run of the timer: the report goes to a new file in the reports folder beside the journal, where reports older than 90 days are removed, and a desktop notification tells what was destroyed.</source>
+        <translation>Com --older-than: uma execução do temporizador: o relatório vai para um arquivo novo na pasta de relatórios ao lado do diário, onde relatórios com mais de 90 dias são removidos, e uma notificação da área de trabalho diz o que foi destruído.</translation>
+    </message>
+    <message>
+        <source>--older-than goes with --delete --trash</source>
+        <translation>--older-than vai com --delete --trash</translation>
+    </message>
+    <message>
+        <source>--scheduled goes with --older-than</source>
+        <translation>--scheduled vai com --older-than</translation>
+    </message>
+    <message>
+        <source>--scheduled writes its own report; leave out --report</source>
+        <translation>--scheduled escreve seu próprio relatório; tire --report</translation>
+    </message>
+    <message>
+        <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
+        <translation>--older-than é um número de dias até 36500, não “%1”</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [PATH...]
        %1 --delete-folder DIR
        %1 --check [--json] [--] PATH...
        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -526,6 +551,7 @@ Nada é excluído antes que você confirme.</translation>
      %1 --check [--json] [--] PATH...
      %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
      %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
      %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
      %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
      %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
@@ -653,7 +679,6 @@ Nada é excluído antes que você confirme.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 why it failed.</extracomment>
         <translation>Não foi possível excluir %1: %2</translation>
     </message>
     <message>
@@ -737,6 +762,15 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Could not start the deleting process: %1</source>
         <translation>Não foi possível iniciar o processo de exclusão: %1</translation>
+    </message>
+    <message>
+        <source>(less than 1% sampled)</source>
+        <translation>(menos de 1% amostrado)</translation>
+    </message>
+    <message>
+        <source>(%1% sampled)</source>
+        <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
+        <translation>(%1% amostrado)</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1104,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>Aconteceu ao ler ou gravar o journal de exclusões em andamento.</translation>
     </message>
     <message>
+        <source>Another program kept writing to the file while it was overwritten; so as not to cut it with that program&apos;s data still on the disk, it was left under the temporary name. Close that program and delete the file again.</source>
+        <translation>Outro programa continuou gravando no arquivo enquanto ele era sobrescrito; para não cortá-lo com os dados desse programa ainda no disco, ele foi deixado com o nome temporário. Feche esse programa e exclua o arquivo novamente.</translation>
+    </message>
+    <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Há algo montado neste nome (outro sistema de arquivos, ou uma montagem bind de uma pasta ou de um arquivo); uma exclusão nunca entra nele.</translation>
     </message>
@@ -1143,6 +1181,58 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>cannot write the report </source>
         <translation>não é possível gravar o relatório </translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dias</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
+        <translation>Ficam na lixeira: %1 (%2 mais recentes, %3 sem data de exclusão legível).</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
+        <translation>Esvaziar a lixeira com segurança do que tem mais de %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Kept %1: it has no readable information file (.trashinfo).</source>
+        <translation>Mantido %1: não tem arquivo de informação (.trashinfo) legível.</translation>
+    </message>
+    <message>
+        <source>Kept %1: its information file (.trashinfo) has no readable date of deletion.</source>
+        <translation>Mantido %1: seu arquivo de informação (.trashinfo) não tem data de exclusão legível.</translation>
+    </message>
+    <message>
+        <source>Nothing in the Trash is older than %1.</source>
+        <translation>Nada na lixeira tem mais de %1.</translation>
+    </message>
+    <message>
+        <source>The Trash was emptied securely of what was older than %1: %2.</source>
+        <translation>A lixeira foi esvaziada com segurança do que tinha mais de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash of what was older than %1 did not end well; the report is %2.</source>
+        <translation>O esvaziamento da lixeira do que tinha mais de %1 não terminou bem; o relatório é %2.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 older than %2: %3.</source>
+        <translation>Excluídos %1 com mais de %2: %3.</translation>
+    </message>
+    <message>
+        <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>nenhuma pasta para o relatório: nem XDG_STATE_HOME nem HOME está definido</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1507,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>Está em um sistema de arquivos na memória, e preenchê-lo tiraria memória dos programas em execução.</translation>
     </message>
     <message>
+        <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
+        <translation>tarnex: --wipe-free-space requer uma pasta, e %1 não é uma</translation>
+    </message>
+    <message>
         <source>tarnex: the report %1 could not be written completely</source>
         <translation>tarnex: o relatório %1 não pôde ser gravado por completo</translation>
     </message>
@@ -1482,10 +1576,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Close tarnex</source>
         <translation>Fechar o tarnex</translation>
-    </message>
-    <message>
-        <source>Verification</source>
-        <translation>Verificação</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1736,24 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 </source>
         <translation>: não concluído: outra execução está concluindo
 </translation>
+    </message>
+    <message>
+        <source>%1 holds another file than the one an interrupted delete left there, so it is not finished from that delete&apos;s record; delete it yourself if it is a leftover.</source>
+        <translation>%1 contém outro arquivo, diferente daquele que uma exclusão interrompida deixou ali, por isso não é concluído a partir do registro dessa exclusão; exclua-o você mesmo se for um resto.</translation>
+    </message>
+    <message>
+        <source>: not finished: this is not the file the interrupted delete left, so it was not touched; delete it yourself if it is a leftover
+</source>
+        <translation>: não concluído: este não é o arquivo que a exclusão interrompida deixou, por isso não foi tocado; exclua-o você mesmo se for um resto
+</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0; the reserve is back to %2 clusters.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0; a reserva voltou a %2 clusters.</translation>
+    </message>
+    <message>
+        <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
+        <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0, e não foi possível restaurá-la para %2 clusters: %3. Execute tarnex --resume como administrador para restaurá-la.</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2083,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source> (%1 of %2 files: %3)</source>
         <translation> (%1 de %2 arquivos: %3)</translation>
     </message>
+    <message>
+        <source>These files are so small that their file system (%1) keeps them among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Estes arquivos são tão pequenos que o sistema de arquivos deles (%1) os guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
+    <message>
+        <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
+        <translation>Este arquivo é tão pequeno que o sistema de arquivos dele (%1) o guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -2157,6 +2273,100 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
         <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
     </message>
+    <message>
+        <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
+        <translation>o disco é um arquivo de imagem lido através do cache do sistema, e a imagem não pôde ser lida sem passar por ele</translation>
+    </message>
+    <message>
+        <source>the file system encrypts it, so it was read back through the file, not from the device</source>
+        <translation>o sistema de arquivos o criptografa, por isso foi relido pelo arquivo, não do dispositivo</translation>
+    </message>
+    <message>
+        <source>the file system journals the file&apos;s data, so reading it back shows the system&apos;s cache, not the disk</source>
+        <translation>o sistema de arquivos registra no journal os dados do arquivo: a releitura mostra o cache do sistema, não o disco</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <comment>the strip&apos;s summary of a run the user stopped</comment>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <comment>the strip&apos;s summary of a run whose process ended early</comment>
+        <translation>Interrompido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n excluído</numerusform>
+            <numerusform>%n excluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verified</source>
+        <translation>
+            <numerusform>%n verificado</numerusform>
+            <numerusform>%n verificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relido</numerusform>
+            <numerusform>%n relidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n movido</numerusform>
+            <numerusform>%n movidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n não sobrescrito</numerusform>
+            <numerusform>%n não sobrescritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <comment>the strip&apos;s summary</comment>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>the strip&apos;s summary: files left as they were</comment>
+        <translation>
+            <numerusform>%n deixado</numerusform>
+            <numerusform>%n deixados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: verified on the device</source>
+        <translation>%1: verificado no dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: read back from the drive, which holds the overwrite where the file&apos;s blocks are</source>
+        <translation>%1: relido da unidade, que guarda a sobrescrita onde estão os blocos do arquivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file&apos;s name and what its verdict leaves</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files selected</source>
+        <translation>
+            <numerusform>%1 de %n arquivo selecionado</numerusform>
+            <numerusform>%1 de %n arquivos selecionados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2187,20 +2397,8 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 <context>
     <name>tarnex::FreeSpaceWindow</name>
     <message>
-        <source>Wipe Free Space</source>
-        <translation>Apagar espaço livre</translation>
-    </message>
-    <message>
         <source>Cannot wipe the free space of %1:</source>
         <translation>Não é possível apagar o espaço livre de %1:</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
     </message>
     <message>
         <source>Overwriting the free space of %1…</source>
@@ -2209,6 +2407,23 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Stopped: %1 of free space was overwritten; the fill files are gone.</source>
         <translation>Parado: %1 de espaço livre foram sobrescritos; os arquivos de preenchimento foram removidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Wipe Free Space</source>
+        <translation>&amp;Apagar espaço livre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The buttons of Wipe Free Space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>

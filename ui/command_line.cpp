@@ -40,17 +40,13 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "[--] PATH...\n"
                      "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
                      "[--report=FILE [--sign=KEY]] [--] [DIR...]\n"
+                     "       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"
                      "       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR\n"
                      "       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT\n"
                      "       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT\n"
                      "       %1 --resume")
                      .arg(program));
     return text;
-}
-
-// A usage mistake is one line and this one, not the whole help.
-QString TryHelpText(const QString& program) {
-    return CommandLineText::tr("Try '%1 --help'.").arg(program) + QLatin1Char('\n');
 }
 
 // Qt's text quotes an unknown option as typed; shown escaped, no option can
@@ -71,6 +67,11 @@ QString ParseErrorText(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+// A usage mistake is one line and this one, not the whole help.
+QString TryHelpText(const QString& program) {
+    return CommandLineText::tr("Try '%1 --help'.").arg(program) + QLatin1Char('\n');
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
@@ -108,6 +109,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QCoreApplication::translate("CommandLine",
                                     "With --delete: empty the Trash securely, with the trash "
                                     "folders of other mounted file systems that are yours."));
+    const QCommandLineOption older_than(
+        QStringLiteral("older-than"),
+        CommandLineText::tr("With --delete --trash: only what has been in the Trash longer than "
+                            "DAYS days, by the date the Trash keeps for each; what has no "
+                            "readable date stays."),
+        QStringLiteral("DAYS"));
+    const QCommandLineOption scheduled(
+        QStringLiteral("scheduled"),
+        CommandLineText::tr("With --older-than: a run of the timer: the report goes to a new "
+                            "file in the reports folder beside the journal, where reports older "
+                            "than 90 days are removed, and a desktop notification tells what "
+                            "was destroyed."));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QCoreApplication::translate(
@@ -149,6 +162,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(verbose);
     parser.addOption(recursive);
     parser.addOption(trash);
+    parser.addOption(older_than);
+    parser.addOption(scheduled);
     parser.addOption(verify);
     parser.addOption(report);
     const QCommandLineOption sign(
@@ -248,6 +263,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
                             .arg(option->names().back()));
         }
+    }
+    if (parser.isSet(older_than) && !parser.isSet(trash)) {
+        return fail(CommandLineText::tr("--older-than goes with --delete --trash"));
+    }
+    if (parser.isSet(scheduled) && !parser.isSet(older_than)) {
+        return fail(CommandLineText::tr("--scheduled goes with --older-than"));
+    }
+    if (parser.isSet(scheduled) && parser.isSet(report)) {
+        return fail(CommandLineText::tr("--scheduled writes its own report; leave out --report"));
+    }
+    if (parser.isSet(older_than)) {
+        const QString days = parser.value(older_than);
+        // Digits only: toUInt would take "+3" or " 3" as well.
+        bool number = !days.isEmpty() && days.size() <= 5;
+        for (const QChar c : days) {
+            number = number && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }
+        const uint value = number ? days.toUInt() : 0;
+        if (!number || value > 36500) {
+            return fail(CommandLineText::tr("--older-than is a number of days up to 36500, not "
+                                            "'%1'")
+                            .arg(DisplayText(ArgumentBytes(days))));
+        }
+        result.older_than_days = value;
+        result.scheduled = parser.isSet(scheduled);
     }
     if (!parser.isSet(remove) && parser.isSet(verify)) {
         return fail(QCoreApplication::translate("CommandLine", "--verify goes with --delete"));

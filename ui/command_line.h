@@ -2,6 +2,8 @@
 // display is needed, so that --help and --version work without a desktop.
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct CommandLine {
     // --delete: folders with everything in them, and the user's Trash.
     bool recursive = false;
     bool trash = false;
+    // --delete --trash: only what has been in the Trash longer than this many days.
+    std::optional<unsigned> older_than_days;
+    // --delete --trash run by the timer: its report and notification are its own.
+    bool scheduled = false;
     // --delete: how much is read back.
     VerifyMode verify = VerifyMode::kSample;
     // --delete and --wipe-free-space: where the JSON lines go, a file's
@@ -57,5 +63,8 @@ inline constexpr int kUsageExitCode = 2;
 // Reads `arguments` (the program's name first, then its arguments, each as
 // the bytes the system passed). Touches neither the disk nor the display.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The line after a usage mistake: where to read how the program is used.
+QString TryHelpText(const QString& program);
 
 }  // namespace tarnex

@@ -57,7 +57,9 @@ std::string PathJson(const std::string& path) {
 std::string VerificationJson(const Verification& v) {
     std::string text = "{\"method\":" + Json(VerifyMethodName(v.method)) +
                        ",\"verdict\":" + Json(VerdictName(v.verdict)) +
+                       ",\"mode\":" + Json(VerifyModeName(v.mode)) +
                        ",\"bytes_checked\":" + std::to_string(v.bytes_checked) +
+                       ",\"bytes_total\":" + std::to_string(v.bytes_total) +
                        ",\"bytes_not_overwritten\":" + std::to_string(v.bytes_not_overwritten);
     if (v.reason != VerifyReason::kNone)
         text += ",\"reason\":" + Json(VerifyReasonName(v.reason));

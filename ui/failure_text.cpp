@@ -72,6 +72,11 @@ QString FactReason(const FileError& error) {
                 "The file system can rename the file only by replacing whatever has the new "
                 "name, and cannot give it a second name either; so as not to replace another "
                 "program's file, it was not renamed.");
+        case FailureFact::kKeptGrowing:
+            return FailureText::tr(
+                "Another program kept writing to the file while it was overwritten; so as not "
+                "to cut it with that program's data still on the disk, it was left under the "
+                "temporary name. Close that program and delete the file again.");
     }
     return {};
 }

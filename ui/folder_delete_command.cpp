@@ -1,5 +1,6 @@
 #include "ui/folder_delete_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -18,11 +20,14 @@
 #include "app/delete_events.h"
 #include "app/delete_list.h"
 #include "app/delete_run.h"
+#include "app/delete_texts.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
+#include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/trash.h"
@@ -30,6 +35,7 @@
 #include "ui/argument_text.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
+#include "ui/desktop_notification.h"
 #include "ui/failure_text.h"
 #include "ui/folder_text.h"
 
@@ -76,6 +82,31 @@ struct Item {
     PlanOptions options;  // what the worker counts the folder again with
 };
 
+// Where the items of the Trash stood when only the old ones were taken.
+struct TrashAges {
+    std::size_t older = 0;
+    std::size_t newer = 0;
+    std::size_t undated = 0;
+};
+
+std::string DayCount(unsigned days) {
+    return Bytes(days == 1 ? FolderDeleteCommand::tr("1 day")
+                           : FolderDeleteCommand::tr("%1 days").arg(days));
+}
+
+std::string ItemCount(std::size_t items) {
+    return Bytes(items == 1 ? FolderDeleteCommand::tr("1 item")
+                            : FolderDeleteCommand::tr("%1 items").arg(items));
+}
+
+std::string LeftInTheTrash(const TrashAges& ages) {
+    return Bytes(FolderDeleteCommand::tr("Left in the Trash: %1 (%2 newer, %3 without a readable "
+                                         "date of deletion).")
+                     .arg(QString::fromStdString(ItemCount(ages.newer + ages.undated)))
+                     .arg(ages.newer)
+                     .arg(ages.undated));
+}
+
 bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     if (request.yes) {
         return true;
@@ -94,7 +125,8 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
-void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings, Console& console) {
+void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
+                const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
     std::size_t trash_files = 0, trash_folders = 0;
     std::uint64_t trash_bytes = 0;
     bool any_trash = false;
@@ -108,7 +140,18 @@ void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings, Co
         }
         console.err << FolderConfirmation(item.path, item.plan) << '\n';
     }
-    if (any_trash) {
+    if (any_trash && request.older_than_days) {
+        console.err << Bytes(FolderDeleteCommand::tr(
+                                 "Empty the Trash securely of what is older than %1: %2, %3")
+                                 .arg(QString::fromStdString(DayCount(*request.older_than_days)),
+                                      QString::fromStdString(ItemCount(ages.older)),
+                                      QString::fromStdString(
+                                          FolderTotals(trash_files, trash_folders, trash_bytes))))
+                    << '\n';
+        if (ages.newer + ages.undated > 0) {
+            console.err << LeftInTheTrash(ages) << '\n';
+        }
+    } else if (any_trash) {
         console.err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely: "))
                     << FolderTotals(trash_files, trash_folders, trash_bytes) << '\n';
     }
@@ -121,12 +164,55 @@ void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings, Co
     }
 }
 
+// With an age: which items of a trash directory go, each one kept for want
+// of a date named with its reason. False when the directory cannot be read.
+bool SelectTrash(const std::string& trash, unsigned days, Console& console,
+                 std::vector<TrashPart>& parts, TrashAges& ages) {
+    const TrashSelection selection =
+        SelectTrashOlderThan(trash, std::time(nullptr), days, PosixFileServices());
+    if (selection.read_error) {
+        console.err << "tarnex: " << Quoted(selection.read_path) << ": "
+                    << Bytes(FailureMessage(*selection.read_error)) << '\n';
+        return false;
+    }
+    ages.older += selection.older;
+    ages.newer += selection.newer;
+    ages.undated += selection.undated;
+    for (const TrashItem& item : selection.items) {
+        const std::string path = item.in_files
+                                     ? JoinPath(JoinPath(trash, "files"), item.name)
+                                     : JoinPath(JoinPath(trash, "info"), item.name + ".trashinfo");
+        if (item.age == TrashAge::kNoInfo) {
+            console.err << Bytes(FolderDeleteCommand::tr("Kept %1: it has no readable information "
+                                                         "file (.trashinfo).")
+                                     .arg(QString::fromStdString(Quoted(path))))
+                        << '\n';
+        } else if (item.age == TrashAge::kBadDate) {
+            console.err << Bytes(FolderDeleteCommand::tr("Kept %1: its information file "
+                                                         "(.trashinfo) has no readable date of "
+                                                         "deletion.")
+                                     .arg(QString::fromStdString(Quoted(path))))
+                        << '\n';
+        }
+    }
+    parts = TrashParts(trash, console.home, selection);
+    return true;
+}
+
 // The Trash's folders, as plans; folders that do not exist are skipped.
-bool PlanTrash(Console& console, std::vector<Item>& items) {
+bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector<Item>& items,
+               TrashAges& ages) {
     bool refused = false;
     for (const std::string& trash :
          TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
-        for (const TrashPart& part : TrashParts(trash, console.home)) {
+        std::vector<TrashPart> parts;
+        if (!request.older_than_days) {
+            parts = TrashParts(trash, console.home);
+        } else if (!SelectTrash(trash, *request.older_than_days, console, parts, ages)) {
+            refused = true;
+            continue;
+        }
+        for (const TrashPart& part : parts) {
             Item item{part.path, PlanFolderDelete(part.path, part.options), false, true,
                       part.options};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
@@ -188,7 +274,7 @@ DeleteRecord RecordOfItem(const DeleteEvent& verified) {
 // terminal's does not cut a folder short in the middle of a file.
 int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& request,
                 Console& console, std::size_t files_total, ChainedReport* report,
-                std::size_t& data_may_remain) {
+                std::size_t& data_may_remain, std::size_t& destroyed) {
     std::vector<DeleteJob> jobs;
     std::vector<std::size_t> first_file;  // how many files come before each item
     std::size_t files = 0;
@@ -214,7 +300,11 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 if (progress_line) {
                     console.err << "\r\033[K";
                 }
-                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict) << '\n';
+                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
+                    console.err << ' ' << Bytes(sampled);
+                }
+                console.err << '\n';
             }
         };
         switch (event.kind) {
@@ -335,6 +425,16 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     }
     run->Wait();
     data_may_remain = state.data_may_remain;
+    destroyed = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::optional<DeleteEvent>& end = state.finished[i];
+        if (end && end->facts.folder) {
+            destroyed += end->facts.folder->files_destroyed + end->facts.folder->folders_removed +
+                         end->facts.folder->others_removed;
+        } else if (end && end->outcome == EntryOutcome::kDeleted) {
+            ++destroyed;
+        }
+    }
     if (progress_line) {
         console.err << "\r\033[K" << std::flush;
     }
@@ -394,6 +494,87 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     return state.report_failed ? kFailed : kDeleted;
 }
 
+constexpr std::time_t kReportsKept = 90 * 24 * 60 * 60;
+
+// A scheduled run's start in UTC, ISO 8601 basic format: the reports sort as
+// the runs happened, whatever the zone.
+std::string ReportName(std::time_t start) {
+    std::tm utc{};
+    ::gmtime_r(&start, &utc);
+    char name[32];
+    std::strftime(name, sizeof name, "%Y%m%dT%H%M%SZ", &utc);
+    return name;
+}
+
+// The start a report's name gives; none for a name no scheduled run gives.
+std::optional<std::time_t> ReportStart(const std::string& name) {
+    std::tm utc{};
+    const char* end = ::strptime(name.c_str(), "%Y%m%dT%H%M%SZ", &utc);
+    if (end == nullptr || name.size() != 16 + std::strlen(end) ||
+        !std::string_view(end).ends_with(".jsonl")) {
+        return std::nullopt;
+    }
+    return ::timegm(&utc);
+}
+
+// Reports name the files destroyed, so an old one is destroyed as they were.
+// Only names of this form and regular files: whatever else the user keeps
+// there stays.
+void RemoveOldReports(const std::string& directory, std::time_t now, Console& console) {
+    std::error_code error;
+    std::vector<std::string> old;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::optional<std::time_t> start = ReportStart(entry.path().filename().string());
+        std::error_code kind_error;
+        if (start && now - *start > kReportsKept && entry.is_regular_file(kind_error) &&
+            !entry.is_symlink(kind_error)) {
+            old.push_back(entry.path().string());
+        }
+    }
+    for (const std::string& path : old) {
+        try {
+            SecureDelete(path);
+        } catch (const FileError& failure) {
+            console.err << "tarnex: " << Quoted(path) << ": " << Bytes(FailureMessage(failure))
+                        << '\n';
+        }
+    }
+}
+
+// A new file for this run's report, never one that was there: a second run
+// in the same second gets a name of its own. On failure `error` is errno.
+std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start, std::string& path,
+                               int& error) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(directory).parent_path(), ignored);
+    error = 0;
+    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = errno;
+        path = directory;
+        return nullptr;
+    }
+    for (int n = 0; n < 100; ++n) {
+        path = JoinPath(directory,
+                        ReportName(start) + (n == 0 ? "" : "-" + std::to_string(n)) + ".jsonl");
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            std::FILE* file = ::fdopen(fd, "w");
+            if (file == nullptr) {
+                error = errno;
+                ::close(fd);
+            }
+            return file;
+        }
+        if (errno != EEXIST) {
+            error = errno;
+            return nullptr;
+        }
+    }
+    error = EEXIST;
+    return nullptr;
+}
+
 }  // namespace
 
 bool IsFolderDeleteCommandLine(const CommandLine& command_line) {
@@ -425,6 +606,8 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.verify = command_line.verify;
     request.report = command_line.report;
     request.sign_key = command_line.sign_key;
+    request.older_than_days = command_line.older_than_days;
+    request.scheduled = command_line.scheduled;
     return request;
 }
 
@@ -456,7 +639,31 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
             return kRefused;
         }
     }
+    // A scheduled run leaves its report whatever it finds, so each run of
+    // the timer can be looked up.
+    // Closed with its closing line however the command ends: a report of a
+    // run that deleted nothing says so, whole.
+    std::unique_ptr<ChainedReport> report;
+    const ReportRun run{request.trash ? "trash" : "folder",
+                        std::string(VerifyModeName(request.verify))};
+    std::string report_path;
+    if (request.scheduled) {
+        const std::time_t start = std::time(nullptr);
+        RemoveOldReports(console.reports_directory, start, console);
+        int error = 0;
+        std::FILE* file = OpenScheduledReport(console.reports_directory, start, report_path, error);
+        if (file != nullptr) {
+            report = std::make_unique<ChainedReport>(file, true, run);
+        }
+        if (!report) {
+            console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
+                        << Quoted(report_path) << ": " << std::strerror(error) << '\n'
+                        << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+            return kRefused;
+        }
+    }
     std::vector<Item> items;
+    TrashAges ages;
     bool refused = false;
     for (const std::string& path : request.paths) {
         PlanOptions options;
@@ -476,12 +683,19 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         }
         items.push_back(std::move(item));
     }
-    if (request.trash && !PlanTrash(console, items)) {
+    if (request.trash && !PlanTrash(request, console, items, ages)) {
         refused = true;
     }
     if (refused) {
         console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
+    }
+    if (items.empty() && request.older_than_days && ages.newer + ages.undated > 0) {
+        console.err << Bytes(FolderDeleteCommand::tr("Nothing in the Trash is older than %1.")
+                                 .arg(QString::fromStdString(DayCount(*request.older_than_days))))
+                    << '\n'
+                    << LeftInTheTrash(ages) << '\n';
+        return kDeleted;
     }
     if (items.empty()) {
         console.err << Bytes(FolderDeleteCommand::tr("The Trash is empty.")) << '\n';
@@ -508,26 +722,22 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     std::FILE* report_stream = nullptr;
     if (request.report == "-") {
-        report_stream = ::fdopen(::dup(STDOUT_FILENO), "w");
+        // Its own descriptor, closed on exec: the worker is started after it.
+        report_stream = ::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w");
     } else if (!request.report.empty()) {
         report_stream = std::fopen(request.report.c_str(), "we");
     }
-    const int open_error = errno;
-    // Closed with its closing line however the command ends: a report of a
-    // run that deleted nothing says so, whole.
-    const std::unique_ptr<ChainedReport> report =
-        report_stream == nullptr ? nullptr
-                                 : std::make_unique<ChainedReport>(
-                                       report_stream, true,
-                                       ReportRun{request.trash ? "trash" : "folder",
-                                                 std::string(VerifyModeName(request.verify))});
-    if (!request.report.empty() && !report) {
+    if (!request.report.empty() && report_stream == nullptr) {
+        const int error = errno;
         console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
-                    << Quoted(request.report) << ": " << std::strerror(open_error) << '\n'
+                    << Quoted(request.report) << ": " << std::strerror(error) << '\n'
                     << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
     }
-    ShowPrompt(items, findings, console);
+    if (report_stream != nullptr) {
+        report = std::make_unique<ChainedReport>(report_stream, true, run);
+    }
+    ShowPrompt(items, findings, request, ages, console);
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
         console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
@@ -540,9 +750,21 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         folders_total += item.plan.folders;
         bytes_total += item.plan.bytes;
     }
-    std::size_t data_may_remain = 0;
+    std::size_t data_may_remain = 0, destroyed = 0;
     const int code =
-        DeleteItems(items, request, console, files_total, report.get(), data_may_remain);
+        DeleteItems(items, request, console, files_total, report.get(), data_may_remain, destroyed);
+    if (request.scheduled && destroyed > 0 && console.notify) {
+        const QString days = QString::fromStdString(DayCount(*request.older_than_days));
+        console.notify(Bytes(
+            code == kDeleted && data_may_remain == 0
+                ? FolderDeleteCommand::tr(
+                      "The Trash was emptied securely of what was older than %1: %2.")
+                      .arg(days, QString::fromStdString(
+                                     FolderTotals(files_total, folders_total, bytes_total)))
+                : FolderDeleteCommand::tr("Emptying the Trash of what was older than %1 did not "
+                                          "end well; the report is %2.")
+                      .arg(days, QString::fromStdString(Quoted(report_path)))));
+    }
     if (code != kDeleted) {
         return code;
     }
@@ -555,7 +777,17 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
                     << ".\n";
         return kFailed;
     }
-    if (request.verbose || console.interactive) {
+    if (request.older_than_days && (request.verbose || console.interactive || request.scheduled)) {
+        console.err << Bytes(FolderDeleteCommand::tr("Deleted %1 older than %2: %3.")
+                                 .arg(QString::fromStdString(ItemCount(ages.older)),
+                                      QString::fromStdString(DayCount(*request.older_than_days)),
+                                      QString::fromStdString(
+                                          FolderTotals(files_total, folders_total, bytes_total))))
+                    << '\n';
+        if (ages.newer + ages.undated > 0) {
+            console.err << LeftInTheTrash(ages) << '\n';
+        }
+    } else if (request.verbose || console.interactive) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
     }
@@ -588,8 +820,22 @@ int RunFolderDeleteCommandLine(const CommandLine& command_line) {
         return kRefused;
     }
     Console console{
-        std::cin,      std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(),
-        MountPoints(), {},        {}};
+        std::cin, std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(), MountPoints(),
+        {},       {},        {},        {}};
+    if (request.scheduled) {
+        const std::filesystem::path state = DefaultJournalDirectory();
+        if (state.empty()) {
+            std::cerr << "tarnex: "
+                      << Bytes(FolderDeleteCommand::tr(
+                             "no folder for the report: neither XDG_STATE_HOME nor HOME is set"))
+                      << '\n';
+            return kRefused;
+        }
+        console.reports_directory = (state / "reports").string();
+        console.notify = [](const std::string& text) {
+            NotifyDesktopAndWait(QString::fromStdString(text));
+        };
+    }
     console.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
     // Ctrl+C, a polite kill and a hang-up stop the run after the file under
     // way, so no file is left half overwritten; at the prompt they answer no.

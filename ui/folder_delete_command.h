@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct FolderDeleteRequest {
     VerifyMode verify = VerifyMode::kSample;
     std::string report;    // a file, "-" for standard output, or none
     std::string sign_key;  // signs the report once it is closed; empty: unsigned
+    // With trash: only what has been in the Trash longer than this many days.
+    std::optional<unsigned> older_than_days;
+    // A run of the timer: a report file of its own in Console's
+    // reports_directory, and a notification when it destroyed something.
+    bool scheduled = false;
 };
 
 // Whether a --delete is one this module runs: with -r, --recursive or
@@ -48,6 +54,11 @@ struct Console {
     std::function<bool()> stop_requested;
     // The worker that runs the deletes; WorkerProgram() when empty.
     std::string worker_program;
+    // Where a scheduled run writes its report, one file a run, and removes
+    // those older than 90 days.
+    std::string reports_directory;
+    // Tells the desktop what a scheduled run destroyed; nothing when empty.
+    std::function<void(const std::string& text)> notify;
 };
 
 // Exit codes: 0 when everything was deleted, 1 when something failed or the

@@ -15,10 +15,12 @@
 
 #include "app/report_chain.h"
 #include "app/report_signature.h"
+#include "app/resume_command.h"
 #include "app/stop_signals.h"
 #include "core/free_space_fill.h"
 #include "core/storage_facts.h"
 #include "ui/argument_text.h"
+#include "ui/command_line.h"
 #include "ui/delete_report.h"
 #include "ui/free_space_text.h"
 #include "ui/text.h"
@@ -96,10 +98,25 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
         report.error = Bytes(reason);
         return finish(status, code);
     };
+    // Before the survey, so that it sees a reserve an earlier wipe left lowered as it is again.
+    for (const QString& line : RestoreChangedSettingsLines(DeleteJournal())) {
+        streams.err << Bytes(line) << '\n';
+    }
     FreeSpaceSurvey survey;
     try {
         survey = SurveyFreeSpace(directory);
     } catch (const FileError& error) {
+        const int why = error.system_error();
+        if (error.step() == DeleteStep::kOpenDirectory && (why == ENOENT || why == ENOTDIR)) {
+            // A path that is no directory is a mistake of the command line.
+            streams.err << Bytes(FreeSpaceWipe::tr("tarnex: --wipe-free-space needs a directory, "
+                                                   "and %1 is none")
+                                     .arg(shown))
+                        << '\n'
+                        << Bytes(TryHelpText(QStringLiteral("tarnex")));
+            report.error = Bytes(FreeSpaceFailureText(error));
+            return finish(FreeSpaceWipeStatus::kFailed, 2);
+        }
         return fail(FreeSpaceFailureText(error), 1);
     }
     // Until a fill runs, nothing is written and the free space stays as it was.

@@ -310,6 +310,16 @@ QString FileSystemSentence(const Finding& finding, bool several) {
                        "This file system (%1) also writes file data to its journal: copies of the "
                        "old contents may stay there.")
                 .arg(name);
+        case FindingKind::kInlineData:
+            return (several ? StorageFindings::tr(
+                                  "These files are so small that their file system (%1) keeps "
+                                  "them among its own records: the overwrite cannot be verified "
+                                  "there, and copies of the old contents may stay in its journal.")
+                            : StorageFindings::tr(
+                                  "This file is so small that its file system (%1) keeps it "
+                                  "among its own records: the overwrite cannot be verified there, "
+                                  "and copies of the old contents may stay in its journal."))
+                .arg(name);
         default:
             break;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/delete_texts.h"
 #include "core/path.h"
 #include "ui/text.h"
 
@@ -17,6 +18,8 @@ class VerdictText {
 
 // Lines a warning lists in full before it only counts the rest.
 constexpr std::size_t kListedFiles = 10;
+// The outcome of a run names this many files, one a line.
+constexpr std::size_t kOutcomeFiles = 200;
 
 QString Name(const FileVerdict& file) {
     return DisplayText(BaseName(file.path));
@@ -29,7 +32,8 @@ bool Verified(const Verification& v) {
 // The storage check's kinds that foretell old contents left on the disk.
 bool ForetellsLeftovers(FindingKind kind) {
     return kind == FindingKind::kCopyOnWrite || kind == FindingKind::kOverlay ||
-           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork;
+           kind == FindingKind::kSharedExtents || kind == FindingKind::kNetwork ||
+           kind == FindingKind::kInlineData;
 }
 
 // The kinds that told the user before the delete why a check could not be made.
@@ -79,6 +83,21 @@ QString ReasonText(const Verification& v) {
             break;
         case VerifyReason::kNoDirectRead:
             text = VerdictText::tr("neither the device nor the file could be read past the cache");
+            break;
+        case VerifyReason::kImageCache:
+            text = VerdictText::tr(
+                "the disk is an image file read through the system's cache, and the image "
+                "could not be read past it");
+            break;
+        case VerifyReason::kJournalledData:
+            text = VerdictText::tr(
+                "the file system journals the file's data, so reading it back shows the "
+                "system's cache, not the disk");
+            break;
+        case VerifyReason::kEncrypted:
+            text = VerdictText::tr(
+                "the file system encrypts it, so it was read back through the file, not from the "
+                "device");
             break;
     }
     if (v.error != 0 && v.reason != VerifyReason::kNone) {
@@ -147,11 +166,17 @@ bool LeftInFreeSpace(const FileVerdict& file) {
 QString VerdictStatusText(const std::vector<FileVerdict>& files) {
     if (files.size() == 1) {
         const FileVerdict& file = files.front();
+        // The share read goes last, where the label's elision in the middle
+        // keeps it in sight beside the claim's first words.
+        const QString sampled = SampledText(file.verification);
+        const QString suffix = sampled.isEmpty() ? QString() : QLatin1Char(' ') + sampled;
         switch (file.verification.verdict) {
             case Verdict::kVerifiedOnDevice:
-                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and verified on the device: %1").arg(Name(file)) +
+                       suffix;
             case Verdict::kReadBack:
-                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file));
+                return VerdictText::tr("Deleted and read back from the drive: %1").arg(Name(file)) +
+                       suffix;
             case Verdict::kMoved:
                 return VerdictText::tr("Deleted, but the overwrite went elsewhere: %1")
                     .arg(Name(file));
@@ -183,9 +208,100 @@ QString VerdictStatusText(const std::vector<FileVerdict>& files) {
             parts.push_back(VerdictText::tr(part.text, nullptr, int(n)));
         }
     }
-    return VerdictText::tr("Deleted %1 files: %2")
-        .arg(files.size())
-        .arg(parts.join(QStringLiteral(", ")));
+    QString text = VerdictText::tr("Deleted %1 files: %2")
+                       .arg(files.size())
+                       .arg(parts.join(QStringLiteral(", ")));
+    // The share read of the proven files' old contents, all of them together.
+    std::uint64_t checked = 0;
+    std::uint64_t total = 0;
+    for (const FileVerdict& file : files) {
+        if (Verified(file.verification)) {
+            checked += file.verification.bytes_checked;
+            total += file.verification.bytes_total;
+        }
+    }
+    if (const QString sampled = SampledText(checked, total); !sampled.isEmpty()) {
+        text += QLatin1Char(' ') + sampled;
+    }
+    return text;
+}
+
+QString RunSummaryText(const RunCounts& counts, const std::vector<FileVerdict>& verdicts) {
+    QStringList parts;
+    if (counts.stopped) {
+        parts << VerdictText::tr("Stopped", "the strip's summary of a run the user stopped");
+    } else if (counts.interrupted) {
+        parts << VerdictText::tr("Interrupted",
+                                 "the strip's summary of a run whose process ended early");
+    }
+    parts << VerdictText::tr("%n deleted", "the strip's summary", int(counts.deleted));
+    const struct {
+        Verdict verdict;
+        const char* text;
+    } kParts[] = {
+        {Verdict::kVerifiedOnDevice, QT_TRANSLATE_N_NOOP("VerdictText", "%n verified")},
+        {Verdict::kReadBack, QT_TRANSLATE_N_NOOP("VerdictText", "%n read back")},
+        {Verdict::kMoved, QT_TRANSLATE_N_NOOP("VerdictText", "%n moved")},
+        {Verdict::kNotOverwritten, QT_TRANSLATE_N_NOOP("VerdictText", "%n not overwritten")},
+        {Verdict::kUnverifiable, QT_TRANSLATE_N_NOOP("VerdictText", "%n not verified")},
+    };
+    for (const auto& part : kParts) {
+        const auto n = std::count_if(verdicts.begin(), verdicts.end(), [&](const FileVerdict& f) {
+            return f.verification.verdict == part.verdict;
+        });
+        if (n > 0) {
+            parts << VerdictText::tr(part.text, nullptr, int(n));
+        }
+    }
+    if (counts.failed > 0) {
+        parts << VerdictText::tr("%n failed", "the strip's summary", int(counts.failed));
+    }
+    if (counts.left > 0) {
+        parts << VerdictText::tr("%n left", "the strip's summary: files left as they were",
+                                 int(counts.left));
+    }
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString VerdictOutcomeText(const std::vector<FileVerdict>& files) {
+    QStringList lines{VerdictStatusText(files)};
+    for (std::size_t i = 0; i < files.size() && i < kOutcomeFiles; ++i) {
+        const FileVerdict& file = files[i];
+        const Verification& v = file.verification;
+        QString line;
+        switch (v.verdict) {
+            case Verdict::kVerifiedOnDevice:
+                line = VerdictText::tr("%1: verified on the device").arg(Name(file));
+                break;
+            case Verdict::kReadBack:
+                line = VerdictText::tr(
+                           "%1: read back from the drive, which holds the overwrite where the "
+                           "file's blocks are")
+                           .arg(Name(file));
+                break;
+            case Verdict::kMoved:
+            case Verdict::kNotOverwritten:
+            case Verdict::kUnverifiable:
+                line = VerdictText::tr("%1: %2", "a file's name and what its verdict leaves")
+                           .arg(Name(file), LeftText(v));
+                break;
+        }
+        if (const QString sampled = SampledText(v); !sampled.isEmpty()) {
+            line += QLatin1Char(' ') + sampled;
+        }
+        lines << line;
+    }
+    if (files.size() > kOutcomeFiles) {
+        lines << VerdictText::tr("and %1 more").arg(files.size() - kOutcomeFiles);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString SelectionText(std::size_t selected, std::size_t listed) {
+    if (listed == 0) {
+        return {};
+    }
+    return VerdictText::tr("%1 of %n files selected", nullptr, int(listed)).arg(selected);
 }
 
 bool VerdictNeedsWarning(const std::vector<FileVerdict>& files) {

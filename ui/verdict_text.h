@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,27 @@ struct FileVerdict {
 // "Deleted and verified on the device: report.pdf", or for several files how
 // many of them each verdict covers.
 QString VerdictStatusText(const std::vector<FileVerdict>& files);
+
+// What the status strip's summary counts of a run of files.
+struct RunCounts {
+    std::size_t deleted = 0;
+    std::size_t failed = 0;
+    std::size_t left = 0;      // not started, or stopped before its end
+    bool stopped = false;      // the user stopped it
+    bool interrupted = false;  // the deleting process ended before the run
+};
+
+// The strip's summary, short enough to fit: "5 deleted · 4 verified · 1
+// moved", with "Stopped" or "Interrupted" first where the run was cut short.
+QString RunSummaryText(const RunCounts& counts, const std::vector<FileVerdict>& verdicts);
+
+// The whole outcome of the files deleted: the totals, then one line a file
+// with its verdict and, where it proved less, why.
+QString VerdictOutcomeText(const std::vector<FileVerdict>& files);
+
+// "3 of 120 files selected", for the strip while it shows no outcome; empty
+// when the directory lists no file.
+QString SelectionText(std::size_t selected, std::size_t listed);
 
 // Whether the window opens the warning box: a verdict says old contents may
 // remain, or a file went unverified without the storage check having told

@@ -14,6 +14,10 @@ _tarnex() {
             mapfile -t COMPREPLY < <(compgen -W "sample full none" -- "$cur")
             return
             ;;
+        --older-than)
+            COMPREPLY=()  # a number of days
+            return
+            ;;
         --report | --sign | --signer | -o | --output)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
@@ -31,6 +35,7 @@ _tarnex() {
     done
     if [[ $cur == -* && $word != -- ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--help --version --check --json --delete
+            --older-than= --scheduled
             --yes --verbose --recursive --trash --verify= --report= --resume
             --wipe-free-space --delete-folder --sign= --check-report --signer=
             --certificate --output= -o -y -v -r -R -h -V --" -- "$cur")

@@ -94,7 +94,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     deleted.facts.verification = Verification{};
     deleted.facts.verification->verdict = Verdict::kNotOverwritten;
     deleted.facts.verification->method = VerifyMethod::kDevice;
+    deleted.facts.verification->mode = VerifyMode::kFull;
     deleted.facts.verification->bytes_checked = 1ull << 36;
+    deleted.facts.verification->bytes_total = (1ull << 40) + 1;
     deleted.facts.verification->bytes_not_overwritten = 4096;
     deleted.facts.verification->reason = VerifyReason::kNone;
     deleted.facts.verification->device = "/dev/odd name\n";
@@ -107,7 +109,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     ASSERT_TRUE(verified && verified->facts.verification);
     EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
     EXPECT_EQ(verified->facts.verification->method, VerifyMethod::kDevice);
+    EXPECT_EQ(verified->facts.verification->mode, VerifyMode::kFull);
     EXPECT_EQ(verified->facts.verification->bytes_checked, 1ull << 36);
+    EXPECT_EQ(verified->facts.verification->bytes_total, (1ull << 40) + 1);
     EXPECT_EQ(verified->facts.verification->bytes_not_overwritten, 4096u);
     EXPECT_EQ(verified->facts.verification->reason, VerifyReason::kNone);
     EXPECT_EQ(verified->facts.verification->device, "/dev/odd name\n");
@@ -119,6 +123,11 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
     EXPECT_EQ(verified->facts.started_ms, 1766484840123);
     EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    // The last reason the verifier knows crosses as well as the first.
+    deleted.facts.verification->reason = VerifyReason::kJournalledData;
+    const std::optional<DeleteEvent> journalled = DecodeEvent(EncodeEvent(deleted));
+    ASSERT_TRUE(journalled && journalled->facts.verification);
+    EXPECT_EQ(journalled->facts.verification->reason, VerifyReason::kJournalledData);
     deleted.facts = {};
     const std::optional<DeleteEvent> unverified = DecodeEvent(EncodeEvent(deleted));
     ASSERT_TRUE(unverified);
@@ -138,42 +147,39 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(back->run_bytes, started.run_bytes);
 
     EXPECT_TRUE(
-        DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 "
-                    "- 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -"));
+        DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 "
+                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -"));
     for (const char* line :
-         {"",
-          "started 1 2 3",
-          "started 1 2 3 4 5",
-          "progress -1 0 0",
-          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 - 0 -",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - 2:YQ== "
-          "0 0",
-          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
-          "finished 0 1 0 0 - -",
-          "stopped 12",
-          "ended now",
-          "bogus"}) {
+         {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
+          // A verification read in a mode there is none of.
+          "finished 0 1 0 0 - - 0 0 0 0 1 0 0 0 0 0 0 3 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 "
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - "
+          "2:YQ== 0 0",
+          "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
+          "finished 0 1 0 0 - -", "stopped 12", "ended now", "bogus"}) {
         EXPECT_FALSE(DecodeEvent(line)) << line;
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
@@ -487,6 +493,48 @@ TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
     EXPECT_EQ(recorder.tally.Interrupted()->message,
               "The deleting process was ended by signal 9 (Killed); the file may be left in its "
               "directory as \"~~~~~~~~.~~~\" or \"~\", partly overwritten");
+}
+
+// A line from the worker that does not decode could have been a file's
+// outcome: the file it may have been about fails with an outcome not known,
+// whatever the worker says after it, and the worker is asked to stop after
+// the file under way.
+TEST(WorkerStartTest, ALineThatDoesNotDecodeIsAFailureOfTheRun) {
+    DeleteEvent deleted;
+    deleted.kind = Kind::kFinished;
+    deleted.entry = 0;
+    deleted.outcome = EntryOutcome::kDeleted;
+    DeleteEvent ended;
+    ended.kind = Kind::kEnded;
+    ended.entry = 1;
+    const struct {
+        const char* what;
+        std::string before;  // what the worker says before the line
+    } cases[] = {
+        {"during the file", "echo 'started 0 1 4 4'\n"},
+        {"before any file", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        Write(dir / "a", "kept");
+        Recorder recorder;
+        const std::string script = dir / "garbles.sh";
+        Write(script, "#!/bin/sh\nwhile read -r line && [ \"$line\" != run ]; do :; done\n" +
+                          c.before + "echo 'no event at all'\nread -r asked\necho \"$asked\" >'" +
+                          (dir / "asked") + "'\necho '" + EncodeEvent(deleted) +
+                          "'\necho '" + EncodeEvent(ended) + "'\n");
+        fs::permissions(script, fs::perms::owner_all);
+        DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {script})->Wait();
+        EXPECT_EQ(recorder.Kinds(),
+                  (std::vector<Kind>{Kind::kStarted, Kind::kFinished, Kind::kEnded}));
+        EXPECT_EQ(recorder.tally.Deleted(), 0u);
+        ASSERT_TRUE(recorder.tally.Interrupted());
+        EXPECT_EQ(recorder.tally.Interrupted()->outcome, EntryOutcome::kFailed);
+        EXPECT_NE(recorder.tally.Interrupted()->message.find("could not be read"),
+                  std::string::npos);
+        EXPECT_EQ(Read(dir / "asked"), "stop\n");
+    }
 }
 
 TEST(WorkerStartTest, AProgramThatIsNoWorkerIsAFailureNotAHang) {

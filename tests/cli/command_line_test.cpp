@@ -248,6 +248,51 @@ TEST(CommandLineTest, TheFreeSpaceWipesReportIsTheFileGivenByItsBytes) {
         "r\xff.json");
 }
 
+// Only the Trash has dates to go by, and a number that is not plainly one
+// is no age: a mistake must never widen what is destroyed.
+TEST(CommandLineTest, TheTrashByAgeTakesAPlainNumberOfDays) {
+    const CommandLine timer = ParseCommandLine(
+        {"tarnex", "--delete", "--trash", "--older-than", "30", "--yes", "--scheduled"});
+    EXPECT_EQ(timer.action, Action::kDelete);
+    EXPECT_TRUE(timer.trash && timer.yes && timer.scheduled);
+    EXPECT_EQ(timer.older_than_days, 30u);
+    EXPECT_EQ(ParseCommandLine({"tarnex", "--delete", "--trash", "--older-than=0"}).older_than_days,
+              0u);
+    EXPECT_FALSE(ParseCommandLine({"tarnex", "--delete", "--trash"}).older_than_days);
+    const struct {
+        Strings arguments;
+        std::string error;
+    } mistakes[] = {
+        {{"--delete", "-r", "d", "--older-than", "3"}, "--older-than goes with --delete --trash"},
+        {{"--trash", "--older-than", "3"}, "--trash goes with --delete"},
+        {{"--delete", "--trash", "--scheduled"}, "--scheduled goes with --older-than"},
+        {{"--delete", "--trash", "--older-than", "3", "--scheduled", "--report=r"},
+         "leave out --report"},
+        {{"--delete", "--trash", "--older-than", "-3"}, "not '-3'"},
+        {{"--delete", "--trash", "--older-than", "+3"}, "not '+3'"},
+        {{"--delete", "--trash", "--older-than", " 3"}, "not '\\x203'"},
+        {{"--delete", "--trash", "--older-than", "3d"}, "not '3d'"},
+        {{"--delete", "--trash", "--older-than", "2.5"}, "not '2.5'"},
+        {{"--delete", "--trash", "--older-than", ""}, "not ''"},
+        {{"--delete", "--trash", "--older-than", "36501"}, "up to 36500"},
+        {{"--delete", "--trash", "--older-than", "99999999999"}, "up to 36500"},
+        {{"--delete", "--trash", "--older-than", "3\n2"}, "not '3\\n2'"},
+    };
+    for (const auto& c : mistakes) {
+        SCOPED_TRACE(c.error);
+        Strings arguments = c.arguments;
+        arguments.insert(arguments.begin(), "tarnex");
+        const CommandLine line = ParseCommandLine(arguments);
+        EXPECT_EQ(line.action, Action::kFail);
+        EXPECT_EQ(line.exit_code, 2);
+        EXPECT_NE(line.output.find(c.error), std::string::npos) << line.output;
+        EXPECT_EQ(std::count(line.output.begin(), line.output.end(), '\n'), 2) << line.output;
+    }
+    EXPECT_NE(ParseCommandLine({"tarnex", "--help"})
+                  .output.find("tarnex --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"),
+              std::string::npos);
+}
+
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {
     const std::string cases[] = {
         "plain",

@@ -53,5 +53,56 @@ TEST(DeleteVerdictTest, CopyOnWriteStorageEndsWithOneAndSaysWhatMayRemain) {
     EXPECT_NE(report.find("\"copy-on-write\""), std::string::npos) << report;
 }
 
+// A sample proves the bytes it read, and every text of the verdict says how
+// many: the line with -v, for a file and for a folder's, and the report.
+TEST(DeleteVerdictTest, ASampledVerdictSaysHowMuchWasRead) {
+    testing::ScratchMounts mounts;
+    std::string why;
+    const fs::path dir = mounts.MountImage("ext4.img", 256, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (dir.empty()) {
+        GTEST_SKIP() << why;
+    }
+    constexpr std::uint64_t kSize = 100 << 20;
+    struct Case {
+        const char* name;
+        const char* options;
+        bool folder;
+        const char* mode;
+        bool sampled;
+    };
+    const Case kCases[] = {
+        {"file, sample", "-v", false, "sample", true},
+        {"file, full", "-v --verify=full", false, "full", false},
+        {"folder, sample", "-r -v", true, "sample", true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = c.folder ? dir / "folder" : dir / "big";
+        const fs::path file = c.folder ? target / "big" : target;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << std::string(kSize, 'b');
+        ASSERT_TRUE(testing::RunQuietly({"sync", "-f", file.string()}));
+        const fs::path out = mounts.dir() / "out";
+        const fs::path err = mounts.dir() / "err";
+        EXPECT_EQ(RunProgram(std::string("--delete -y ") + c.options + " --report=- -- '" +
+                                 target.string() + "'",
+                             out, err),
+                  0)
+            << Read(err);
+        EXPECT_FALSE(fs::exists(target));
+        const std::string line = Read(err);
+        EXPECT_NE(line.find("verified-on-device"), std::string::npos) << line;
+        EXPECT_EQ(line.find("% sampled)") != std::string::npos, c.sampled) << line;
+        const std::string report = Read(out);
+        EXPECT_NE(report.find(std::string("\"mode\":\"") + c.mode + '"'), std::string::npos)
+            << report;
+        EXPECT_NE(report.find("\"bytes_total\":" + std::to_string(kSize)), std::string::npos)
+            << report;
+        EXPECT_EQ(report.find("\"bytes_checked\":" + std::to_string(kSize)) == std::string::npos,
+                  c.sampled)
+            << report;
+    }
+}
+
 }  // namespace
 }  // namespace tarnex

@@ -72,7 +72,8 @@ class FolderDeleteCommandTest : public ::testing::Test {
         std::istringstream in(answer);
         out_.str("");
         err_.str("");
-        Console console{in, out_, err_, interactive, home_, dir_ / "trash", {}, {}, TARNEX_WORKER};
+        Console console{in, out_, err_,          interactive, home_, dir_ / "trash",
+                        {}, {},   TARNEX_WORKER, {},          {}};
         return RunFolderDelete(request, console);
     }
 
@@ -160,7 +161,7 @@ TEST_F(FolderDeleteCommandTest, ABindMountInsideRefusesTheFolderAndTheTrashNamin
 
     std::istringstream in;
     err_.str("");
-    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER};
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
     FolderDeleteRequest request;
     request.trash = true;
     request.yes = true;
@@ -232,7 +233,7 @@ TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
     home_ = home.string();
     std::string error;
     std::istringstream in;
-    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER};
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
     FolderDeleteRequest request;
     request.trash = true;
     request.yes = true;
@@ -245,6 +246,70 @@ TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
 
     // An empty Trash is no failure.
     EXPECT_EQ(RunFolderDelete(request, console), 0);
+}
+
+// The timer's run tells the desktop once, and only when it destroyed
+// something; each run leaves a report of its own.
+TEST_F(FolderDeleteCommandTest, AScheduledRunNotifiesOnceWhenItDestroyedSomething) {
+    const fs::path trash = dir_ / "trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(trash / "info");
+    std::ofstream(trash / "files" / "old") << "old";
+    std::ofstream(trash / "info" / "old.trashinfo")
+        << "[Trash Info]\nPath=/x/old\nDeletionDate=2020-01-01T00:00:00\n";
+    std::ofstream(trash / "files" / "undated") << "kept";
+    std::vector<std::string> notes;
+    std::istringstream in;
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
+    console.reports_directory = (dir_ / "reports").string();
+    console.notify = [&](const std::string& text) { notes.push_back(text); };
+    FolderDeleteRequest request;
+    request.trash = true;
+    request.yes = true;
+    request.older_than_days = 30;
+    request.scheduled = true;
+    EXPECT_EQ(RunFolderDelete(request, console), 0) << err_.str();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("The Trash was emptied securely of what was older than 30 days: 2 "
+                             "files in 0 folders",
+                             0),
+              0u)
+        << notes[0];
+    EXPECT_EQ(testing::SortedNames(trash / "files"), std::vector<std::string>{"undated"});
+
+    err_.str("");
+    EXPECT_EQ(RunFolderDelete(request, console), 0) << err_.str();
+    EXPECT_EQ(notes.size(), 1u);
+    EXPECT_NE(err_.str().find("Nothing in the Trash is older than 30 days.\nLeft in the Trash: 1 "
+                              "item (0 newer, 1 without a readable date of deletion).\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(testing::SortedNames(dir_ / "reports").size(), 2u);
+    EXPECT_EQ(ReadAll(trash / "files" / "undated"), "kept");
+}
+
+// Where the dates cannot be read, nothing of the Trash is chosen by them:
+// the command refuses and every item stays.
+TEST_F(FolderDeleteCommandTest, TheTrashByAgeIsRefusedWhereItsInformationCannotBeRead) {
+    const fs::path trash = dir_ / "trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(dir_ / "elsewhere");
+    fs::create_directory_symlink(dir_ / "elsewhere", trash / "info");
+    std::ofstream(trash / "files" / "old") << "old";
+    std::ofstream(dir_ / "elsewhere" / "old.trashinfo")
+        << "[Trash Info]\nPath=/x/old\nDeletionDate=2020-01-01T00:00:00\n";
+    std::istringstream in;
+    Console console{in, out_, err_, false, home_, trash.string(), {}, {}, TARNEX_WORKER, {}, {}};
+    FolderDeleteRequest request;
+    request.trash = true;
+    request.yes = true;
+    request.older_than_days = 30;
+    EXPECT_EQ(RunFolderDelete(request, console), 2);
+    EXPECT_NE(err_.str().find("tarnex: '" + (trash / "info").string() + "': "), std::string::npos)
+        << err_.str();
+    EXPECT_TRUE(err_.str().ends_with("Nothing was deleted.\n")) << err_.str();
+    EXPECT_EQ(ReadAll(trash / "files" / "old"), "old");
+    EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "old.trashinfo"));
 }
 
 }  // namespace

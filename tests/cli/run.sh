@@ -27,6 +27,16 @@ run() {
         "$program" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
 }
 
+# A free-space wipe of what is no directory is a mistake of the command line.
+touch "$work/plain"
+for path in "$work/plain" "$work/missing"; do
+    run --wipe-free-space --yes "$path"
+    [[ $status -eq 2 ]] || fail "wipe of $path: exit code $status, expected 2"
+    grep -qx "tarnex: --wipe-free-space needs a directory, and $path is none" "$work/err" ||
+        fail "wipe of $path: $(cat "$work/err")"
+    grep -q '(open' "$work/err" && fail "wipe of $path names an internal call: $(cat "$work/err")"
+done
+
 for option in --help -h; do
     run "$option"
     [[ $status -eq 0 ]] || fail "$option: exit code $status; $(cat "$work/err")"
@@ -166,7 +176,8 @@ for line, path in zip(lines, paths):
     assert "\n" not in line["path"] and "\x1b" not in line["path"], line["path"]
     assert {"model", "serial", "rotational"} <= set(line["device"])
     assert {"type", "mount"} <= set(line["filesystem"])
-    assert {"method", "verdict", "bytes_checked", "bytes_not_overwritten"} <= set(line["verification"])
+    assert {"method", "verdict", "mode", "bytes_checked", "bytes_total",
+            "bytes_not_overwritten"} <= set(line["verification"])
     assert line["started"].endswith("Z") and line["ended"].endswith("Z")
 deleted, odd, missing = lines
 assert deleted["size"] == 5000 and deleted["outcome"] == {"status": "deleted"}, deleted
@@ -204,6 +215,8 @@ assert got == sorted([tree + b"/b", tree + b"/sub\ndir/\xffx"]), got
 for line in lines:
     assert line["outcome"] == {"status": "deleted"} and line["size"] == 3, line
     assert line["verification"]["bytes_checked"] == 3, line
+    assert line["verification"]["bytes_total"] == 3, line
+    assert line["verification"]["mode"] == "full", line
     linked = base64.b64decode(line["path_base64"]) == tree + b"/b"
     assert ("hard-link" in line["findings"]) == linked, line
 PYTHON

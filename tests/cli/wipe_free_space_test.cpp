@@ -1,8 +1,11 @@
 // The free-space wipe as a user runs it: the real program on a terminal,
 // killed midway, and as an unprivileged user. Needs root and loop devices.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -10,9 +13,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,6 +187,204 @@ fs::path MountExt4(ScratchMounts& mounts, std::string& why) {
     return mounts.MountImage("fs", 128, {"mkfs.ext4", "-q", "-F"}, "", why);
 }
 
+// Ends a whole tree of processes at once, as a logout ends a session: in a
+// cgroup of its own where cgroup v2 can be written, else as a process group.
+class KillableGroup {
+  public:
+    KillableGroup() {
+        std::ifstream mounts("/proc/self/mounts");
+        std::string source, point, type, rest;
+        while (mounts >> source >> point >> type && std::getline(mounts, rest)) {
+            if (type == "cgroup2") {
+                const fs::path made =
+                    fs::path(point) / ("tarnex-test-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(++made_count_));
+                if (::mkdir(made.c_str(), 0755) == 0) {
+                    if (fs::exists(made / "cgroup.kill")) {
+                        cgroup_ = made;
+                        return;
+                    }
+                    ::rmdir(made.c_str());
+                }
+            }
+        }
+    }
+    ~KillableGroup() {
+        if (!cgroup_.empty()) {
+            // Emptied by the kill; the kernel may take a moment to say so.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (::rmdir(cgroup_.c_str()) != 0 && errno == EBUSY &&
+                   std::chrono::steady_clock::now() < until) {
+            }
+        }
+    }
+    KillableGroup(const KillableGroup&) = delete;
+    KillableGroup& operator=(const KillableGroup&) = delete;
+
+    bool cgroup() const { return !cgroup_.empty(); }
+
+    // In the child, before exec: joins the group.
+    void Join() const {
+        ::setpgid(0, 0);
+        if (!cgroup_.empty()) {
+            std::ofstream(cgroup_ / "cgroup.procs") << "0\n";
+        }
+    }
+    void KillAll(pid_t leader) const {
+        if (!cgroup_.empty()) {
+            std::ofstream(cgroup_ / "cgroup.kill") << "1\n";
+        } else {
+            ::kill(-leader, SIGKILL);
+        }
+    }
+
+  private:
+    static inline int made_count_ = 0;
+    fs::path cgroup_;
+};
+
+// Sets an environment variable for the test's programs while it lives.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::vector<std::string> SettingRecords(const fs::path& journal) {
+    std::vector<std::string> found;
+    for (const std::string& name : SortedNames(journal)) {
+        if (name.ends_with(".setting"))
+            found.push_back(name);
+    }
+    return found;
+}
+
+// Starts the wipe in `group` and returns once it has lowered the reserve:
+// its record is in the journal (told by inotify) and the value is 0.
+pid_t StartWipeUntilTheReserveIsLowered(const KillableGroup& group, const fs::path& mounted,
+                                        const fs::path& journal) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(::inotify_add_watch(watch, journal.c_str(), IN_MOVED_TO), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        group.Join();
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 0);
+        ::dup2(null, 1);
+        ::execl(TARNEX_PROGRAM, TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (SettingRecords(journal).empty() && std::chrono::steady_clock::now() < until) {
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, 1000) > 0) {
+            char events[4096];
+            [[maybe_unused]] const ssize_t n = ::read(watch, events, sizeof events);
+        }
+    }
+    ::close(watch);
+    while (Ext4Reserve(mounted) != "0" && std::chrono::steady_clock::now() < until) {
+    }
+    return pid;
+}
+
+// A logout kills the whole session at once, the guard that would set ext4's
+// reserve back with the program. The record written before the change lets
+// the next start put it back and say so, unless the file system was mounted
+// anew since: every mount computes its reserve again.
+TEST(WipeFreeSpace, AReserveLeftLoweredByAKilledSessionIsPutBackByTheNextStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may lower ext4's reserve";
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    struct Case {
+        const char* start;
+        bool remounted;
+    };
+    for (const Case c :
+         {Case{"--resume", false}, Case{"--wipe-free-space", false}, Case{"--resume", true}}) {
+        SCOPED_TRACE(std::string(c.start) + (c.remounted ? " after a remount" : ""));
+        ScratchMounts mounts;
+        std::string why_not;
+        fs::path mounted = MountExt4(mounts, why_not);
+        if (mounted.empty())
+            GTEST_SKIP() << why_not;
+        const std::string reserve_before = Ext4Reserve(mounted);
+        ASSERT_NE(reserve_before, "0");
+        ASSERT_NE(reserve_before, "");
+        const fs::path state = mounts.dir() / "state";
+        const fs::path journal = state / "tarnex";
+        fs::create_directories(journal);
+        const ScopedVariable state_home("XDG_STATE_HOME", state.string());
+
+        const KillableGroup group;
+        if (!group.cgroup())
+            std::printf("no writable cgroup v2 here: the process group is killed instead\n");
+        const pid_t pid = StartWipeUntilTheReserveIsLowered(group, mounted, journal);
+        ASSERT_GT(pid, 0);
+        const bool lowered = Ext4Reserve(mounted) == "0";
+        group.KillAll(pid);
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        while (::waitpid(-1, nullptr, 0) > 0) {
+        }
+        ASSERT_TRUE(lowered) << "the wipe did not lower the reserve";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // Guard and all: nothing set it back.
+        EXPECT_EQ(Ext4Reserve(mounted), "0");
+        EXPECT_EQ(SettingRecords(journal).size(), 1u);
+
+        const fs::path image = mounts.dir() / "fs.img";
+        const fs::path again = mounts.dir() / "again";
+        struct Unmount {
+            fs::path point;
+            ~Unmount() {
+                if (!point.empty())
+                    RunQuietly({"umount", point.string()});
+            }
+        } unmount_again;
+        if (c.remounted) {
+            ASSERT_TRUE(mounts.UnmountAll());
+            fs::create_directory(again);
+            ASSERT_TRUE(RunQuietly({"mount", "-o", "loop", image.string(), again.string()}));
+            unmount_again.point = again;
+            mounted = again;
+        }
+        std::string said;
+        std::vector<std::string> args{TARNEX_PROGRAM, c.start};
+        if (std::string(c.start) == "--wipe-free-space")
+            args.insert(args.end(), {"--yes", mounted.string()});
+        EXPECT_EQ(RunProgram(args, &said, true), 0) << said;
+        const std::string back = "the reserve is back to " + reserve_before + " clusters";
+        EXPECT_EQ(said.find(back) != std::string::npos, !c.remounted) << said;
+        EXPECT_EQ(Ext4Reserve(mounted), reserve_before) << said;
+        EXPECT_TRUE(SettingRecords(journal).empty());
+
+        // Put back once: the next start has nothing to say about it.
+        said.clear();
+        EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--resume"}, &said, true), 0);
+        EXPECT_EQ(said.find("reserve"), std::string::npos) << said;
+    }
+}
+
 TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     ScratchMounts mounts;
     std::string why_not;
@@ -285,7 +489,8 @@ TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineAndItsEndOnAFileOrOnStandar
 
     line.clear();
     const fs::path no_directory = mounts.dir() / "no such directory";
-    EXPECT_EQ(report_on_stdout(no_directory, line), 1);
+    // A mistake of the command line, and still a line of the report.
+    EXPECT_EQ(report_on_stdout(no_directory, line), 2);
     EXPECT_EQ(line.find("{\"prev\":\"sha256:"), 0u) << line;
     EXPECT_NE(line.find("\"status\":\"failed\",\"error\":"), std::string::npos) << line;
     EXPECT_NE(line.find("\"end\":{\"lines\":1,"), std::string::npos) << line;

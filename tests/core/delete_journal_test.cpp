@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 
+#include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -50,10 +55,12 @@ class DeleteJournalTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    // Starts the delete of `name` pretending it is `size` bytes long; the
+    // Starts the delete of `name` pretending it is `size` bytes long (it is,
+    // sparse after its first bytes, since the record keeps the size); the
     // nth write fails, leaving the file as "~" and its record behind.
     void Interrupt(const std::string& name, std::uint64_t size, int failing_write) {
         WriteFile(data_ / name, "old");
+        fs::resize_file(data_ / name, size);
         ScriptedFiles files;
         files.pretend = true;
         files.pretend_size = size;
@@ -269,6 +276,229 @@ TEST_F(DeleteJournalTest, ARecordThatCannotBeReadIsLeftAlone) {
         EXPECT_TRUE(fs::exists(journal_.directory() / id)) << id;
     }
     EXPECT_EQ(Names(data_), std::set<std::string>{"~"});
+}
+
+// Replaces the line of `key` in a record's text.
+std::string WithField(const std::string& record, const std::string& key,
+                      const std::string& value) {
+    const std::size_t start = record.find('\n' + key + ' ') + 1;
+    const std::size_t end = record.find('\n', start);
+    return record.substr(0, start) + key + ' ' + value + record.substr(end);
+}
+
+// The record's inode number is under "~", but what the record says of its
+// file does not fit: another file got the number once the recorded one was
+// gone (removed by hand, say). It is shown, never touched, and the record,
+// whose file is gone, goes. A record of the first version, without a birth,
+// is still read, and matches by its size.
+TEST_F(DeleteJournalTest, AFileThatGotTheRecordedInodeNumberIsLeftAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& record, const struct statx& file)> edit;
+        bool other_file;
+    };
+    const Case cases[] = {
+        {"as recorded", [](const std::string& r, const struct statx&) { return r; }, false},
+        {"born at another time",
+         [](const std::string& r, const struct statx& f) {
+             const std::int64_t birth = f.stx_btime.tv_sec * 1000000000LL + f.stx_btime.tv_nsec;
+             return WithField(r, "birth", std::to_string(birth + 1));
+         },
+         true},
+        {"of another size",
+         [](const std::string& r, const struct statx&) { return WithField(r, "size", "5242881"); },
+         true},
+        {"first version, as recorded",
+         [](const std::string& r, const struct statx&) {
+             std::string v1 = WithField(r, "birth", "0");
+             v1.erase(v1.find("birth 0\n"), 8);
+             return v1.replace(v1.find(" 2\n"), 3, " 1\n");
+         },
+         false},
+        {"first version, of another size",
+         [](const std::string& r, const struct statx&) {
+             std::string v1 = WithField(r, "size", "4096");
+             v1.erase(v1.find("birth "), v1.find('\n', v1.find("birth ")) - v1.find("birth ") + 1);
+             return v1.replace(v1.find(" 2\n"), 3, " 1\n");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(journal_.directory());
+        fs::remove_all(data_);
+        fs::create_directory(data_);
+        Interrupt("big", 5 * kMiB, 2);
+        const std::string id = RecordFiles()[0];
+        struct statx file {};
+        ASSERT_EQ(::statx(AT_FDCWD, (data_ / "~").c_str(), 0, STATX_BTIME, &file), 0);
+        const std::string record = ReadFile(journal_.directory() / id);
+        ASSERT_NE(record.find("birth "), std::string::npos) << record;
+        WriteFile(journal_.directory() / id, c.edit(record, file));
+
+        const std::vector<JournalRecord> listed = journal_.Interrupted();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].other_file, c.other_file);
+        EXPECT_EQ(listed[0].name, "~");
+        EXPECT_EQ(FinishInterruptedDelete(journal_, id, generator_, PosixFileServices()),
+                  c.other_file ? FinishOutcome::kNotTheFile : FinishOutcome::kFinished);
+        EXPECT_TRUE(RecordFiles().empty());
+        if (c.other_file) {
+            ASSERT_EQ(Names(data_), std::set<std::string>{"~"});
+            EXPECT_EQ(ReadFile(data_ / "~").substr(0, 3), "old");
+            EXPECT_EQ(fs::file_size(data_ / "~"), 5 * kMiB);
+        } else {
+            EXPECT_TRUE(Names(data_).empty());
+        }
+    }
+}
+
+// What an interrupted delete left, deleted again any way in, long or short:
+// its old record goes with it, and none is left for a later run to apply
+// to whatever file gets the inode next.
+TEST_F(DeleteJournalTest, ADeleteOfARecordedFileTakesItsRecordOver) {
+    for (const std::uint64_t size : {3 * kMiB, std::uint64_t{4096}}) {
+        SCOPED_TRACE(size);
+        fs::remove_all(journal_.directory());
+        Interrupt("big", 300 * kMiB, 3 * 64 + 5);
+        fs::resize_file(data_ / "~", size);
+        ScriptedFiles files;
+        JournalRecorder recorder(journal_);
+        std::vector<std::string> while_running;
+        files.BeforeCall("Write", 1, [&] { while_running = RecordFiles(); });
+        SecureDelete(data_ / "~", generator_, files, {}, nullptr, &recorder);
+        // The long one has a record of its own while it runs, and only that.
+        EXPECT_EQ(while_running.size(), size > kLongPass ? 1u : 0u);
+        EXPECT_TRUE(RecordFiles().empty());
+        EXPECT_TRUE(Names(data_).empty());
+    }
+}
+
+// The directory's path is a list of names: a record, however it goes, is
+// overwritten with zeros and flushed before it loses its name, so its
+// blocks go back to the free space without the path.
+TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& id)> drop;
+    };
+    const Case cases[] = {
+        {"finished",
+         [this](const std::string& id) {
+             EXPECT_EQ(FinishInterruptedDelete(journal_, id, generator_, PosixFileServices()),
+                       FinishOutcome::kFinished);
+         }},
+        {"its file removed by hand",
+         [this](const std::string&) {
+             fs::remove(data_ / "~");
+             EXPECT_TRUE(journal_.Interrupted().empty());
+         }},
+        {"its file deleted again",
+         [this](const std::string&) {
+             JournalRecorder recorder(journal_);
+             SecureDelete(data_ / "~", generator_, PosixFileServices(), {}, nullptr,
+                          &recorder);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(journal_.directory());
+        Interrupt("big", 5 * kMiB, 2);
+        const std::string id = RecordFiles()[0];
+        const fs::path path = journal_.directory() / id;
+        const std::size_t length = ReadFile(path).size();
+        std::ifstream kept(path, std::ios::binary);  // still reads it once it has no name
+        c.drop(id);
+        EXPECT_TRUE(RecordFiles().empty());
+        const std::string left{std::istreambuf_iterator<char>(kept),
+                               std::istreambuf_iterator<char>()};
+        EXPECT_EQ(left, std::string(length, '\0'));
+    }
+
+    // And so is the record of a delete that ends as it should.
+    WriteFile(data_ / kSecretName, std::string(2 * kMiB, 's'));
+    ScriptedFiles files;
+    JournalRecorder recorder(journal_);
+    std::unique_ptr<std::ifstream> kept;
+    files.BeforeCall("Write", 1, [&] {
+        kept = std::make_unique<std::ifstream>(journal_.directory() / RecordFiles().at(0),
+                                               std::ios::binary);
+    });
+    SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
+    ASSERT_TRUE(kept);
+    const std::string left{std::istreambuf_iterator<char>(*kept),
+                           std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(left.empty());
+    EXPECT_EQ(left.find_first_not_of('\0'), std::string::npos);
+
+    // One zeroed and then cut short before its removal goes at the next look.
+    WriteFile(journal_.directory() / "zeroed.delete", std::string(200, '\0'));
+    EXPECT_TRUE(journal_.Interrupted().empty());
+    EXPECT_TRUE(RecordFiles().empty());
+}
+
+// An overlay copies a file of its lower layer up when it is opened for
+// writing, and the copy has a new birth: the record keeps the birth the
+// file has from then on, so that its own "~" is finished, not left.
+TEST(DeleteJournalOverlayTest, AFileCopiedUpByTheOpenIsStillTheRecordedFile) {
+    testing::ScratchMounts mounts;
+    const fs::path lower = mounts.dir() / "lower";
+    fs::create_directories(lower / "d");
+    WriteFile(lower / "d" / "big", std::string(5 * kMiB, 'o'));
+    std::string why_not;
+    const fs::path mounted = mounts.MountOverlay(lower, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const DeleteJournal journal(mounts.dir() / "state" / "tarnex");
+    FillGenerator generator;
+    {
+        ScriptedFiles files;
+        files.FailAt("Write", 2, EIO);
+        JournalRecorder recorder(journal);  // holds the record while it lives
+        EXPECT_THROW(SecureDelete(mounted / "d" / "big", generator, files, {}, nullptr, &recorder),
+                     FileError);
+    }
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].other_file);
+    EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id, generator, PosixFileServices()),
+              FinishOutcome::kFinished);
+    EXPECT_TRUE(Names(mounted / "d").empty());
+    ASSERT_TRUE(mounts.UnmountAll());
+}
+
+// Sees which descriptors are flushed, by the file they are open on.
+class SyncWatch : public ScriptedFiles {
+  public:
+    std::vector<std::pair<dev_t, ino_t>> synced;
+    int Sync(int fd) override {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0) {
+            synced.emplace_back(status.st_dev, status.st_ino);
+        }
+        return ScriptedFiles::Sync(fd);
+    }
+};
+
+// A new record is visible only once it is locked and on the disk, and its
+// name is on the disk before the file loses its own.
+TEST_F(DeleteJournalTest, ARecordIsWholeAndDurableBeforeTheFirstRename) {
+    WriteFile(data_ / kSecretName, std::string(2 * kMiB, 's'));
+    SyncWatch files;
+    JournalRecorder recorder(journal_, files);
+    std::vector<std::string> while_written;
+    files.BeforeCall("Sync", 1, [&] { while_written = RecordFiles(); });
+    bool journal_synced = false;
+    files.BeforeCall("RenameNoReplaceAt", 1, [&] {
+        struct stat journal {};
+        ASSERT_EQ(::stat(journal_.directory().c_str(), &journal), 0);
+        for (const auto& [device, inode] : files.synced)
+            journal_synced = journal_synced || (device == journal.st_dev && inode == journal.st_ino);
+    });
+    SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
+    EXPECT_EQ(recorder.failure(), 0);
+    EXPECT_TRUE(while_written.empty()) << while_written.front();
+    EXPECT_TRUE(journal_synced);
 }
 
 TEST_F(DeleteJournalTest, TheJournalLivesInTheStateDirectoryOfTheUser) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/delete_journal.h"
+#include "core/folder_delete.h"
 #include "core/secure_delete.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
@@ -552,6 +553,106 @@ TEST(DiskImage, APowerCutMidPassIsFinishedOnTheDiskAsItWasThen) {
     EXPECT_EQ(finished, "");
     EXPECT_EQ(left, std::vector<std::string>{"lost+found"});
     EXPECT_EQ(CountOccurrences(crashed, kMarker), 0u);
+}
+
+// The records of a folder's files hold the directory's path, and its names
+// are what the folder delete destroys. However a record goes (its delete
+// ends, an interrupted one is finished, or its file is found gone), none of
+// its names is left in the blocks of the state directory's file system.
+TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path state = mounts.MountImage("state", 32, {"mkfs.ext4", "-q", "-F"}, "", why_not);
+    const fs::path data = state.empty() ? fs::path() : MountLargeExt4(mounts, why_not);
+    if (data.empty())
+        GTEST_SKIP() << why_not;
+    const std::string kNameMarker = "TARNEX-FOLDER-NAME-MARKER";
+    const fs::path folder = data / (kNameMarker + "-Layoffs-2027");
+    const fs::path inner = folder / (kNameMarker + "-Merger-Offers");
+    fs::create_directories(inner);
+    const DeleteJournal journal(state / "tarnex");
+    const fs::path image = mounts.dir() / "state.img";
+
+    // Two deletes killed mid-pass: one finished from its record, one whose
+    // file is then removed by hand.
+    WriteMarkers(inner / "finished.db");
+    ASSERT_TRUE(KilledMidPass(inner / "finished.db", journal, [] {}).ok());
+    EXPECT_EQ(FinishTheOneRecord(journal), "");
+    WriteMarkers(folder / "removed.db");
+    ASSERT_TRUE(KilledMidPass(folder / "removed.db", journal, [] {}).ok());
+    ASSERT_TRUE(RunQuietly({"sync", "-f", state.string()}));
+    ASSERT_GT(CountOccurrences(image, kNameMarker), 0u) << "the record's names cannot be seen";
+    fs::remove(folder / "~");
+    EXPECT_TRUE(journal.Interrupted().empty());
+
+    // A folder delete that ends as it should, its long files recorded.
+    for (const char* name : {"a.db", "b.db"})
+        std::ofstream(inner / name, std::ios::binary) << std::string(3 << 20, 'x');
+    const char* saved = std::getenv("XDG_STATE_HOME");
+    const std::string saved_state = saved != nullptr ? saved : "";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    const FolderPlan plan = PlanFolderDelete(folder.string(), {});
+    ASSERT_FALSE(plan.refused());
+    const FolderOutcome outcome = DeleteFolder(plan);
+    saved != nullptr ? ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1)
+                     : ::unsetenv("XDG_STATE_HOME");
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(outcome.files_destroyed, 2u);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(NamesIn(journal.directory()).empty());
+
+    ASSERT_TRUE(mounts.UnmountAll());
+    EXPECT_EQ(CountOccurrences(image, kNameMarker), 0u);
+}
+
+// A state directory on a file system that makes no file without a name
+// (FUSE through libfuse 2): the record is made under a temporary name,
+// locked at once, and renamed; nothing of it is left once it is finished.
+TEST(DiskImage, WhereTheStateDirectoryMakesNoUnnamedFileARecordIsMadeUnderATemporaryName) {
+    ScratchMounts mounts;
+    const fs::path image = mounts.dir() / "fuse.img";
+    const fs::path point = mounts.dir() / "fuse";
+    fs::create_directory(point);
+    std::ofstream(image).close();
+    fs::resize_file(image, 16 << 20);
+    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
+        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
+        GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
+    struct Unmount {
+        fs::path point;
+        ~Unmount() { RunQuietly({"umount", point.string()}); }
+    } unmount{point};
+    if (const int unnamed = ::open(point.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        unnamed >= 0) {
+        ::close(unnamed);
+        GTEST_SKIP() << "this FUSE mount makes files without a name";
+    }
+    const DeleteJournal journal(point / "state" / "tarnex");
+    const fs::path data = mounts.dir() / "data";
+    fs::create_directory(data);
+    WriteFile(data / "big", "old");
+    fs::resize_file(data / "big", 5 << 20);
+
+    std::vector<std::string> while_running;
+    {
+        testing::ScriptedFiles files;
+        files.pretend = true;
+        files.pretend_size = 5 << 20;
+        files.BeforeCall("Write", 1, [&] { while_running = NamesIn(journal.directory()); });
+        files.FailAt("Write", 2, EIO);
+        JournalRecorder recorder(journal);
+        FillGenerator generator;
+        EXPECT_THROW(SecureDelete(data / "big", generator, files, {}, nullptr, &recorder),
+                     FileError);
+        EXPECT_EQ(recorder.failure(), 0);
+    }
+    ASSERT_EQ(while_running.size(), 1u);
+    EXPECT_TRUE(while_running[0].ends_with(".delete")) << while_running[0];
+    const std::vector<JournalRecord> records = journal.Interrupted();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
+    EXPECT_TRUE(NamesIn(data).empty());
+    EXPECT_TRUE(NamesIn(journal.directory()).empty());
 }
 
 }  // namespace

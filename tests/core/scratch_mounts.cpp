@@ -102,6 +102,16 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
     return count;
 }
 
+TestUser::TestUser(const std::string& prefix) : name_(prefix + std::to_string(::getpid())) {
+    made_ = ::geteuid() == 0 &&
+            RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+}
+
+TestUser::~TestUser() {
+    if (made_)
+        RunQuietly({"userdel", name_});
+}
+
 void MountedCases::Skip(const std::string& name, const std::string& why) {
     std::printf("[ SKIPPED  ] %s: %s\n", name.c_str(), why.c_str());
     why_last_ = why;
@@ -189,6 +199,25 @@ fs::path ScratchMounts::MountImageIn(const fs::path& image_dir, const std::strin
     }
     return Mount({"-o", options.empty() ? "loop" : "loop," + options, image.string()}, dir_ / name,
                  why);
+}
+
+bool ScratchMounts::SetLoopDirectIo(const fs::path& point, bool on, std::string& why) {
+    std::string source;
+    if (RunProgram({"findmnt", "-n", "-o", "SOURCE", "--mountpoint", point.string()}, &source) !=
+        0) {
+        why = "findmnt cannot say what is mounted on " + point.string();
+        return false;
+    }
+    source.erase(source.find_last_not_of("\n ") + 1);
+    const std::string state = on ? "on" : "off";
+    const fs::path dio_file = fs::path("/sys/block") / fs::path(source).filename() / "loop/dio";
+    std::string dio;
+    if (!RunQuietly({"losetup", "--direct-io=" + state, source}) ||
+        !(std::ifstream(dio_file) >> dio) || dio != (on ? "1" : "0")) {
+        why = "losetup cannot turn direct I/O " + state + " for " + source;
+        return false;
+    }
+    return true;
 }
 
 fs::path ScratchMounts::MountTmpfs(const std::string& name, std::string& why) {

@@ -51,6 +51,22 @@ class MountedCases {
     std::string why_last_;
 };
 
+// A user made for the test (its name `prefix` and the process's ID), removed
+// with it; made() is false where the test does not run as root.
+class TestUser {
+  public:
+    explicit TestUser(const std::string& prefix);
+    ~TestUser();
+    TestUser(const TestUser&) = delete;
+    TestUser& operator=(const TestUser&) = delete;
+    bool made() const { return made_; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    bool made_ = false;
+};
+
 class ScratchMounts {
   public:
     ScratchMounts();
@@ -72,6 +88,10 @@ class ScratchMounts {
                                        const std::string& name, std::uintmax_t size_mib,
                                        std::vector<std::string> mkfs, const std::string& options,
                                        std::string& why);
+    // Has the loop device under the mount `point` read and write its image
+    // past the image's page cache (`on`) or through it, as losetup attaches
+    // it by default. False with `why` when the kernel would not.
+    static bool SetLoopDirectIo(const std::filesystem::path& point, bool on, std::string& why);
     // Mounts a tmpfs; empty path and `why` on failure.
     std::filesystem::path MountTmpfs(const std::string& name, std::string& why);
     // Mounts `source` (a directory, or a single file) again at `name` under

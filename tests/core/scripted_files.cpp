@@ -273,6 +273,13 @@ int ScriptedFiles::ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entrie
     return real_->ReadDirectory(dir_fd, entries);
 }
 
+int ScriptedFiles::ReadFileAt(int dir_fd, const std::string& name, std::size_t limit,
+                              std::string& text) {
+    if (int e = Enter("ReadFileAt"))
+        return e;
+    return real_->ReadFileAt(dir_fd, name, limit, text);
+}
+
 int ScriptedFiles::RemoveDirectoryAt(int dir_fd, const std::string& name) {
     if (int e = Enter("RemoveDirectoryAt"))
         return e;

@@ -110,6 +110,8 @@ class ScriptedFiles : public FileServices {
     int ReadDirectory(int dir_fd, std::vector<DirectoryEntry>& entries) override;
     int RemoveDirectoryAt(int dir_fd, const std::string& name) override;
     int SyncFileSystem(int fd) override;
+    int ReadFileAt(int dir_fd, const std::string& name, std::size_t limit,
+                   std::string& text) override;
 
   private:
     // Records the call; returns the scripted error for it, or 0.

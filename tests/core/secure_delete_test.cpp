@@ -609,6 +609,56 @@ TEST_F(SecureDeleteTest, AWriterThatHadTheFileOpenHasWhatItAddedOverwrittenToo) 
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
 }
 
+// A writer that keeps appending: each look after a flushed pass finds it
+// `rounds` times larger. The pass goes on until a look finds the size it
+// began with; a writer that never stops leaves the file uncut and unerased.
+TEST_F(SecureDeleteTest, ThePassRepeatsUntilTheFileStopsGrowingOrTheDeleteFails) {
+    struct Case {
+        int rounds;
+        bool deleted;
+    };
+    for (const Case c : {Case{3, true}, Case{15, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.rounds);
+        for (const auto& name : Names()) {
+            if (name != "other")
+                fs::remove(dir_ / name);
+        }
+        WriteFile(target_, std::string(3000, 'x'));
+        files_ = ScriptedFiles();
+        std::ofstream writer(target_, std::ios::binary | std::ios::app);
+        int grown = 0;
+        for (int nth = 1; nth < 400; ++nth) {
+            files_.BeforeCall("DataSync", nth, [&] {
+                if (grown < c.rounds) {
+                    writer << std::string(1000, 'y') << std::flush;
+                    ++grown;
+                }
+            });
+        }
+        const FillBlock block = NextBlock(generator_);
+        const std::string message = Run(target_);
+        writer.close();
+        if (c.deleted) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(files_.Count("DataSync"), c.rounds + 1);
+            EXPECT_EQ(files_.image, Pattern(3000 + 1000 * c.rounds, block));
+            EXPECT_EQ(Names(), std::set<std::string>{"other"});
+            continue;
+        }
+        EXPECT_EQ(message, "File access denied");
+        EXPECT_EQ(fact_, FailureFact::kKeptGrowing);
+        EXPECT_EQ(state_, FileState::kNamedLastPartlyOverwritten);
+        EXPECT_EQ(step_, DeleteStep::kOverwrite);
+        // Never cut: what the last round did not reach is still the writer's.
+        EXPECT_EQ(Names(), (std::set<std::string>{"other", kLastName}));
+        const std::string left = ReadFile(dir_ / kLastName);
+        ASSERT_EQ(left.size(), 3000u + 1000u * static_cast<unsigned>(grown));
+        EXPECT_EQ(left.substr(0, left.size() - 1000), files_.image.substr(0, left.size() - 1000));
+        EXPECT_EQ(left.substr(left.size() - 1000), std::string(1000, 'y'));
+        EXPECT_EQ(files_.Count("Truncate"), 0);
+    }
+}
+
 // The lease lasts only the kernel's lease-break time once another program
 // opens the file; after that, and without a lease, another writer may change
 // what the pass already did. A broken lease, or a change seen after the pass,
@@ -626,7 +676,7 @@ TEST_F(SecureDeleteTest, AFileChangedUnderThePassIsOverwrittenAgain) {
     const int writer = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(writer, 0);
     files_ = ScriptedFiles();
-    files_.BeforeCall("Status", 5, [&] { EXPECT_EQ(::pwrite(writer, "old", 3, 100), 3); });
+    files_.BeforeCall("Status", 4, [&] { EXPECT_EQ(::pwrite(writer, "old", 3, 100), 3); });
     EXPECT_EQ(Run(target_), "");
     ::close(writer);
     EXPECT_EQ(files_.Count("DataSync"), 2);
@@ -787,21 +837,20 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         {"StartWriteback", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"DataSync", 1, EIO, "I/O error 5", last, kNamedLastPartlyOverwritten, kOverwrite},
         {"Status", 3, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
-        {"Status", 4, EIO, "I/O error 5", last, kNamedLastOverwritten, kOverwrite},
-        {"Status", 5, EIO, "I/O error 5", last, kNamedLastOverwritten, kTruncate},
+        {"Status", 4, EIO, "I/O error 5", last, kNamedLastOverwritten, kTruncate},
         {"SeekToStart", 1, EINVAL, "Invalid filename", last, kNamedLastOverwritten, kTruncate},
         {"Truncate", 1, EPERM, "File access denied", last, kNamedLastOverwritten, kTruncate},
-        {"Status", 6, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
+        {"Status", 5, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
         {"StatAt", 6, EIO, "I/O error 5", last, kNamedLastOverwritten, kErase},
         {"UnlinkAt", 1, EBUSY, "I/O error 32", last, kNamedLastOverwritten, kErase},
-        {"Status", 7, EIO, "I/O error 5", {}, kDestroyed, kErase},
+        {"Status", 6, EIO, "I/O error 5", {}, kDestroyed, kErase},
         {"Close", 2, EIO, "I/O error 5", {}, kDestroyed, kErase},
         {"CreateExclusiveAt", 1, ENOSPC, "Disk full", {}, kDestroyed, kCleanUp},
-        {"Status", 8, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
+        {"Status", 7, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
         {"OpenReadWriteAt", 1, EMFILE, "Too many open files", last, kDestroyed, kCleanUp},
         {"StatAt", 7, EIO, "I/O error 5", last, kDestroyed, kCleanUp},
         {"UnlinkAt", 2, EACCES, "File access denied", last, kDestroyed, kCleanUp},
-        {"Status", 9, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
+        {"Status", 8, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
         {"Sync", 1, EIO, "I/O error 5", {}, kDestroyed, kCleanUp},
     };
     for (const auto& c : cases) {

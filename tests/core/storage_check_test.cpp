@@ -124,6 +124,7 @@ TEST(StorageCheckText, KindNamesAreTheOnesScriptsMatch) {
         {FindingKind::kSharedExtents, "shared-extents"},
         {FindingKind::kNetwork, "network"},
         {FindingKind::kOverlay, "overlay"},
+        {FindingKind::kInlineData, "inline-data"},
         {FindingKind::kJournal, "journal"},
         {FindingKind::kMemory, "memory"},
         {FindingKind::kSolidState, "solid-state"},
@@ -143,6 +144,7 @@ TEST(StorageCheckText, MostSeriousFirstAndTiesKeepTheirOrder) {
         {FindingKind::kMemory, "memory"},         {FindingKind::kJournal, "journal"},
         {FindingKind::kNetwork, "network"},       {FindingKind::kOverlay, "overlay"},
         {FindingKind::kCopyOnWrite, "cow"},       {FindingKind::kCannotDelete, "refused"},
+        {FindingKind::kInlineData, "inline"},
     };
     std::vector<Finding> findings;
     for (const auto& [kind, tag] : given) {
@@ -153,9 +155,9 @@ TEST(StorageCheckText, MostSeriousFirstAndTiesKeepTheirOrder) {
     std::vector<std::string> order;
     for (const Finding& f : findings)
         order.push_back(f.names.front());
-    const std::vector<std::string> expected = {"refused", "cow",     "overlay", "shared",
-                                               "network", "journal", "memory",  "ssd 1",
-                                               "ssd 2",   "link",    "open",    "attributes"};
+    const std::vector<std::string> expected = {
+        "refused", "cow",   "overlay", "shared", "network", "inline",    "journal",
+        "memory",  "ssd 1", "ssd 2",   "link",   "open",    "attributes"};
     EXPECT_EQ(order, expected);
 }
 
@@ -251,7 +253,16 @@ TEST(StorageCheckPath, RefusesWhatTheDeleteRefusesWithTheReason) {
 // ---------------------------------------------------------------------------
 // Real storage: each case mounts what it needs on loop images.
 
-enum class Storage { kExt4, kExt4DataJournal, kExt4DefaultJournal, kXfs, kBtrfs, kTmpfs, kOverlay };
+enum class Storage {
+    kExt4,
+    kExt4DataJournal,
+    kExt4DefaultJournal,
+    kExt4InlineData,
+    kXfs,
+    kBtrfs,
+    kTmpfs,
+    kOverlay
+};
 
 struct Prepared {
     std::vector<fs::path> files;       // each is checked, and must give the same kinds
@@ -341,6 +352,15 @@ const StorageCase kStorageCases[] = {
      Storage::kExt4DataJournal,
      [](const fs::path& root, ScratchMounts&) { return OneFile(root); },
      {FindingKind::kJournal}},
+    {"ext4 inline data, a file that fits in its inode",
+     Storage::kExt4InlineData,
+     [](const fs::path& root, ScratchMounts&) {
+         WriteFile(root / "secret", "a short secret");
+         return Prepared{{root / "secret"}};
+     },
+     {FindingKind::kInlineData}},
+    {"ext4 inline data, a file in blocks of its own", Storage::kExt4InlineData,
+     [](const fs::path& root, ScratchMounts&) { return OneFile(root); }},
     {"xfs, both sides of a reflink copy",
      Storage::kXfs,
      [](const fs::path& root, ScratchMounts&) {
@@ -487,6 +507,9 @@ fs::path MountFor(Storage storage, ScratchMounts& mounts, std::string& why) {
             return mounts.MountImage(
                 "ext4", 64,
                 {"sh", "-c", "mkfs.ext4 -q -F \"$0\" && tune2fs -o journal_data \"$0\""}, "", why);
+        case Storage::kExt4InlineData:
+            return mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F", "-O", "inline_data"}, "",
+                                     why);
         case Storage::kXfs:
             // mkfs.xfs makes nothing smaller than 300 MiB; the image is sparse.
             return mounts.MountImage("xfs", 320, {"mkfs.xfs", "-q", "-f", "-m", "reflink=1"}, "",

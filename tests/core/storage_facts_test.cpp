@@ -98,6 +98,30 @@ TEST(StorageFacts, WhatSysfsDoesNotNameComesFromUdev) {
     EXPECT_EQ(facts.rotational, false);
 }
 
+// Where a loop device's blocks are in its image, and whether it reads the
+// image through the cache: a partition's blocks start further in.
+TEST(StorageFacts, ALoopDeviceSaysWhereInItsImageItsBlocksAre) {
+    FakeSysfs sysfs;
+    const fs::path loop = sysfs.Node("virtual/block/loop3", "7:3");
+    sysfs.Write(loop / "loop" / "backing_file", "/srv/images/disk .img \n");
+    sysfs.Write(loop / "loop" / "offset", "1048576\n");
+    sysfs.Write(loop / "loop" / "dio", "0\n");
+    const fs::path partition = loop / "loop3p2";
+    sysfs.Write(partition / "partition", "2\n");
+    sysfs.Write(partition / "start", "4096\n");
+    fs::create_directory_symlink(partition, sysfs.root() / "dev" / "block" / "259:7");
+    sysfs.Node("pci/ata1/sdb", "8:16");
+
+    EXPECT_EQ(LoopImageOf(makedev(7, 3), sysfs.root()),
+              (LoopImage{"/srv/images/disk .img ", 1 << 20, false}));
+    EXPECT_EQ(LoopImageOf(makedev(259, 7), sysfs.root()),
+              (LoopImage{"/srv/images/disk .img ", (1 << 20) + 4096 * 512, false}));
+    sysfs.Write(loop / "loop" / "dio", "1\n");
+    EXPECT_TRUE(LoopImageOf(makedev(7, 3), sysfs.root())->direct_io);
+    EXPECT_EQ(LoopImageOf(makedev(8, 16), sysfs.root()), std::nullopt);
+    EXPECT_EQ(LoopImageOf(makedev(7, 99), sysfs.root()), std::nullopt);
+}
+
 TEST(StorageFacts, TheMountIsTheOneTheFileIsOn) {
     const StorageFacts facts = StorageFactsOf(fs::path("/proc/self/status"));
     EXPECT_EQ(facts.filesystem.type, "proc");

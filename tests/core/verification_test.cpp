@@ -5,15 +5,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fscrypt.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/delete_record.h"
+#include "core/storage_check.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -94,25 +99,36 @@ fs::path Mount(ScratchMounts& mounts, const Image& image, std::string& why) {
     return mounts.MountImage(image.name, image.mib, image.mkfs, "", why);
 }
 
-// Overwritten in place: what each way of reading back proves.
+// Overwritten in place: what each way of reading back proves. A loop device
+// attached the default way reads its image through the page cache: its
+// device is then read in the image, and without the image nothing read
+// proves anything.
 TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBack) {
     struct Way {
         const char* name;
         VerifyMode mode;
         bool device_refused;
+        bool direct_io;  // the loop device's
         Verdict verdict;
         VerifyMethod method;
         std::uint64_t checked;  // 0: a sample, fewer than the file's bytes
     };
     const Way kWays[] = {
-        {"sample", VerifyMode::kSample, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+        {"sample", VerifyMode::kSample, false, true, Verdict::kVerifiedOnDevice,
+         VerifyMethod::kDevice, 0},
+        {"full", VerifyMode::kFull, false, true, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
+         kFileSize},
+        {"cached image", VerifyMode::kSample, false, false, Verdict::kVerifiedOnDevice,
+         VerifyMethod::kDevice, 0},
+        {"cached image, full", VerifyMode::kFull, false, false, Verdict::kVerifiedOnDevice,
+         VerifyMethod::kDevice, kFileSize},
+        {"no device", VerifyMode::kSample, true, true, Verdict::kReadBack, VerifyMethod::kFile, 0},
+        {"no device, full", VerifyMode::kFull, true, true, Verdict::kReadBack, VerifyMethod::kFile,
+         kFileSize},
+        {"no device nor image", VerifyMode::kSample, true, false, Verdict::kUnverifiable,
+         VerifyMethod::kFile, 0},
+        {"none", VerifyMode::kNone, false, true, Verdict::kUnverifiable, VerifyMethod::kBlockMap,
          0},
-        {"full", VerifyMode::kFull, false, Verdict::kVerifiedOnDevice, VerifyMethod::kDevice,
-         kFileSize},
-        {"no device", VerifyMode::kSample, true, Verdict::kReadBack, VerifyMethod::kFile, 0},
-        {"no device, full", VerifyMode::kFull, true, Verdict::kReadBack, VerifyMethod::kFile,
-         kFileSize},
-        {"none", VerifyMode::kNone, false, Verdict::kUnverifiable, VerifyMethod::kBlockMap, 0},
     };
     int tested = 0;
     std::string why;
@@ -124,6 +140,7 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
             continue;
         for (const Way& way : kWays) {
             SCOPED_TRACE(way.name);
+            ASSERT_TRUE(ScratchMounts::SetLoopDirectIo(mounted, way.direct_io, why)) << why;
             const fs::path secret = mounted / "secret";
             WriteOldContents(secret);
             VerifyOptions options;
@@ -136,6 +153,17 @@ TEST(Verification, FileSystemsThatOverwriteInPlaceAreVerifiedOnTheDeviceOrReadBa
             EXPECT_EQ(v.verdict, way.verdict) << Describe(v);
             EXPECT_EQ(v.method, way.method) << Describe(v);
             EXPECT_EQ(v.bytes_not_overwritten, 0u) << Describe(v);
+            if (way.verdict == Verdict::kUnverifiable && way.mode != VerifyMode::kNone) {
+                EXPECT_EQ(v.reason, VerifyReason::kImageCache) << Describe(v);
+            }
+            // What the verdict covers, whether it was read or not.
+            EXPECT_EQ(v.mode, way.mode);
+            EXPECT_EQ(v.bytes_total, kFileSize) << Describe(v);
+            if (way.mode == VerifyMode::kFull) {
+                EXPECT_FALSE(v.Sampled()) << Describe(v);
+            } else if (way.mode == VerifyMode::kSample && std::string(image.name) != "ext2") {
+                EXPECT_TRUE(v.Sampled()) << Describe(v);  // ext2's short extents may be read whole
+            }
             if (way.mode == VerifyMode::kNone) {
                 EXPECT_EQ(v.bytes_checked, 0u);
             } else if (way.checked != 0) {
@@ -161,28 +189,9 @@ std::string OutputOf(const std::vector<std::string>& args) {
     return testing::RunProgram(args, &output) == 0 ? output : "";
 }
 
-// A user made for the test, removed with it.
-class TestUser {
-  public:
-    TestUser() : name_("tarnexvf" + std::to_string(::getpid())) {
-        made_ = ::geteuid() == 0 &&
-                RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
-    }
-    ~TestUser() {
-        if (made_)
-            RunQuietly({"userdel", name_});
-    }
-    bool made() const { return made_; }
-    const std::string& name() const { return name_; }
-
-  private:
-    std::string name_;
-    bool made_ = false;
-};
-
 // A user who may write the file but not open the device gets the file read back.
 TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
-    TestUser user;
+    testing::TestUser user("tarnexvf");
     if (!user.made())
         GTEST_SKIP() << "needs root and useradd";
     ScratchMounts mounts;
@@ -199,6 +208,9 @@ TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
         const fs::path mounted = Mount(mounts, image, why);
         if (mounted.empty())
             continue;
+        // Attached the default way, its reads would come through the image's
+        // cache, which the user can neither drop nor read past.
+        ASSERT_TRUE(ScratchMounts::SetLoopDirectIo(mounted, true, why)) << why;
         const fs::path secret = mounted / "secret";
         WriteOldContents(secret);
         ASSERT_TRUE(RunQuietly({"chown", user.name(), mounted.string(), secret.string()}));
@@ -369,6 +381,108 @@ TEST(Verification, OnlyTheDataOfASparseFileIsRead) {
     EXPECT_EQ(outcome.verification.bytes_checked, (2u << 20) + 123);
 }
 
+// Encrypts the empty directory `dir` of the file system mounted on `mount`
+// under a key added for the test; false with `why` where the kernel refuses.
+bool EncryptDirectory(const fs::path& mount, const fs::path& dir, std::string& why) {
+    fs::create_directory(dir);
+    std::vector<std::uint8_t> request(sizeof(fscrypt_add_key_arg) + FSCRYPT_MAX_KEY_SIZE);
+    auto* key = reinterpret_cast<fscrypt_add_key_arg*>(request.data());
+    key->key_spec.type = FSCRYPT_KEY_SPEC_TYPE_IDENTIFIER;
+    key->raw_size = FSCRYPT_MAX_KEY_SIZE;
+    for (std::uint32_t i = 0; i < key->raw_size; ++i)
+        key->raw[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    const int mount_fd = ::open(mount.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fscrypt_policy_v2 policy{};
+    policy.version = FSCRYPT_POLICY_V2;
+    policy.contents_encryption_mode = FSCRYPT_MODE_AES_256_XTS;
+    policy.filenames_encryption_mode = FSCRYPT_MODE_AES_256_CTS;
+    policy.flags = FSCRYPT_POLICY_FLAGS_PAD_32;
+    bool done = false;
+    if (::ioctl(mount_fd, FS_IOC_ADD_ENCRYPTION_KEY, key) != 0) {
+        why = std::string("FS_IOC_ADD_ENCRYPTION_KEY: ") + std::strerror(errno);
+    } else {
+        std::memcpy(policy.master_key_identifier, key->key_spec.u.identifier,
+                    FSCRYPT_KEY_IDENTIFIER_SIZE);
+        done = ::ioctl(dir_fd, FS_IOC_SET_ENCRYPTION_POLICY, &policy) == 0;
+        if (!done)
+            why = std::string("FS_IOC_SET_ENCRYPTION_POLICY: ") + std::strerror(errno);
+    }
+    ::close(mount_fd);
+    ::close(dir_fd);
+    return done;
+}
+
+// The device holds an encrypted file's ciphertext, which never equals the
+// pattern: the file is read back through its plaintext, past the cache, as
+// root too, and its verdict never claims the device.
+TEST(Verification, AnEncryptedFileIsReadBackThroughTheFile) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted =
+        mounts.MountImage("ext4-encrypt", 64, {"mkfs.ext4", "-q", "-F", "-O", "encrypt"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path dir = mounted / "private";
+    if (!EncryptDirectory(mounted, dir, why))
+        GTEST_SKIP() << why;
+    for (const VerifyMode mode : {VerifyMode::kSample, VerifyMode::kFull}) {
+        SCOPED_TRACE(VerifyModeName(mode));
+        WriteOldContents(dir / "secret");
+        VerifyOptions options;
+        options.mode = mode;
+        const Outcome outcome = DeleteVerified(dir / "secret", options);
+        const Verification& v = outcome.verification;
+        EXPECT_EQ(outcome.failure, "");
+        EXPECT_EQ(v.verdict, Verdict::kReadBack) << Describe(v);
+        EXPECT_EQ(v.method, VerifyMethod::kFile) << Describe(v);
+        EXPECT_EQ(v.reason, VerifyReason::kEncrypted) << Describe(v);
+        EXPECT_EQ(v.bytes_not_overwritten, 0u) << Describe(v);
+        EXPECT_EQ(v.bytes_total, kFileSize);
+        EXPECT_EQ(v.bytes_checked == kFileSize, mode == VerifyMode::kFull) << Describe(v);
+        EXPECT_FALSE(fs::exists(dir / "secret"));
+    }
+    // Writes that never reached the file: its plaintext is still the old one.
+    WriteOldContents(dir / "secret");
+    ScriptedFiles files;
+    files.pretend = true;
+    files.pretend_size = kFileSize;
+    const Outcome outcome = DeleteVerified(dir / "secret", {}, files);
+    EXPECT_EQ(outcome.verification.verdict, Verdict::kNotOverwritten)
+        << Describe(outcome.verification);
+    EXPECT_TRUE(MostlyOld(outcome.verification)) << Describe(outcome.verification);
+    EXPECT_FALSE(fs::exists(dir / "secret"));
+}
+
+// Data kept in the inode are overwritten where no block map shows it: the
+// verdict is moved, and the storage check said so before the delete.
+TEST(Verification, InlineDataIsForetoldByTheCheckAndNeverVerified) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = mounts.MountImage(
+        "ext4-inline", 64, {"mkfs.ext4", "-q", "-F", "-O", "inline_data"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path secret = mounted / "secret";
+    std::ofstream(secret, std::ios::binary) << "TARNEX-INLINE-SECRET";
+    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    std::vector<FindingKind> kinds;
+    for (const Finding& finding : CheckStorage(secret))
+        kinds.push_back(finding.kind);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), FindingKind::kInlineData), kinds.end());
+    for (const VerifyMode mode : {VerifyMode::kSample, VerifyMode::kNone}) {
+        SCOPED_TRACE(VerifyModeName(mode));
+        std::ofstream(secret, std::ios::binary) << "TARNEX-INLINE-SECRET";
+        VerifyOptions options;
+        options.mode = mode;
+        const Outcome outcome = DeleteVerified(secret, options);
+        EXPECT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.verification.verdict, Verdict::kMoved) << Describe(outcome.verification);
+        EXPECT_EQ(outcome.verification.reason, VerifyReason::kInline);
+        EXPECT_FALSE(fs::exists(secret));
+    }
+}
+
 // A delete that stops before its flush has nothing verified.
 TEST(Verification, ADeleteStoppedBeforeTheFlushIsNotVerified) {
     char templ[] = "/tmp/tarnex-verify-XXXXXX";
@@ -402,6 +516,10 @@ TEST(Verification, ASampleReadsTheEndsOfEveryExtentAndSpreadPiecesWithinTheLimit
     const Case kCases[] = {
         {"small, whole", {{0, 0, MiB + 5, 0}}, VerifyMode::kSample, MiB + 5},
         {"ends only", {{0, 0, 10 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
+        // Only whole pieces join the ends, and only where a sixteenth leaves room.
+        {"ends, under a sixteenth", {{0, 0, 40 * MiB, 0}}, VerifyMode::kSample, 2 * MiB},
+        {"ends and one piece", {{0, 0, 48 * MiB, 0}}, VerifyMode::kSample, 3 * MiB},
+        {"ends and four pieces", {{0, 0, 100 * MiB, 0}}, VerifyMode::kSample, 6 * MiB},
         {"ends and a sixteenth", {{0, 0, 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
         {"capped", {{0, 0, 100 * 1024 * MiB, 0}}, VerifyMode::kSample, 64 * MiB},
         {"many extents", many, VerifyMode::kSample, 64 * MiB},

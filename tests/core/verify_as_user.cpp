@@ -1,5 +1,6 @@
 // Deletes the file it is given with the default verification and prints the
-// verdict and method: the verification test runs it as an unprivileged user.
+// verdict, method, counts and reason: the verification tests run it as an
+// unprivileged user.
 #include <cstdio>
 
 #include "core/verification.h"
@@ -11,10 +12,11 @@ int main(int argc, char** argv) {
     }
     try {
         const tarnex::Verification v = tarnex::SecureDeleteVerified(argv[1]);
-        std::printf("%s %s %llu %llu\n", tarnex::VerdictName(v.verdict).data(),
+        std::printf("%s %s %llu %llu %s\n", tarnex::VerdictName(v.verdict).data(),
                     tarnex::VerifyMethodName(v.method).data(),
                     static_cast<unsigned long long>(v.bytes_checked),
-                    static_cast<unsigned long long>(v.bytes_not_overwritten));
+                    static_cast<unsigned long long>(v.bytes_not_overwritten),
+                    tarnex::VerifyReasonName(v.reason).data());
     } catch (const tarnex::FileError& e) {
         std::fprintf(stderr, "%s: %s\n", argv[1], e.what());
         return 1;

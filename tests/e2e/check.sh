@@ -33,7 +33,7 @@ run "$work/linked"
 grep -qx "$work/linked: hard-link: This file has 1 other name: .*" "$work/out" ||
     fail "no hard-link line in: $(cat "$work/out")"
 # Every line names the path and a kind of the table.
-if grep -v -E "^$work/linked: (cannot-delete|copy-on-write|shared-extents|network|overlay|journal|memory|solid-state|hard-link|open-elsewhere|attributes): " "$work/out"; then
+if grep -v -E "^$work/linked: (cannot-delete|copy-on-write|shared-extents|network|overlay|inline-data|journal|memory|solid-state|hard-link|open-elsewhere|attributes): " "$work/out"; then
     fail "a line of another form"
 fi
 [[ ! -s "$work/err" ]] || fail "stderr: $(cat "$work/err")"

@@ -1,7 +1,8 @@
 // The program as shipped, with one addition for the tests of interruptions:
 // when TARNEX_TEST_PAUSE_DIR names a directory with the FIFOs "paused" and
 // "resume", the worker writes its process id to "paused" at the first flush
-// of the first file's pass and waits until "resume" is opened and closed.
+// of the first file's pass (the Nth with TARNEX_TEST_PAUSE_FLUSH=N) and
+// waits until "resume" is opened and closed.
 // The test acts in between (signals, killed windows, an ended X server),
 // waiting on the FIFOs instead of on time.
 #include <fcntl.h>
@@ -39,12 +40,14 @@ void WaitAtPause(const std::string& dir) {
 
 int main(int argc, char** argv) {
     if (const char* dir = std::getenv("TARNEX_TEST_PAUSE_DIR")) {
-        tarnex::SetWorkerPauseHook(
-            [dir = std::string(dir)](std::string_view step, std::size_t entry) {
-                if (step == "pass" && entry == 0) {
-                    WaitAtPause(dir);
-                }
-            });
+        const char* nth = std::getenv("TARNEX_TEST_PAUSE_FLUSH");
+        const int at = nth != nullptr ? std::atoi(nth) : 1;
+        tarnex::SetWorkerPauseHook([dir = std::string(dir), at, flushes = 0](
+                                       std::string_view step, std::size_t entry) mutable {
+            if (step == "pass" && entry == 0 && ++flushes == at) {
+                WaitAtPause(dir);
+            }
+        });
     }
     return tarnex::RunShell(argc, argv);
 }

@@ -44,8 +44,10 @@ for line in sys.stdin:
                       "steps", "verification", "version", "started", "ended", "outcome"}, r
     assert set(r["device"]) >= {"model", "serial", "rotational"}, r
     assert set(r["filesystem"]) >= {"type", "mount"}, r
-    assert set(r["verification"]) >= {"method", "verdict", "bytes_checked",
-                                      "bytes_not_overwritten"}, r
+    assert set(r["verification"]) >= {"method", "verdict", "mode", "bytes_checked",
+                                      "bytes_total", "bytes_not_overwritten"}, r
+    assert r["verification"]["mode"] == "full", r
+    assert r["verification"]["bytes_total"] == 5 << 40, r
     assert r["verification"]["verdict"] in ("verified-on-device", "read-back", "moved",
                                             "not-overwritten", "unverifiable"), r
     assert r["outcome"]["status"] in ("deleted", "failed"), r
@@ -92,6 +94,8 @@ TEST(DeleteReport, LinesParseWithEveryKeyAndNamesRoundTrip) {
         record.findings = {FindingKind::kSolidState, FindingKind::kJournal};
         record.verification.verdict = Verdict::kMoved;
         record.verification.reason = VerifyReason::kSharedExtent;
+        record.verification.mode = VerifyMode::kFull;
+        record.verification.bytes_total = 5ull << 40;
         record.deleted = deleted = !deleted;
         record.error = "Access denied";
         record.state = FileState::kNamedLastOverwritten;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <filesystem>

@@ -78,7 +78,7 @@ TEST(FreeSpaceWindow, AsksThenShowsProgressAndStopsAtOnce) {
     EXPECT_TRUE(Text(window).contains(QStringLiteral("expected to take about 2 s")));
     EXPECT_TRUE(Text(window).contains(QStringLiteral("journal (ext4)")));
 
-    QPushButton* wipe = Button(window, QStringLiteral("Wipe Free Space"));
+    QPushButton* wipe = Button(window, QStringLiteral("&Wipe Free Space"));
     ASSERT_NE(wipe, nullptr);
     // Enter answers the button drawn as the default.
     EXPECT_TRUE(wipe->isDefault());
@@ -88,14 +88,14 @@ TEST(FreeSpaceWindow, AsksThenShowsProgressAndStopsAtOnce) {
     QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 250, 5000);
     EXPECT_TRUE(bar->format().contains(QStringLiteral("25.0 MiB of 100.0 MiB")));
 
-    QPushButton* stop = Button(window, QStringLiteral("Stop"));
+    QPushButton* stop = Button(window, QStringLiteral("&Stop"));
     ASSERT_NE(stop, nullptr);
     stop->click();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_TRUE(saw_stop);
     EXPECT_TRUE(Text(window).startsWith(QStringLiteral("Stopped: 25.0 MiB")));
     EXPECT_TRUE(window.isVisible()) << "the outcome stays until closed";
-    QPushButton* close = Button(window, QStringLiteral("Close"));
+    QPushButton* close = Button(window, QStringLiteral("&Close"));
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == close, 5000);
@@ -134,12 +134,12 @@ TEST(FreeSpaceWindow, SaysWhatWasNotReachedOrWhyItRefused) {
         window.show();
         if (FreeSpaceRefusalText(c.survey).isEmpty()) {
             ASSERT_TRUE(asking.wait(5000));
-            Button(window, QStringLiteral("Wipe Free Space"))->click();
+            Button(window, QStringLiteral("&Wipe Free Space"))->click();
         }
         ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
         EXPECT_TRUE(Text(window).contains(QString::fromUtf8(c.shown)))
             << Text(window).toStdString();
-        EXPECT_NE(Button(window, QStringLiteral("Close")), nullptr);
+        EXPECT_NE(Button(window, QStringLiteral("&Close")), nullptr);
     }
 }
 

@@ -23,6 +23,7 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
     // The delete of `name` cut short in its pass: "~" and its record are left.
     void Interrupt(const std::string& name) {
         WriteFile(dir_ / name, "old");
+        std::filesystem::resize_file(dir_ / name, 5 << 20);
         ScriptedFiles files;
         files.pretend = true;
         files.pretend_size = 5 << 20;
@@ -73,6 +74,26 @@ TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) 
         }
         window_.reset();
     }
+}
+
+// "~" holds the recorded inode number, but not the recorded file (another
+// size here, as a new file given the number after a removal by hand has):
+// the window says so and offers nothing; the file stays as it is.
+TEST_F(InterruptedDeleteTest, AnotherFileWithTheRecordedInodeNumberIsNotOffered) {
+    Interrupt("diary.db");
+    std::filesystem::resize_file(dir_ / "~", 4096);
+    answer_ = kAnswerYes;
+    Create();
+    Show();
+    QTRY_VERIFY_WITH_TIMEOUT(!questions_.empty(), 5000);
+    ASSERT_EQ(questions_.size(), 1u);
+    EXPECT_EQ(questions_[0].toStdString(),
+              dir_.path() + "/~ holds another file than the one an interrupted delete left "
+                            "there, so it is not finished from that delete's record; delete it "
+                            "yourself if it is a leftover.");
+    EXPECT_TRUE(Exists(dir_ / "~"));
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "~"), 4096u);
+    EXPECT_EQ(files_->Names(), std::vector<std::string>{"~"});
 }
 
 TEST_F(InterruptedDeleteTest, ALeftoverWithoutARecordIsListedAndItsConfirmationSaysWhatItIs) {

@@ -1,4 +1,5 @@
 #include "ui/windows/main_window.h"
+#include "ui/widgets/outcome_label.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -595,7 +596,9 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
         QTest::mouseClick(delete_, Qt::LeftButton);
 
         EXPECT_FALSE(Exists(dir_ / "a.txt"));
-        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip(), c.status);
+        // The whole outcome starts with the status; the strip shows its summary.
+        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip().split(QLatin1Char('\n')).front(),
+                  c.status);
         ASSERT_EQ(shown_.size(), c.warning.isEmpty() ? 1u : 2u);  // the confirmation first
         if (!c.warning.isEmpty()) {
             EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
@@ -623,6 +626,66 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
         }
         window_.reset();
     }
+}
+
+// The strip's summary fits whole whatever the names; a click on it, or
+// Ctrl+I, opens the whole outcome, with each file's verdict and the share
+// read. A failed run leaves its own outcome there too, and another directory
+// clears it, the strip then counting the selection.
+TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
+    const std::string name = "the-yearly-report-of-the-accounts-department-final-version.pdf";
+    WriteFile(dir_ / name);
+    WriteFile(dir_ / "fails.txt");
+    std::filesystem::create_directory(dir_ / "sub");
+    WriteFile(dir_ / "sub/x");
+    WriteFile(dir_ / "sub/y");
+    MainWindow::Services services;
+    services.delete_verified = [&](const std::filesystem::path& path,
+                                   const ProgressCallback& progress) {
+        if (path.filename() == "fails.txt") {
+            throw FileError(error_code::kAccessDenied, "File access denied", "open");
+        }
+        SecureDelete(path, progress);
+        FileVerdict verdict{path.native(), {}, {}};
+        verdict.verification.verdict = Verdict::kVerifiedOnDevice;
+        verdict.verification.bytes_checked = 6 << 20;
+        verdict.verification.bytes_total = 100 << 20;
+        return verdict;
+    };
+    std::vector<QString> outcomes;
+    services.ask_user = [&](const QString& text, MessageKind type, DialogButtons) {
+        if (type == MessageKind::kInformation) {
+            outcomes.push_back(text);
+        }
+        return kAnswerYes;
+    };
+    services.show_error = [](const QString&, const QString&) {};
+    Open(std::move(services));
+    auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
+    ASSERT_TRUE(strip);
+    Select(name);
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    EXPECT_EQ(strip->text(), QString::fromUtf8("1 deleted \u00B7 1 verified"));
+    EXPECT_EQ(strip->accessibleName(), strip->text()) << "a screen reader reads the summary";
+    QTest::mouseClick(strip, Qt::LeftButton);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].contains(QString::fromStdString(name + ": verified on the device (6% sampled)")))
+        << outcomes[0].toStdString();
+    QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(outcomes.size(), 2u);
+
+    // A run that fails says so there too.
+    Select("fails.txt");
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    EXPECT_EQ(strip->text(), QString::fromUtf8("0 deleted \u00B7 1 failed"));
+    EXPECT_TRUE(strip->Details().contains("fails.txt")) << strip->Details().toStdString();
+
+    // Another directory: no outcome, and what is selected of what is listed.
+    window_->OpenPaths(std::vector<std::string>{dir_ / "sub/x"});
+    EXPECT_FALSE(strip->HasOutcome());
+    EXPECT_EQ(strip->text(), "1 of 2 files selected");
+    QTest::mouseClick(strip, Qt::LeftButton);
+    EXPECT_EQ(outcomes.size(), 2u) << "no outcome to open";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 namespace tarnex {
 namespace {
 
@@ -16,12 +18,85 @@ FileVerdict Make(const std::string& path, Verdict verdict,
     return file;
 }
 
+FileVerdict Read(const std::string& path, Verdict verdict, std::uint64_t checked,
+                 std::uint64_t total) {
+    FileVerdict file = Make(path, verdict);
+    file.verification.bytes_checked = checked;
+    file.verification.bytes_total = total;
+    return file;
+}
+
+// The strip's summary fits in a few words whatever the run, and the outcome
+// behind it names every file with its verdict and, where it proved less, why.
+TEST(VerdictText, TheSummaryCountsTheRunAndTheOutcomeNamesEachFile) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    const std::vector<FileVerdict> five = {
+        Read("/x/a", Verdict::kVerifiedOnDevice, MiB, MiB),
+        Read("/x/b", Verdict::kVerifiedOnDevice, MiB, MiB),
+        Read("/x/c", Verdict::kVerifiedOnDevice, MiB, MiB),
+        Read("/x/d", Verdict::kVerifiedOnDevice, 6 * MiB, 100 * MiB),
+        Make("/x/e\nf", Verdict::kMoved, VerifyReason::kExtentsMoved)};
+    struct Case {
+        const char* what;
+        RunCounts counts;
+        std::vector<FileVerdict> verdicts;
+        QString summary;
+    };
+    const Case cases[] = {
+        {"all deleted", {.deleted = 5}, five, "5 deleted \u00B7 4 verified \u00B7 1 moved"},
+        {"one", {.deleted = 1}, {five[0]}, "1 deleted \u00B7 1 verified"},
+        {"a failure midway",
+         {.deleted = 1, .failed = 1, .left = 2},
+         {five[0]},
+         "1 deleted \u00B7 1 verified \u00B7 1 failed \u00B7 2 left"},
+        {"stopped", {.deleted = 0, .left = 3, .stopped = true}, {}, "Stopped \u00B7 0 deleted \u00B7 3 left"},
+        {"interrupted",
+         {.deleted = 2, .left = 1, .interrupted = true},
+         {five[0], five[4]},
+         "Interrupted \u00B7 2 deleted \u00B7 1 verified \u00B7 1 moved \u00B7 1 left"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunSummaryText(c.counts, c.verdicts), c.summary) << c.what;
+    }
+
+    const QStringList lines = VerdictOutcomeText(five).split('\n');
+    ASSERT_EQ(lines.size(), 6) << VerdictOutcomeText(five).toStdString();
+    EXPECT_EQ(lines[0], VerdictStatusText(five));
+    EXPECT_EQ(lines[1], "a: verified on the device");
+    EXPECT_EQ(lines[4], "d: verified on the device (6% sampled)");
+    // A name cannot forge a line of its own, and a verdict that proved less says why.
+    EXPECT_TRUE(lines[5].startsWith("e\\nf: the old contents may remain on /dev/sda2: "))
+        << lines[5].toStdString();
+
+    EXPECT_EQ(SelectionText(3, 120), "3 of 120 files selected");
+    EXPECT_EQ(SelectionText(0, 1), "0 of 1 files selected");
+    EXPECT_EQ(SelectionText(0, 0), "");
+}
+
 TEST(VerdictText, TheStatusSaysWhatWasProven) {
+    constexpr std::uint64_t MiB = 1 << 20;
     struct Case {
         std::vector<FileVerdict> files;
         QString status;
     };
     const Case kCases[] = {
+        // A sample proves its share, rounded down; all of it read needs no share.
+        {{Read("/home/u/report.pdf", Verdict::kVerifiedOnDevice, 6 * MiB, 100 * MiB)},
+         "Deleted and verified on the device: report.pdf (6% sampled)"},
+        {{Read("/home/u/report.pdf", Verdict::kReadBack, 64 * MiB, 100 * 1024 * MiB)},
+         "Deleted and read back from the drive: report.pdf (less than 1% sampled)"},
+        {{Read("/home/u/report.pdf", Verdict::kVerifiedOnDevice, 100 * MiB - 1, 100 * MiB)},
+         "Deleted and verified on the device: report.pdf (99% sampled)"},
+        {{Read("/home/u/report.pdf", Verdict::kVerifiedOnDevice, 5 * MiB, 5 * MiB)},
+         "Deleted and verified on the device: report.pdf"},
+        // Several: the share of all the proven files' old contents; what a
+        // file of another verdict read counts for nothing.
+        {{Read("/x/a", Verdict::kVerifiedOnDevice, 2 * MiB, 2 * MiB),
+          Read("/x/b", Verdict::kVerifiedOnDevice, 2 * MiB, 38 * MiB),
+          Read("/x/c", Verdict::kReadBack, 3, 3),
+          Read("/x/d", Verdict::kNotOverwritten, MiB, 100 * MiB)},
+         "Deleted 4 files: 2 verified on the device, 1 read back from the drive, 1 not all "
+         "overwritten (10% sampled)"},
         {{Make("/home/u/report.pdf", Verdict::kVerifiedOnDevice)},
          "Deleted and verified on the device: report.pdf"},
         {{Make("/home/u/report.pdf", Verdict::kReadBack)},

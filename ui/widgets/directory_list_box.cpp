@@ -88,9 +88,9 @@ class FolderDelegate : public QStyledItemDelegate {
         if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) {
             shown = VisiblePart(view, text_rect);
         }
-        painter->drawText(shown, Qt::AlignVCenter | Qt::AlignLeft,
-                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
-                                                        shown.width()));
+        painter->drawText(
+            shown, Qt::AlignVCenter | Qt::AlignLeft,
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, shown.width()));
         DrawFocusRect(painter, option);
     }
 };

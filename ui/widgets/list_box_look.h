@@ -9,9 +9,9 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QListView>
-#include <QToolTip>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -77,8 +77,7 @@ inline bool ShowWholeNameTip(QAbstractItemView* view, QHelpEvent* help, int text
     const QModelIndex index = view->indexAt(help->pos());
     const QString text = index.data().toString();
     const QRect rect = VisiblePart(view, view->visualRect(index));
-    const int margin =
-        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     if (index.isValid() &&
         text_left + view->viewport()->fontMetrics().horizontalAdvance(text) + 2 * margin >
             rect.width()) {

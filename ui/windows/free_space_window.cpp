@@ -22,8 +22,10 @@ FreeSpaceWindow::FreeSpaceWindow(const std::string& directory, Services services
         };
     }
     ui.progressBar->hide();
-    wipe_button_ = ui.buttonBox->addButton(tr("Wipe Free Space"), QDialogButtonBox::AcceptRole);
+    wipe_button_ = ui.buttonBox->addButton(tr("&Wipe Free Space"), QDialogButtonBox::AcceptRole);
     wipe_button_->setEnabled(false);
+    //: The buttons of Wipe Free Space: their & letters must differ.
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &FreeSpaceWindow::StartFill);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &FreeSpaceWindow::reject);
     Look();
@@ -91,7 +93,7 @@ void FreeSpaceWindow::StartFill() {
     }
     stage_ = Stage::kFilling;
     wipe_button_->hide();
-    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Stop"));
+    ui.buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("&Stop"));
     ui.progressBar->setValue(0);
     ui.progressBar->show();
     SetText({tr("Overwriting the free space of %1\u2026").arg(DisplayText(directory_))});
@@ -139,7 +141,7 @@ void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome) {
 // with the focus, so Enter or Esc closes the window.
 void FreeSpaceWindow::OfferClose() {
     QPushButton* close = ui.buttonBox->button(QDialogButtonBox::Cancel);
-    close->setText(tr("Close"));
+    close->setText(tr("&Close"));
     close->setEnabled(true);
     close->setDefault(true);
     close->setFocus(Qt::OtherFocusReason);

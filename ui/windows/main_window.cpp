@@ -115,6 +115,27 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
+// What the strip's summary counts of a run of files.
+RunCounts CountsOf(const DeleteTally& tally) {
+    RunCounts counts;
+    for (const std::optional<DeleteEvent>& end : tally.finished) {
+        if (!end || end->outcome == EntryOutcome::kStopped) {
+            ++counts.left;
+        } else if (end->outcome == EntryOutcome::kDeleted) {
+            ++counts.deleted;
+        } else {
+            ++counts.failed;
+            // The process that deletes died without its last word.
+            counts.interrupted = counts.interrupted || end->operation == "worker";
+        }
+    }
+    counts.stopped =
+        tally.stopped == StopReason::kRequested || tally.stopped == StopReason::kStoppedNow;
+    counts.interrupted = counts.interrupted || tally.stopped == StopReason::kSignal ||
+                         tally.stopped == StopReason::kCallerGone;
+    return counts;
+}
+
 MainWindow::Services WithDefaults(MainWindow::Services services) {
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
@@ -242,6 +263,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     ui.aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
     ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
     auto* reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    // The whole outcome of the last run, also a click on the strip.
+    auto* outcome = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_I)), this);
+    connect(outcome, &QShortcut::activated, this, &MainWindow::ShowLastOutcome);
+    connect(ui.verdictLabel, &OutcomeLabel::OutcomeRequested, this, &MainWindow::ShowLastOutcome);
     connect(reread, &QShortcut::activated, this,
             [this] { Guarded([this] { RereadDirectory(Selection::kKept); }); });
     auto* close_window =
@@ -306,6 +331,10 @@ void MainWindow::OfferInterruptedDeletes() {
             if (!offered_.insert(record.id).second) {
                 continue;
             }
+            if (record.other_file) {
+                services_.ask_user(NotTheFileNote(record), MessageKind::kInformation, kOkButton);
+                continue;
+            }
             if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
                                    kYesButton | kNoButton) == kAnswerYes) {
                 RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
@@ -319,7 +348,16 @@ void MainWindow::UpdateSelectedPath() {
     Guarded([this] {
         selected_path_ = ui.fileList->FirstSelectedPath();
         ui.selectedPathLabel->setText(DisplayText(selected_path_));
+        const std::shared_ptr<const NameList> listed = ui.fileList->ListedNames();
+        ui.verdictLabel->SetIdleText(
+            SelectionText(ui.fileList->Selection().size(), listed ? listed->size() : 0));
     });
+}
+
+void MainWindow::ShowLastOutcome() {
+    if (ui.verdictLabel->HasOutcome()) {
+        services_.ask_user(ui.verdictLabel->Details(), MessageKind::kInformation, kOkButton);
+    }
 }
 
 void MainWindow::OpenPaths(const std::vector<std::string>& paths) {
@@ -375,6 +413,10 @@ void MainWindow::OpenDirectory(const std::string& directory) {
 
 void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
                              Selection selection) {
+    // Another directory's files are not what the last run's outcome speaks of.
+    if (directory != ui.directoryList->Directory()) {
+        ui.verdictLabel->ClearOutcome();
+    }
     ChangeCurrentDirectory(directory);
     ++shown_readings_;
     ui.directoryList->SetDirectory(directory, entries.directories);
@@ -577,6 +619,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                                     const tarnex::DeleteFunction& on_thread) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
+    ui.verdictLabel->ClearOutcome();
     std::vector<QString> texts;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
@@ -613,19 +656,32 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         }
         // The delete's outcome is what the user must see.
     }
-    if (!outcome) {
-        std::vector<FileVerdict> verdicts;
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            const auto& end = tally.finished[i];
-            if (end && end->facts.verification) {
-                verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
-            }
+    std::vector<FileVerdict> verdicts;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto& end = tally.finished[i];
+        if (end && end->facts.verification && end->outcome == EntryOutcome::kDeleted) {
+            verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
         }
+    }
+    if (!outcome) {
         if (!verdicts.empty()) {
             ShowVerdicts(verdicts);
         }
         return;
     }
+    // However the run ended, the strip keeps what it did; a single file's
+    // failure names the file there, as the error box's caption does.
+    QString details = outcome->message;
+    if (paths.size() == 1 && outcome->kind == DeleteOutcome::Kind::kFailed) {
+        details = FailedFileText(paths.front(), outcome->message);
+    }
+    if (outcome->failure) {
+        details += QLatin1Char('\n') + FailureDetails(*outcome->failure);
+    }
+    if (!verdicts.empty()) {
+        details += QStringLiteral("\n\n") + VerdictOutcomeText(verdicts);
+    }
+    ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), verdicts), details);
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
         // Idle first: the command has ended, and the box says how.
         ShowActivity(this, WindowActivity::kIdle);
@@ -664,10 +720,8 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
 }
 
 void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
-    const QString status = VerdictStatusText(verdicts);
-    ui.verdictLabel->setToolTip(status);
-    ui.verdictLabel->setText(ui.verdictLabel->fontMetrics().elidedText(status, Qt::ElideMiddle,
-                                                                       ui.verdictLabel->width()));
+    ui.verdictLabel->SetOutcome(RunSummaryText({.deleted = verdicts.size()}, verdicts),
+                                VerdictOutcomeText(verdicts));
     const VerdictWarning warning = WarningAfterDelete(verdicts);
     if (warning.wipe_directory.empty()) {
         if (!warning.text.isEmpty()) {
@@ -824,7 +878,16 @@ void MainWindow::showEvent(QShowEvent* event) {
             });
         }
         // Once the window is up, so that the question has a window to go with.
-        QTimer::singleShot(0, this, &MainWindow::OfferInterruptedDeletes);
+        QTimer::singleShot(0, this, [this] {
+            Guarded([this] {
+                const QStringList put_back = RestoreChangedSettingsLines(journal_);
+                if (!put_back.isEmpty()) {
+                    services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
+                                       kOkButton);
+                }
+            });
+            OfferInterruptedDeletes();
+        });
     }
     QWidget::showEvent(event);
 }

@@ -130,6 +130,8 @@ class MainWindow : public QWidget {
     // "Empty the Trash securely", from the directory list's menu or its key.
     void EmptyTrash();
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
+    // The whole outcome of the last run, where the strip shows one.
+    void ShowLastOutcome();
     void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);

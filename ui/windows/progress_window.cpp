@@ -159,9 +159,9 @@ void ProgressWindow::Stop() {
                          "this file is deleted.\nContinue: go on with every file.")
                     : tr("Stop at once?\n\nStop Now: the file stays in its directory as "
                          "\"~\", partly overwritten.\nContinue: go on until it is deleted.");
-        const DialogButtons buttons =
-            several ? kStopNowButton | kAfterThisFileButton | kContinueButton
-                    : kStopNowButton | kContinueButton;
+        const DialogButtons buttons = several
+                                          ? kStopNowButton | kAfterThisFileButton | kContinueButton
+                                          : kStopNowButton | kContinueButton;
         const Answer answer = ask_(text, MessageKind::kWarning, buttons);
         if (answer == kAnswerStopNow) {
             stop_requested_ = true;
