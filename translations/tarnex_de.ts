@@ -371,6 +371,10 @@
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: die Bescheinigung %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -2465,6 +2469,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (Datei %2 von %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Bescheinigung speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>PDF-Dokument (*.pdf);;Webseite (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2508,6 +2520,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Weitermachen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <translation>Bescheinigung &amp;speichern…</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: no se puede escribir el certificado %1: %2</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>No se puede escribir el informe %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -2465,6 +2469,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (archivo %2 de %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Guardar certificado</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Documento PDF (*.pdf);;Página web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2508,6 +2520,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <translation>&amp;Guardar certificado…</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex&#xa0;: impossible d’écrire le certificat %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Impossible d’écrire le rapport %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -2465,6 +2469,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (fichier %2 sur %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Enregistrer le certificat</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Document PDF (*.pdf);;Page web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2508,6 +2520,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <translation>&amp;Enregistrer le certificat…</translation>
     </message>
 </context>
 <context>

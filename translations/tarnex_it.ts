@@ -371,6 +371,10 @@
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: impossibile scrivere il certificato %1: %2</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere il rapporto %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -2465,6 +2469,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (file %2 di %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Salva certificato</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Documento PDF (*.pdf);;Pagina web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2508,6 +2520,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Continua</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <translation>Sal&amp;va certificato…</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,10 @@
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: 証明書 %1 を書けません: %2</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>レポート %1 を書けません: %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -2443,6 +2447,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (%3 個中 %2 個目のファイル)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>証明書を保存</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>PDF 文書 (*.pdf);;Web ページ (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2486,6 +2498,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>&amp;Continue</source>
         <translation>続行(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <translation>証明書を保存(&amp;R)…</translation>
     </message>
 </context>
 <context>

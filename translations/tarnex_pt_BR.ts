@@ -371,6 +371,10 @@
         <source>tarnex: cannot write the certificate %1: %2</source>
         <translation>tarnex: não é possível gravar o certificado %1: %2</translation>
     </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Não é possível gravar o relatório %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -2465,6 +2469,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (arquivo %2 de %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Salvar certificado</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Documento PDF (*.pdf);;Página da web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2508,6 +2520,11 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>&amp;Continue</source>
         <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <translation>Sal&amp;var certificado…</translation>
     </message>
 </context>
 <context>

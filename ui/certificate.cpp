@@ -12,10 +12,15 @@
 #include <QSet>
 #include <QTextDocument>
 #include <QTextOption>
+#include <filesystem>
 #include <map>
 #include <ostream>
+#include <sstream>
 
+#include "app/delete_events.h"
+#include "app/delete_tally.h"
 #include "app/display_text.h"
+#include "ui/delete_report.h"
 
 namespace tarnex {
 namespace {
@@ -546,6 +551,42 @@ int RunCertificate(const std::string& report, const std::string& output, std::os
         return 2;
     }
     return 0;
+}
+
+}  // namespace tarnex
+
+namespace tarnex {
+
+std::string RunReport(const std::vector<std::string>& paths,
+                      const std::vector<std::uint64_t>& sizes, const DeleteTally& tally,
+                      const ReportRun& run) {
+    ReportChain chain;
+    std::string report;
+    for (std::size_t i = 0; i < paths.size() && i < tally.finished.size(); ++i) {
+        if (const std::optional<DeleteEvent>& end = tally.finished[i]) {
+            report += chain.Link(DeleteReportLine(RecordOf(paths[i], sizes.at(i), *end)));
+        }
+    }
+    return report + chain.Close(run);
+}
+
+QString SaveCertificate(const std::string& report, const std::string& certificate) {
+    const std::string report_path =
+        std::filesystem::path(certificate).replace_extension(".jsonl").string();
+    // O_EXCL: a report of that name already there is another run's.
+    QFile file(QFile::decodeName(QByteArray::fromStdString(report_path)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        file.write(report.data(), qint64(report.size())) != qint64(report.size()) ||
+        !file.flush()) {
+        return CertificateText::tr("The report %1 cannot be written: %2")
+            .arg(DisplayText(report_path), file.errorString());
+    }
+    file.close();
+    std::ostringstream out, err;
+    if (RunCertificate(report_path, certificate, out, err) != 0) {
+        return QString::fromLocal8Bit(err.str()).trimmed();
+    }
+    return {};
 }
 
 }  // namespace tarnex

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "app/report_chain.h"
 #include "app/report_check.h"
 #include "app/report_signature.h"
 
@@ -24,5 +27,22 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
 // file cannot be read or written.
 int RunCertificate(const std::string& report, const std::string& output, std::ostream& out,
                    std::ostream& err);
+
+}  // namespace tarnex
+
+namespace tarnex {
+
+struct DeleteTally;
+
+// The report of one of the window's runs, chained as the terminal's are: a
+// line for each file that finished, `sizes[i]` as the file's start gave it.
+std::string RunReport(const std::vector<std::string>& paths,
+                      const std::vector<std::uint64_t>& sizes, const DeleteTally& tally,
+                      const ReportRun& run);
+
+// Writes `report` beside `certificate`, as its name with .jsonl for its
+// extension and never over a file of that name, then the certificate of it
+// (.pdf or .html, as its name ends). Empty when done, else why not.
+QString SaveCertificate(const std::string& report, const std::string& certificate);
 
 }  // namespace tarnex

@@ -24,6 +24,8 @@ enum DialogButton {
     kStopNowButton = 0x8,
     kAfterThisFileButton = 0x10,
     kContinueButton = 0x20,
+    // Beside OK in the outcome of a run.
+    kSaveCertificateButton = 0x40,
 };
 Q_DECLARE_FLAGS(DialogButtons, DialogButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
@@ -38,6 +40,7 @@ enum Answer {
     kAnswerStopNow,
     kAnswerAfterThisFile,
     kAnswerContinue,
+    kAnswerSaveCertificate,
 };
 
 // The width at which the program's boxes wrap their texts: half the screen.
@@ -71,6 +74,7 @@ class MessageDialog : public QDialog {
     QPushButton* stop_now_ = nullptr;
     QPushButton* after_this_file_ = nullptr;
     QPushButton* continue_ = nullptr;
+    QPushButton* save_certificate_ = nullptr;
     // What Esc answers; none where there is neither No nor OK.
     std::optional<Answer> escape_answer_;
 };
