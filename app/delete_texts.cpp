@@ -52,8 +52,7 @@ QString SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t f
     const std::size_t total = paths.size();
     const std::size_t after = total - failed - 1;
     //: %1 is the file's path, %2 why it failed.
-    QString text =
-        FailedFileText(paths[failed], reason);
+    QString text = FailedFileText(paths[failed], reason);
     text += QLatin1Char('\n') + DeleteTexts::tr("It was file %1 of %2").arg(failed + 1).arg(total);
     //: Follows "It was file 3 of 5".
     if (failed == 0) {

@@ -1261,6 +1261,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Empty the Trash securely: </source>
         <translation>Papierkorb sicher leeren: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Gelöscht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>
@@ -2242,40 +2246,15 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
-        <translation>
-            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform>
-            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr alter Inhalt kann auf dem Datenträger erhalten bleiben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
             <numerusform>; %n weitere ließ sich nicht überprüfen</numerusform>
             <numerusform>; %n weitere ließen sich nicht überprüfen</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
-        <translation>
-            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
-            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Überschreiben ließ sich nicht überprüfen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 wurde gelöscht, aber sein Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
-        <translation>
-            <numerusform>%n von %1 Dateien wurde gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
-            <numerusform>%n von %1 Dateien wurden gelöscht, aber ihr Dateisystem schreibt neu statt an Ort und Stelle: Der alte Inhalt kann im freien Speicher des Dateisystems erhalten bleiben.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
-        <translation>Den freien Speicher des Dateisystems, auf dem %1 liegt, jetzt bereinigen? Die alten Inhalte in seinen freien Blöcken werden dann überschrieben.</translation>
     </message>
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
@@ -2370,6 +2349,38 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
             <numerusform>%1 von %n Datei ausgewählt</numerusform>
             <numerusform>%1 von %n Dateien ausgewählt</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were deleted.</source>
+        <translation>
+            <numerusform>%n Datei wurde gelöscht.</numerusform>
+            <numerusform>Alle %n Dateien wurden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the old contents may still be on the disk</source>
+        <translation>
+            <numerusform>Bei %n davon kann der alte Inhalt noch auf dem Datenträger sein</numerusform>
+            <numerusform>Bei %n davon kann der alte Inhalt noch auf dem Datenträger sein</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the overwrite could not be verified</source>
+        <translation>
+            <numerusform>Bei %n davon ließ sich das Überschreiben nicht prüfen</numerusform>
+            <numerusform>Bei %n davon ließ sich das Überschreiben nicht prüfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>Bei %n davon schreibt das Dateisystem neu statt an derselben Stelle: der alte Inhalt kann im freien Speicher des Dateisystems bleiben.</numerusform>
+            <numerusform>Bei %n davon schreibt das Dateisystem neu statt an derselben Stelle: ihr alter Inhalt kann im freien Speicher des Dateisystems bleiben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
+        <translation>„Freien Speicher überschreiben“ überschreibt, was in den freien Blöcken des Dateisystems von %1 geblieben ist.</translation>
     </message>
 </context>
 <context>
@@ -2522,9 +2533,18 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>&amp;Weitermachen</translation>
     </message>
     <message>
+        <source>&amp;Wipe Free Space…</source>
+        <extracomment>The buttons of the offer to wipe the free space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Freien Speicher überschreiben…</translation>
+    </message>
+    <message>
+        <source>Not &amp;Now</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
         <source>&amp;Save Certificate…</source>
-        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
-        <translation>Bescheinigung &amp;speichern…</translation>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>&amp;Bescheinigung speichern…</translation>
     </message>
 </context>
 <context>

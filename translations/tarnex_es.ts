@@ -1261,6 +1261,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Empty the Trash securely: </source>
         <translation>Vaciar la papelera de forma segura: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Eliminado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>
@@ -2242,40 +2246,15 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
-        <translation>
-            <numerusform>Se eliminó %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform>
-            <numerusform>Se eliminaron %n de %1 archivos, pero su contenido antiguo puede quedar en el disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
             <numerusform>; otro %n no se pudo verificar</numerusform>
             <numerusform>; otros %n no se pudieron verificar</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
-        <translation>
-            <numerusform>Se eliminó %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
-            <numerusform>Se eliminaron %n de %1 archivos, pero no se pudo verificar su sobrescritura</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 se ha eliminado, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
-        <translation>
-            <numerusform>Se eliminó %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform>
-            <numerusform>Se eliminaron %n de %1 archivos, pero su sistema de archivos escribe de nuevo en lugar de en el sitio: su contenido antiguo puede quedar en el espacio libre del sistema de archivos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
-        <translation>¿Limpiar ahora el espacio libre del sistema de archivos que contiene %1? Los contenidos antiguos que quedan en sus bloques libres se sobrescriben entonces.</translation>
     </message>
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
@@ -2370,6 +2349,38 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
             <numerusform>%1 de %n archivo seleccionado</numerusform>
             <numerusform>%1 de %n archivos seleccionados</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were deleted.</source>
+        <translation>
+            <numerusform>Se eliminó %n archivo.</numerusform>
+            <numerusform>Se eliminaron los %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the old contents may still be on the disk</source>
+        <translation>
+            <numerusform>En %n de ellos el contenido anterior puede seguir en el disco</numerusform>
+            <numerusform>En %n de ellos el contenido anterior puede seguir en el disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the overwrite could not be verified</source>
+        <translation>
+            <numerusform>En %n de ellos no se pudo verificar la sobrescritura</numerusform>
+            <numerusform>En %n de ellos no se pudo verificar la sobrescritura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>En %n de ellos el sistema de archivos escribe de nuevo en vez de en el mismo sitio: su contenido anterior puede quedar en el espacio libre del sistema de archivos.</numerusform>
+            <numerusform>En %n de ellos el sistema de archivos escribe de nuevo en vez de en el mismo sitio: su contenido anterior puede quedar en el espacio libre del sistema de archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
+        <translation>«Borrar el espacio libre» sobrescribe lo que queda en los bloques libres del sistema de archivos que contiene %1.</translation>
     </message>
 </context>
 <context>
@@ -2522,8 +2533,17 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>&amp;Continuar</translation>
     </message>
     <message>
+        <source>&amp;Wipe Free Space…</source>
+        <extracomment>The buttons of the offer to wipe the free space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Borrar el espacio libre…</translation>
+    </message>
+    <message>
+        <source>Not &amp;Now</source>
+        <translation>A&amp;hora no</translation>
+    </message>
+    <message>
         <source>&amp;Save Certificate…</source>
-        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
         <translation>&amp;Guardar certificado…</translation>
     </message>
 </context>

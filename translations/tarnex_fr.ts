@@ -1261,6 +1261,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Empty the Trash securely: </source>
         <translation>Vider la corbeille de façon sûre&#xa0;: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Supprimé&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>
@@ -2242,40 +2246,15 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
-        <translation>
-            <numerusform>%n fichier sur %1 a été supprimé, mais son ancien contenu peut subsister sur le disque</numerusform>
-            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur ancien contenu peut subsister sur le disque</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
             <numerusform>&#xa0;; %n autre n&apos;a pas pu être vérifié</numerusform>
             <numerusform>&#xa0;; %n autres n&apos;ont pas pu être vérifiés</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
-        <translation>
-            <numerusform>%n fichier sur %1 a été supprimé, mais son écrasement n&apos;a pas pu être vérifié</numerusform>
-            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur écrasement n&apos;a pas pu être vérifié</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 a été supprimé, mais son système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: son ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
-        <translation>
-            <numerusform>%n fichier sur %1 a été supprimé, mais son système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: l&apos;ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</numerusform>
-            <numerusform>%n fichiers sur %1 ont été supprimés, mais leur système de fichiers écrit à neuf au lieu d&apos;écrire en place&#xa0;: l&apos;ancien contenu peut subsister dans l&apos;espace libre du système de fichiers.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
-        <translation>Nettoyer maintenant l&apos;espace libre du système de fichiers qui contient %1&#xa0;? Les anciens contenus restés dans ses blocs libres seront alors écrasés.</translation>
     </message>
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
@@ -2370,6 +2349,38 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
             <numerusform>%1 sur %n fichier sélectionné</numerusform>
             <numerusform>%1 sur %n fichiers sélectionnés</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were deleted.</source>
+        <translation>
+            <numerusform>%n fichier a été supprimé.</numerusform>
+            <numerusform>Les %n fichiers ont été supprimés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the old contents may still be on the disk</source>
+        <translation>
+            <numerusform>Pour %n d&apos;entre eux, l&apos;ancien contenu peut encore se trouver sur le disque</numerusform>
+            <numerusform>Pour %n d&apos;entre eux, l&apos;ancien contenu peut encore se trouver sur le disque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the overwrite could not be verified</source>
+        <translation>
+            <numerusform>Pour %n d&apos;entre eux, l&apos;écrasement n&apos;a pas pu être vérifié</numerusform>
+            <numerusform>Pour %n d&apos;entre eux, l&apos;écrasement n&apos;a pas pu être vérifié</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>Pour %n d&apos;entre eux, le système de fichiers écrit ailleurs au lieu d&apos;écrire sur place&#xa0;: leur ancien contenu peut rester dans l&apos;espace libre du système de fichiers.</numerusform>
+            <numerusform>Pour %n d&apos;entre eux, le système de fichiers écrit ailleurs au lieu d&apos;écrire sur place&#xa0;: leur ancien contenu peut rester dans l&apos;espace libre du système de fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
+        <translation>«&#xa0;Effacer l&apos;espace libre&#xa0;» écrase ce qui reste dans les blocs libres du système de fichiers qui contient %1.</translation>
     </message>
 </context>
 <context>
@@ -2522,9 +2533,18 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>&amp;Continuer</translation>
     </message>
     <message>
+        <source>&amp;Wipe Free Space…</source>
+        <extracomment>The buttons of the offer to wipe the free space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Effacer l&apos;espace libre…</translation>
+    </message>
+    <message>
+        <source>Not &amp;Now</source>
+        <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
         <source>&amp;Save Certificate…</source>
-        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
-        <translation>&amp;Enregistrer le certificat…</translation>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>Enregi&amp;strer le certificat…</translation>
     </message>
 </context>
 <context>

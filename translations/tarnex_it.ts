@@ -1261,6 +1261,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Empty the Trash securely: </source>
         <translation>Svuota il cestino in modo sicuro: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Eliminato: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>
@@ -2242,40 +2246,15 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
-        <translation>
-            <numerusform>%n file su %1 è stato eliminato, ma il suo vecchio contenuto può restare sul disco</numerusform>
-            <numerusform>%n file su %1 sono stati eliminati, ma il loro vecchio contenuto può restare sul disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
             <numerusform>; altri %n non si sono potuti verificare</numerusform>
             <numerusform>; altri %n non si sono potuti verificare</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
-        <translation>
-            <numerusform>%n file su %1 è stato eliminato, ma non è stato possibile verificarne la sovrascrittura</numerusform>
-            <numerusform>%n file su %1 sono stati eliminati, ma non è stato possibile verificarne la sovrascrittura</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
-        <translation>
-            <numerusform>%n file su %1 è stato eliminato, ma il suo file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
-            <numerusform>%n file su %1 sono stati eliminati, ma il loro file system scrive altrove invece che sul posto: il vecchio contenuto può restare nello spazio libero del file system.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
-        <translation>Pulire ora lo spazio libero del file system che contiene %1? I vecchi contenuti rimasti nei suoi blocchi liberi vengono allora sovrascritti.</translation>
     </message>
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
@@ -2370,6 +2349,38 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
             <numerusform>%1 di %n file selezionato</numerusform>
             <numerusform>%1 di %n file selezionati</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were deleted.</source>
+        <translation>
+            <numerusform>%n file è stato eliminato.</numerusform>
+            <numerusform>Tutti i %n file sono stati eliminati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the old contents may still be on the disk</source>
+        <translation>
+            <numerusform>Per %n di essi il vecchio contenuto può essere ancora sul disco</numerusform>
+            <numerusform>Per %n di essi il vecchio contenuto può essere ancora sul disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the overwrite could not be verified</source>
+        <translation>
+            <numerusform>Per %n di essi non è stato possibile verificare la sovrascrittura</numerusform>
+            <numerusform>Per %n di essi non è stato possibile verificare la sovrascrittura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>Per %n di essi il file system scrive altrove invece che sul posto: il loro vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+            <numerusform>Per %n di essi il file system scrive altrove invece che sul posto: il loro vecchio contenuto può restare nello spazio libero del file system.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
+        <translation>«Cancella spazio libero» sovrascrive ciò che resta nei blocchi liberi del file system che contiene %1.</translation>
     </message>
 </context>
 <context>
@@ -2522,8 +2533,17 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>&amp;Continua</translation>
     </message>
     <message>
+        <source>&amp;Wipe Free Space…</source>
+        <extracomment>The buttons of the offer to wipe the free space: their &amp; letters must differ.</extracomment>
+        <translation>Cancella spazio &amp;libero…</translation>
+    </message>
+    <message>
+        <source>Not &amp;Now</source>
+        <translation>Non &amp;adesso</translation>
+    </message>
+    <message>
         <source>&amp;Save Certificate…</source>
-        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
         <translation>Sal&amp;va certificato…</translation>
     </message>
 </context>

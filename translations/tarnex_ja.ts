@@ -1259,6 +1259,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Empty the Trash securely: </source>
         <translation>ごみ箱を安全に空にします: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>削除しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>
@@ -2232,36 +2236,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
-        <translation>
-            <numerusform>%1 個中 %n 個のファイルを削除しましたが、古い内容がディスク上に残っている可能性があります</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
             <numerusform>。ほかに %n 個を検証できませんでした</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
-        <translation>
-            <numerusform>%1 個中 %n 個のファイルを削除しましたが、上書きを検証できませんでした</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 は削除されましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
-        <translation>
-            <numerusform>%1 個中 %n 個のファイルを削除しましたが、そのファイルシステムはその場で上書きせず新しい場所に書き込みます。古い内容がファイルシステムの空き領域に残っている可能性があります。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
-        <translation>%1 を含むファイルシステムの空き領域を今すぐ消去しますか? 空きブロックに残った古い内容が上書きされます。</translation>
     </message>
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
@@ -2348,6 +2330,34 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>
             <numerusform>%n 個中 %1 個のファイルを選択</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were deleted.</source>
+        <translation>
+            <numerusform>%n 個のファイルをすべて削除しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the old contents may still be on the disk</source>
+        <translation>
+            <numerusform>そのうち %n 個は、以前の内容がまだディスクに残っている可能性があります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the overwrite could not be verified</source>
+        <translation>
+            <numerusform>そのうち %n 個は、上書きを検証できませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>そのうち %n 個は、ファイルシステムがその場ではなく新しい場所に書き込むため、以前の内容がファイルシステムの空き領域に残っている可能性があります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
+        <translation>「空き領域の消去」は、%1 を含むファイルシステムの空きブロックに残っているものを上書きします。</translation>
     </message>
 </context>
 <context>
@@ -2500,8 +2510,17 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>続行(&amp;C)</translation>
     </message>
     <message>
+        <source>&amp;Wipe Free Space…</source>
+        <extracomment>The buttons of the offer to wipe the free space: their &amp; letters must differ.</extracomment>
+        <translation>空き領域の消去(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Not &amp;Now</source>
+        <translation>後で(&amp;L)</translation>
+    </message>
+    <message>
         <source>&amp;Save Certificate…</source>
-        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
         <translation>証明書を保存(&amp;R)…</translation>
     </message>
 </context>

@@ -1261,6 +1261,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Empty the Trash securely: </source>
         <translation>Esvaziar a lixeira com segurança: </translation>
     </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Excluído: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>
@@ -2242,40 +2246,15 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of %1 files were deleted, but their old contents may remain on the disk</source>
-        <translation>
-            <numerusform>%n de %1 arquivos foi excluído, mas seu conteúdo antigo pode permanecer no disco</numerusform>
-            <numerusform>%n de %1 arquivos foram excluídos, mas seu conteúdo antigo pode permanecer no disco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>; %n more could not be verified</source>
         <translation>
             <numerusform>; mais %n não pôde ser verificado</numerusform>
             <numerusform>; mais %n não puderam ser verificados</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their overwrite could not be verified</source>
-        <translation>
-            <numerusform>%n de %1 arquivos foi excluído, mas não foi possível verificar sua sobrescrita</numerusform>
-            <numerusform>%n de %1 arquivos foram excluídos, mas não foi possível verificar sua sobrescrita</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 was deleted, but its file system writes anew instead of in place: its old contents may remain in the file system&apos;s free space.</source>
         <translation>%1 foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 files were deleted, but their file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
-        <translation>
-            <numerusform>%n de %1 arquivos foi excluído, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
-            <numerusform>%n de %1 arquivos foram excluídos, mas seu sistema de arquivos grava de novo em vez de no lugar: o conteúdo antigo pode permanecer no espaço livre do sistema de arquivos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clean the free space of the file system that holds %1 now? The old contents left in its free blocks are overwritten then.</source>
-        <translation>Limpar agora o espaço livre do sistema de arquivos que contém %1? Os conteúdos antigos deixados em seus blocos livres são então sobrescritos.</translation>
     </message>
     <message>
         <source>the disk is an image file read through the system&apos;s cache, and the image could not be read past it</source>
@@ -2370,6 +2349,38 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
             <numerusform>%1 de %n arquivo selecionado</numerusform>
             <numerusform>%1 de %n arquivos selecionados</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were deleted.</source>
+        <translation>
+            <numerusform>%n arquivo foi excluído.</numerusform>
+            <numerusform>Todos os %n arquivos foram excluídos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the old contents may still be on the disk</source>
+        <translation>
+            <numerusform>Em %n deles o conteúdo antigo ainda pode estar no disco</numerusform>
+            <numerusform>Em %n deles o conteúdo antigo ainda pode estar no disco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the overwrite could not be verified</source>
+        <translation>
+            <numerusform>Em %n deles não foi possível verificar a sobrescrita</numerusform>
+            <numerusform>Em %n deles não foi possível verificar a sobrescrita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>For %n of them the file system writes anew instead of in place: their old contents may remain in the file system&apos;s free space.</source>
+        <translation>
+            <numerusform>Em %n deles o sistema de arquivos grava de novo em vez de no mesmo lugar: o conteúdo antigo pode ficar no espaço livre do sistema de arquivos.</numerusform>
+            <numerusform>Em %n deles o sistema de arquivos grava de novo em vez de no mesmo lugar: o conteúdo antigo pode ficar no espaço livre do sistema de arquivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
+        <translation>&quot;Apagar espaço livre&quot; sobrescreve o que resta nos blocos livres do sistema de arquivos que contém %1.</translation>
     </message>
 </context>
 <context>
@@ -2522,8 +2533,17 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>&amp;Continuar</translation>
     </message>
     <message>
+        <source>&amp;Wipe Free Space…</source>
+        <extracomment>The buttons of the offer to wipe the free space: their &amp; letters must differ.</extracomment>
+        <translation>&amp;Apagar espaço livre…</translation>
+    </message>
+    <message>
+        <source>Not &amp;Now</source>
+        <translation>&amp;Mais tarde</translation>
+    </message>
+    <message>
         <source>&amp;Save Certificate…</source>
-        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from OK&apos;s.</extracomment>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
         <translation>Sal&amp;var certificado…</translation>
     </message>
 </context>

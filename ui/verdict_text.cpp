@@ -335,20 +335,20 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
         return f->verification.DataMayRemain();
     });
     const auto unverified = static_cast<std::ptrdiff_t>(unproven.size()) - remain;
-    QString text;
+    // Every file named here was deleted: what is in doubt is only what may
+    // be left of its old contents.
+    QString text = VerdictText::tr("All %n files were deleted.", nullptr, int(files.size()));
     if (remain > 0) {
-        text = VerdictText::tr(
-                   "%n of %1 files were deleted, but their old contents may remain on the disk",
-                   nullptr, int(remain))
-                   .arg(files.size());
+        text += QLatin1Char(' ') +
+                VerdictText::tr("For %n of them the old contents may still be on the disk",
+                                nullptr, int(remain));
         if (unverified > 0) {
             text += VerdictText::tr("; %n more could not be verified", nullptr, int(unverified));
         }
     } else {
-        text = VerdictText::tr(
-                   "%n of %1 files were deleted, but their overwrite could not be verified",
-                   nullptr, int(unverified))
-                   .arg(files.size());
+        text += QLatin1Char(' ') +
+                VerdictText::tr("For %n of them the overwrite could not be verified", nullptr,
+                                int(unverified));
     }
     text += QLatin1Char(':');
     for (std::size_t i = 0; i < unproven.size() && i < kListedFiles; ++i) {
@@ -384,17 +384,18 @@ VerdictWarning WarningAfterDelete(const std::vector<FileVerdict>& files) {
                       "%1 was deleted, but its file system writes anew instead of in place: its "
                       "old contents may remain in the file system's free space.")
                       .arg(Name(*left))
-                : VerdictText::tr(
-                      "%n of %1 files were deleted, but their file system writes anew instead of "
-                      "in place: their old contents may remain in the file system's free space.",
-                      nullptr, int(count))
-                      .arg(files.size());
+                : VerdictText::tr("All %n files were deleted.", nullptr, int(files.size())) +
+                      QLatin1Char(' ') +
+                      VerdictText::tr(
+                          "For %n of them the file system writes anew instead of in place: their "
+                          "old contents may remain in the file system's free space.",
+                          nullptr, int(count));
     }
     warning.wipe_directory = ParentOf(left->path);
     warning.text += QStringLiteral("\n\n") +
                     VerdictText::tr(
-                        "Clean the free space of the file system that holds %1 now? The old "
-                        "contents left in its free blocks are overwritten then.")
+                        "Wipe Free Space overwrites what is left in the free blocks of the file "
+                        "system that holds %1.")
                         .arg(DisplayText(warning.wipe_directory));
     return warning;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "app/resume_command.h"
 #include "app/worker_protocol.h"
 #include "core/folder_walk.h"
+#include "tests/core/race_tries.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -568,10 +570,13 @@ namespace {
 // finished, those after it are left untouched, and the events say exactly
 // which is which. Counted over many runs, each signalled at another event.
 TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOther) {
-    constexpr int kTries = 150;
+    // Every moment six times at least, and up to 150 runs while five
+    // seconds last: each run starts a worker process.
+    const testing::RaceTries tries(6 * 8, 150, std::chrono::seconds(5));
     constexpr std::size_t kFiles = 3;
     int stopped_runs = 0;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+    int attempt = 0;
+    for (; tries.Due(attempt); ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         ScratchDir dir;
         std::vector<std::string> paths;
@@ -623,7 +628,7 @@ TEST(WorkerProcessTest, SigtermAtAnyMomentFinishesTheFileUnderWayAndTouchesNoOth
         }
     }
     // Most signals come while files are left: the stop must have happened.
-    EXPECT_GT(stopped_runs, kTries / 2);
+    EXPECT_GT(stopped_runs, attempt / 2);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::FreeBytes;
+using testing::FreeBytesOnceBackTo;
 using testing::MountedCases;
 using testing::RunProgram;
 using testing::RunQuietly;
@@ -41,10 +42,12 @@ struct FileSystem {
     std::vector<std::string> mkfs;
     std::uintmax_t image_mib;
     std::vector<std::string> fsck;
-    // The space of a killed fill comes back the moment the program is gone;
-    // btrfs gives it back once its cleaner has dropped the last reference
-    // that writeback under way held, at the latest at the next mount.
-    bool frees_at_once;
+    // The space of a killed fill comes back once the program is gone and
+    // the file system has freed its unlinked file (xfs does that in the
+    // background, soon after); btrfs gives it back once its cleaner has
+    // dropped the last reference that writeback under way held, at the
+    // latest at the next mount.
+    bool frees_while_mounted;
 };
 
 // Large enough that the fill is still under way at its first progress line.
@@ -158,8 +161,9 @@ TEST(WipeFreeSpace, KilledMidwayLeavesNoFileAndGivesTheSpaceBack) {
         EXPECT_TRUE(WIFSIGNALED(status)) << "ended before the kill: " << terminal.shown();
 
         EXPECT_EQ(SortedNames(mounted), names_before);
-        if (fs_case.frees_at_once) {
-            EXPECT_EQ(FreeBytes(mounted), free_before);
+        if (fs_case.frees_while_mounted) {
+            EXPECT_EQ(FreeBytesOnceBackTo(mounted, free_before), free_before)
+                << "the space did not come back within a minute: a file is still held";
         }
         EXPECT_EQ(Ext4Reserve(mounted), reserve_before);
         ASSERT_TRUE(mounts.UnmountAll());
@@ -530,9 +534,10 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     const fs::path mounted = mounts.MountImage("fs", 64, {"mkfs.ext4", "-q", "-F"}, "", why_not);
     if (mounted.empty())
         GTEST_SKIP() << why_not;
-    const std::string user = "tarnex-wipe-test";
-    if (!RunQuietly({"id", user}) && !RunQuietly({"useradd", "--system", "--no-create-home", user}))
-        GTEST_SKIP() << "cannot add a user for the test";
+    const testing::TestUser test_user("tarnexwp");
+    if (!test_user.made())
+        GTEST_SKIP() << test_user.why_not();
+    const std::string& user = test_user.name();
     const fs::path dir = mounted / "mine";
     fs::create_directory(dir);
     ASSERT_TRUE(RunQuietly({"chown", user, dir.string()}));
@@ -546,7 +551,6 @@ TEST(WipeFreeSpace, AsAUserSaysHowMuchWasReservedForTheSuperuser) {
     const int code = RunProgram(
         {"runuser", "-u", user, "--", program.string(), "--wipe-free-space", "--yes", dir.string()},
         &output, true);
-    RunQuietly({"userdel", user});
     EXPECT_EQ(code, 0) << output;
     // mkfs reserves 5% of 64 MiB for root (3.2 MiB); ext4 keeps 2% (1.3 MiB) on top.
     EXPECT_NE(output.find("reserved for the superuser, which only root can overwrite"),

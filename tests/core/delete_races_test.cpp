@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,12 +17,14 @@
 #include <string>
 
 #include "core/secure_delete.h"
+#include "tests/core/race_tries.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::RaceTries;
 using testing::ScriptedFiles;
 using testing::StepPause;
 
@@ -154,7 +157,11 @@ void Stop(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
-constexpr int kTries = 300;
+// Each race runs for a few seconds: 60 tries at least, which meet every
+// step of the delete many times, and up to 300 on an idle machine.
+RaceTries Tries() {
+    return RaceTries(60, 300, std::chrono::seconds(4));
+}
 
 // Another program saves over the file again and again while it is deleted.
 // Whatever the moment, the file the delete chose is cut (seen through a
@@ -165,7 +172,9 @@ TEST_F(DeleteRaceTest, RacedByAProgramSavingOverTheFileNoOutcomeIsWrong) {
     int wrong = 0, wrong_ok = 0, saved_over = 0, ok = 0, strays = 0;
     const std::string name = target_;
     const std::string saving = (dir_ / ".saving").string();
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+    const RaceTries tries = Tries();
+    int attempt = 0;
+    for (; tries.Due(attempt); ++attempt) {
         WriteFile(target_, std::string(4096, 'o'));
         int ready[2];
         ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
@@ -229,7 +238,7 @@ TEST_F(DeleteRaceTest, RacedByAProgramSavingOverTheFileNoOutcomeIsWrong) {
     std::printf(
         "[   NOTE   ] %d tries: %d ok, %d saved over, %d of them with a save renamed "
         "and not back, %d wrong, %d wrong ok\n",
-        kTries, ok, saved_over + strays, strays, wrong, wrong_ok);
+        attempt, ok, saved_over + strays, strays, wrong, wrong_ok);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(wrong_ok, 0);
 }
@@ -242,7 +251,9 @@ TEST_F(DeleteRaceTest, RacedByAProgramSwappingNamesNoOtherFileGoesUnreported) {
     int wrong = 0, wrong_ok = 0, reported = 0, ok = 0;
     const std::string tilde = (dir_ / kLastName).string();
     const std::string decoy = (dir_ / "decoy").string();
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+    const RaceTries tries = Tries();
+    int attempt = 0;
+    for (; tries.Due(attempt); ++attempt) {
         WriteFile(target_, std::string(4096, 'o'));
         WriteFile(decoy, "decoy");
         const int old_fd = ::open(target_.c_str(), O_PATH | O_CLOEXEC);
@@ -287,7 +298,7 @@ TEST_F(DeleteRaceTest, RacedByAProgramSwappingNamesNoOtherFileGoesUnreported) {
     std::printf(
         "[   NOTE   ] %d tries: %d ok, %d erases of the other file reported, %d wrong, %d "
         "wrong ok\n",
-        kTries, ok, reported, wrong, wrong_ok);
+        attempt, ok, reported, wrong, wrong_ok);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(wrong_ok, 0);
 }

@@ -3,7 +3,9 @@
 // devices, so it skips elsewhere.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <signal.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,6 +318,36 @@ TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
 // An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
 // RENAME_NOREPLACE: the renames go by link and erase, the old contents are
 // gone from the image, and another program's "~" is never replaced.
+// A FUSE mount of the test's, taken down however the test ends: by umount
+// as root, by fusermount as the user who made it.
+class FuseMount {
+  public:
+    explicit FuseMount(fs::path point) : point_(std::move(point)) {}
+    ~FuseMount() {
+        if (!point_.empty() && !Unmount())
+            RunQuietly({"umount", "--lazy", point_.string()});
+    }
+    FuseMount(const FuseMount&) = delete;
+    FuseMount& operator=(const FuseMount&) = delete;
+
+    // fuse2fs exits 0 even when it cannot open /dev/fuse: only the mount
+    // table tells whether it mounted.
+    bool Mounted() const {
+        struct statfs st {};
+        return ::statfs(point_.c_str(), &st) == 0 && st.f_type == FUSE_SUPER_MAGIC;
+    }
+    [[nodiscard]] bool Unmount() {
+        const bool done = !Mounted() || RunQuietly({"umount", point_.string()}) ||
+                          RunQuietly({"fusermount", "-u", point_.string()});
+        if (done)
+            point_.clear();
+        return done;
+    }
+
+  private:
+    fs::path point_;
+};
+
 TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNothing) {
     ScratchMounts mounts;
     const fs::path image = mounts.dir() / "fuse.img";
@@ -323,9 +355,11 @@ TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNoth
     fs::create_directory(point);
     std::ofstream(image).close();
     fs::resize_file(image, 16 << 20);
+    FuseMount fuse(point);
     if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
-        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
-        GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
+        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}) ||
+        !fuse.Mounted())
+        GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and access to /dev/fuse are needed)";
     const fs::path secret = point / "secret";
     {
         std::ofstream out(secret, std::ios::binary);
@@ -350,7 +384,7 @@ TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNoth
     const std::string refused = DeleteAndReport(point / "report");
     const std::string tilde = ReadFile(point / "~");
     const bool report_kept = fs::exists(point / "report");
-    ASSERT_TRUE(RunQuietly({"umount", point.string()}));
+    ASSERT_TRUE(fuse.Unmount());
 
     EXPECT_EQ(failure, "");
     EXPECT_EQ(files.Count("LinkAt"), 2) << "the mount took RENAME_NOREPLACE after all";

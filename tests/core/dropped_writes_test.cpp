@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/verification.h"
@@ -129,7 +131,19 @@ class DroppingImage {
     [[nodiscard]] bool LetGo() {
         bool all = true;
         for (; !undo_.empty(); undo_.pop_back()) {
-            if (!RunQuietly(undo_.back())) {
+            const std::vector<std::string>& step = undo_.back();
+            const fs::path loop =
+                fs::path("/sys/block") / fs::path(step.back()).filename() / "loop";
+            const std::string image = step[0] == "losetup" ? testing::LoopBackingFile(loop) : "";
+            if (RunQuietly(step)) {
+                // The FUSE mount under the device is busy until the device
+                // has let go of the image.
+                if (!testing::AwaitLoopReleased(loop, image)) {
+                    all = false;
+                    std::fprintf(stderr, "[  LEAK    ] %s still holds its image\n",
+                                 step.back().c_str());
+                }
+            } else {
                 all = false;
                 std::fprintf(stderr, "[  LEAK    ] %s %s failed\n", undo_.back()[0].c_str(),
                              undo_.back().back().c_str());
@@ -243,7 +257,7 @@ TEST(DroppedWrites, NoFileWithMarkersLeftIsCalledVerifiedOrReadBack) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         if (c.as_user && !user.made()) {
-            cases.Skip(c.name, "needs root and useradd");
+            cases.Skip(c.name, user.why_not());
             continue;
         }
         testing::ScratchMounts scratch;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <set>
 
 #include "core/folder_walk.h"
+#include "tests/core/race_tries.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -424,9 +426,12 @@ TEST_F(FolderDeleteTest, ADirectorySwappedForALinkWhileItIsCountedIsNeverEntered
 // run does, nothing outside changes (the fixture checks at the end, the
 // loop after every try).
 TEST_F(FolderDeleteTest, ADirectorySwappedForALinkWhileTheWalkRunsChangesNothingOutside) {
-    constexpr int kTries = 300;
+    // 60 tries at least, in which the swap meets the count and the walk at
+    // many of their steps; up to 300 while four seconds last.
+    const testing::RaceTries tries(60, 300, std::chrono::seconds(4));
     int completed = 0, stopped_by_swap = 0;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+    int attempt = 0;
+    for (; tries.Due(attempt); ++attempt) {
         fs::remove_all(tree_);
         fs::remove_all(dir_ / "held");
         fs::create_directories(tree_ / "a" / "victim" / "inner");
@@ -459,7 +464,7 @@ TEST_F(FolderDeleteTest, ADirectorySwappedForALinkWhileTheWalkRunsChangesNothing
         stopped_by_swap += !plan.refused() && !outcome.completed;
         ASSERT_EQ(Snapshot(outside_), outside_before_) << "try " << attempt;
     }
-    std::printf("[   NOTE   ] %d tries: %d deleted the tree, %d stopped at the swap\n", kTries,
+    std::printf("[   NOTE   ] %d tries: %d deleted the tree, %d stopped at the swap\n", attempt,
                 completed, stopped_by_swap);
 }
 

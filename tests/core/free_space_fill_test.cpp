@@ -131,7 +131,11 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
                   0.99 * double(outcome.before.free_bytes - outcome.free_when_full));
         EXPECT_GT(outcome.time_full.count(), 0);
         EXPECT_EQ(SortedNames(mounted), names_before);
-        const std::uint64_t free_after = FreeBytes(mounted);
+        // xfs frees the removed fill files in the background: what must come
+        // back exactly is awaited.
+        const std::uint64_t free_after = fs_case.free_space_slack == 0
+                                             ? testing::FreeBytesOnceBackTo(mounted, free_before)
+                                             : FreeBytes(mounted);
         EXPECT_NEAR(double(free_after), double(free_before),
                     double(free_before) * fs_case.free_space_slack / 100);
         if (free_after != free_before)

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -70,6 +73,50 @@ std::uint64_t FreeBytes(const fs::path& dir) {
     return vfs.f_bfree * vfs.f_frsize;
 }
 
+std::uint64_t FreeBytesOnceBackTo(const fs::path& dir, std::uint64_t expected,
+                                  std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        const std::uint64_t free = FreeBytes(dir);
+        if (free == expected || std::chrono::steady_clock::now() >= deadline)
+            return free;
+        // Nothing tells when the background work is done: asked again a
+        // little later, each time after a sync of the file system.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string LoopBackingFile(const fs::path& loop_dir) {
+    std::string image;
+    std::getline(std::ifstream(loop_dir / "backing_file"), image);
+    return image;
+}
+
+bool AwaitLoopReleased(const fs::path& loop_dir, const std::string& image,
+                       std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!image.empty() && LoopBackingFile(loop_dir) == image) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        // sysfs tells nobody when the device goes: looked at again shortly.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The sysfs directory of the loop device mounted on `point` with -o loop,
+// which lets go of its image with the unmount; empty for any other mount.
+fs::path AutoclearLoopOf(const std::string& point) {
+    struct stat st {};
+    if (::stat(point.c_str(), &st) != 0)
+        return {};
+    const fs::path loop = "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                          std::to_string(minor(st.st_dev)) + "/loop";
+    std::string autoclear;
+    std::ifstream(loop / "autoclear") >> autoclear;
+    return autoclear == "1" ? loop : fs::path();
+}
+
 std::vector<std::string> SortedNames(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir))
@@ -102,14 +149,26 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
     return count;
 }
 
-TestUser::TestUser(const std::string& prefix) : name_(prefix + std::to_string(::getpid())) {
-    made_ = ::geteuid() == 0 &&
-            RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+TestUser::TestUser(const std::string& prefix) {
+    if (::geteuid() != 0) {
+        why_not_ = "needs root to add a user for the test";
+        return;
+    }
+    // useradd itself waits while another holds the password file; another
+    // try is for a name a killed run left behind.
+    static int made_here = 0;
+    for (int attempt = 0; attempt < 5 && !made_; ++attempt) {
+        name_ = prefix + std::to_string(::getpid()) + "n" + std::to_string(made_here++);
+        made_ = RunQuietly({"useradd", "--no-create-home", "--shell", "/usr/sbin/nologin", name_});
+    }
+    if (!made_)
+        why_not_ = "cannot add a user for the test (useradd " + name_ + " failed)";
 }
 
 TestUser::~TestUser() {
-    if (made_)
-        RunQuietly({"userdel", name_});
+    if (made_ && !RunQuietly({"userdel", name_}))
+        std::fprintf(stderr, "[  LEAK    ] userdel %s failed: the user is left behind\n",
+                     name_.c_str());
 }
 
 void MountedCases::Skip(const std::string& name, const std::string& why) {
@@ -142,9 +201,18 @@ bool ScratchMounts::UnmountAll() {
     while (!mounted_.empty()) {
         const std::string point = mounted_.back().string();
         mounted_.pop_back();
+        const fs::path loop = AutoclearLoopOf(point);
+        const std::string image = loop.empty() ? "" : LoopBackingFile(loop);
         std::string said;
-        if (RunProgram({"umount", point}, &said, true) == 0)
+        if (RunProgram({"umount", point}, &said, true) == 0) {
+            // The file system under it (holding an image inside an image)
+            // can be unmounted only once the device has let go of its image.
+            if (!AwaitLoopReleased(loop, image)) {
+                all = false;
+                std::fprintf(stderr, "[  LEAK    ] %s still holds its image\n", loop.c_str());
+            }
             continue;
+        }
         all = false;
         std::fprintf(stderr, "[  LEAK    ] %s", said.empty() ? "umount failed\n" : said.c_str());
         // Else the file system stays mounted after the test, and the removal

@@ -3,6 +3,7 @@
 // be made here says why, so the test can skip with that reason.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,26 @@ bool RunQuietly(std::vector<std::string> args);
 // reserve included, once what was freed is committed (btrfs and xfs count
 // freed blocks only then). Throws std::runtime_error when it cannot be read.
 std::uint64_t FreeBytes(const std::filesystem::path& dir);
+
+// FreeBytes once it is back to `expected`, or as it stands when `bound` has
+// passed. xfs frees an unlinked file whose last holder has gone in the
+// background, and no sync waits for that: a killed program's file gives its
+// space back some time after the program has been reaped. A file still held
+// (or left behind) keeps it for good, so the bound is what a leak costs.
+std::uint64_t FreeBytesOnceBackTo(const std::filesystem::path& dir, std::uint64_t expected,
+                                  std::chrono::seconds bound = std::chrono::seconds(60));
+
+// The image a loop device is attached to, by its sysfs directory (such as
+// /sys/block/loop3/loop); empty when it is attached to none.
+std::string LoopBackingFile(const std::filesystem::path& loop_dir);
+
+// Waits until the loop device of `loop_dir` has let go of `image` (it may be
+// attached to another by then), up to `bound`; true once it has. A detached
+// device lets go only when its last user closes it, and udev looks at every
+// device that changes: until then the file system that holds the image
+// cannot be unmounted.
+bool AwaitLoopReleased(const std::filesystem::path& loop_dir, const std::string& image,
+                       std::chrono::seconds bound = std::chrono::seconds(30));
 
 // The names in `dir`, sorted.
 std::vector<std::string> SortedNames(const std::filesystem::path& dir);
@@ -51,19 +72,25 @@ class MountedCases {
     std::string why_last_;
 };
 
-// A user made for the test (its name `prefix` and the process's ID), removed
-// with it; made() is false where the test does not run as root.
+// A user made for the test and removed with it, for what a user without
+// rights may and may not do. Its name is `prefix` (at most 12 characters),
+// this process's ID and a count, so that runs side by side, or one that was
+// killed and left its user behind, never share one.
 class TestUser {
   public:
     explicit TestUser(const std::string& prefix);
     ~TestUser();
     TestUser(const TestUser&) = delete;
     TestUser& operator=(const TestUser&) = delete;
+    // False where the test does not run as root or useradd failed.
     bool made() const { return made_; }
+    // Why there is no user, for the test's skip.
+    const std::string& why_not() const { return why_not_; }
     const std::string& name() const { return name_; }
 
   private:
     std::string name_;
+    std::string why_not_;
     bool made_ = false;
 };
 

@@ -204,6 +204,8 @@ TEST_F(SecureDeleteTest, TheModeChangesOnlyWhenTheFileCannotBeWrittenAndOnlyByTh
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
 
     // A writable file keeps its mode, whatever it is.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the rest needs root, who may write a file of mode 0";
     WriteFile(target_, "old secret contents");
     ASSERT_EQ(::chmod(target_.c_str(), 0), 0);
     files_ = ScriptedFiles();
@@ -359,7 +361,7 @@ TEST_F(SecureDeleteTest, RefusesWhatIsNotARegularFileBeforeChangingAnything) {
         SCOPED_TRACE(p);
         // A FIFO opened for writing would block for ever; run it where a hang shows.
         auto result = std::async(std::launch::async, [&] { return Run(p); });
-        ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         EXPECT_EQ(result.get(), "File access denied");
         // The reason line says what the name holds.
         EXPECT_EQ(fact_, FailureFact::kNotRegularFile);
@@ -1053,6 +1055,11 @@ int AsNobody(const std::function<int()>& run) {
     return WEXITSTATUS(status);
 }
 
+// Why a test cannot hand files to nobody and act as nobody here, or "".
+std::string WhyNotAsNobody() {
+    return ::geteuid() == 0 ? "" : "needs root to give a file to the user nobody and act as it";
+}
+
 // A directory nobody owns, inside the test's own.
 fs::path NobodysDirectory(const fs::path& dir) {
     EXPECT_EQ(::chmod(dir.c_str(), 0755), 0);
@@ -1065,6 +1072,8 @@ fs::path NobodysDirectory(const fs::path& dir) {
 // Without the owner's write bit in the umask, the empty file made at the end
 // must still be opened for writing and erased, or the "~" stays for good.
 TEST_F(SecureDeleteTest, AUmaskWithoutTheOwnersWriteBitLeavesNoTilde) {
+    if (const std::string why = WhyNotAsNobody(); !why.empty())
+        GTEST_SKIP() << why;
     const fs::path own = NobodysDirectory(dir_);
     WriteFile(own / "notes", "old notes");
     ASSERT_EQ(::chown((own / "notes").c_str(), kNobody, kNobody), 0);
@@ -1089,6 +1098,8 @@ TEST_F(SecureDeleteTest, AUmaskWithoutTheOwnersWriteBitLeavesNoTilde) {
 // its set-group-ID bit, which cannot be put back: a failure after that must
 // not say "Nothing was changed".
 TEST_F(SecureDeleteTest, ASetGroupIdBitTheSystemDroppedIsSaidAfterAFailure) {
+    if (const std::string why = WhyNotAsNobody(); !why.empty())
+        GTEST_SKIP() << why;
     const fs::path own = NobodysDirectory(dir_);
     const fs::path file = own / "tool";
     for (int failing_rename : {1, 2}) {

@@ -12,6 +12,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -633,8 +634,11 @@ std::shared_ptr<void> Start(std::vector<std::string> args,
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0)
         return nullptr;
-    // Until the program has mapped what it maps, the check cannot see it.
-    for (int i = 0; i < 500; ++i) {
+    // Until the program has mapped what it maps, the check cannot see it;
+    // nothing but its map says when that is. A busy machine may take long
+    // to start it: the bound is generous, well within the program's minute.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
         const std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
         if (maps.find(args[0].substr(args[0].rfind('/') + 1)) != std::string::npos &&
             maps.find("libc") != std::string::npos && maps.find("[stack]") != std::string::npos)

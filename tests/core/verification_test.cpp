@@ -193,7 +193,7 @@ std::string OutputOf(const std::vector<std::string>& args) {
 TEST(Verification, AnUnprivilegedUserGetsTheFileReadBack) {
     testing::TestUser user("tarnexvf");
     if (!user.made())
-        GTEST_SKIP() << "needs root and useradd";
+        GTEST_SKIP() << user.why_not();
     ScratchMounts mounts;
     // The helper where the user can run it: the build tree may be private.
     const fs::path helper = mounts.dir() / "verify_as_user";

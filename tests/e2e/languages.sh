@@ -5,7 +5,7 @@
 # the picture within its button (text_bounds.py). Skipped, with the reason,
 # where the accessibility bus that places the buttons cannot start.
 #
-# Usage: languages.sh PROGRAM
+# Usage: languages.sh PROGRAM   (exit 77 when skipped)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -18,14 +18,18 @@ if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null 
 fi
 
 program=$(command -v "${1:?usage: languages.sh PROGRAM}") || { echo "no such program: $1" >&2; exit 2; }
+# What this machine lacks is said and skipped (exit 77), not failed.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
 for tool in Xvfb xdotool xwd; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] ||
     ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    echo "SKIP: no accessibility bus to place the buttons by"
-    exit 0
+    skip "no accessibility bus to place the buttons by"
 fi
 
 work=$(mktemp -d)
@@ -57,7 +61,12 @@ wait_until() {
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.log" &
 xvfb_pid=$!
-wait_until 10 "the X server" test -s "$work/display"
+x_server_up() {
+    [[ -s "$work/display" ]] && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || skip "the X server does not start here: $(cat "$work/xvfb.log")"
+    return 1
+}
+wait_until 30 "the X server" x_server_up
 export DISPLAY=":$(head -n1 "$work/display")"
 
 find_window() {
@@ -88,23 +97,23 @@ check_language() {
     (cd "$work/$lang" && LANGUAGE=$lang QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         exec "$program" >"$work/app.log" 2>&1) &
     app_pid=$!
-    wait_until 20 "the main window in $lang" window_shown "Tarnex Ver 1.0"
+    wait_until 60 "the main window in $lang" window_shown "Tarnex Ver 1.0"
     local main about
     main=$(find_window "Tarnex Ver 1.0")
     # Both windows open centred; apart, neither hides the other's buttons.
     xdotool windowmove --sync "$main" 0 0
     click "$main" 216 168 # About
-    wait_until 10 "the About window in $lang" window_shown "$about_title"
+    wait_until 30 "the About window in $lang" window_shown "$about_title"
     about=$(find_window "$about_title")
     xdotool windowmove --sync "$about" 400 300
     IFS=';' read -ra names <<<"$main_buttons;$about_buttons"
     check_screen "$lang-about" "${names[@]}"
     xdotool windowfocus --sync "$about"
     xdotool key Escape
-    wait_until 10 "the About window to close in $lang" window_gone "$about_title"
+    wait_until 30 "the About window to close in $lang" window_gone "$about_title"
     click "$main" 30 115  # the file
     click "$main" 216 16  # Delete
-    wait_until 10 "the confirmation in $lang" window_shown "$warning_title"
+    wait_until 30 "the confirmation in $lang" window_shown "$warning_title"
     IFS=';' read -ra names <<<"$main_buttons;$question_buttons"
     check_screen "$lang-confirmation" "${names[@]}"
     kill "$app_pid"

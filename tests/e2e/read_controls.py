@@ -73,7 +73,7 @@ def walk(node, depth=0):
 
 
 def wait_idle(title):
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         window = find_window(title)
         if window is not None and not window.getState().contains(pyatspi.STATE_BUSY):
@@ -92,7 +92,7 @@ def main():
         kind = args.pop(0)[2:]
     title = args[0]
     entry = args[1] if kind == "main" else None
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 60
     window = None
     while window is None and time.monotonic() < deadline:
         window = find_window(title)

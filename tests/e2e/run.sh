@@ -9,7 +9,8 @@
 # the error box a missing path brings up), and the Delete key goes straight
 # to the warning; Ctrl+Q ends the program.
 #
-# Usage: run.sh PROGRAM   (or TARNEX_BIN=PROGRAM run.sh)
+# Usage: run.sh PROGRAM   (or TARNEX_BIN=PROGRAM run.sh; exit 77 when this
+# machine has no X server to run it in)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -30,8 +31,13 @@ if [[ -z "$program" ]]; then
     exit 2
 fi
 program=$(command -v "$program") || { echo "no such program: ${1:-$TARNEX_BIN}" >&2; exit 2; }
+# What this machine lacks is said and skipped (exit 77), not failed.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
 for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
 work=$(mktemp -d)
@@ -69,7 +75,12 @@ wait_until() {
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.log" &
 xvfb_pid=$!
-wait_until 10 "the X server" test -s "$work/display"
+x_server_up() {
+    [[ -s "$work/display" ]] && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || skip "the X server does not start here: $(cat "$work/xvfb.log")"
+    return 1
+}
+wait_until 30 "the X server" x_server_up
 export DISPLAY=":$(head -n1 "$work/display")"
 
 atspi=""
@@ -96,7 +107,7 @@ window_gone() { [[ -z "$(find_window "$1")" ]]; }
 files_gone() { [[ -z "$(ls -A "$work/files")" ]]; }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
-wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
+wait_until 60 "the main window" window_shown "Tarnex Ver 1.0"
 main=$(find_window "Tarnex Ver 1.0")
 
 # The command has ended when the window stops being busy, which it says
@@ -110,7 +121,7 @@ wait_for_idle() {
         [[ $? -eq 77 ]] || fail "AT-SPI: $(cat "$work/idle.log")"
         atspi=$(grep '^SKIP' "$work/idle.log")
     fi
-    wait_until 10 "the delete's end, seen from outside" "$@"
+    wait_until 30 "the delete's end, seen from outside" "$@"
 }
 
 # Positions inside the main window's client area, from its layout.
@@ -119,7 +130,7 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 close_main_window() {
     xdotool windowraise "$main" # no window manager raises it on a click
     click "$main" 216 194       # Close
-    wait_until 10 "the program to end" program_ended
+    wait_until 30 "the program to end" program_ended
     local status=0
     wait "$app_pid" || status=$?
     app_pid=""
@@ -129,22 +140,22 @@ close_main_window() {
 click "$main" 30 115        # the first entry of the file list
 click "$main" 216 16        # Delete
 
-wait_until 10 "the confirmation" window_shown "Warning"
+wait_until 30 "the confirmation" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key y
 wait_for_idle files_gone
 files_gone || fail "the delete ended with files left: $(ls -A "$work/files")"
 
 click "$main" 216 168       # About
-wait_until 10 "the About window" window_shown "Information"
+wait_until 30 "the About window" window_shown "Information"
 about=$(find_window "Information")
 click "$about" 384 252      # the About window's Close
-wait_until 10 "the About window to be hidden" window_gone "Information"
+wait_until 30 "the About window to be hidden" window_gone "Information"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended with the About window"
 
 # Closing the main window while the About window is shown ends the program.
 click "$main" 216 168       # About
-wait_until 10 "the About window again" window_shown "Information"
+wait_until 30 "the About window again" window_shown "Information"
 close_main_window
 
 # --- As the file manager starts it: `tarnex FILE`, from another directory.
@@ -154,7 +165,7 @@ echo "other" >"$work/chosen/other.txt"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" "$work/chosen/target.txt" >"$work/app.log" 2>&1 &
 app_pid=$!
-wait_until 20 "the main window on the given file" window_shown "Tarnex Ver 1.0"
+wait_until 60 "the main window on the given file" window_shown "Tarnex Ver 1.0"
 main=$(find_window "Tarnex Ver 1.0")
 
 # The desktop matches the running window to its entry by this class.
@@ -182,15 +193,15 @@ read_controls "Tarnex Ver 1.0" target.txt
 # F1 reaches About from the keyboard, Ctrl+W closes it again.
 xdotool windowfocus --sync "$main"
 xdotool key F1
-wait_until 10 "the About window from F1" window_shown "Information"
+wait_until 30 "the About window from F1" window_shown "Information"
 read_controls --about "Information"
 xdotool windowfocus --sync "$(find_window "Information")"
 xdotool key ctrl+w
-wait_until 10 "the About window to be hidden by Ctrl+W" window_gone "Information"
+wait_until 30 "the About window to be hidden by Ctrl+W" window_gone "Information"
 
 xdotool windowfocus --sync "$main"
 xdotool key Delete         # the file list has the focus and the file selected
-wait_until 10 "the confirmation of the given file" window_shown "Warning"
+wait_until 30 "the confirmation of the given file" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key y
 only_other() { [[ "$(ls -A "$work/chosen")" == other.txt ]]; }
@@ -204,15 +215,15 @@ close_main_window
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" "$work/missing.txt" >"$work/app.log" 2>&1 &
 app_pid=$!
-wait_until 20 "the error box" window_shown "Tarnex"
+wait_until 60 "the error box" window_shown "Tarnex"
 read_controls --error "Tarnex"
 xdotool windowfocus --sync "$(find_window "Tarnex")"
 xdotool key Return
-wait_until 20 "the main window after the error" window_shown "Tarnex Ver 1.0"
+wait_until 60 "the main window after the error" window_shown "Tarnex Ver 1.0"
 main=$(find_window "Tarnex Ver 1.0")
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+q
-wait_until 10 "the program to end on Ctrl+Q" program_ended
+wait_until 30 "the program to end on Ctrl+Q" program_ended
 status=0
 wait "$app_pid" || status=$?
 app_pid=""

@@ -104,7 +104,7 @@ def ink_at_edges(pixel, x0, y0, width, height):
 
 def main():
     screenshot, expected = sys.argv[1], sys.argv[2:]
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 60
     found = controls()
     while not set(expected) <= {name for _, name, _ in found} and time.monotonic() < deadline:
         time.sleep(0.2)

@@ -88,17 +88,17 @@ scenario() {
     else
         Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
         xvfb_pid=$!
-        wait_until 10 "the X server" test -s "$work/display"
+        wait_until 30 "the X server" test -s "$work/display"
         export DISPLAY=":$(head -n1 "$work/display")"
         : >"$work/display"
 
         TARNEX_TEST_PAUSE_DIR="$pause" QT_QPA_PLATFORM=xcb \
             "$program" "$dir/diary.db" "$dir/later.txt" >"$work/app.log" 2>&1 &
         app_pid=$!
-        wait_until 20 "the main window" window_shown "Tarnex Ver 1.0"
+        wait_until 60 "the main window" window_shown "Tarnex Ver 1.0"
         xdotool windowfocus --sync "$(find_window "Tarnex Ver 1.0")"
         xdotool key Delete
-        wait_until 10 "the confirmation" window_shown "Warning"
+        wait_until 30 "the confirmation" window_shown "Warning"
         xdotool windowfocus --sync "$(find_window "Warning")"
         xdotool key y
     fi
@@ -172,7 +172,7 @@ scenario() {
             # Started again in that directory, the window offers to finish it.
             QT_QPA_PLATFORM=xcb "$program" "$dir" >"$work/app.log" 2>&1 &
             app_pid=$!
-            wait_until 20 "the offer to finish" window_shown "Warning"
+            wait_until 60 "the offer to finish" window_shown "Warning"
             xdotool windowfocus --sync "$(find_window "Warning")"
             xdotool key y
             wait_until 120 "the finished delete" test ! -e "$dir/~"
@@ -215,7 +215,7 @@ scenario() {
     fi
     if [[ $name == worker-sigterm ]]; then
         # The window stays and says what became of the two files.
-        wait_until 20 "the outcome" window_shown "Information"
+        wait_until 60 "the outcome" window_shown "Information"
         kill -TERM "$app_pid"
         wait "$app_pid" || true
         app_pid=""

@@ -70,9 +70,9 @@ TEST_F(AboutWindowTest, MinimisingTheMainWindowTakesTheAboutWindowAlongAndBack) 
     ClickAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about_));
     main_window_.showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return about_.isMinimized(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about_.isMinimized(); }, testing::kWaitMs));
     main_window_.showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !about_.isMinimized(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about_.isMinimized(); }, testing::kWaitMs));
     EXPECT_TRUE(about_.isVisible());
 
     // Minimised on its own, it stays so when the main window comes back.

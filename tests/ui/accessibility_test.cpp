@@ -173,12 +173,12 @@ TEST_F(AccessibilityTest, F1ShowsAboutAndCtrlQOrCtrlWCloses) {
         bool closed = false;
         QObject::connect(window_.get(), &MainWindow::Closed, [&] { closed = true; });
         PressKey(window_.get(), Qt::Key_F1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }, testing::kWaitMs));
         about.hide();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         PressKey(window_.get(), close.key(), close.keyboardModifiers());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, testing::kWaitMs));
         EXPECT_FALSE(window_->isVisible());
     }
 }

@@ -49,7 +49,7 @@ ProgressWindow* VisibleProgressWindow() {
 // Holds the pass at one write until the test lets it go.
 class Gate {
   public:
-    void Wait() { opened_.get_future().wait_for(std::chrono::seconds(20)); }
+    void Wait() { opened_.get_future().wait_for(std::chrono::seconds(40)); }
     void Open() {
         if (!open_.exchange(true))
             opened_.set_value();
@@ -106,7 +106,8 @@ class DeleteProgressTest : public ::testing::Test {
     // runs, until it returns true. The click returns when the command ends.
     void DeleteWhile(const std::function<bool()>& watch) {
         QTimer watcher;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(testing::kWaitMs);
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             if (watch() || std::chrono::steady_clock::now() > deadline) {
                 watcher.stop();

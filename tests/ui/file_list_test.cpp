@@ -86,7 +86,7 @@ TEST_F(FileListTest, ChangesByOthersAreListedAndTheSelectionStaysWhereTheNamesRe
     files_->SelectNames({"a", "b"});
     std::filesystem::remove(dir_ / "a");
     WriteFile(dir_ / "0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return files_->RowOf("0") == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files_->RowOf("0") == 0; }, testing::kWaitMs));
     EXPECT_EQ(files_->Names(), (std::vector<std::string>{"0", "b", "B2"}));
     EXPECT_EQ(files_->FileNames(), Paths({"b"}));
     EXPECT_EQ(window_->SelectedPath(), dir_ / "b");

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tests/ui/opened_window.h"
+#include "ui/widgets/outcome_label.h"
 
 namespace tarnex {
 namespace {
@@ -66,6 +67,11 @@ TEST_F(FolderDeleteWindowTest, DeletingTheOpenDirectoryOrOneAboveItShowsWhatIsLe
     QTest::keyClick(directories_, Qt::Key_Delete);
     EXPECT_FALSE(Exists(dir_ / "doomed"));
     EXPECT_EQ(directories_->Directory(), dir_.path());
+    // The strip keeps what the run did, though the window moved up.
+    auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
+    EXPECT_TRUE(strip->HasOutcome());
+    EXPECT_TRUE(strip->text().endsWith(" deleted")) << strip->text().toStdString();
+    EXPECT_TRUE(strip->Details().startsWith("Deleted ")) << strip->Details().toStdString();
 }
 
 // The file managers' way in: the window opens on the parent and asks at once.
@@ -166,6 +172,9 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     EXPECT_TRUE(std::filesystem::is_empty(trash + "/files"));
     EXPECT_TRUE(std::filesystem::is_empty(trash + "/info"));
     EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
+    auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
+    EXPECT_EQ(strip->text(), QString::fromUtf8("4 deleted"));
+    EXPECT_EQ(strip->Details(), "Deleted 4 files in 1 folder, 47 bytes.");
 }
 
 }  // namespace

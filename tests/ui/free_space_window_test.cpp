@@ -15,6 +15,8 @@
 #include <atomic>
 #include <thread>
 
+#include "tests/ui/window_test_support.h"
+
 namespace tarnex {
 namespace {
 
@@ -82,10 +84,10 @@ TEST(FreeSpaceWindow, AsksThenShowsProgressAndStopsAtOnce) {
     ASSERT_NE(wipe, nullptr);
     // Enter answers the button drawn as the default.
     EXPECT_TRUE(wipe->isDefault());
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == wipe, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == wipe, testing::kWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto* bar = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 250, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 250, testing::kWaitMs);
     EXPECT_TRUE(bar->format().contains(QStringLiteral("25.0 MiB of 100.0 MiB")));
 
     QPushButton* stop = Button(window, QStringLiteral("&Stop"));
@@ -98,7 +100,7 @@ TEST(FreeSpaceWindow, AsksThenShowsProgressAndStopsAtOnce) {
     QPushButton* close = Button(window, QStringLiteral("&Close"));
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == close, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == close, testing::kWaitMs);
     QTest::keyClick(close, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
 }

@@ -9,6 +9,7 @@
 #include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"
+#include "ui/widgets/outcome_label.h"
 #include "ui/widgets/speed_button.h"
 
 namespace tarnex {
@@ -55,7 +56,7 @@ TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) 
         Create();
         answer_ = answer;
         Show();
-        QTRY_VERIFY_WITH_TIMEOUT(!questions_.empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!questions_.empty(), testing::kWaitMs);
         EXPECT_EQ(questions_[0].toStdString(),
                   "A delete in " + dir_.path() +
                       " was interrupted after 0 bytes of 5.00 MiB. Finish it now?");
@@ -67,6 +68,8 @@ TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) 
             EXPECT_FALSE(Exists(dir_ / "~"));
             EXPECT_EQ(RecordsHere(), 0u);
             EXPECT_TRUE(files_->Names().empty());
+            // A finished resume leaves its outcome on the strip as any run does.
+            EXPECT_EQ(window_->findChild<OutcomeLabel*>("verdictLabel")->text(), "1 deleted");
         } else {
             EXPECT_TRUE(Exists(dir_ / "~"));
             EXPECT_EQ(RecordsHere(), 1u);

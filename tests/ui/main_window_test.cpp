@@ -1,5 +1,4 @@
 #include "ui/windows/main_window.h"
-#include "ui/widgets/outcome_label.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/widgets/message_dialog.h"
+#include "ui/widgets/outcome_label.h"
 #include "ui/widgets/speed_button.h"
 
 namespace tarnex {
@@ -514,7 +514,7 @@ TEST_F(MainWindowTest, ClockShowsTheInjectedTimeWithTheRegionalSettings) {
     Open(services);
     auto* date = window_->findChild<QLineEdit*>("dateEdit");
     auto* time = window_->findChild<QLineEdit*>("timeEdit");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return date->text() == "12/21/97"; }, testing::kWaitMs))
         << date->text().toStdString();
     EXPECT_EQ(time->text(), "3:07:09 pm");
 
@@ -558,23 +558,23 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
          {},
          "Deleted and verified on the device: a.txt",
          "",
-         kAnswerNo},
+         kAnswerNotNow},
         {Verdict::kMoved,
          {},
          "Deleted, but the overwrite went elsewhere: a.txt",
          "a.txt was deleted, but the old contents may remain",
-         kAnswerYes},
+         kAnswerWipeFreeSpace},
         {Verdict::kMoved,
          {},
          "Deleted, but the overwrite went elsewhere: a.txt",
          "a.txt was deleted, but the old contents may remain",
-         kAnswerNo},
+         kAnswerNotNow},
         // Foretold by the check: only the offer.
         {Verdict::kUnverifiable,
          {FindingKind::kCopyOnWrite},
          "Deleted, not verified: a.txt",
          "a.txt was deleted, but its file system writes anew",
-         kAnswerYes},
+         kAnswerWipeFreeSpace},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.status.toStdString() + " " + std::to_string(c.answer));
@@ -600,29 +600,31 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
 
         EXPECT_FALSE(Exists(dir_ / "a.txt"));
         // The whole outcome starts with the status; the strip shows its summary.
-        EXPECT_EQ(window_->findChild<QLabel*>("verdictLabel")->toolTip().split(QLatin1Char('\n')).front(),
-                  c.status);
+        EXPECT_EQ(
+            window_->findChild<QLabel*>("verdictLabel")->toolTip().split(QLatin1Char('\n')).front(),
+            c.status);
         ASSERT_EQ(shown_.size(), c.warning.isEmpty() ? 1u : 2u);  // the confirmation first
         if (!c.warning.isEmpty()) {
             EXPECT_EQ(shown_.back().type, MessageKind::kWarning);
             EXPECT_TRUE(shown_.back().text.startsWith(c.warning))
                 << shown_.back().text.toStdString();
             EXPECT_TRUE(shown_.back().text.endsWith(QString::fromStdString(
-                "Clean the free space of the file system that holds " + dir_.path() +
-                " now? The old contents left in its free "
-                "blocks are overwritten then.")))
+                "Wipe Free Space overwrites what is left in the free blocks of the file system "
+                "that holds " +
+                dir_.path() + ".")))
                 << shown_.back().text.toStdString();
-            EXPECT_EQ(shown_.back().buttons, kYesButton | kNoButton);
+            // The buttons say what they do.
+            EXPECT_EQ(shown_.back().buttons, kWipeFreeSpaceButton | kNotNowButton);
         }
         auto* wipe = window_->findChild<FreeSpaceWindow*>();
-        EXPECT_EQ(wipe != nullptr, c.answer == kAnswerYes);
+        EXPECT_EQ(wipe != nullptr, c.answer == kAnswerWipeFreeSpace);
         if (wipe) {
             // The window looks at the file system off the window's thread.
             const auto surveyed = [&] {
                 const std::lock_guard lock(surveyed_mutex_);
                 return surveyed_;
             };
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !surveyed().empty(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !surveyed().empty(); }, testing::kWaitMs));
             EXPECT_EQ(surveyed(), std::vector<std::string>{dir_.path()});
             const std::lock_guard lock(surveyed_mutex_);
             surveyed_.clear();
@@ -672,7 +674,8 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
     EXPECT_EQ(strip->accessibleName(), strip->text()) << "a screen reader reads the summary";
     QTest::mouseClick(strip, Qt::LeftButton);
     ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_TRUE(outcomes[0].contains(QString::fromStdString(name + ": verified on the device (6% sampled)")))
+    EXPECT_TRUE(outcomes[0].contains(
+        QString::fromStdString(name + ": verified on the device (6% sampled)")))
         << outcomes[0].toStdString();
     QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(outcomes.size(), 2u);

@@ -62,6 +62,10 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
          key(Qt::Key_N), kAnswerStopNow},
         {"Alt+A on a stop", kStopNowButton | kAfterThisFileButton | kContinueButton,
          key(Qt::Key_A, Qt::AltModifier), kAnswerAfterThisFile},
+        {"Enter on the wipe's offer", kWipeFreeSpaceButton | kNotNowButton, key(Qt::Key_Return),
+         kAnswerNotNow},
+        {"w on the wipe's offer", kWipeFreeSpaceButton | kNotNowButton, key(Qt::Key_W),
+         kAnswerWipeFreeSpace},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerTo(c.buttons, c.act), c.result) << c.how;
@@ -90,7 +94,7 @@ TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndNoHasTheFocus) {
     });
     EXPECT_EQ(captions, (std::vector<QString>{"&Yes", "&No", "&OK"}));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerNo); }, 2000));
+        [&] { return QApplication::focusWidget() == dialog.Button(kAnswerNo); }, testing::kWaitMs));
     EXPECT_TRUE(dialog.Button(kAnswerNo)->isDefault());
     EXPECT_FALSE(dialog.Button(kAnswerYes)->isDefault());
 }

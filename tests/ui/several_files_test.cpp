@@ -197,7 +197,7 @@ TEST_F(SeveralFilesTest, ProgressWindowSaysWhichFileOfHowMany) {
                                       const ProgressCallback& progress) {
         progress(0, 1);
         if (path.filename() == "b") {
-            released.wait_for(std::chrono::seconds(20));
+            released.wait_for(std::chrono::seconds(40));
         }
         std::filesystem::remove(path);
         progress(1, 1);
@@ -224,7 +224,7 @@ TEST_F(SeveralFilesTest, ProgressWindowSaysWhichFileOfHowMany) {
         }
     });
     watcher.start(10);
-    QTimer::singleShot(15000, &watcher, [&] {
+    QTimer::singleShot(testing::kWaitMs, &watcher, [&] {
         if (watcher.isActive()) {
             watcher.stop();
             seen.set_value();

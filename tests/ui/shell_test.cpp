@@ -46,7 +46,9 @@ TEST(ShellTest, AKeyPressHidesTheHint) {
         QToolTip::showText(widget.mapToGlobal(QPoint(10, 10)), "Delete files", &widget);
         ASSERT_TRUE(QToolTip::isVisible());
         QTest::keyClick(&widget, key);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << key;
+        // Short of the ten seconds after which the hint goes by itself: a
+        // longer wait would pass without the key having hidden it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << key;
     }
 }
 

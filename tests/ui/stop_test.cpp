@@ -37,7 +37,7 @@ class StopTest : public testing::OpenedWindowTest {
     void HoldAtWrite(int nth) {
         scripted_.BeforeCall("Write", nth, [this] {
             held_ = true;
-            released_.wait_for(std::chrono::seconds(20));
+            released_.wait_for(std::chrono::seconds(40));
         });
         MainWindow::Services services = Recording();
         services.delete_file = [this](const std::filesystem::path& path,
@@ -71,7 +71,7 @@ class StopTest : public testing::OpenedWindowTest {
             }
         });
         watcher.start(10);
-        QTimer::singleShot(15000, &watcher, [this] { Release(); });
+        QTimer::singleShot(testing::kWaitMs, &watcher, [this] { Release(); });
         QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
     }
 

@@ -49,7 +49,10 @@ TEST(VerdictText, TheSummaryCountsTheRunAndTheOutcomeNamesEachFile) {
          {.deleted = 1, .failed = 1, .left = 2},
          {five[0]},
          "1 deleted \u00B7 1 verified \u00B7 1 failed \u00B7 2 left"},
-        {"stopped", {.deleted = 0, .left = 3, .stopped = true}, {}, "Stopped \u00B7 0 deleted \u00B7 3 left"},
+        {"stopped",
+         {.deleted = 0, .left = 3, .stopped = true},
+         {},
+         "Stopped \u00B7 0 deleted \u00B7 3 left"},
         {"interrupted",
          {.deleted = 2, .left = 1, .interrupted = true},
          {five[0], five[4]},
@@ -140,8 +143,8 @@ TEST(VerdictText, AWarningSaysWhatIsLeftAndWhereAndWhatTheCheckForesaw) {
          Make("/x/b", Verdict::kMoved, VerifyReason::kSharedExtent, {FindingKind::kSharedExtents}),
          Make("/x/c", Verdict::kUnverifiable, VerifyReason::kNoBlockMap)});
     EXPECT_TRUE(
-        several.startsWith("1 of 3 files were deleted, but their old contents may remain "
-                           "on the disk; 1 more could not be verified:\nb: "))
+        several.startsWith("All 3 files were deleted. For 1 of them the old contents may still "
+                           "be on the disk; 1 more could not be verified:\nb: "))
         << several.toStdString();
     EXPECT_TRUE(
         several.contains("\nc: the overwrite could not be verified: the file system does "
@@ -202,11 +205,11 @@ TEST(VerdictText, WhereOldContentsMayBeInFreeBlocksTheWarningOffersToCleanThem) 
         {"several, one on copy-on-write",
          {Make("/x/a", Verdict::kVerifiedOnDevice), cow_unverified},
          "/y",
-         "1 of 2 files were deleted, but their file system writes anew"},
+         "All 2 files were deleted. For 1 of them the file system writes anew"},
         {"several, the first moved",
          {Make("/x/a", Verdict::kReadBack), Make("/z/c", Verdict::kMoved), cow_unverified},
          "/z",
-         "1 of 3 files were deleted, but their old contents may remain"},
+         "All 3 files were deleted. For 1 of them the old contents may still be on the disk"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -216,8 +219,9 @@ TEST(VerdictText, WhereOldContentsMayBeInFreeBlocksTheWarningOffersToCleanThem) 
             EXPECT_TRUE(warning.text.isEmpty()) << warning.text.toStdString();
         else
             EXPECT_TRUE(warning.text.startsWith(c.begins)) << warning.text.toStdString();
-        EXPECT_EQ(warning.text.contains("\n\nClean the free space of the file system that holds " +
-                                        QString::fromStdString(c.wipe_directory) + " now?"),
+        EXPECT_EQ(warning.text.contains("\n\nWipe Free Space overwrites what is left in the free "
+                                        "blocks of the file system that holds " +
+                                        QString::fromStdString(c.wipe_directory) + "."),
                   !c.wipe_directory.empty())
             << warning.text.toStdString();
     }

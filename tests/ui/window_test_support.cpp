@@ -7,11 +7,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace tarnex::testing {
 
@@ -45,23 +45,61 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-void WhenModalShown(std::function<void(QWidget* modal)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal window appeared";
+namespace {
+
+// How long a modal window may take to come up and take the focus, and to go
+// once answered: far more than a loaded machine needs, under a sanitizer too.
+constexpr int kModalBoundMs = 30000;
+
+// The modal window once it can be answered: shown, and the active window,
+// for until then its buttons' Alt shortcuts go nowhere.
+QWidget* AnswerableModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() && QApplication::activeWindow() == modal ? modal : nullptr;
+}
+
+// An answer that leaves the window up would keep its event loop, and the
+// test, waiting for good: it is closed, and that is a failure.
+void CloseIfLeftOpen(QWidget* modal) {
+    QTimer::singleShot(kModalBoundMs, modal, [modal] {
+        if (modal->isVisible()) {
+            ADD_FAILURE() << "the modal window was still up after the test's answer";
+            modal->close();
         }
     });
-    timer->start();
+}
+
+}  // namespace
+
+void WhenModalShown(std::function<void(QWidget* modal)> act) {
+    // Checked each time the focus moves to another window, after the move has
+    // been dealt with, and once now in case the window is already up. The
+    // first window that can be answered is acted on, and no other after it.
+    auto* waiter = new QObject;
+    auto done = std::make_shared<bool>(false);
+    auto try_act = [waiter, done, act = std::move(act)] {
+        QWidget* modal = *done ? nullptr : AnswerableModal();
+        if (!modal)
+            return;
+        *done = true;
+        waiter->deleteLater();
+        act(modal);
+        CloseIfLeftOpen(modal);
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiter, try_act,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(0, waiter, try_act);
+    QTimer::singleShot(kModalBoundMs, waiter, [waiter, done] {
+        if (*done)
+            return;
+        *done = true;
+        waiter->deleteLater();
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << (modal ? "the modal window never became the active window"
+                                : "no modal window appeared");
+        if (modal)
+            modal->close();
+    });
 }
 
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -9,6 +9,11 @@ class QAbstractItemView;
 
 namespace tarnex::testing {
 
+// How long a test waits for a window to do what it was asked: each wait ends
+// as soon as the window has done it, so the bound is set far beyond what a
+// loaded machine running a sanitizer build needs.
+constexpr int kWaitMs = 30000;
+
 // A fresh directory, removed again with everything in it. Not QTemporaryDir:
 // it cannot remove names that are not valid in the locale's encoding.
 class TempDir {
@@ -28,8 +33,10 @@ class TempDir {
 void WriteFile(const std::string& path, const std::string& contents = "data");
 bool Exists(const std::string& path);
 
-// Acts on the next modal window as soon as it is up, from inside its own
-// event loop; a failure is recorded if none appears within five seconds.
+// Acts on the next modal window as soon as it is up and active, from inside
+// its own event loop. A failure is recorded, and the window closed so that
+// the test goes on, if none is up within half a minute, or if it is still up
+// half a minute after the act.
 void WhenModalShown(std::function<void(QWidget* modal)> act);
 
 // Sends a key press and release to whichever widget of `window` has the focus.

@@ -98,7 +98,7 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     yes_ = add(kYesButton, tr("&Yes"), "Yes", kAnswerYes);
     no_ = add(kNoButton, tr("&No"), "No", kAnswerNo);
     ok_ = add(kOkButton, tr("&OK"), "OK", kAnswerOk);
-    //: Beside OK in the outcome of a run: its & letter must differ from OK's.
+    //: Beside OK in the outcome of a run: its & letter must differ from every other button's.
     save_certificate_ = add(kSaveCertificateButton, tr("&Save Certificate…"), "SaveCertificate",
                             kAnswerSaveCertificate);
     //: The buttons of the question of a stop: their & letters must differ.
@@ -106,9 +106,15 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     after_this_file_ =
         add(kAfterThisFileButton, tr("&After This File"), "AfterThisFile", kAnswerAfterThisFile);
     continue_ = add(kContinueButton, tr("&Continue"), "Continue", kAnswerContinue);
+    //: The buttons of the offer to wipe the free space: their & letters must differ.
+    wipe_free_space_ = add(kWipeFreeSpaceButton, tr("&Wipe Free Space\u2026"), "WipeFreeSpace",
+                           kAnswerWipeFreeSpace);
+    not_now_ = add(kNotNowButton, tr("Not &Now"), "NotNow", kAnswerNotNow);
     button_row->addStretch();
     if (continue_) {
         escape_answer_ = kAnswerContinue;
+    } else if (not_now_) {
+        escape_answer_ = kAnswerNotNow;
     } else if (no_) {
         escape_answer_ = kAnswerNo;
     } else if (ok_) {
@@ -145,6 +151,10 @@ QPushButton* MessageDialog::Button(Answer answer) const {
             return after_this_file_;
         case kAnswerContinue:
             return continue_;
+        case kAnswerWipeFreeSpace:
+            return wipe_free_space_;
+        case kAnswerNotNow:
+            return not_now_;
         case kAnswerSaveCertificate:
             return save_certificate_;
         case kAnswerClosed:
@@ -167,6 +177,10 @@ Answer MessageDialog::AnswerGiven() const {
             return kAnswerAfterThisFile;
         case kAnswerContinue:
             return kAnswerContinue;
+        case kAnswerWipeFreeSpace:
+            return kAnswerWipeFreeSpace;
+        case kAnswerNotNow:
+            return kAnswerNotNow;
         case kAnswerSaveCertificate:
             return kAnswerSaveCertificate;
         default:
@@ -189,7 +203,8 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     // A box of one question has no text field to type into, so the letter a
     // caption underlines answers on its own, as Alt with it does.
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
-        for (QPushButton* button : {yes_, no_, ok_, stop_now_, after_this_file_, continue_}) {
+        for (QPushButton* button : {yes_, no_, ok_, stop_now_, after_this_file_, continue_,
+                                    wipe_free_space_, not_now_}) {
             if (button && QKeySequence::mnemonic(button->text())[0].key() == event->key()) {
                 event->accept();
                 button->click();
@@ -215,6 +230,9 @@ void MessageDialog::showEvent(QShowEvent* event) {
 QPushButton* MessageDialog::SafeButton() const {
     if (continue_) {
         return continue_;
+    }
+    if (not_now_) {
+        return not_now_;
     }
     if (no_) {
         return no_;

@@ -24,8 +24,11 @@ enum DialogButton {
     kStopNowButton = 0x8,
     kAfterThisFileButton = 0x10,
     kContinueButton = 0x20,
+    // The offer of the free-space wipe after a delete.
+    kWipeFreeSpaceButton = 0x40,
+    kNotNowButton = 0x80,
     // Beside OK in the outcome of a run.
-    kSaveCertificateButton = 0x40,
+    kSaveCertificateButton = 0x100,
 };
 Q_DECLARE_FLAGS(DialogButtons, DialogButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
@@ -40,6 +43,8 @@ enum Answer {
     kAnswerStopNow,
     kAnswerAfterThisFile,
     kAnswerContinue,
+    kAnswerWipeFreeSpace,
+    kAnswerNotNow,
     kAnswerSaveCertificate,
 };
 
@@ -74,6 +79,8 @@ class MessageDialog : public QDialog {
     QPushButton* stop_now_ = nullptr;
     QPushButton* after_this_file_ = nullptr;
     QPushButton* continue_ = nullptr;
+    QPushButton* wipe_free_space_ = nullptr;
+    QPushButton* not_now_ = nullptr;
     QPushButton* save_certificate_ = nullptr;
     // What Esc answers; none where there is neither No nor OK.
     std::optional<Answer> escape_answer_;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include "app/delete_list.h"
 #include "app/delete_run.h"
@@ -12,6 +13,7 @@
 #include "core/trash.h"
 #include "ui/folder_text.h"
 #include "ui/text.h"
+#include "ui/verdict_text.h"
 #include "ui/windows/progress_window.h"
 
 namespace tarnex {
@@ -43,7 +45,17 @@ QString WithFindings(std::string text, const TreeFindings& findings) {
 // Runs the counted folders in the worker under the progress window and tells
 // how it ended. Returns true when anything of them changed.
 bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders,
-                       const AskFunction& ask_user, const std::string& worker_program) {
+                       const AskFunction& ask_user, const std::string& worker_program,
+                       FolderRunOutcome* run_outcome) {
+    FolderRunOutcome kept;
+    FolderRunOutcome& told = run_outcome ? *run_outcome : kept;
+    RunCounts counts;
+    // Says what came of the run, in its box and on the strip alike.
+    const auto tell = [&](const QString& text, MessageKind kind) {
+        told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+        ask_user(text, kind, kOkButton);
+    };
+    const auto summed_up = qScopeGuard([&] { told.summary = RunSummaryText(counts, {}); });
     std::vector<DeleteJob> jobs;
     std::vector<QString> texts;
     for (const CountedFolder& folder : folders) {
@@ -67,45 +79,74 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
         });
     bool changed = false;
     std::size_t data_may_remain = 0;
+    std::size_t files = 0, subfolders = 0;
+    std::uint64_t bytes = 0;
+    // The files of the folders the run never reached are left as they were.
+    const auto left_after = [&](std::size_t i) {
+        for (std::size_t j = i + 1; j < folders.size(); ++j) {
+            counts.left += folders[j].plan.files;
+        }
+    };
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const std::optional<DeleteEvent>& end = tally.finished[i];
         if (!end) {
-            break;  // stopped before it, or the run ended before it began
+            // Stopped before it, or the run ended before it began.
+            counts.left += folders[i].plan.files;
+            left_after(i);
+            counts.stopped = true;
+            break;
         }
         if (!end->facts.folder) {
             // The worker ended without its last word.
-            ask_user(QString::fromStdString(end->message), MessageKind::kError, kOkButton);
+            counts.interrupted = true;
+            left_after(i);
+            tell(QString::fromStdString(end->message), MessageKind::kError);
             return true;
         }
         if (end->operation == "recount") {
-            ask_user(
-                FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
-                    .arg(texts[i]),
-                MessageKind::kError, kOkButton);
+            counts.left += folders[i].plan.files;
+            left_after(i);
+            tell(FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
+                     .arg(texts[i]),
+                 MessageKind::kError);
             return changed;
         }
         FolderOutcome outcome = *end->facts.folder;
         changed = changed ||
                   outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
         data_may_remain += outcome.files_data_may_remain;
+        counts.deleted += outcome.files_destroyed;
+        files += outcome.files_destroyed;
+        subfolders += outcome.folders_removed;
+        bytes += outcome.bytes_destroyed;
         if (outcome.stopped) {
-            ask_user(QString::fromStdString(FolderStopped(outcome, folders[i].plan)),
-                     MessageKind::kInformation, kOkButton);
+            counts.stopped = true;
+            counts.left += outcome.files_left;
+            left_after(i);
+            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan)),
+                 MessageKind::kInformation);
             return changed;
         }
         if (end->outcome != EntryOutcome::kDeleted) {
             outcome.failure = FailureOf(*end);
-            ask_user(QString::fromStdString(FolderFailure(outcome, folders[i].plan)),
-                     MessageKind::kError, kOkButton);
+            counts.failed += 1;
+            counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
+            left_after(i);
+            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan)),
+                 MessageKind::kError);
             return changed;
         }
     }
+    // A run that went well says so on the strip only: the folders are gone
+    // from the list, which is what the user watches.
+    told.details = FolderDeletion::tr("Deleted %1.")
+                       .arg(QString::fromStdString(FolderTotals(files, subfolders, bytes)));
     if (data_may_remain > 0) {
-        ask_user(FolderDeletion::tr(
-                     "Old contents may remain on the disk of %1 of the folder: the overwrite "
-                     "went elsewhere or did not reach them.")
-                     .arg(QString::fromStdString(FileCount(data_may_remain))),
-                 MessageKind::kWarning, kOkButton);
+        tell(FolderDeletion::tr(
+                 "Old contents may remain on the disk of %1 of the folder: the overwrite "
+                 "went elsewhere or did not reach them.")
+                 .arg(QString::fromStdString(FileCount(data_may_remain))),
+             MessageKind::kWarning);
     }
     return changed;
 }
@@ -115,7 +156,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,
-                                   const std::string& worker_program) {
+                                   const std::string& worker_program, FolderRunOutcome* outcome) {
     CountedFolder folder{path, PlanOptions{}, FolderPlan{}};
     folder.options.home = HomeDirectory();
     TreeFindings findings;
@@ -138,12 +179,12 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                  MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, {folder}, ask_user, worker_program);
+    return RunCountedFolders(owner, {folder}, ask_user, worker_program, outcome);
 }
 
 bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
                                  const AskFunction& ask_user, const TreeStorageCheck& check_storage,
-                                 const std::string& worker_program) {
+                                 const std::string& worker_program, FolderRunOutcome* outcome) {
     std::vector<CountedFolder> folders;
     std::vector<std::string> refusals;
     TreeFindings findings;
@@ -201,7 +242,7 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, folders, ask_user, worker_program);
+    return RunCountedFolders(owner, folders, ask_user, worker_program, outcome);
 }
 
 }  // namespace tarnex

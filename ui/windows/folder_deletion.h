@@ -18,6 +18,12 @@ namespace tarnex {
 using AskFunction =
     std::function<int(const QString& text, MessageKind type, DialogButtons buttons)>;
 
+// What the window's status strip keeps of a folder's or the Trash's run.
+struct FolderRunOutcome {
+    QString summary;  // empty: nothing ran
+    QString details;
+};
+
 // Refusals and a failed run are told through `ask_user` too. The delete
 // runs in the worker process `worker_program` (WorkerProgram() when empty),
 // so that the window's end does not cut it short mid-file. Returns true
@@ -25,7 +31,8 @@ using AskFunction =
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,
-                                   const std::string& worker_program = {});
+                                   const std::string& worker_program = {},
+                                   FolderRunOutcome* outcome = nullptr);
 
 // Where the user's trash is: the home file system's, and the mount points
 // whose own trash directories are looked for.
@@ -40,6 +47,7 @@ struct TrashLocations {
 // changed.
 bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
                                  const AskFunction& ask_user, const TreeStorageCheck& check_storage,
-                                 const std::string& worker_program = {});
+                                 const std::string& worker_program = {},
+                                 FolderRunOutcome* outcome = nullptr);
 
 }  // namespace tarnex

@@ -280,7 +280,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     ui.closeButton->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Q)));
     auto* reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
     // The whole outcome of the last run, also a click on the strip.
-    auto* outcome = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_I)), this);
+    auto* outcome =
+        new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_I)), this);
     connect(outcome, &QShortcut::activated, this, &MainWindow::ShowLastOutcome);
     connect(ui.verdictLabel, &OutcomeLabel::OutcomeRequested, this, &MainWindow::ShowLastOutcome);
     connect(reread, &QShortcut::activated, this,
@@ -370,6 +371,16 @@ void MainWindow::UpdateSelectedPath() {
     });
 }
 
+// Set once the list is read again, which clears the strip of another
+// directory's outcome.
+void MainWindow::ShowFolderOutcome(const FolderRunOutcome& outcome) {
+    if (!outcome.summary.isEmpty()) {
+        ui.verdictLabel->SetOutcome(outcome.summary, outcome.details);
+        // The window keeps no report of a folder's run.
+        last_report_.clear();
+    }
+}
+
 void MainWindow::ShowLastOutcome() {
     if (!ui.verdictLabel->HasOutcome()) {
         return;
@@ -450,6 +461,7 @@ void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entr
     // Another directory's files are not what the last run's outcome speaks of.
     if (directory != ui.directoryList->Directory()) {
         ui.verdictLabel->ClearOutcome();
+        last_report_.clear();
     }
     ChangeCurrentDirectory(directory);
     ++shown_readings_;
@@ -603,8 +615,10 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
+        FolderRunOutcome outcome;
+        const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
         if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
-                                           services_.worker_program)) {
+                                           services_.worker_program, &outcome)) {
             return;
         }
         // With the open directory inside the folder gone, the window shows
@@ -641,8 +655,11 @@ void MainWindow::EmptyTrash() {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
+        FolderRunOutcome outcome;
+        const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
         if (EmptyTrashAfterConfirmation(this, services_.trash_locations(), ask,
-                                        services_.check_storage, services_.worker_program)) {
+                                        services_.check_storage, services_.worker_program,
+                                        &outcome)) {
             RereadDirectory(Selection::kKept);
         }
     });
@@ -714,6 +731,12 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     if (!outcome) {
         if (!verdicts.empty()) {
             ShowVerdicts(verdicts);
+        } else {
+            // A delete finished from the journal verifies nothing of its own.
+            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}),
+                                        paths.size() == 1
+                                            ? tr("Deleted %1").arg(DisplayText(paths[0]))
+                                            : tr("Deleted %1 files").arg(paths.size()));
         }
         return;
     }
@@ -778,8 +801,8 @@ void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
         if (!warning.text.isEmpty()) {
             services_.ask_user(warning.text, MessageKind::kWarning, kOkButton);
         }
-    } else if (services_.ask_user(warning.text, MessageKind::kWarning, kYesButton | kNoButton) ==
-               kAnswerYes) {
+    } else if (services_.ask_user(warning.text, MessageKind::kWarning,
+                                  kWipeFreeSpaceButton | kNotNowButton) == kAnswerWipeFreeSpace) {
         OpenFreeSpaceWindow(warning.wipe_directory);
     }
 }

@@ -137,6 +137,7 @@ class MainWindow : public QWidget {
     // Save Certificate… where the run left a report.
     void ShowLastOutcome();
     void SaveLastCertificate();
+    void ShowFolderOutcome(const FolderRunOutcome& outcome);
     void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
