@@ -103,6 +103,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, name + QString::fromStdString(error.what()) + QLatin1Char('\n'));
         return kDeleteUsage;
     }
+    // What the user confirms is the file each name holds now; a file saved
+    // over the name while the question waits is not deleted in its place.
+    const std::vector<DeleteJob> jobs = LookedAtFiles(command.paths);
     if (!command.yes) {
         if (!on_terminal) {
             Print(err, name + DeleteCommandText::tr(
@@ -159,6 +162,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                 }
                 Print(err, line + QLatin1Char('\n'));
             }
+            if (event.facts.new_file_under_name) {
+                Print(err,
+                      name + NewFileUnderNameText(command.paths[event.entry]) + QLatin1Char('\n'));
+            }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
             ended.store(true);
@@ -170,7 +177,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         WorkerOptions options;
         options.verify = command.verify;
         options.record_storage = report->wanted();
-        run = DeleteRun::InWorker(command.paths, sink, options);
+        run = DeleteRun::InWorker(jobs, sink, options);
     } catch (const WorkerStartError& error) {
         stops.reset();
         Print(err, name + WorkerStartText(error) + QLatin1Char('\n'));
@@ -210,6 +217,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         const QString details = outcome->failure ? details_of(*outcome->failure) : QString();
         if (!details.isEmpty()) {
             text += QLatin1Char('\n') + details;
+        }
+        if (!outcome->wipe_directory.empty()) {
+            text += QLatin1Char('\n') + WipeFreeSpaceHint(outcome->wipe_directory);
         }
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;

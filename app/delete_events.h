@@ -48,6 +48,9 @@ struct EntryFacts {
     // A folder's: what went and what is left. Its failure is the event's
     // own, so `failure` stays empty here.
     std::optional<FolderOutcome> folder;
+    // A deleted file's own name holds a new file another program saved
+    // under it during the delete; that file was left as it is.
+    bool new_file_under_name = false;
 };
 
 struct DeleteEvent {

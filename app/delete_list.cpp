@@ -1,5 +1,6 @@
 #include "app/delete_list.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -132,6 +133,37 @@ bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job) {
     return !plan.refused() && !plan.nodes.empty() && plan.nodes.front().device == job.device &&
            plan.nodes.front().inode == job.inode && plan.files == job.files &&
            plan.folders == job.folders && plan.others == job.others && plan.bytes == job.bytes;
+}
+
+std::size_t FilesToHold() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return 256;
+    }
+    return std::min<std::size_t>(256, static_cast<std::size_t>(limit.rlim_cur / 4));
+}
+
+std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths) {
+    return LookedAtFiles(paths, FilesToHold());
+}
+
+std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold) {
+    std::vector<DeleteJob> jobs;
+    jobs.reserve(paths.size());
+    ConfirmationLooks looks(PosixFileServices());
+    for (const std::string& path : paths) {
+        DeleteJob job{path, std::nullopt, std::nullopt, nullptr};
+        FileStatus look;
+        UniqueFd held;
+        if (looks.Look(path, look, jobs.size() < hold ? &held : nullptr) == 0) {
+            job.confirmed = look;
+            if (held) {
+                job.held = std::make_shared<UniqueFd>(std::move(held));
+            }
+        }
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
 }
 
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,26 @@ bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job);
 struct DeleteJob {
     std::string path;
     std::optional<FolderJob> folder;
+    // A file's look before it was confirmed: the worker deletes only that
+    // file, and refuses another one that took over its name since.
+    std::optional<FileStatus> confirmed;
+    // The file held open (O_PATH) since that look, passed on to the worker,
+    // which then destroys the file confirmed even where a save has given its
+    // name to another; shared, so that copies of the job hold it once. The
+    // run in the worker closes it here once it is sent.
+    std::shared_ptr<UniqueFd> held;
 };
+
+// How many files of one run are held open from the look on: a quarter of
+// the process's descriptors, and at most 256, so that neither this process
+// nor the worker runs short. The files after them have their look alone.
+std::size_t FilesToHold();
+
+// The jobs for files about to be confirmed, each with its look, and the
+// first `hold` of them held open; a file that cannot be looked at goes
+// without a look, and the delete meets the reason.
+std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths);
+std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold);
 
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.

@@ -62,6 +62,31 @@ bool SendAll(int fd, std::string_view data) {
     return true;
 }
 
+// A record with the descriptor of the file it names, in one message, so
+// that the descriptor arrives with the record's first byte.
+bool SendWithDescriptor(int socket, std::string_view data, int fd) {
+    iovec part{const_cast<char*>(data.data()), data.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
+    ssize_t sent = -1;
+    do {
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    if (sent <= 0) {
+        return false;
+    }
+    return SendAll(socket, data.substr(static_cast<std::size_t>(sent)));
+}
+
 class Pipe {
   public:
     explicit Pipe(bool socket) {
@@ -134,13 +159,23 @@ class WorkerRun : public DeleteRun {
         if (options.record_storage) {
             list += std::string(worker_request::kRecordStorage) + '\n';
         }
+        // A worker that cannot take the list has ended; the reader says so.
         for (const DeleteJob& job : jobs) {
-            list += job.folder ? FolderRequest(job.path, *job.folder)
-                               : std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
-            list += '\n';
+            const std::string record =
+                (job.folder ? FolderRequest(job.path, *job.folder) : PathRequest(job)) + '\n';
+            if (!job.folder && job.confirmed && job.held && *job.held) {
+                Send(list);
+                list.clear();
+                SendHeld(record, job.held->get());
+                // The worker holds the file from here (a descriptor on its
+                // way is kept by the socket): this process lets go, so that no
+                // look of the worker's finds the file open in another program.
+                job.held->reset();
+            } else {
+                list += record;
+            }
         }
         list += std::string(worker_request::kRun) + '\n';
-        // A worker that cannot take the list has ended; the reader says so.
         Send(list);
         reader_ = std::thread([this] { Read(); });
     }
@@ -163,6 +198,13 @@ class WorkerRun : public DeleteRun {
     void Send(const std::string& request) {
         const std::lock_guard lock(mutex_);
         if (requests_ >= 0 && !SendAll(requests_, request)) {
+            ::close(requests_);
+            requests_ = -1;
+        }
+    }
+    void SendHeld(const std::string& record, int fd) {
+        const std::lock_guard lock(mutex_);
+        if (requests_ >= 0 && !SendWithDescriptor(requests_, record, fd)) {
             ::close(requests_);
             requests_ = -1;
         }
@@ -308,7 +350,7 @@ std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& p
                                                EventSink sink, const WorkerOptions& options) {
     std::vector<DeleteJob> jobs;
     for (const std::string& path : paths) {
-        jobs.push_back({path, std::nullopt});
+        jobs.push_back({path, std::nullopt, std::nullopt, nullptr});
     }
     return InWorker(jobs, std::move(sink), options);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/display_text.h"
+#include "core/path.h"
 
 namespace tarnex {
 namespace {
@@ -154,12 +155,40 @@ std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& pat
             paths.size() == 1 ? reason : SeveralFilesFailure(paths, interrupted->entry, reason);
         outcome.failure =
             FailureOf(*interrupted).WithMessage(outcome.message.toLocal8Bit().toStdString());
+        // The file confirmed lost its name to another: if nothing else holds
+        // it, its blocks are free now, with the old data in them.
+        if (interrupted->fact == FailureFact::kNotTheFileConfirmed) {
+            outcome.wipe_directory = SplitPath(paths[interrupted->entry]).directory;
+        }
         return outcome;
     }
     DeleteOutcome outcome;
     outcome.kind = DeleteOutcome::Kind::kStopped;
     outcome.message = StoppedText(paths, tally);
     return outcome;
+}
+
+QString NewFileUnderNameText(const std::string& path) {
+    //: %1 is the deleted file's path.
+    return DeleteTexts::tr(
+               "During the delete another program saved a new file under the name %1; the file "
+               "confirmed was destroyed, and that new file was left as it is.")
+        .arg(DisplayText(path));
+}
+
+QString WipeFreeSpaceHint(const std::string& directory) {
+    //: %1 is the folder; the command stays as it is.
+    return DeleteTexts::tr(
+               "The file confirmed may be left in the free space of its disk; \"tarnex "
+               "--wipe-free-space %1\" overwrites it there.")
+        .arg(DisplayText(directory));
+}
+
+QString WipeFreeSpaceQuestion(const std::string& directory) {
+    return DeleteTexts::tr(
+               "The file confirmed may be left in the free space of its disk. Wipe the free "
+               "space of %1 now?")
+        .arg(DisplayText(directory));
 }
 
 QString WorkerStartText(const WorkerStartError& error) {

@@ -27,6 +27,9 @@ struct DeleteOutcome {
     QString message;
     // The failure, told with `message`, for the lines that go below it.
     std::optional<FileError> failure;
+    // Where the data of a file that was confirmed but not deleted may be
+    // left in the free blocks, for the free-space wipe; empty otherwise.
+    std::string wipe_directory;
 };
 
 // "Could not delete PATH: " and why.
@@ -35,6 +38,14 @@ QString FailedFileText(const std::string& path, const QString& reason);
 // How a run ended, unless every file was deleted.
 std::optional<DeleteOutcome> DescribeOutcome(const std::vector<std::string>& paths,
                                              const DeleteTally& tally);
+
+// The line after a deleted file whose name another program gave a new file
+// during the delete.
+QString NewFileUnderNameText(const std::string& path);
+// What a run refused to delete may be left in the free space of `directory`'s
+// disk: the command line's hint, and the window's question.
+QString WipeFreeSpaceHint(const std::string& directory);
+QString WipeFreeSpaceQuestion(const std::string& directory);
 
 // "Could not start the deleting process: " and why.
 QString WorkerStartText(const WorkerStartError& error);

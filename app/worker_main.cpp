@@ -1,12 +1,16 @@
 #include "app/worker_main.h"
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -42,7 +46,7 @@ class LineReader {
                 return line;
             }
             char chunk[4096];
-            const ssize_t count = ::read(fd_, chunk, sizeof chunk);
+            const ssize_t count = Receive(chunk, sizeof chunk);
             if (count < 0 && errno == EINTR) {
                 continue;
             }
@@ -52,10 +56,55 @@ class LineReader {
             buffer_.append(chunk, static_cast<std::size_t>(count));
         }
     }
+    // The next descriptor that came with the records, in the order sent; an
+    // empty one when none is left.
+    UniqueFd NextDescriptor() {
+        if (descriptors_.empty()) {
+            return UniqueFd();
+        }
+        UniqueFd next(descriptors_.front());
+        descriptors_.pop_front();
+        return next;
+    }
 
   private:
+    // From a socket, with the descriptors that come along; from anything
+    // else (a pipe, in a test), the bytes alone.
+    ssize_t Receive(char* chunk, std::size_t size) {
+        if (!socket_) {
+            return ::read(fd_, chunk, size);
+        }
+        iovec part{chunk, size};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 16)] = {};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t count = ::recvmsg(fd_, &message, MSG_CMSG_CLOEXEC);
+        if (count < 0 && errno == ENOTSOCK) {
+            socket_ = false;
+            return ::read(fd_, chunk, size);
+        }
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) {
+                continue;
+            }
+            const std::size_t fds = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (std::size_t i = 0; i < fds; ++i) {
+                int fd = -1;
+                std::memcpy(&fd, CMSG_DATA(header) + i * sizeof(int), sizeof fd);
+                descriptors_.push_back(fd);
+            }
+        }
+        return count;
+    }
+
     int fd_;
+    bool socket_ = true;
     std::string buffer_;
+    std::deque<int> descriptors_;
 };
 
 class EventWriter {
@@ -99,10 +148,10 @@ std::int64_t NowMs() {
 // here too: its record made durable before the procedure's first rename,
 // brought up to date from `progress`, removed after the erase, and kept when
 // a stop at once or a failure leaves the file as "~".
-void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& verify,
-                     StorageFactsCache* storage, StorageChecker& checker,
-                     const DeleteJournal& journal, const ProgressCallback& progress,
-                     EntryFacts& facts) {
+void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
+                     const VerifyOptions& verify, StorageFactsCache* storage,
+                     StorageChecker& checker, const DeleteJournal& journal,
+                     const ProgressCallback& progress, EntryFacts& facts) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -118,8 +167,9 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
     JournalRecorder recorder(journal);
+    DeleteDone done;
     try {
-        SecureDelete(path, progress, &verifier, &recorder);
+        done = SecureDelete(path, progress, &verifier, &recorder, confirmed);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -127,6 +177,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const VerifyOptions& ver
     }
     facts.ended_ms = NowMs();
     facts.verification = verifier.result();
+    facts.new_file_under_name = done.new_file_under_name;
 }
 
 // A confirmed folder, counted again: it goes only when it is still what the
@@ -253,7 +304,6 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     std::vector<DeleteJob> jobs;
     VerifyOptions verify;
     bool record_storage = false;
-    const std::string path_prefix = std::string(worker_request::kPath) + ' ';
     const std::string verify_prefix = std::string(worker_request::kVerify) + ' ';
     while (true) {
         std::optional<std::string> line = requests.Next();
@@ -280,15 +330,19 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             jobs.push_back(std::move(*folder));
             continue;
         }
-        if (line->rfind(path_prefix, 0) != 0) {
+        bool held = false;
+        std::optional<DeleteJob> file = ReadPathRequest(*line, &held);
+        if (!file) {
             return 2;
         }
-        std::optional<std::string> path =
-            Base64Decode(std::string_view(*line).substr(path_prefix.size()));
-        if (!path || path->empty()) {
-            return 2;
+        if (held) {
+            UniqueFd descriptor = requests.NextDescriptor();
+            if (!descriptor) {
+                return 2;  // a record that lost its file: nothing is touched
+            }
+            file->held = std::make_shared<UniqueFd>(std::move(descriptor));
         }
-        jobs.push_back({std::move(*path), std::nullopt});
+        jobs.push_back(std::move(*file));
     }
 
     // Detached: it blocks in read until the caller writes or goes, and the
@@ -314,8 +368,11 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
         paths.push_back(job.path);
+        // The size confirmed: a file that took over the name since is
+        // refused, and is not the one the run counts.
         struct stat status {};
-        sizes.push_back(job.folder ? job.folder->bytes
+        sizes.push_back(job.folder      ? job.folder->bytes
+                        : job.confirmed ? (S_ISREG(job.confirmed->mode) ? job.confirmed->size : 0)
                         : ::lstat(job.path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
                             ? static_cast<std::uint64_t>(status.st_size)
                             : 0);
@@ -331,8 +388,26 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
                                 checker, progress, writer, facts);
             } else {
-                DeleteAndVerify(path, verify, record_storage ? &storage : nullptr, checker, journal,
-                                progress, facts);
+                std::optional<ConfirmedFile> confirmed;
+                if (job.confirmed) {
+                    confirmed = ConfirmedFile{*job.confirmed, job.held ? job.held->get() : -1};
+                }
+                // Let go once done with, however it ended: a long run
+                // holds only the files still to come.
+                const auto done = [&job] {
+                    if (job.held) {
+                        job.held->reset();
+                    }
+                };
+                try {
+                    DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
+                                    record_storage ? &storage : nullptr, checker, journal, progress,
+                                    facts);
+                } catch (...) {
+                    done();
+                    throw;
+                }
+                done();
             }
         },
         g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);

@@ -173,7 +173,7 @@ bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& sto
 
 // The last of each enum the records carry; a number beyond it is no record.
 constexpr FileState kLastState = FileState::kLostDestroyed;
-constexpr FailureFact kLastFact = FailureFact::kKeptGrowing;
+constexpr FailureFact kLastFact = FailureFact::kNotTheFileConfirmed;
 constexpr DeleteObstacle kLastObstacle = DeleteObstacle::kNameInTheWay;
 
 // A list of texts as one word: how many, then each as base64 after a colon,
@@ -416,6 +416,7 @@ std::string EncodeEvent(const DeleteEvent& event) {
             add(event.mode_after);
             AddRefusal(out, event.refusal);
             AddFolder(out, event.facts.folder);
+            add(event.facts.new_file_under_name);
             break;
         case DeleteEvent::Kind::kItem:
             add(event.entry);
@@ -453,6 +454,48 @@ std::string FolderRequest(const std::string& path, const FolderJob& job) {
     }
     out += ' ' + Text(job.home) + ' ' + TextList(job.top_entries);
     return out;
+}
+
+std::string PathRequest(const DeleteJob& job) {
+    std::string out = std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
+    if (const std::optional<FileStatus>& look = job.confirmed) {
+        for (const long long value :
+             {static_cast<long long>(look->device), static_cast<long long>(look->inode),
+              static_cast<long long>(look->birth_ns), static_cast<long long>(look->size),
+              static_cast<long long>(look->change_ns), static_cast<long long>(look->mode)}) {
+            out += ' ' + std::to_string(value);
+        }
+        out += job.held && *job.held ? " 1" : " 0";
+    }
+    return out;
+}
+
+std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held) {
+    const std::vector<std::string_view> words = Words(line);
+    DeleteJob job;
+    if ((words.size() != 2 && words.size() != 9) || words[0] != worker_request::kPath) {
+        return std::nullopt;
+    }
+    std::optional<std::string> path = Base64Decode(words[1]);
+    if (!path || path->empty()) {
+        return std::nullopt;
+    }
+    job.path = std::move(*path);
+    bool held = false;
+    if (words.size() == 9) {
+        FileStatus look;
+        if (!ReadNumber(words[2], look.device) || !ReadNumber(words[3], look.inode) ||
+            !ReadNumber(words[4], look.birth_ns) || !ReadNumber(words[5], look.size) ||
+            !ReadNumber(words[6], look.change_ns) || !ReadNumber(words[7], look.mode) ||
+            !ReadFlag(words[8], held)) {
+            return std::nullopt;
+        }
+        job.confirmed = look;
+    }
+    if (comes_held != nullptr) {
+        *comes_held = held;
+    }
+    return job;
 }
 
 std::optional<DeleteJob> ReadFolderRequest(std::string_view line) {
@@ -497,7 +540,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             return event;
         }
     } else if (kind == "finished" &&
-               fields(23 + kVerificationWords + kRefusalWords + kFolderWords)) {
+               fields(24 + kVerificationWords + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -519,7 +562,9 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             ReadNumber(words[kAfterVerification + 12], event.mode_after) &&
             ReadRefusal(words.data() + kAfterVerification + 13, event.refusal) &&
             ReadFolder(words.data() + kAfterVerification + 13 + kRefusalWords,
-                       event.facts.folder)) {
+                       event.facts.folder) &&
+            ReadFlag(words[kAfterVerification + 13 + kRefusalWords + kFolderWords],
+                     event.facts.new_file_under_name)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

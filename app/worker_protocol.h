@@ -2,7 +2,9 @@
 // each, words separated by single spaces, every text and path as base64 so
 // that no byte of a name can end a record or forge another.
 //
-// To the worker: "path B64" for each confirmed file (or a "folder" record
+// To the worker: "path B64" for each confirmed file, with the look it was
+// confirmed after when there was one and, for a file held open since, its
+// descriptor along with the record (or a "folder" record
 // for a confirmed folder, with what it was counted to hold), then "run"; later
 // "stop" (after the file under way) or "stop-now" (during a pass). The end
 // of the pipe means the caller is gone.
@@ -33,6 +35,12 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line);
 // without its line end, and back.
 std::string FolderRequest(const std::string& path, const FolderJob& job);
 std::optional<DeleteJob> ReadFolderRequest(std::string_view line);
+
+// "path PATH [DEVICE INODE BIRTH SIZE CHANGE MODE HELD]" without its line
+// end, and back. HELD 1: the record goes with the file's descriptor, sent
+// along with it (SCM_RIGHTS); `comes_held` says so to the reader.
+std::string PathRequest(const DeleteJob& job);
+std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held = nullptr);
 
 namespace worker_request {
 inline constexpr std::string_view kPath = "path";

@@ -211,7 +211,8 @@ class Deletion {
   public:
     Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
              const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
-             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {})
+             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {},
+             const ConfirmedFile* confirmed = nullptr)
         : files_(files),
           dir_fd_(dir_fd),
           generator_(generator),
@@ -220,12 +221,13 @@ class Deletion {
           hook_(hook),
           resume_(resume),
           options_(options),
+          confirmed_(confirmed),
           entry_(files),
           file_(files),
           // What the interrupted run wrote is there already.
           wrote_any_(resume != nullptr) {}
 
-    void Run(const std::string& name, bool trailing_slash) {
+    DeleteDone Run(const std::string& name, bool trailing_slash) {
         try {
             Look(name, trailing_slash);
             RefuseThrowawayNamesInTheWay();
@@ -243,6 +245,9 @@ class Deletion {
             RecordState(error);
             throw;
         }
+        DeleteDone done;
+        done.new_file_under_name = NewFileUnderOwnName();
+        return done;
     }
 
   private:
@@ -257,13 +262,26 @@ class Deletion {
         // With a slash after it the name must be a directory, as everywhere
         // in the system: a file is then refused (ENOTDIR), and a directory is
         // refused below like any other non-file.
-        Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
-              "open(O_PATH)");
-        Check(files_.Status(entry_.get(), examined_), "fstat");
+        if (confirmed_ != nullptr && confirmed_->held_fd >= 0) {
+            // Held since the look: the very file confirmed, whatever the name
+            // holds now. The renames find out whether it is still named so.
+            entry_fd_ = confirmed_->held_fd;
+        } else {
+            Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
+                  "open(O_PATH)");
+            entry_fd_ = entry_.get();
+        }
+        Check(files_.Status(entry_fd_, examined_), "fstat");
         // Asked of the descriptor the delete goes on with, so that a mount
         // made after the caller's count is seen here.
         if (options_.directory && IsMountPoint(*options_.directory, examined_)) {
             throw FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, "statx");
+        }
+        // Before the kind: a save that put a link or a folder there is the
+        // same mistake as one that put a new file.
+        if (confirmed_ != nullptr && !SameFile(examined_, confirmed_->look)) {
+            throw FileErrorFromFact(FailureFact::kNotTheFileConfirmed, error_code::kAccessDenied,
+                                    "fstat");
         }
         if (!S_ISREG(examined_.mode)) {
             // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
@@ -309,8 +327,9 @@ class Deletion {
     // let go) must fail here, before anything has changed.
     void OpenForWriting() {
         step_ = DeleteStep::kOpenForWriting;
-        ReopenForWriting(files_, entry_.get(), examined_, file_, mode_widened_);
+        ReopenForWriting(files_, entry_fd_, examined_, file_, mode_widened_);
         entry_.reset();
+        entry_fd_ = -1;
     }
 
     // What else makes the delete fail, or do harm (a library a running
@@ -649,6 +668,18 @@ class Deletion {
         }
     }
 
+    // The file's own name taken again once it was renamed away: another
+    // program saved a new file under it during the delete. Only a note, so a
+    // look that fails says nothing. A leftover's throwaway name is the
+    // delete's own and tells nothing of the kind.
+    bool NewFileUnderOwnName() {
+        if (own_name_ == kFirstName || own_name_ == kLastName) {
+            return false;
+        }
+        FileStatus there;
+        return files_.StatAt(dir_fd_, own_name_, there) == 0;
+    }
+
     void RecordState(FileError& error) {
         error.set_step(step_);
         RestoreMode(error);
@@ -662,7 +693,7 @@ class Deletion {
     // system dropped the set-group-ID bit on the way (it does for a user
     // outside the file's group).
     void RestoreMode(FileError& error) {
-        const int fd = file_ ? file_.get() : entry_.get();
+        const int fd = file_ ? file_.get() : entry_fd_;
         if (!mode_widened_ || where_ == Where::kErased || fd < 0) {
             return;
         }
@@ -720,7 +751,9 @@ class Deletion {
     DeleteHook* const hook_;
     const ResumePoint* const resume_;
     const DeleteAtOptions options_;
+    const ConfirmedFile* const confirmed_;
     UniqueFd entry_;
+    int entry_fd_ = -1;  // entry_, or the descriptor held since the confirmation
     UniqueFd file_;
     FileStatus examined_;
     FileStatus after_pass_;
@@ -760,13 +793,15 @@ PathParts TargetOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress, PassObserver* observer,
-                    DeleteHook* hook, const DeleteAtOptions& options) {
+DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
+                          FileServices& files, const ProgressCallback& progress,
+                          PassObserver* observer, DeleteHook* hook,
+                          const DeleteAtOptions& options) {
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, observer, hook, nullptr, options).Run(name, false);
+    return Deletion(files, dir_fd, generator, progress, observer, hook, nullptr, options)
+        .Run(name, false);
 }
 
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
@@ -778,8 +813,51 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
-void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook) {
+ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
+
+int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status,
+                            UniqueFd* held) {
+    PathParts target;
+    try {
+        target = TargetOf(path);
+    } catch (const FileError&) {
+        return EINVAL;
+    }
+    if (!dir_ || target.directory != directory_) {
+        directory_.clear();
+        if (const int error = files_.OpenDirectory(target.directory, dir_.out()); error != 0) {
+            return error;
+        }
+        directory_ = target.directory;
+    }
+    // A name with a slash after it is left to the delete's own look, which
+    // refuses a file there as the system does.
+    if (held == nullptr || target.trailing_slash) {
+        return files_.StatAt(dir_.get(), target.name, status);
+    }
+    UniqueFd entry(files_);
+    if (const int error = files_.OpenEntryAt(dir_.get(), target.name, entry.out()); error != 0) {
+        return error;
+    }
+    if (const int error = files_.Status(entry.get(), status); error != 0) {
+        return error;
+    }
+    *held = std::move(entry);
+    return 0;
+}
+
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
+                         UniqueFd* held) {
+    return ConfirmationLooks(files).Look(path, status, held);
+}
+
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) {
+    return LookBeforeConfirming(path, status, PosixFileServices());
+}
+
+DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
+                        FileServices& files, const ProgressCallback& progress,
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -791,7 +869,7 @@ void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, F
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    Deletion(files, dir.get(), generator, progress, observer, hook)
+    return Deletion(files, dir.get(), generator, progress, observer, hook, nullptr, {}, confirmed)
         .Run(target.name, target.trailing_slash);
 }
 
@@ -804,23 +882,29 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
     run(generator);
 }
 
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  PassObserver* observer, DeleteHook* hook) {
+DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
+    DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDelete(path, generator, PosixFileServices(), progress, observer, hook);
+        done =
+            SecureDelete(path, generator, PosixFileServices(), progress, observer, hook, confirmed);
     });
+    return done;
 }
 
-void SecureDelete(const std::filesystem::path& path) {
-    SecureDelete(path, ProgressCallback{});
+DeleteDone SecureDelete(const std::filesystem::path& path) {
+    return SecureDelete(path, ProgressCallback{});
 }
 
-void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                    PassObserver* observer, DeleteHook* hook, const DeleteAtOptions& options) {
+DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
+                          PassObserver* observer, DeleteHook* hook,
+                          const DeleteAtOptions& options) {
+    DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
-        SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer, hook,
-                       options);
+        done = SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer,
+                              hook, options);
     });
+    return done;
 }
 
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,

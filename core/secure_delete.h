@@ -12,6 +12,7 @@
 
 #include "core/file_services.h"
 #include "core/storage_check.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 
@@ -70,6 +71,7 @@ enum class FailureFact {
     kCannotDelete,      // refusal() says what the look before any change found in the way
     kMountPoint,        // the entry is another mount, whose contents are not the folder's
     kKeptGrowing,       // another program kept writing to the file: it was not cut
+    kNotTheFileConfirmed,  // the name holds another file than the one the user confirmed
 };
 
 // A failed file operation. what() is the message the user sees (without the
@@ -224,6 +226,43 @@ class DeleteHook {
     virtual void Erased() = 0;
 };
 
+// What a delete that succeeded found besides.
+struct DeleteDone {
+    // During the delete another program gave the file's own name to a new
+    // file (an editor's save); the file chosen is destroyed, the new one
+    // left as it is.
+    bool new_file_under_name = false;
+};
+
+// The look the confirmation is shown with: the entry `path` names, resolved
+// as the delete resolves it (its directory, then the name, no link
+// followed). Returns 0 or the errno value; EINVAL where the path names no
+// entry. With `held`, the entry is also held open (O_PATH) from the look on,
+// and `status` is that descriptor's.
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status);
+int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
+                         UniqueFd* held = nullptr);
+
+// The same looks for the many files of one confirmation, the directory of
+// the last kept open for the next file in it.
+class ConfirmationLooks {
+  public:
+    explicit ConfirmationLooks(FileServices& files);
+    int Look(const std::filesystem::path& path, FileStatus& status, UniqueFd* held = nullptr);
+
+  private:
+    FileServices& files_;
+    std::string directory_;  // the path dir_ was opened by
+    UniqueFd dir_;
+};
+
+// The file as it was confirmed: its look, and where the caller could keep
+// it, the entry held open since (O_PATH; not the delete's to close).
+struct ConfirmedFile {
+    FileStatus look;
+    int held_fd = -1;
+};
+
 // Runs `run` with the one generator of the process, which every delete of
 // the process uses.
 void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
@@ -238,14 +277,25 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
 // when another program takes or replaces its name meanwhile; the delete then
 // fails and says so. Success means the file has no name left and no other
 // entry was erased.
+// With `confirmed` (a LookBeforeConfirming of the path), a name that holds
+// another file than that one (another device or inode, or another birth of a
+// reused inode number) is refused at the first look, with nothing changed
+// (kNotTheFileConfirmed). Only the identity counts: the same file written
+// since is still the file chosen, and the pass covers it as it is then.
+// Where the file was held open since the look, the delete reaches it through
+// that descriptor instead, whatever the name holds now: a file saved over
+// the name meanwhile is left as it is, the one confirmed is destroyed all
+// the same, and the delete fails saying the name was saved over.
 // Uses one generator for the whole process, starting at state 0.
-void SecureDelete(const std::filesystem::path& path);
-void SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                  PassObserver* observer = nullptr, DeleteHook* hook = nullptr);
+DeleteDone SecureDelete(const std::filesystem::path& path);
+DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
+                        PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
+                        const ConfirmedFile* confirmed = nullptr);
 // The same with the generator and the file services given, for tests.
-void SecureDelete(const std::filesystem::path& path, FillGenerator& generator, FileServices& files,
-                  const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
-                  DeleteHook* hook = nullptr);
+DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
+                        FileServices& files, const ProgressCallback& progress = {},
+                        PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
+                        const ConfirmedFile* confirmed = nullptr);
 
 // What a caller that deletes many entries of one directory may take over.
 struct DeleteAtOptions {
@@ -264,13 +314,13 @@ struct DeleteAtOptions {
 // stays open and is the directory the throwaway names are made in. `name` is
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
-void SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress = {},
-                    PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                    const DeleteAtOptions& options = {});
-void SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
-                    FileServices& files, const ProgressCallback& progress = {},
-                    PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                    const DeleteAtOptions& options = {});
+DeleteDone SecureDeleteAt(int dir_fd, const std::string& name,
+                          const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
+                          DeleteHook* hook = nullptr, const DeleteAtOptions& options = {});
+DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
+                          FileServices& files, const ProgressCallback& progress = {},
+                          PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
+                          const DeleteAtOptions& options = {});
 
 // Where an interrupted delete's pass is taken up again: the file it was
 // (checked through the descriptor of the entry, never by its name alone) and

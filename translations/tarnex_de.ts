@@ -375,6 +375,10 @@
         <source>The report %1 cannot be written: %2</source>
         <translation>Der Bericht %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -776,6 +780,20 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
         <translation>(%1 % stichprobenweise gelesen)</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Während des Löschens hat ein anderes Programm eine neue Datei unter dem Namen %1 gespeichert; die bestätigte Datei wurde vernichtet, und diese neue Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers; „tarnex --wipe-free-space %1“ überschreibt sie dort.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers. Den freien Speicher von %1 jetzt überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1114,6 +1132,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Auf diesem Namen ist etwas eingehängt (ein anderes Dateisystem oder ein Bind-Mount eines Ordners oder einer Datei); ein Löschen dringt nie dort ein.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>Unter dem Namen liegt jetzt eine andere Datei als die bestätigte: Ein anderes Programm hat die Datei ersetzt oder verschoben, nachdem das Löschen bestätigt wurde. Was jetzt unter dem Namen liegt, wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>The report %1 cannot be written: %2</source>
         <translation>No se puede escribir el informe %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -776,6 +780,20 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
         <translation>(%1 % muestreado)</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Durante el borrado otro programa guardó un archivo nuevo con el nombre %1; el archivo confirmado se destruyó, y ese archivo nuevo se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco; «tarnex --wipe-free-space %1» lo sobrescribe allí.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco. ¿Borrar ahora el espacio libre de %1?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1114,6 +1132,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Hay algo montado en este nombre (otro sistema de archivos, o un montaje bind de una carpeta o de un archivo); una eliminación nunca entra en él.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>El nombre tiene ahora otro archivo distinto del confirmado: otro programa reemplazó o movió el archivo después de que se confirmara el borrado. Lo que tiene ahora el nombre se dejó como estaba.</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@
         <source>The report %1 cannot be written: %2</source>
         <translation>Impossible d’écrire le rapport %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -776,6 +780,20 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
         <translation>(%1 % échantillonné)</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Pendant la suppression, un autre programme a enregistré un nouveau fichier sous le nom %1&#xa0;; le fichier confirmé a été détruit, et ce nouveau fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque&#xa0;; «&#xa0;tarnex --wipe-free-space %1&#xa0;» l&apos;y écrase.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque. Effacer maintenant l&apos;espace libre de %1&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1114,6 +1132,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Quelque chose est monté sur ce nom (un autre système de fichiers, ou un montage bind d&apos;un dossier ou d&apos;un fichier)&#xa0;; une suppression n&apos;y entre jamais.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>Le nom désigne maintenant un autre fichier que celui confirmé&#xa0;: un autre programme a remplacé ou déplacé le fichier après la confirmation de la suppression. Ce que le nom désigne maintenant a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

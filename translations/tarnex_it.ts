@@ -375,6 +375,10 @@
         <source>The report %1 cannot be written: %2</source>
         <translation>Impossibile scrivere il rapporto %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -776,6 +780,20 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
         <translation>(%1% a campione)</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Durante l&apos;eliminazione un altro programma ha salvato un nuovo file con il nome %1; il file confermato è stato distrutto, e quel nuovo file è stato lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco; «tarnex --wipe-free-space %1» lo sovrascrive lì.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco. Cancellare ora lo spazio libero di %1?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1114,6 +1132,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Su questo nome è montato qualcosa (un altro file system, o un montaggio bind di una cartella o di un file); un&apos;eliminazione non vi entra mai.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>Il nome ora indica un file diverso da quello confermato: un altro programma ha sostituito o spostato il file dopo che l&apos;eliminazione era stata confermata. Ciò che il nome indica ora è stato lasciato com&apos;è.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,10 @@
         <source>The report %1 cannot be written: %2</source>
         <translation>レポート %1 を書けません: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 中 %1</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -774,6 +778,20 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
         <translation>（%1% を抜き取り検査）</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>削除中に別のプログラムが %1 という名前で新しいファイルを保存しました。確認したファイルは破棄され、その新しいファイルはそのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>確認したファイルがディスクの空き領域に残っている可能性があります。「tarnex --wipe-free-space %1」でそこを上書きできます。</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>確認したファイルがディスクの空き領域に残っている可能性があります。%1 の空き領域を今すぐ消去しますか?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1112,6 +1130,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>この名前には何かがマウントされています (別のファイルシステム、またはフォルダーやファイルのバインドマウント)。削除がそこへ及ぶことはありません。</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>その名前には、確認したものとは別のファイルがあります。削除の確認後に別のプログラムがファイルを置き換えたか移動しました。今その名前にあるものはそのままにしてあります。</translation>
     </message>
 </context>
 <context>

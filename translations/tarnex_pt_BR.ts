@@ -375,6 +375,10 @@
         <source>The report %1 cannot be written: %2</source>
         <translation>Não é possível gravar o relatório %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>
@@ -776,6 +780,20 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <extracomment>%1 is a whole number of percent, of the file&apos;s old contents read back.</extracomment>
         <translation>(%1% amostrado)</translation>
     </message>
+    <message>
+        <source>During the delete another program saved a new file under the name %1; the file confirmed was destroyed, and that new file was left as it is.</source>
+        <extracomment>%1 is the deleted file&apos;s path.</extracomment>
+        <translation>Durante a exclusão outro programa salvou um arquivo novo com o nome %1; o arquivo confirmado foi destruído, e esse arquivo novo foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk; &quot;tarnex --wipe-free-space %1&quot; overwrites it there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco; “tarnex --wipe-free-space %1” o sobrescreve lá.</translation>
+    </message>
+    <message>
+        <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
+        <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco. Apagar agora o espaço livre de %1?</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1114,6 +1132,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Something is mounted on this name (another file system, or a bind mount of a folder or a file); a delete never crosses into it.</source>
         <translation>Há algo montado neste nome (outro sistema de arquivos, ou uma montagem bind de uma pasta ou de um arquivo); uma exclusão nunca entra nele.</translation>
+    </message>
+    <message>
+        <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
+        <translation>O nome agora tem outro arquivo que não o confirmado: outro programa substituiu ou moveu o arquivo depois que a exclusão foi confirmada. O que o nome tem agora foi deixado como está.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,13 @@ QString VerdictText(const QString& verdict) {
     return CertificateText::tr("Deleted; the overwrite could not be verified");
 }
 
+// The bytes read back of those the old contents held, where the report
+// gives both.
+QString Coverage(qint64 checked, qint64 total) {
+    return total > 0 ? CertificateText::tr("%1 of %2").arg(ByteCount(checked), ByteCount(total))
+                     : ByteCount(checked);
+}
+
 QString Row(const QString& label, const QString& value) {
     // untranslated: markup
     return QStringLiteral("<tr><th width=\"30%\">%1</th><td class=\"name\">%2</td></tr>\n")
@@ -288,6 +295,7 @@ QString FileRow(const QJsonObject& line, int number) {
     const QJsonObject outcome = line.value(QStringLiteral("outcome")).toObject();
     const qint64 size = line.value(QStringLiteral("size")).toInteger();
     const qint64 checked = verification.value(QStringLiteral("bytes_checked")).toInteger();
+    const qint64 total = verification.value(QStringLiteral("bytes_total")).toInteger();
     QString verdict = VerdictText(VerdictOf(line));
     if (!Deleted(line)) {
         verdict += QStringLiteral(": ") + Field(outcome, "error");
@@ -310,7 +318,7 @@ QString FileRow(const QJsonObject& line, int number) {
                "class=\"small\">%6</span></td><td class=\"number\">%7</td></tr>\n")
         .arg(number)
         .arg(Escaped(Field(line, "path")), Escaped(DiskText(line)), Escaped(ByteCount(size)),
-             Escaped(verdict), Escaped(method), Escaped(ByteCount(checked)));
+             Escaped(verdict), Escaped(method), Escaped(Coverage(checked, total)));
 }
 
 QString WipeStatusText(const QString& status) {
@@ -356,13 +364,13 @@ QString FreeSpaceSection(const QJsonObject& line) {
 QString SummarySection(const std::vector<QJsonObject>& records, std::map<QString, int>& counts) {
     qint64 bytes = 0;
     qint64 checked = 0;
+    qint64 total = 0;
     for (const QJsonObject& line : records) {
         ++counts[VerdictOf(line)];
         bytes += line.value(QStringLiteral("size")).toInteger();
-        checked += line.value(QStringLiteral("verification"))
-                       .toObject()
-                       .value(QStringLiteral("bytes_checked"))
-                       .toInteger();
+        const QJsonObject verification = line.value(QStringLiteral("verification")).toObject();
+        checked += verification.value(QStringLiteral("bytes_checked")).toInteger();
+        total += verification.value(QStringLiteral("bytes_total")).toInteger();
     }
     QString html = QString::fromLatin1(kTable);
     html += Row(CertificateText::tr("Files"), QLocale().toString(qlonglong(records.size())));
@@ -374,7 +382,7 @@ QString SummarySection(const std::vector<QJsonObject>& records, std::map<QString
         }
     }
     html += Row(CertificateText::tr("Size of the files"), ByteCount(bytes));
-    html += Row(CertificateText::tr("Bytes checked"), ByteCount(checked));
+    html += Row(CertificateText::tr("Bytes checked"), Coverage(checked, total));
     return html + QStringLiteral("</table>\n");
 }
 

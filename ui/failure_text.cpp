@@ -61,6 +61,11 @@ QString FactReason(const FileError& error) {
             return FailureText::tr(
                 "Another program put a file of its own under the temporary name, and that file "
                 "was erased instead.");
+        case FailureFact::kNotTheFileConfirmed:
+            return FailureText::tr(
+                "The name now holds another file than the one confirmed: another program "
+                "replaced or moved the file after the delete was confirmed. What the name holds "
+                "now was left as it is.");
         case FailureFact::kCannotDelete:
             return error.refusal() ? RefusalReason(*error.refusal()) : QString();
         case FailureFact::kMountPoint:

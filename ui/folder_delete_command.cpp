@@ -80,6 +80,8 @@ struct Item {
     bool single_file = false;
     bool trash = false;
     PlanOptions options;  // what the worker counts the folder again with
+    // A single file's look before the confirmation: the worker deletes only it.
+    std::optional<FileStatus> look;
 };
 
 // Where the items of the Trash stood when only the old ones were taken.
@@ -213,8 +215,9 @@ bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector
             continue;
         }
         for (const TrashPart& part : parts) {
-            Item item{part.path, PlanFolderDelete(part.path, part.options), false, true,
-                      part.options};
+            Item item{part.path,    PlanFolderDelete(part.path, part.options),
+                      false,        true,
+                      part.options, std::nullopt};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
                 item.plan.read_error->code() == error_code::kFileNotFound &&
                 item.plan.paths.front() == part.path) {
@@ -282,9 +285,9 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
         first_file.push_back(files);
         files += item.plan.files;
         if (item.single_file) {
-            jobs.push_back({item.path, std::nullopt});
+            jobs.push_back({item.path, std::nullopt, item.look, nullptr});
         } else {
-            jobs.push_back({item.path, JobOfPlan(item.plan, item.options)});
+            jobs.push_back({item.path, JobOfPlan(item.plan, item.options), std::nullopt, nullptr});
         }
     }
     RunState state;
@@ -668,10 +671,11 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     for (const std::string& path : request.paths) {
         PlanOptions options;
         options.home = console.home;
-        Item item{path, PlanFolderDelete(path, options), false, false, options};
+        Item item{path, PlanFolderDelete(path, options), false, false, options, std::nullopt};
         std::uint64_t size = 0;
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;
+            item.look = LookedAtFiles({path}, 0).front().confirmed;
             item.plan = FolderPlan{};
             item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, 0, {}});
             item.plan.files = 1;

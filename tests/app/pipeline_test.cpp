@@ -1,6 +1,7 @@
 // The run of confirmed deletes: its records survive any bytes a name holds,
 // stops and failures end it where they say, and the worker process behaves
 // as the run on a thread does.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@ class ScratchDir {
     }
     ~ScratchDir() { fs::remove_all(path_); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string path() const { return path_.string(); }
 
   private:
     fs::path path_;
@@ -107,6 +109,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         StorageFacts{{"/dev/sda1", "Disk \xff", "", false}, {"ext4", "/", "x y"}};
     deleted.facts.started_ms = 1766484840123;
     deleted.facts.ended_ms = 1766484841000;
+    deleted.facts.new_file_under_name = true;
     const std::optional<DeleteEvent> verified = DecodeEvent(EncodeEvent(deleted));
     ASSERT_TRUE(verified && verified->facts.verification);
     EXPECT_EQ(verified->facts.verification->verdict, Verdict::kNotOverwritten);
@@ -125,6 +128,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(verified->facts.storage->filesystem.source, "x y");
     EXPECT_EQ(verified->facts.started_ms, 1766484840123);
     EXPECT_EQ(verified->facts.ended_ms, 1766484841000);
+    EXPECT_TRUE(verified->facts.new_file_under_name);
     // The last reason the verifier knows crosses as well as the first.
     deleted.facts.verification->reason = VerifyReason::kJournalledData;
     const std::optional<DeleteEvent> journalled = DecodeEvent(EncodeEvent(deleted));
@@ -136,6 +140,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_FALSE(unverified->facts.verification);
     EXPECT_TRUE(unverified->facts.findings.empty());
     EXPECT_FALSE(unverified->facts.storage);
+    EXPECT_FALSE(unverified->facts.new_file_under_name);
 
     DeleteEvent started;
     started.kind = Kind::kStarted;
@@ -150,34 +155,34 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
 
     EXPECT_TRUE(
         DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 "
-                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -"));
+                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0"));
     for (const char* line :
          {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
           // A verification read in a mode there is none of.
           "finished 0 1 0 0 - - 0 0 0 0 1 0 0 0 0 0 0 3 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 -",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - "
           "2:YQ== 0 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
@@ -186,6 +191,32 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     }
     for (const char* text : {"abc", "ab=c", "a===", "@@@@"}) {
         EXPECT_FALSE(Base64Decode(text)) << text;
+    }
+
+    // A file's request carries its look whole, and whether its descriptor
+    // comes along; a record with a part missing or out of range is refused.
+    DeleteJob file{"doc\nbin \xff", std::nullopt, FileStatus{}, nullptr};
+    file.confirmed->device = 66306;
+    file.confirmed->inode = 1ull << 40;
+    file.confirmed->birth_ns = 1766484840123456789;
+    file.confirmed->size = 5;
+    file.confirmed->change_ns = -1;
+    file.confirmed->mode = 0100644;
+    bool held = true;
+    const std::optional<DeleteJob> read = ReadPathRequest(PathRequest(file), &held);
+    ASSERT_TRUE(read && read->confirmed);
+    EXPECT_EQ(read->path, file.path);
+    EXPECT_TRUE(SameFile(*read->confirmed, *file.confirmed));
+    EXPECT_EQ(read->confirmed->birth_ns, file.confirmed->birth_ns);
+    EXPECT_EQ(read->confirmed->change_ns, -1);
+    EXPECT_EQ(read->confirmed->mode, 0100644u);
+    EXPECT_FALSE(held);
+    ASSERT_TRUE(ReadPathRequest("path YQ==", &held));
+    EXPECT_FALSE(ReadPathRequest("path YQ==", &held)->confirmed);
+    EXPECT_TRUE(ReadPathRequest("path YQ== 1 2 3 4 5 6 1", &held) && held);
+    for (const char* line : {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
+                             "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 7", "file YQ=="}) {
+        EXPECT_FALSE(ReadPathRequest(line)) << line;
     }
 }
 
@@ -394,6 +425,55 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
 }
 
+// The run deletes the files as they were looked at before the question; an
+// editor saves over the second name meanwhile, and the new version is left
+// as it is in every case, the run stopping there with the file after it not
+// started. Held open since the look (and passed to the worker with its
+// record), the file confirmed is destroyed all the same; a file with its
+// look alone (past the files a run holds) is refused, and the refusal offers
+// the free-space wipe, the file confirmed being in the free blocks now.
+TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
+    for (const std::size_t hold : {std::size_t{3}, std::size_t{0}}) {
+        SCOPED_TRACE(hold);
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "kept", dir / "doc\nbin", dir / "after"};
+        for (const std::string& path : paths) {
+            Write(path, std::string(2000, 'o'));
+        }
+        const std::vector<DeleteJob> jobs = LookedAtFiles(paths, hold);
+        ASSERT_TRUE(jobs[1].confirmed);
+        EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
+        EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
+        // What becomes of the file confirmed, seen through a descriptor of the test's own.
+        const UniqueFd watch(::open(paths[1].c_str(), O_PATH | O_CLOEXEC));
+        ASSERT_TRUE(watch);
+        Write(dir / ".doc.new", "the new version");
+        fs::rename(dir / ".doc.new", paths[1]);
+
+        Recorder recorder;
+        DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()})->Wait();
+        EXPECT_EQ(recorder.tally.Deleted(), 1u);
+        EXPECT_FALSE(fs::exists(paths[0]));
+        const DeleteEvent* failed = recorder.tally.Interrupted();
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->entry, 1u);
+        EXPECT_EQ(failed->fact,
+                  hold > 0 ? FailureFact::kSavedOver : FailureFact::kNotTheFileConfirmed);
+        EXPECT_EQ(failed->state, hold > 0 ? FileState::kLostDestroyed : FileState::kUnchanged);
+        EXPECT_EQ(Read(paths[1]), "the new version");
+        EXPECT_EQ(Read(paths[2]), std::string(2000, 'o'));
+        EXPECT_FALSE(fs::exists(dir / "~") || fs::exists(dir / "~~~~~~~~.~~~"));
+        FileStatus confirmed;
+        ASSERT_EQ(PosixFileServices().Status(watch.get(), confirmed), 0);
+        EXPECT_EQ(confirmed.size, hold > 0 ? 0u : 2000u);
+        // Handed over to the worker, the file is no longer held here.
+        EXPECT_TRUE(!jobs[1].held || !*jobs[1].held);
+        const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, recorder.tally);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->wipe_directory, hold > 0 ? std::string() : dir.path());
+    }
+}
+
 // A folder is a job of the same run: counted again in the worker and deleted
 // only when it is still what was confirmed, its files told one by one.
 TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
@@ -415,7 +495,9 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
     // A file added after the count: nothing of the folder is touched.
     Write(tree + "/late", "l");
     Recorder changed;
-    DeleteRun::InWorker({DeleteJob{tree, counted}}, changed.Sink(), {GetParam()})->Wait();
+    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt, nullptr}}, changed.Sink(),
+                        {GetParam()})
+        ->Wait();
     ASSERT_TRUE(changed.tally.Interrupted());
     EXPECT_EQ(changed.tally.Interrupted()->operation, "recount");
     EXPECT_EQ(changed.tally.Interrupted()->state, FileState::kUnchanged);
@@ -424,7 +506,9 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
 
     fs::remove(tree + "/late");
     Recorder recorder;
-    DeleteRun::InWorker({DeleteJob{tree, counted}}, recorder.Sink(), {GetParam()})->Wait();
+    DeleteRun::InWorker({DeleteJob{tree, counted, std::nullopt, nullptr}}, recorder.Sink(),
+                        {GetParam()})
+        ->Wait();
     EXPECT_EQ(recorder.tally.Deleted(), 1u);
     EXPECT_FALSE(fs::exists(tree));
     EXPECT_EQ(recorder.tally.run_bytes, 3002u);
@@ -462,8 +546,8 @@ TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
         GTEST_SKIP() << "chattr +a is not supported here";
     }
     Recorder recorder;
-    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{})}}, recorder.Sink(),
-                        {TARNEX_WORKER})
+    DeleteRun::InWorker({DeleteJob{tree, JobOfPlan(plan, PlanOptions{}), std::nullopt, nullptr}},
+                        recorder.Sink(), {TARNEX_WORKER})
         ->Wait();
     EXPECT_EQ(std::system(("chattr -a '" + tree + "/locked'").c_str()), 0);
     EXPECT_EQ(Read(tree + "/locked/f"), "ff");

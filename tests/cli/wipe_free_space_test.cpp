@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -413,6 +414,73 @@ TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     EXPECT_NE(terminal.shown().find("Nothing was written."), std::string::npos);
     EXPECT_EQ(FreeBytes(mounted), free_before);
     EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
+}
+
+// An editor saves over a file while `--delete` asks, and the new version is
+// left as it is each time. Held open since the question, the file confirmed
+// is destroyed all the same: none of its markers is left on the image. Past
+// the files a run holds, the file has its look alone: the delete refuses
+// it, every one of its markers is in the free blocks, and the refusal names
+// the wipe, which takes them all.
+TEST(WipeFreeSpace, ReachesWhatAFileSavedOverWhileTheDeleteAskedLeftBehind) {
+    ScratchMounts mounts;
+    std::string why_not;
+    const fs::path mounted = MountExt4(mounts, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::string new_version = "the new version, never confirmed\n";
+    // Deletes `files` on a terminal, saving over the last while it asks.
+    const auto delete_saved_over = [&](std::vector<std::string> files, const std::string& marker) {
+        const fs::path doc = files.back();
+        {
+            std::ofstream out(doc, std::ios::binary);
+            for (int line = 0; line < 20000; ++line)
+                out << marker;
+        }
+        EXPECT_TRUE(RunQuietly({"sync", "-f", doc.string()}));
+        files.insert(files.begin(), {TARNEX_PROGRAM, "--delete", "-v"});
+        Terminal terminal(files);
+        EXPECT_GT(terminal.pid(), 0);
+        EXPECT_TRUE(terminal.ReadUntil("[y/N] ")) << terminal.shown();
+        std::ofstream(mounted / ".doc.new", std::ios::binary) << new_version;
+        fs::rename(mounted / ".doc.new", doc);
+        EXPECT_TRUE(RunQuietly({"sync", "-f", doc.string()}));
+        terminal.Type("y\n");
+        terminal.ReadUntil("");
+        const int status = terminal.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << terminal.shown();
+        std::ifstream in(doc, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), new_version);
+        return terminal.shown();
+    };
+    const fs::path image = mounts.dir() / "fs.img";
+
+    const std::string held_marker = "HELD-CONFIRMED-VERSION-MARKER\n";
+    const std::string held = delete_saved_over({(mounted / "held.txt").string()}, held_marker);
+    EXPECT_NE(held.find("saved a new file under the file's name"), std::string::npos) << held;
+    EXPECT_EQ(held.find("--wipe-free-space"), std::string::npos) << held;
+    EXPECT_EQ(testing::CountOccurrences(image, held_marker), 0u);
+
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < 256; ++i) {
+        files.push_back((mounted / ("f" + std::to_string(i))).string());
+        std::ofstream(files.back()) << "f";
+    }
+    files.push_back((mounted / "looked.txt").string());
+    const std::string looked_marker = "LOOKED-CONFIRMED-VERSION-MARKER\n";
+    const std::string looked = delete_saved_over(files, looked_marker);
+    EXPECT_NE(looked.find("another file than the one confirmed"), std::string::npos) << looked;
+    EXPECT_NE(looked.find("tarnex --wipe-free-space " + mounted.string()), std::string::npos)
+        << looked;
+    EXPECT_EQ(SortedNames(mounted),
+              (std::vector<std::string>{"held.txt", "looked.txt", "lost+found"}));
+    EXPECT_EQ(testing::CountOccurrences(image, looked_marker), 20000u);
+
+    EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes", mounted.string()}), 0);
+    ASSERT_TRUE(mounts.UnmountAll());
+    EXPECT_EQ(testing::CountOccurrences(image, held_marker), 0u);
+    EXPECT_EQ(testing::CountOccurrences(image, looked_marker), 0u);
+    EXPECT_EQ(testing::CountOccurrences(image, new_version), 2u);
 }
 
 TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {

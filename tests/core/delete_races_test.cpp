@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <set>
 #include <string>
 
 #include "core/secure_delete.h"
+#include "core/unique_fd.h"
 #include "tests/core/race_tries.h"
 #include "tests/core/scripted_files.h"
 
@@ -138,6 +140,123 @@ TEST_F(DeleteRaceTest, AFileMovedAwayDuringTheDeleteIsOverwrittenWhereItWent) {
     EXPECT_EQ(ReadFile(dir_ / "report.odt.bak"), "");
     EXPECT_EQ(files.bytes_written, 3000u);
     EXPECT_EQ(Names(), std::set<std::string>{"report.odt.bak"});
+}
+
+// What the name holds when the confirmed delete starts, after the look the
+// user confirmed. Another file there (an editor's save, a link put in its
+// place) is left as it is, with nothing written anywhere; the same file
+// written since is still the one chosen, and goes whole.
+TEST_F(DeleteRaceTest, OnlyTheFileConfirmedIsDeletedWhateverTookItsNameSince) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+        bool refused;
+    } cases[] = {
+        {"saved over", [](const fs::path& p) { SaveOver(p, "the new version"); }, true},
+        {"a link in its place",
+         [this](const fs::path& p) {
+             WriteFile(dir_ / "elsewhere", "the new version");
+             fs::remove(p);
+             fs::create_symlink(dir_ / "elsewhere", p);
+         },
+         true},
+        {"written to since",
+         [](const fs::path& p) { std::ofstream(p, std::ios::app) << "appended"; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        WriteFile(target_, std::string(4000, 'o'));
+        ScriptedFiles files;
+        FileStatus look;
+        ASSERT_EQ(LookBeforeConfirming(target_, look, files), 0);
+        c.change(target_);
+        Outcome outcome;
+        const ConfirmedFile confirmed{look};
+        try {
+            SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &confirmed);
+        } catch (const FileError& e) {
+            outcome = {e.what(), e.state(), e.fact(), e.step()};
+        }
+        if (c.refused) {
+            EXPECT_EQ(outcome.message, "File access denied");
+            EXPECT_EQ(outcome.fact, FailureFact::kNotTheFileConfirmed);
+            EXPECT_EQ(outcome.step, DeleteStep::kLook);
+            EXPECT_EQ(outcome.state, FileState::kUnchanged);
+            EXPECT_EQ(files.bytes_written, 0u);
+            EXPECT_EQ(ReadFile(target_), "the new version");
+            EXPECT_FALSE(fs::exists(dir_ / kFirstName) || fs::exists(dir_ / kLastName));
+        } else {
+            EXPECT_EQ(outcome.message, "");
+            EXPECT_EQ(files.bytes_written, 4000u + 8u);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(target_)));
+        }
+        EXPECT_TRUE(files.open_descriptors.empty());
+    }
+}
+
+// Held open since the look, the file confirmed is destroyed even though a
+// save took its name before the delete began: the new version is left as it
+// is, and the delete says the name was saved over.
+TEST_F(DeleteRaceTest, AFileHeldSinceTheLookIsDestroyedEvenWhenSavedOverBeforeTheDelete) {
+    const std::string old_data(5000, 'o');
+    WriteFile(target_, old_data);
+    ScriptedFiles files;
+    ConfirmedFile confirmed;
+    UniqueFd held(files);
+    ASSERT_EQ(LookBeforeConfirming(target_, confirmed.look, files, &held), 0);
+    confirmed.held_fd = held.get();
+    SaveOver(target_, "the new version");
+    FillBlock block;
+    FillGenerator(generator_).Fill(block);
+    Outcome outcome;
+    try {
+        SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &confirmed);
+    } catch (const FileError& e) {
+        outcome = {e.what(), e.state(), e.fact(), e.step()};
+    }
+
+    EXPECT_EQ(outcome.fact, FailureFact::kSavedOver);
+    EXPECT_EQ(outcome.state, FileState::kLostDestroyed);
+    ASSERT_EQ(files.image.size(), old_data.size());
+    for (std::size_t k = 0; k < old_data.size(); ++k)
+        ASSERT_EQ(static_cast<std::uint8_t>(files.image[k]), block[k % 1024]) << k;
+    FileStatus now;
+    ASSERT_EQ(files.Status(held.get(), now), 0);
+    EXPECT_EQ(now.size, 0u);
+    EXPECT_EQ(now.links, 0u);
+    EXPECT_EQ(ReadFile(target_), "the new version");
+    EXPECT_EQ(Names(), std::set<std::string>{"report.odt"});
+    held.reset();
+    EXPECT_TRUE(files.open_descriptors.empty());
+}
+
+// An editor saves over the name while the pass runs, the file being under a
+// throwaway name by then: the file chosen is destroyed all the same, the
+// delete succeeds and says that a new file holds the name, which is kept.
+TEST_F(DeleteRaceTest, ASaveOverTheNameDuringThePassIsToldBesideASuccess) {
+    const std::string old_data(6000, 'o');
+    WriteFile(target_, old_data);
+    ScriptedFiles files;
+    files.BeforeCall("Write", 1, [this] { SaveOver(target_, "saved during the pass"); });
+    FillBlock block;
+    FillGenerator(generator_).Fill(block);
+    ConfirmedFile confirmed;
+    ASSERT_EQ(LookBeforeConfirming(target_, confirmed.look, files), 0);
+    const DeleteDone done =
+        SecureDelete(target_, generator_, files, {}, nullptr, nullptr, &confirmed);
+
+    EXPECT_TRUE(done.new_file_under_name);
+    ASSERT_EQ(files.image.size(), old_data.size());
+    for (std::size_t k = 0; k < old_data.size(); ++k)
+        ASSERT_EQ(static_cast<std::uint8_t>(files.image[k]), block[k % 1024]) << k;
+    EXPECT_EQ(ReadFile(target_), "saved during the pass");
+    EXPECT_EQ(Names(), std::set<std::string>{"report.odt"});
+
+    // Without a save the name stays free, and nothing is told.
+    WriteFile(dir_ / "plain", "p");
+    EXPECT_FALSE(SecureDelete(dir_ / "plain", generator_, files).new_file_under_name);
 }
 
 // A child that runs `step` in a loop until it is killed. Only system calls

@@ -75,6 +75,7 @@ DeleteRecord Record(const std::string& path, Verdict verdict, VerifyMethod metho
     record.verification.verdict = verdict;
     record.verification.method = method;
     record.verification.bytes_checked = checked;
+    record.verification.bytes_total = checked > 0 ? record.size : 0;
     record.verification.reason = VerifyReason::kNone;
     record.deleted = true;
     record.steps = StepsDone(true, DeleteStep::kNone, record.verification);
@@ -251,7 +252,7 @@ TEST(Certificate, HoldsEveryFieldOfTheReportAndNoMore) {
         "moved.txt",
         "failed.txt",
         "unverifiable.txt",
-        "4,096 bytes",
+        "4,096 bytes of 4,096 bytes",
         "Disk Model 9",
         "SN-12345",
         "solid-state",

@@ -10,6 +10,8 @@
 #include <future>
 #include <iterator>
 
+#include "app/delete_list.h"
+#include "app/delete_texts.h"
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/progress_window.h"
@@ -184,6 +186,76 @@ TEST_F(SeveralFilesTest, FailureOfTheFirstFileDeletesNoneOfTheOthers) {
                            "after it was left alone")});
     EXPECT_EQ(Contents(dir_ / "a"), "A");
     EXPECT_EQ(Contents(dir_ / "b"), "B");
+}
+
+// An editor saves over the second file while the question waits: the worker
+// deletes the first, destroys the second as it was confirmed (held open since
+// the question) and leaves its new version as it is, says so, and does not
+// start the third.
+TEST_F(SeveralFilesTest, AFileSavedOverWhileTheQuestionWaitsKeepsItsNewVersion) {
+    for (const char* name : {"a", "doc.txt", "e"}) {
+        WriteFile(dir_ / name, std::string("confirmed ") + name);
+    }
+    MainWindow::Services services = Recording();
+    services.ask_user = [this](const QString& text, MessageKind, DialogButtons) {
+        questions_.push_back(text);
+        WriteFile(dir_ / ".doc.new", "the new version");
+        std::filesystem::rename(dir_ / ".doc.new", dir_ / "doc.txt");
+        return kAnswerYes;
+    };
+    Create(services);
+    window_->OpenPaths({"a", "doc.txt", "e"});
+    Show();
+    PressDelete();
+
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(errors_[0].startsWith(
+        QString::fromStdString("Could not delete " + (dir_ / "doc.txt") + ": File access denied")))
+        << errors_[0].toStdString();
+    EXPECT_TRUE(states_[0].contains("saved a new file under the file's name"))
+        << states_[0].toStdString();
+    EXPECT_EQ(questions_.size(), 1u);
+    EXPECT_FALSE(Exists(dir_ / "a"));
+    EXPECT_EQ(Contents(dir_ / "doc.txt"), "the new version");
+    EXPECT_EQ(Contents(dir_ / "e"), "confirmed e");
+    ExpectNoLeftovers();
+}
+
+// Past the files a run holds open, a file has its look alone: saved over
+// while the question waits, it is refused with its new version kept, and
+// since the file confirmed may be in the free blocks now, the window offers
+// the free-space wipe.
+TEST_F(SeveralFilesTest, PastTheFilesHeldASavedOverFileIsRefusedAndTheWipeOffered) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < FilesToHold(); ++i) {
+        names.push_back("a" + std::to_string(1000 + i));
+        WriteFile(dir_ / names.back());
+    }
+    names.push_back("zdoc.txt");
+    WriteFile(dir_ / "zdoc.txt", "confirmed");
+    MainWindow::Services services = Recording();
+    services.ask_user = [this](const QString& text, MessageKind, DialogButtons) {
+        questions_.push_back(text);
+        if (questions_.size() > 1) {
+            return kAnswerNo;
+        }
+        WriteFile(dir_ / ".doc.new", "the new version");
+        std::filesystem::rename(dir_ / ".doc.new", dir_ / "zdoc.txt");
+        return kAnswerYes;
+    };
+    Create(services);
+    window_->OpenPaths(names);
+    Show();
+    PressDelete();
+
+    ASSERT_EQ(states_.size(), 1u);
+    EXPECT_TRUE(states_[0].contains("another file than the one confirmed"))
+        << states_[0].toStdString();
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_EQ(questions_[1], WipeFreeSpaceQuestion(dir_.path()));
+    EXPECT_EQ(Contents(dir_ / "zdoc.txt"), "the new version");
+    EXPECT_EQ(files_->Names(), std::vector<std::string>{"zdoc.txt"});
+    ExpectNoLeftovers();
 }
 
 // A long run shows one progress window that names the file and its place.

@@ -59,7 +59,8 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
     std::vector<DeleteJob> jobs;
     std::vector<QString> texts;
     for (const CountedFolder& folder : folders) {
-        jobs.push_back({folder.path, JobOfPlan(folder.plan, folder.options)});
+        jobs.push_back(
+            {folder.path, JobOfPlan(folder.plan, folder.options), std::nullopt, nullptr});
         texts.push_back(DisplayText(folder.path));
     }
     WorkerOptions worker;

@@ -575,14 +575,19 @@ void MainWindow::RunDeleteCommand() {
         const FileSelection selection = ui.fileList->Selection();
         const std::string first = ui.fileList->FirstSelectedPath();
         std::vector<std::string> paths;
+        std::vector<DeleteJob> looked;
         const QString text = OffWindowThread(this, [&] {
             paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
+            // The files as they are when the question is asked: a save over
+            // a name while it waits puts another file there, which the worker
+            // then refuses to delete.
+            looked = LookedAtFiles(paths);
             return DeleteConfirmation(
                 paths, WithLeftoverNote(
                            paths, ConfirmationFindingsText(paths, services_.check_storage(paths))));
         });
         if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-            RunConfirmedDelete(paths, ask);
+            RunConfirmedDelete(paths, ask, {}, looked);
         } else {
             RereadDirectory(Selection::kCleared);
         }
@@ -667,7 +672,8 @@ void MainWindow::EmptyTrash() {
 
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                                     const MessageFunction& ask,
-                                    const tarnex::DeleteFunction& on_thread) {
+                                    const tarnex::DeleteFunction& on_thread,
+                                    const std::vector<DeleteJob>& looked) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     ui.verdictLabel->ClearOutcome();
@@ -698,7 +704,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         paths.size(),
         [&](EventSink sink) {
             return on_thread ? DeleteRun::OnThread(paths, on_thread, sized(std::move(sink)))
-                             : StartRun(paths, sized(std::move(sink)));
+                             : StartRun(paths, looked, sized(std::move(sink)));
         },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, ask, this);
@@ -738,6 +744,15 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                                             ? tr("Deleted %1").arg(DisplayText(paths[0]))
                                             : tr("Deleted %1 files").arg(paths.size()));
         }
+        QStringList saved_over;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (tally.finished[i] && tally.finished[i]->facts.new_file_under_name) {
+                saved_over.push_back(NewFileUnderNameText(paths[i]));
+            }
+        }
+        if (!saved_over.isEmpty()) {
+            ask(saved_over.join(QLatin1Char('\n')), MessageKind::kInformation, kOkButton);
+        }
         return;
     }
     // However the run ended, the strip keeps what it did; a single file's
@@ -758,12 +773,18 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         ShowActivity(this, WindowActivity::kIdle);
         services_.show_error(outcome->message,
                              outcome->failure ? FailureDetails(*outcome->failure) : QString());
+        if (!outcome->wipe_directory.empty() &&
+            ask(WipeFreeSpaceQuestion(outcome->wipe_directory), MessageKind::kWarning,
+                kYesButton | kNoButton) == kAnswerYes) {
+            OpenFreeSpaceWindow(outcome->wipe_directory);
+        }
     } else {
         ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
 }
 
 std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
+                                                const std::vector<DeleteJob>& looked,
                                                 EventSink sink) {
     if (services_.delete_verified) {
         return DeleteRun::OnThread(
@@ -783,11 +804,13 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
                    EntryFacts&) { services_.delete_file(path, progress); },
             std::move(sink));
     }
+    WorkerOptions options;
+    options.program = services_.worker_program;
+    // The disk's facts for the run's report.
+    options.record_storage = true;
     try {
-        // The disk's facts for the run's report.
-        WorkerOptions options;
-        options.record_storage = true;
-        return DeleteRun::InWorker(paths, std::move(sink), options);
+        return looked.size() == paths.size() ? DeleteRun::InWorker(looked, std::move(sink), options)
+                                             : DeleteRun::InWorker(paths, std::move(sink), options);
     } catch (const WorkerStartError& error) {
         throw std::runtime_error(Utf8(WorkerStartText(error)));
     }

@@ -66,7 +66,7 @@ class MainWindow : public QWidget {
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
         FreeSpaceWindow::Services free_space;  // default: the real fill
-        // The worker program folders go to; default: WorkerProgram().
+        // The worker program deletes go to; default: WorkerProgram().
         std::string worker_program;
         // Where the Trash is; default: the home trash and every mount point.
         std::function<TrashLocations()> trash_locations;
@@ -119,14 +119,18 @@ class MainWindow : public QWidget {
     // Runs the confirmed files through the delete pipeline, showing its
     // progress and then its outcome.
     // `on_thread`, when given, runs each delete instead of the worker.
+    // `looked`, when given, holds each file's look before the confirmation,
+    // for the worker to delete only the files confirmed.
     void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
-                            const tarnex::DeleteFunction& on_thread = {});
+                            const tarnex::DeleteFunction& on_thread = {},
+                            const std::vector<DeleteJob>& looked = {});
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
     // On a thread of this process where the services say how to delete,
     // else in the worker process.
-    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths, EventSink sink);
+    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
+                                        const std::vector<DeleteJob>& looked, EventSink sink);
     // The status panel's line and, where old contents may remain, a warning.
     // A folder of the directory list, with everything in it.
     void DeleteListedFolder(const std::string& folder);
