@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "app/delete_run.h"
 #include "app/delete_texts.h"
 #include "app/display_text.h"
+#include "app/report_chain.h"
+#include "app/report_signature.h"
 #include "app/stop_signals.h"
 
 namespace tarnex {
@@ -97,51 +100,25 @@ bool Confirmed(const std::vector<std::string>& paths, const QString& findings,
 
 // The report's stream, opened before anything is asked or deleted so that a
 // report that cannot be written stops the command while nothing has changed.
-class ReportFile {
-  public:
-    // Empty `where`: no report. Throws the reason as a message.
-    explicit ReportFile(const std::string& where) {
-        if (where == "-") {
-            stream_ = stdout;
-        } else if (!where.empty()) {
-            stream_ = std::fopen(where.c_str(), "we");
-            if (stream_ == nullptr) {
-                const int error = errno;
-                throw std::runtime_error(
-                    DeleteCommandText::tr("cannot write the report %1: %2")
-                        .arg(DisplayText(where), QString::fromLocal8Bit(std::strerror(error)))
-                        .toStdString());
-            }
-            owned_ = true;
-        }
+// Throws the reason as a message. Empty `where`: no report.
+std::unique_ptr<ChainedReport> OpenReport(const std::string& where, const DeleteCommand& command) {
+    ReportRun run{"delete", std::string(VerifyModeName(command.verify))};
+    if (where == "-") {
+        return std::make_unique<ChainedReport>(stdout, false, std::move(run));
     }
-    ~ReportFile() {
-        if (owned_) {
-            std::fclose(stream_);
-        }
+    if (where.empty()) {
+        return std::make_unique<ChainedReport>(nullptr, false, std::move(run));
     }
-    ReportFile(const ReportFile&) = delete;
-    ReportFile& operator=(const ReportFile&) = delete;
-
-    bool wanted() const { return stream_ != nullptr; }
-    // A line reaches the file when its file is finished, so that a report
-    // cut short by a crash holds every file it names.
-    void Write(const std::string& line) {
-        if (stream_ == nullptr) {
-            return;
-        }
-        if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size() ||
-            std::fflush(stream_) != 0) {
-            failed_ = true;
-        }
+    std::FILE* stream = std::fopen(where.c_str(), "we");
+    if (stream == nullptr) {
+        const int error = errno;
+        throw std::runtime_error(
+            DeleteCommandText::tr("cannot write the report %1: %2")
+                .arg(DisplayText(where), QString::fromLocal8Bit(std::strerror(error)))
+                .toStdString());
     }
-    bool failed() const { return failed_; }
-
-  private:
-    std::FILE* stream_ = nullptr;
-    bool owned_ = false;
-    bool failed_ = false;
-};
+    return std::make_unique<ChainedReport>(stream, true, std::move(run));
+}
 
 }  // namespace
 
@@ -158,9 +135,15 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, name + DeleteCommandText::tr("--delete needs at least one file\n"));
         return kDeleteUsage;
     }
-    std::optional<ReportFile> report;
+    if (!command.sign_key.empty()) {
+        if (const QString problem = KeyProblem(command.sign_key); !problem.isEmpty()) {
+            Print(err, name + problem + QLatin1Char('\n'));
+            return kDeleteUsage;
+        }
+    }
+    std::unique_ptr<ChainedReport> report;
     try {
-        report.emplace(command.report);
+        report = OpenReport(command.report, command);
     } catch (const std::runtime_error& error) {
         Print(err, name + QString::fromStdString(error.what()) + QLatin1Char('\n'));
         return kDeleteUsage;
@@ -275,11 +258,18 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     stops.reset();
 
     const std::lock_guard lock(mutex);
-    const bool report_failed = report->failed();
+    report->Close();
+    bool report_failed = report->failed();
     report.reset();
     if (report_failed) {
         Print(err, name + DeleteCommandText::tr("the report %1 could not be written completely\n")
                               .arg(DisplayText(command.report)));
+    } else if (!command.sign_key.empty()) {
+        if (const QString problem = SignReport(command.report, command.sign_key);
+            !problem.isEmpty()) {
+            Print(err, name + problem + QLatin1Char('\n'));
+            report_failed = true;
+        }
     }
     if (const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally)) {
         QString text = name + outcome->message;

@@ -17,6 +17,8 @@ struct DeleteCommand {
     VerifyMode verify = VerifyMode::kSample;
     // Where a line per file goes: a file, "-" for standard output, or none.
     std::string report;
+    // The key that signs the report once it is closed; empty: unsigned.
+    std::string sign_key;
 };
 
 // Exit codes: every file deleted and none found moved or not overwritten;

@@ -41,6 +41,20 @@ std::string SerialFromVpdPage(const fs::path& path) {
     return serial;
 }
 
+// What udev found out about a block device ("MAJ:MIN"), from the database
+// it keeps of each: disks whose driver names no model or serial in sysfs
+// (virtio, some USB bridges) often have them there.
+std::string UdevProperty(const fs::path& udev_root, const std::string& numbers,
+                         std::string_view key) {
+    std::ifstream in(udev_root / ("b" + numbers), std::ios::binary);
+    const std::string prefix = "E:" + std::string(key) + "=";
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(prefix))
+            return line.substr(prefix.size());
+    }
+    return {};
+}
+
 FileSystemFacts MountFacts(int fd) {
     const auto mount = MountOf(fd);
     if (!mount) {
@@ -51,7 +65,8 @@ FileSystemFacts MountFacts(int fd) {
 
 }  // namespace
 
-DeviceFacts DeviceFactsOf(dev_t device, const fs::path& sysfs_root, const fs::path& dev_root) {
+DeviceFacts DeviceFactsOf(dev_t device, const fs::path& sysfs_root, const fs::path& dev_root,
+                          const fs::path& udev_root) {
     DeviceFacts facts;
     if (const auto node = BlockDeviceNode(device, sysfs_root, dev_root))
         facts.node = node->string();
@@ -70,6 +85,13 @@ DeviceFacts DeviceFactsOf(dev_t device, const fs::path& sysfs_root, const fs::pa
         facts.serial = ReadAttribute(sys / "serial");
     if (facts.serial.empty())
         facts.serial = SerialFromVpdPage(sys / "device" / "vpd_pg80");
+    if (facts.model.empty() || facts.serial.empty()) {
+        const std::string disk = ReadAttribute(sys / "dev");
+        if (facts.model.empty())
+            facts.model = UdevProperty(udev_root, disk, "ID_MODEL");
+        if (facts.serial.empty())
+            facts.serial = UdevProperty(udev_root, disk, "ID_SERIAL_SHORT");
+    }
     const std::string rotational = ReadAttribute(sys / "queue" / "rotational");
     if (rotational == "0" || rotational == "1")
         facts.rotational = rotational == "1";

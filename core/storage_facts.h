@@ -87,8 +87,10 @@ std::optional<LoopImage> LoopImageAt(const std::filesystem::path& sysfs_device);
 std::optional<dev_t> FileSystemDevice(int fd);
 
 // The facts of the disk that holds the block device `device`: a partition's
-// model and serial are its disk's.
+// model and serial are its disk's; where sysfs does not give them, udev's
+// database under `udev_root` may.
 DeviceFacts DeviceFactsOf(dev_t device, const std::filesystem::path& sysfs_root = "/sys",
-                          const std::filesystem::path& dev_root = "/dev");
+                          const std::filesystem::path& dev_root = "/dev",
+                          const std::filesystem::path& udev_root = "/run/udev/data");
 
 }  // namespace tarnex

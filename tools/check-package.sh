@@ -78,6 +78,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in fonts-liberation libqt6widgets6; do
     [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *openssh-client* ]] || fail "Recommends lacks openssh-client: $recommends"
 
 desktop_entry="$staging/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects the desktop entry"

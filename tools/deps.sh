@@ -35,6 +35,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(systemd)
     # The shell completions are tried in the shells they are for.
     packages+=(zsh fish)
+    # Reports are signed with ssh-keygen, and certificates read back as text.
+    packages+=(openssh-client poppler-utils)
     # The end-to-end check reads the windows through AT-SPI on a bus of its own.
     packages+=(at-spi2-core python3-pyatspi dbus-daemon dbus-bin dbus-x11)
 fi

@@ -32,6 +32,355 @@
     </message>
 </context>
 <context>
+    <name>Certificate</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>kind unknown</source>
+        <translation>Art unbekannt</translation>
+    </message>
+    <message>
+        <source>rotational</source>
+        <translation>rotierend</translation>
+    </message>
+    <message>
+        <source>solid-state</source>
+        <translation>Solid-State</translation>
+    </message>
+    <message>
+        <source>Disk: %1, serial %2, %3 (%4). File system: %5 at %6.</source>
+        <translation>Datenträger: %1, Seriennummer %2, %3 (%4). Dateisystem: %5 in %6.</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was verified on the device</source>
+        <translation>Gelöscht; das Überschreiben wurde auf dem Gerät geprüft</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was read back through the file</source>
+        <translation>Gelöscht; das Überschreiben wurde über die Datei zurückgelesen</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite went to other blocks: the old contents may remain in free blocks</source>
+        <translation>Gelöscht; das Überschreiben ging in andere Blöcke: der alte Inhalt kann in freien Blöcken bleiben</translation>
+    </message>
+    <message>
+        <source>Deleted; some of the old blocks do not hold the pattern</source>
+        <translation>Gelöscht; einige der alten Blöcke enthalten das Muster nicht</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite could not be verified</source>
+        <translation>Gelöscht; das Überschreiben konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>the files of a folder</source>
+        <translation>die Dateien eines Ordners</translation>
+    </message>
+    <message>
+        <source>the files of the Trash</source>
+        <translation>die Dateien des Papierkorbs</translation>
+    </message>
+    <message>
+        <source>the free space of a file system</source>
+        <translation>der freie Speicher eines Dateisystems</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>The free space of the file system was filled with files of a generated pattern, flushed to the device, and the files were removed. What the fill could not reach is given below with the figures.</source>
+        <translation>Der freie Speicher des Dateisystems wurde mit Dateien eines erzeugten Musters gefüllt, auf das Gerät geschrieben, und die Dateien wurden entfernt. Was die Füllung nicht erreichen konnte, steht unten bei den Zahlen.</translation>
+    </message>
+    <message>
+        <source>every overwritten block was read back</source>
+        <translation>jeder überschriebene Block wurde zurückgelesen</translation>
+    </message>
+    <message>
+        <source>nothing was read back; only the block maps before and after the overwrite were compared</source>
+        <translation>nichts wurde zurückgelesen; nur die Blocklisten vor und nach dem Überschreiben wurden verglichen</translation>
+    </message>
+    <message>
+        <source>samples of the overwritten blocks were read back, spread over the whole file; a block not read is not proven</source>
+        <translation>Stichproben der überschriebenen Blöcke, über die ganze Datei verteilt, wurden zurückgelesen; ein nicht gelesener Block ist nicht bewiesen</translation>
+    </message>
+    <message>
+        <source>Each file was renamed to throwaway names, its data blocks were overwritten once, in place, with a generated pattern, and flushed to the device. Then the overwrite was verified (mode: %1): %2. Then the file was cut to zero length and its name erased. Where a step was not done, the file&apos;s line says so.</source>
+        <translation>Jede Datei wurde in Wegwerfnamen umbenannt, ihre Datenblöcke wurden einmal an Ort und Stelle mit einem erzeugten Muster überschrieben und auf das Gerät geschrieben. Dann wurde das Überschreiben geprüft (Modus: %1): %2. Dann wurde die Datei auf die Länge null gekürzt und ihr Name gelöscht. Wo ein Schritt nicht getan wurde, sagt es die Zeile der Datei.</translation>
+    </message>
+    <message>
+        <source>Spare cells of solid-state drives: such a drive writes an overwrite to cells of its own choosing, and older copies in its spare cells are out of reach of any overwrite and of this verification. (Stated for every disk that is solid-state or whose kind is unknown.)</source>
+        <translation>Reservezellen von Solid-State-Laufwerken: ein solches Laufwerk schreibt ein Überschreiben in Zellen seiner Wahl, und ältere Kopien in seinen Reservezellen sind für jedes Überschreiben und für diese Prüfung unerreichbar. (Angegeben für jeden Datenträger, der Solid-State ist oder dessen Art unbekannt ist.)</translation>
+    </message>
+    <message>
+        <source>Remapped sectors and the disk&apos;s own caches: what a disk has moved away from its bad sectors is beyond what any program can write or read.</source>
+        <translation>Umgelagerte Sektoren und die eigenen Caches des Datenträgers: was ein Datenträger aus seinen defekten Sektoren verlagert hat, kann kein Programm schreiben oder lesen.</translation>
+    </message>
+    <message>
+        <source>Journal copies: the file system keeps a journal, which may hold copies of data or names written earlier; the overwrite does not reach it.</source>
+        <translation>Kopien im Journal: das Dateisystem führt ein Journal, das Kopien früher geschriebener Daten oder Namen enthalten kann; das Überschreiben erreicht es nicht.</translation>
+    </message>
+    <message>
+        <source>Copy-on-write: the file system writes changes to new blocks, so the old blocks may remain until they are reused.</source>
+        <translation>Copy-on-Write: das Dateisystem schreibt Änderungen in neue Blöcke, daher können die alten Blöcke bleiben, bis sie wiederverwendet werden.</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Schnappschüsse: ein vor dem Lauf erstellter Schnappschuss des Dateisystems oder des Speichers darunter (ein Volume, der Datenträger einer virtuellen Maschine) behält den alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
+        <translation>Geteilte Blöcke: Blöcke, die eine Datei mit anderen Dateien teilte, bleiben bei diesen Dateien.</translation>
+    </message>
+    <message>
+        <source>Storage out of reach: a network, user-space, union or memory file system decides itself where data goes; nothing on it was proven on a device.</source>
+        <translation>Unerreichbarer Speicher: ein Netzwerk-, Userspace-, Union- oder Speicherdateisystem entscheidet selbst, wohin Daten gehen; nichts darauf wurde auf einem Gerät bewiesen.</translation>
+    </message>
+    <message>
+        <source>Other names: a file had other names, which were not deleted.</source>
+        <translation>Andere Namen: eine Datei hatte andere Namen, die nicht gelöscht wurden.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Belegter Speicher: die vorhandenen Dateien und der freie Speicher, den die Füllung nicht nehmen konnte (oben angegeben), wurden nicht überschrieben; ebenso wenig anderswo aufbewahrte Kopien gelöschter Dateien (Sicherungen, andere Datenträger).</translation>
+    </message>
+    <message>
+        <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
+        <translation>Andere Kopien einer Datei: Sicherungen, von Programmen angelegte Kopien (gespeicherte Versionen, Caches, Vorschaubilder, Auslagerung) und Dateien mit demselben Inhalt sind nicht unter den aufgeführten Dateien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) may have their old contents left on the disk, as their verdicts say.</source>
+        <translation>
+            <numerusform>%n Datei kann ihren alten Inhalt auf dem Datenträger haben, wie ihr Ergebnis sagt.</numerusform>
+            <numerusform>%n Dateien können ihren alten Inhalt auf dem Datenträger haben, wie ihre Ergebnisse sagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be verified: nothing is proven of where their old contents went.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geprüft werden: nichts ist bewiesen, wohin ihr alter Inhalt ging.</numerusform>
+            <numerusform>%n Dateien konnten nicht geprüft werden: nichts ist bewiesen, wohin ihr alter Inhalt ging.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checked on the device</source>
+        <translation>auf dem Gerät geprüft</translation>
+    </message>
+    <message>
+        <source>checked through the file, past the cache</source>
+        <translation>über die Datei geprüft, am Cache vorbei</translation>
+    </message>
+    <message>
+        <source>checked by the block maps only</source>
+        <translation>nur über die Blocklisten geprüft</translation>
+    </message>
+    <message>
+        <source>nothing could be checked</source>
+        <translation>nichts konnte geprüft werden</translation>
+    </message>
+    <message>
+        <source>not overwritten: %1</source>
+        <translation>nicht überschrieben: %1</translation>
+    </message>
+    <message>
+        <source>left as: %1</source>
+        <translation>hinterlassen als: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>fertig: gefüllt und zurückgegeben</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>vom Benutzer angehalten; die Fülldateien sind entfernt</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>abgelehnt: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>verneint: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Free before</source>
+        <translation>Frei vorher</translation>
+    </message>
+    <message>
+        <source>Overwritten and flushed</source>
+        <translation>Überschrieben und geschrieben</translation>
+    </message>
+    <message>
+        <source>Free when full, not reached</source>
+        <translation>Frei bei voll, nicht erreicht</translation>
+    </message>
+    <message>
+        <source>Of that, the superuser&apos;s reserve</source>
+        <translation>Davon die Reserve des Superusers</translation>
+    </message>
+    <message>
+        <source>Free after</source>
+        <translation>Frei nachher</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Size of the files</source>
+        <translation>Größe der Dateien</translation>
+    </message>
+    <message>
+        <source>Bytes checked</source>
+        <translation>Geprüfte Byte</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>Der Lauf</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>What was deleted</source>
+        <translation>Was gelöscht wurde</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (Benutzerkennung %2)</translation>
+    </message>
+    <message>
+        <source>On the host</source>
+        <translation>Auf dem Rechner</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Der Bericht</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>%1 is there, but is no good signature of this report</source>
+        <translation>%1 ist da, aber keine gültige Signatur dieses Berichts</translation>
+    </message>
+    <message>
+        <source>signed with the %1 key, in %2</source>
+        <translation>signiert mit dem Schlüssel %1, in %2</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>To check it</source>
+        <translation>Zum Prüfen</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>Die Dateien</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Certificate of deletion</source>
+        <translation>Löschbescheinigung</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Was Tarnex getan und was seine Prüfung bewiesen hat, wie sein Bericht es festhält. Es beansprucht die Einhaltung keiner Norm.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>Der freie Speicher</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Was dies nicht erreicht</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
+        <translation>tarnex: %1 ist nicht vollständig, daher wurde keine Bescheinigung geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the certificate %1: %2</source>
+        <translation>tarnex: die Bescheinigung %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
@@ -171,24 +520,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--wipe-free-space braucht genau einen Ordner</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
         <translation>Mit --delete --trash: nur, was länger als DAYS Tage im Papierkorb liegt, nach dem Datum, das der Papierkorb zu jedem Eintrag führt; was kein lesbares Datum hat, bleibt.</translation>
     </message>
@@ -211,6 +542,80 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     <message>
         <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
         <translation>--older-than ist eine Zahl von Tagen bis 36500, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
+        <translation>Mit --report=FILE: den Bericht, sobald er abgeschlossen ist, mit dem OpenSSH-Schlüssel KEY in FILE.sig signieren (ssh-keygen -Y sign).</translation>
+    </message>
+    <message>
+        <source>Say whether REPORT is whole as it was written, naming the first line that was changed, removed or moved, and, when it is signed, with which key. Exit code 0 when it is whole (and with --signer, signed by one of them), 1 when not.</source>
+        <translation>Sagen, ob REPORT so vollständig ist, wie er geschrieben wurde, mit der ersten geänderten, entfernten oder verschobenen Zeile, und, wenn er signiert ist, mit welchem Schlüssel. Rückgabewert 0, wenn er vollständig ist (und mit --signer von einem von ihnen signiert), 1, wenn nicht.</translation>
+    </message>
+    <message>
+        <source>With --check-report: the report must be signed by a key of this allowed signers file (as ssh-keygen reads it).</source>
+        <translation>Mit --check-report: der Bericht muss mit einem Schlüssel aus dieser Datei erlaubter Signierer signiert sein (wie ssh-keygen sie liest).</translation>
+    </message>
+    <message>
+        <source>Render the whole report REPORT as a certificate of what was done and proven, as HTML on standard output or into the file of -o.</source>
+        <translation>Den vollständigen Bericht REPORT als Bescheinigung dessen ausgeben, was getan und bewiesen wurde, als HTML auf der Standardausgabe oder in die Datei von -o.</translation>
+    </message>
+    <message>
+        <source>With --certificate: the file to write, a PDF when its name ends in .pdf, HTML when in .html or .htm.</source>
+        <translation>Mit --certificate: die zu schreibende Datei, ein PDF, wenn ihr Name auf .pdf endet, HTML bei .html oder .htm.</translation>
+    </message>
+    <message>
+        <source>--sign needs --report=FILE, a file to sign</source>
+        <translation>--sign erfordert --report=FILE, eine Datei zum Signieren</translation>
+    </message>
+    <message>
+        <source>--sign needs a KEY</source>
+        <translation>--sign erfordert einen KEY</translation>
+    </message>
+    <message>
+        <source>--signer goes with --check-report</source>
+        <translation>--signer gehört zu --check-report</translation>
+    </message>
+    <message>
+        <source>-o goes with --certificate</source>
+        <translation>-o gehört zu --certificate</translation>
+    </message>
+    <message>
+        <source>--%1 takes no other mode</source>
+        <translation>--%1 nimmt keinen anderen Modus</translation>
+    </message>
+    <message>
+        <source>--%1 needs one REPORT</source>
+        <translation>--%1 erfordert einen REPORT</translation>
+    </message>
+    <message>
+        <source>--signer needs an ALLOWED_SIGNERS file</source>
+        <translation>--signer erfordert eine Datei ALLOWED_SIGNERS</translation>
+    </message>
+    <message>
+        <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
+        <translation>-o nennt eine .pdf- oder .html-Datei, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1560,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
         <translation>tarnex: --wipe-free-space braucht einen Ordner, und %1 ist keiner</translation>
     </message>
+    <message>
+        <source>tarnex: the report %1 could not be written completely</source>
+        <translation>tarnex: der Bericht %1 konnte nicht vollständig geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1241,6 +1650,99 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCheck</name>
+    <message>
+        <source>the report is empty</source>
+        <translation>der Bericht ist leer</translation>
+    </message>
+    <message>
+        <source>line %1 is not a line of a report</source>
+        <translation>Zeile %1 ist keine Zeile eines Berichts</translation>
+    </message>
+    <message>
+        <source>line %1 has no hash of the line before it</source>
+        <translation>Zeile %1 hat keinen Hash der Zeile davor</translation>
+    </message>
+    <message>
+        <source>line 1 is not the report&apos;s first line: a line before it was removed, or it was changed or moved</source>
+        <translation>Zeile 1 ist nicht die erste Zeile des Berichts: eine Zeile davor wurde entfernt, oder sie wurde geändert oder verschoben</translation>
+    </message>
+    <message>
+        <source>line %1 does not follow line %2: one of them was changed, or a line between them removed, or lines were moved</source>
+        <translation>Zeile %1 folgt nicht auf Zeile %2: eine von beiden wurde geändert, eine Zeile dazwischen entfernt, oder Zeilen wurden verschoben</translation>
+    </message>
+    <message>
+        <source>the closing line %1 does not match the lines before it: a line was changed, removed or moved</source>
+        <translation>die Schlusszeile %1 passt nicht zu den Zeilen davor: eine Zeile wurde geändert, entfernt oder verschoben</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the report&apos;s closing line</source>
+        <translation>Zeile %1 steht nach der Schlusszeile des Berichts</translation>
+    </message>
+    <message>
+        <source>the report has no closing line after line %1: the run was cut short, or its end was removed</source>
+        <translation>der Bericht hat nach Zeile %1 keine Schlusszeile: der Lauf wurde abgebrochen, oder sein Ende wurde entfernt</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>der Bericht %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: not whole: %2</source>
+        <translation>%1: nicht vollständig: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: whole, %n line(s) and the closing line; SHA-256 %2</source>
+        <translation>
+            <numerusform>%1: vollständig, %n Zeile und die Schlusszeile; SHA-256 %2</numerusform>
+            <numerusform>%1: vollständig, %n Zeilen und die Schlusszeile; SHA-256 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not signed</source>
+        <translation>%1: nicht signiert</translation>
+    </message>
+    <message>
+        <source>%1: signed with the %2 key; whose key it is was not checked (give --signer=ALLOWED_SIGNERS)</source>
+        <translation>%1: signiert mit dem Schlüssel %2; wessen Schlüssel das ist, wurde nicht geprüft (--signer=ALLOWED_SIGNERS angeben)</translation>
+    </message>
+    <message>
+        <source>%1: signed by %2 with the %3 key</source>
+        <translation>%1: signiert von %2 mit dem Schlüssel %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignature</name>
+    <message>
+        <source>cannot run ssh-keygen: %1 (the package openssh-client has it)</source>
+        <translation>ssh-keygen kann nicht ausgeführt werden: %1 (das Paket openssh-client enthält es)</translation>
+    </message>
+    <message>
+        <source>ssh-keygen ended with %1</source>
+        <translation>ssh-keygen endete mit %1</translation>
+    </message>
+    <message>
+        <source>cannot read the key %1: %2</source>
+        <translation>der Schlüssel %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot sign the report %1 with %2: %3</source>
+        <translation>der Bericht %1 kann nicht mit %2 signiert werden: %3</translation>
+    </message>
+    <message>
+        <source>the report is not signed: there is no %1</source>
+        <translation>der Bericht ist nicht signiert: es gibt kein %1</translation>
+    </message>
+    <message>
+        <source>no key of %1 made the signature %2</source>
+        <translation>kein Schlüssel aus %1 hat die Signatur %2 erstellt</translation>
+    </message>
+    <message>
+        <source>the signature %1 does not match the report: %2</source>
+        <translation>die Signatur %1 passt nicht zum Bericht: %2</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2522,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (Datei %2 von %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Bescheinigung speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>PDF-Dokument (*.pdf);;Webseite (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2072,6 +2582,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Not &amp;Now</source>
         <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>&amp;Bescheinigung speichern…</translation>
     </message>
 </context>
 <context>

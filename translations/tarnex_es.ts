@@ -32,6 +32,355 @@
     </message>
 </context>
 <context>
+    <name>Certificate</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>kind unknown</source>
+        <translation>tipo desconocido</translation>
+    </message>
+    <message>
+        <source>rotational</source>
+        <translation>rotacional</translation>
+    </message>
+    <message>
+        <source>solid-state</source>
+        <translation>de estado sólido</translation>
+    </message>
+    <message>
+        <source>Disk: %1, serial %2, %3 (%4). File system: %5 at %6.</source>
+        <translation>Disco: %1, número de serie %2, %3 (%4). Sistema de archivos: %5 en %6.</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was verified on the device</source>
+        <translation>Eliminado; la sobrescritura se verificó en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was read back through the file</source>
+        <translation>Eliminado; la sobrescritura se volvió a leer a través del archivo</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite went to other blocks: the old contents may remain in free blocks</source>
+        <translation>Eliminado; la sobrescritura fue a otros bloques: el contenido antiguo puede quedar en bloques libres</translation>
+    </message>
+    <message>
+        <source>Deleted; some of the old blocks do not hold the pattern</source>
+        <translation>Eliminado; algunos de los bloques antiguos no contienen el patrón</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>No eliminado</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite could not be verified</source>
+        <translation>Eliminado; no se pudo verificar la sobrescritura</translation>
+    </message>
+    <message>
+        <source>the files of a folder</source>
+        <translation>los archivos de una carpeta</translation>
+    </message>
+    <message>
+        <source>the files of the Trash</source>
+        <translation>los archivos de la Papelera</translation>
+    </message>
+    <message>
+        <source>the free space of a file system</source>
+        <translation>el espacio libre de un sistema de archivos</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>archivos</translation>
+    </message>
+    <message>
+        <source>The free space of the file system was filled with files of a generated pattern, flushed to the device, and the files were removed. What the fill could not reach is given below with the figures.</source>
+        <translation>El espacio libre del sistema de archivos se llenó con archivos de un patrón generado, se volcó al dispositivo y los archivos se quitaron. Lo que el llenado no pudo alcanzar figura abajo con las cifras.</translation>
+    </message>
+    <message>
+        <source>every overwritten block was read back</source>
+        <translation>se volvió a leer cada bloque sobrescrito</translation>
+    </message>
+    <message>
+        <source>nothing was read back; only the block maps before and after the overwrite were compared</source>
+        <translation>no se volvió a leer nada; solo se compararon los mapas de bloques de antes y después de la sobrescritura</translation>
+    </message>
+    <message>
+        <source>samples of the overwritten blocks were read back, spread over the whole file; a block not read is not proven</source>
+        <translation>se volvieron a leer muestras de los bloques sobrescritos, repartidas por todo el archivo; un bloque no leído no está probado</translation>
+    </message>
+    <message>
+        <source>Each file was renamed to throwaway names, its data blocks were overwritten once, in place, with a generated pattern, and flushed to the device. Then the overwrite was verified (mode: %1): %2. Then the file was cut to zero length and its name erased. Where a step was not done, the file&apos;s line says so.</source>
+        <translation>Cada archivo se renombró con nombres desechables, sus bloques de datos se sobrescribieron una vez, en su sitio, con un patrón generado, y se volcaron al dispositivo. Después se verificó la sobrescritura (modo: %1): %2. Después el archivo se cortó a longitud cero y su nombre se borró. Donde un paso no se hizo, lo dice la línea del archivo.</translation>
+    </message>
+    <message>
+        <source>Spare cells of solid-state drives: such a drive writes an overwrite to cells of its own choosing, and older copies in its spare cells are out of reach of any overwrite and of this verification. (Stated for every disk that is solid-state or whose kind is unknown.)</source>
+        <translation>Celdas de reserva de las unidades de estado sólido: una unidad así escribe la sobrescritura en celdas que ella elige, y las copias antiguas en sus celdas de reserva quedan fuera del alcance de toda sobrescritura y de esta verificación. (Se indica para cada disco de estado sólido o de tipo desconocido.)</translation>
+    </message>
+    <message>
+        <source>Remapped sectors and the disk&apos;s own caches: what a disk has moved away from its bad sectors is beyond what any program can write or read.</source>
+        <translation>Sectores reasignados y las cachés propias del disco: lo que un disco ha movido fuera de sus sectores defectuosos está fuera del alcance de cualquier programa, para escribir o leer.</translation>
+    </message>
+    <message>
+        <source>Journal copies: the file system keeps a journal, which may hold copies of data or names written earlier; the overwrite does not reach it.</source>
+        <translation>Copias en el diario: el sistema de archivos lleva un diario, que puede guardar copias de datos o nombres escritos antes; la sobrescritura no lo alcanza.</translation>
+    </message>
+    <message>
+        <source>Copy-on-write: the file system writes changes to new blocks, so the old blocks may remain until they are reused.</source>
+        <translation>Copia en escritura: el sistema de archivos escribe los cambios en bloques nuevos, así que los bloques antiguos pueden quedar hasta que se reutilicen.</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Instantáneas: una instantánea del sistema de archivos o del almacenamiento bajo él (un volumen, el disco de una máquina virtual) tomada antes de la ejecución guarda el contenido antiguo.</translation>
+    </message>
+    <message>
+        <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
+        <translation>Bloques compartidos: los bloques que un archivo compartía con otros archivos se quedan con esos archivos.</translation>
+    </message>
+    <message>
+        <source>Storage out of reach: a network, user-space, union or memory file system decides itself where data goes; nothing on it was proven on a device.</source>
+        <translation>Almacenamiento fuera de alcance: un sistema de archivos de red, de espacio de usuario, de unión o en memoria decide él mismo adónde van los datos; nada en él se probó en un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other names: a file had other names, which were not deleted.</source>
+        <translation>Otros nombres: un archivo tenía otros nombres, que no se eliminaron.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espacio en uso: los archivos que existen y el espacio libre que el llenado no pudo tomar (indicado arriba) no se sobrescribieron; tampoco las copias de archivos eliminados guardadas en otro lugar (copias de seguridad, otros discos).</translation>
+    </message>
+    <message>
+        <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
+        <translation>Otras copias de un archivo: las copias de seguridad, las copias que hicieron los programas (versiones guardadas, cachés, miniaturas, intercambio) y los archivos con el mismo contenido no están entre los archivos listados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) may have their old contents left on the disk, as their verdicts say.</source>
+        <translation>
+            <numerusform>%n archivo puede tener su contenido antiguo en el disco, como dice su veredicto.</numerusform>
+            <numerusform>%n archivos pueden tener su contenido antiguo en el disco, como dicen sus veredictos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be verified: nothing is proven of where their old contents went.</source>
+        <translation>
+            <numerusform>%n archivo no se pudo verificar: no está probado adónde fue su contenido antiguo.</numerusform>
+            <numerusform>%n archivos no se pudieron verificar: no está probado adónde fue su contenido antiguo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checked on the device</source>
+        <translation>verificado en el dispositivo</translation>
+    </message>
+    <message>
+        <source>checked through the file, past the cache</source>
+        <translation>verificado a través del archivo, sin la caché</translation>
+    </message>
+    <message>
+        <source>checked by the block maps only</source>
+        <translation>verificado solo por los mapas de bloques</translation>
+    </message>
+    <message>
+        <source>nothing could be checked</source>
+        <translation>no se pudo verificar nada</translation>
+    </message>
+    <message>
+        <source>not overwritten: %1</source>
+        <translation>no sobrescrito: %1</translation>
+    </message>
+    <message>
+        <source>left as: %1</source>
+        <translation>quedó como: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>hecho: llenado y devuelto</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>detenido por el usuario; los archivos de llenado ya no están</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>rechazado: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinado: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Almacenamiento</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Free before</source>
+        <translation>Libre antes</translation>
+    </message>
+    <message>
+        <source>Overwritten and flushed</source>
+        <translation>Sobrescrito y volcado</translation>
+    </message>
+    <message>
+        <source>Free when full, not reached</source>
+        <translation>Libre con todo lleno, no alcanzado</translation>
+    </message>
+    <message>
+        <source>Of that, the superuser&apos;s reserve</source>
+        <translation>De ello, la reserva del superusuario</translation>
+    </message>
+    <message>
+        <source>Free after</source>
+        <translation>Libre después</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Size of the files</source>
+        <translation>Tamaño de los archivos</translation>
+    </message>
+    <message>
+        <source>Bytes checked</source>
+        <translation>Bytes verificados</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>La ejecución</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>What was deleted</source>
+        <translation>Qué se eliminó</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Ejecutado por</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (id de usuario %2)</translation>
+    </message>
+    <message>
+        <source>On the host</source>
+        <translation>En el equipo</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>El informe</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>%1 is there, but is no good signature of this report</source>
+        <translation>%1 está ahí, pero no es una firma válida de este informe</translation>
+    </message>
+    <message>
+        <source>signed with the %1 key, in %2</source>
+        <translation>firmado con la clave %1, en %2</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <translation>sin firmar</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>To check it</source>
+        <translation>Para verificarlo</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>Los archivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificado de eliminación</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Lo que Tarnex hizo y lo que su verificación probó, tal como lo registra su informe. No afirma cumplir ninguna norma.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>El espacio libre</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Lo que esto no alcanza</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
+        <translation>tarnex: %1 no está completo, así que no se escribió ningún certificado: %2</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the certificate %1: %2</source>
+        <translation>tarnex: no se puede escribir el certificado %1: %2</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>No se puede escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
@@ -171,24 +520,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--wipe-free-space requiere una sola carpeta</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
         <translation>Con --delete --trash: solo lo que lleva en la papelera más de DAYS días, según la fecha que la papelera guarda de cada elemento; lo que no tiene una fecha legible se queda.</translation>
     </message>
@@ -211,6 +542,80 @@ No se elimina nada antes de que lo confirme.</translation>
     <message>
         <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
         <translation>--older-than es un número de días hasta 36500, no «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
+        <translation>Con --report=FILE: firmar el informe, una vez cerrado, con la clave OpenSSH KEY en FILE.sig (ssh-keygen -Y sign).</translation>
+    </message>
+    <message>
+        <source>Say whether REPORT is whole as it was written, naming the first line that was changed, removed or moved, and, when it is signed, with which key. Exit code 0 when it is whole (and with --signer, signed by one of them), 1 when not.</source>
+        <translation>Decir si REPORT está completo tal como se escribió, nombrando la primera línea cambiada, quitada o movida, y, si está firmado, con qué clave. Código de salida 0 si está completo (y con --signer, firmado por uno de ellos), 1 si no.</translation>
+    </message>
+    <message>
+        <source>With --check-report: the report must be signed by a key of this allowed signers file (as ssh-keygen reads it).</source>
+        <translation>Con --check-report: el informe debe estar firmado por una clave de este archivo de firmantes permitidos (tal como lo lee ssh-keygen).</translation>
+    </message>
+    <message>
+        <source>Render the whole report REPORT as a certificate of what was done and proven, as HTML on standard output or into the file of -o.</source>
+        <translation>Presentar el informe completo REPORT como un certificado de lo que se hizo y se probó, en HTML por la salida estándar o en el archivo de -o.</translation>
+    </message>
+    <message>
+        <source>With --certificate: the file to write, a PDF when its name ends in .pdf, HTML when in .html or .htm.</source>
+        <translation>Con --certificate: el archivo que se escribe, un PDF si su nombre termina en .pdf, HTML si en .html o .htm.</translation>
+    </message>
+    <message>
+        <source>--sign needs --report=FILE, a file to sign</source>
+        <translation>--sign requiere --report=FILE, un archivo que firmar</translation>
+    </message>
+    <message>
+        <source>--sign needs a KEY</source>
+        <translation>--sign requiere una KEY</translation>
+    </message>
+    <message>
+        <source>--signer goes with --check-report</source>
+        <translation>--signer va con --check-report</translation>
+    </message>
+    <message>
+        <source>-o goes with --certificate</source>
+        <translation>-o va con --certificate</translation>
+    </message>
+    <message>
+        <source>--%1 takes no other mode</source>
+        <translation>--%1 no admite otro modo</translation>
+    </message>
+    <message>
+        <source>--%1 needs one REPORT</source>
+        <translation>--%1 requiere un REPORT</translation>
+    </message>
+    <message>
+        <source>--signer needs an ALLOWED_SIGNERS file</source>
+        <translation>--signer requiere un archivo ALLOWED_SIGNERS</translation>
+    </message>
+    <message>
+        <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
+        <translation>-o indica un archivo .pdf o .html, no &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1560,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
         <translation>tarnex: --wipe-free-space requiere una carpeta, y %1 no lo es</translation>
     </message>
+    <message>
+        <source>tarnex: the report %1 could not be written completely</source>
+        <translation>tarnex: el informe %1 no se pudo escribir por completo</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1241,6 +1650,99 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCheck</name>
+    <message>
+        <source>the report is empty</source>
+        <translation>el informe está vacío</translation>
+    </message>
+    <message>
+        <source>line %1 is not a line of a report</source>
+        <translation>la línea %1 no es una línea de un informe</translation>
+    </message>
+    <message>
+        <source>line %1 has no hash of the line before it</source>
+        <translation>la línea %1 no tiene el hash de la línea anterior</translation>
+    </message>
+    <message>
+        <source>line 1 is not the report&apos;s first line: a line before it was removed, or it was changed or moved</source>
+        <translation>la línea 1 no es la primera línea del informe: se quitó una línea anterior, o se cambió o movió</translation>
+    </message>
+    <message>
+        <source>line %1 does not follow line %2: one of them was changed, or a line between them removed, or lines were moved</source>
+        <translation>la línea %1 no sigue a la línea %2: una de ellas se cambió, se quitó una línea entre ambas, o se movieron líneas</translation>
+    </message>
+    <message>
+        <source>the closing line %1 does not match the lines before it: a line was changed, removed or moved</source>
+        <translation>la línea de cierre %1 no coincide con las líneas anteriores: se cambió, quitó o movió una línea</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the report&apos;s closing line</source>
+        <translation>la línea %1 viene después de la línea de cierre del informe</translation>
+    </message>
+    <message>
+        <source>the report has no closing line after line %1: the run was cut short, or its end was removed</source>
+        <translation>el informe no tiene línea de cierre después de la línea %1: la ejecución se interrumpió, o se quitó su final</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>no se puede leer el informe %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not whole: %2</source>
+        <translation>%1: no está completo: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: whole, %n line(s) and the closing line; SHA-256 %2</source>
+        <translation>
+            <numerusform>%1: completo, %n línea y la línea de cierre; SHA-256 %2</numerusform>
+            <numerusform>%1: completo, %n líneas y la línea de cierre; SHA-256 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not signed</source>
+        <translation>%1: sin firmar</translation>
+    </message>
+    <message>
+        <source>%1: signed with the %2 key; whose key it is was not checked (give --signer=ALLOWED_SIGNERS)</source>
+        <translation>%1: firmado con la clave %2; no se comprobó de quién es la clave (indique --signer=ALLOWED_SIGNERS)</translation>
+    </message>
+    <message>
+        <source>%1: signed by %2 with the %3 key</source>
+        <translation>%1: firmado por %2 con la clave %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignature</name>
+    <message>
+        <source>cannot run ssh-keygen: %1 (the package openssh-client has it)</source>
+        <translation>no se puede ejecutar ssh-keygen: %1 (lo trae el paquete openssh-client)</translation>
+    </message>
+    <message>
+        <source>ssh-keygen ended with %1</source>
+        <translation>ssh-keygen terminó con %1</translation>
+    </message>
+    <message>
+        <source>cannot read the key %1: %2</source>
+        <translation>no se puede leer la clave %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sign the report %1 with %2: %3</source>
+        <translation>no se puede firmar el informe %1 con %2: %3</translation>
+    </message>
+    <message>
+        <source>the report is not signed: there is no %1</source>
+        <translation>el informe no está firmado: no existe %1</translation>
+    </message>
+    <message>
+        <source>no key of %1 made the signature %2</source>
+        <translation>ninguna clave de %1 hizo la firma %2</translation>
+    </message>
+    <message>
+        <source>the signature %1 does not match the report: %2</source>
+        <translation>la firma %1 no corresponde al informe: %2</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2522,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (archivo %2 de %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Guardar certificado</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Documento PDF (*.pdf);;Página web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2072,6 +2582,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Not &amp;Now</source>
         <translation>A&amp;hora no</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>&amp;Guardar certificado…</translation>
     </message>
 </context>
 <context>

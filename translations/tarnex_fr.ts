@@ -32,6 +32,355 @@
     </message>
 </context>
 <context>
+    <name>Certificate</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>kind unknown</source>
+        <translation>type inconnu</translation>
+    </message>
+    <message>
+        <source>rotational</source>
+        <translation>rotatif</translation>
+    </message>
+    <message>
+        <source>solid-state</source>
+        <translation>à semi-conducteurs</translation>
+    </message>
+    <message>
+        <source>Disk: %1, serial %2, %3 (%4). File system: %5 at %6.</source>
+        <translation>Disque&#xa0;: %1, numéro de série %2, %3 (%4). Système de fichiers&#xa0;: %5 sur %6.</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was verified on the device</source>
+        <translation>Supprimé&#xa0;; l’écrasement a été vérifié sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was read back through the file</source>
+        <translation>Supprimé&#xa0;; l’écrasement a été relu à travers le fichier</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite went to other blocks: the old contents may remain in free blocks</source>
+        <translation>Supprimé&#xa0;; l’écrasement est allé dans d’autres blocs&#xa0;: l’ancien contenu peut rester dans des blocs libres</translation>
+    </message>
+    <message>
+        <source>Deleted; some of the old blocks do not hold the pattern</source>
+        <translation>Supprimé&#xa0;; certains des anciens blocs ne contiennent pas le motif</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Non supprimé</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite could not be verified</source>
+        <translation>Supprimé&#xa0;; l’écrasement n’a pas pu être vérifié</translation>
+    </message>
+    <message>
+        <source>the files of a folder</source>
+        <translation>les fichiers d’un dossier</translation>
+    </message>
+    <message>
+        <source>the files of the Trash</source>
+        <translation>les fichiers de la Corbeille</translation>
+    </message>
+    <message>
+        <source>the free space of a file system</source>
+        <translation>l’espace libre d’un système de fichiers</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>fichiers</translation>
+    </message>
+    <message>
+        <source>The free space of the file system was filled with files of a generated pattern, flushed to the device, and the files were removed. What the fill could not reach is given below with the figures.</source>
+        <translation>L’espace libre du système de fichiers a été rempli de fichiers d’un motif généré, écrit sur le périphérique, puis les fichiers ont été retirés. Ce que le remplissage n’a pas pu atteindre figure ci-dessous avec les chiffres.</translation>
+    </message>
+    <message>
+        <source>every overwritten block was read back</source>
+        <translation>chaque bloc écrasé a été relu</translation>
+    </message>
+    <message>
+        <source>nothing was read back; only the block maps before and after the overwrite were compared</source>
+        <translation>rien n’a été relu&#xa0;; seules les cartes de blocs d’avant et d’après l’écrasement ont été comparées</translation>
+    </message>
+    <message>
+        <source>samples of the overwritten blocks were read back, spread over the whole file; a block not read is not proven</source>
+        <translation>des échantillons des blocs écrasés, répartis sur tout le fichier, ont été relus&#xa0;; un bloc non lu n’est pas prouvé</translation>
+    </message>
+    <message>
+        <source>Each file was renamed to throwaway names, its data blocks were overwritten once, in place, with a generated pattern, and flushed to the device. Then the overwrite was verified (mode: %1): %2. Then the file was cut to zero length and its name erased. Where a step was not done, the file&apos;s line says so.</source>
+        <translation>Chaque fichier a été renommé en noms jetables, ses blocs de données ont été écrasés une fois, sur place, avec un motif généré, et écrits sur le périphérique. Puis l’écrasement a été vérifié (mode&#xa0;: %1)&#xa0;: %2. Puis le fichier a été ramené à une longueur nulle et son nom effacé. Là où une étape n’a pas été faite, la ligne du fichier le dit.</translation>
+    </message>
+    <message>
+        <source>Spare cells of solid-state drives: such a drive writes an overwrite to cells of its own choosing, and older copies in its spare cells are out of reach of any overwrite and of this verification. (Stated for every disk that is solid-state or whose kind is unknown.)</source>
+        <translation>Cellules de réserve des disques à semi-conducteurs&#xa0;: un tel disque écrit un écrasement dans des cellules de son choix, et les copies plus anciennes dans ses cellules de réserve sont hors de portée de tout écrasement et de cette vérification. (Indiqué pour chaque disque à semi-conducteurs ou de type inconnu.)</translation>
+    </message>
+    <message>
+        <source>Remapped sectors and the disk&apos;s own caches: what a disk has moved away from its bad sectors is beyond what any program can write or read.</source>
+        <translation>Secteurs réalloués et caches propres au disque&#xa0;: ce qu’un disque a déplacé hors de ses secteurs défectueux échappe à tout programme, en écriture comme en lecture.</translation>
+    </message>
+    <message>
+        <source>Journal copies: the file system keeps a journal, which may hold copies of data or names written earlier; the overwrite does not reach it.</source>
+        <translation>Copies dans le journal&#xa0;: le système de fichiers tient un journal, qui peut garder des copies de données ou de noms écrits auparavant&#xa0;; l’écrasement ne l’atteint pas.</translation>
+    </message>
+    <message>
+        <source>Copy-on-write: the file system writes changes to new blocks, so the old blocks may remain until they are reused.</source>
+        <translation>Copie sur écriture&#xa0;: le système de fichiers écrit les modifications dans de nouveaux blocs, donc les anciens blocs peuvent rester jusqu’à leur réutilisation.</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Instantanés&#xa0;: un instantané du système de fichiers ou du stockage en dessous (un volume, le disque d’une machine virtuelle) pris avant l’exécution garde l’ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
+        <translation>Blocs partagés&#xa0;: les blocs qu’un fichier partageait avec d’autres fichiers restent à ces fichiers.</translation>
+    </message>
+    <message>
+        <source>Storage out of reach: a network, user-space, union or memory file system decides itself where data goes; nothing on it was proven on a device.</source>
+        <translation>Stockage hors de portée&#xa0;: un système de fichiers réseau, en espace utilisateur, d’union ou en mémoire décide lui-même où vont les données&#xa0;; rien n’y a été prouvé sur un périphérique.</translation>
+    </message>
+    <message>
+        <source>Other names: a file had other names, which were not deleted.</source>
+        <translation>Autres noms&#xa0;: un fichier avait d’autres noms, qui n’ont pas été supprimés.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espace occupé&#xa0;: les fichiers existants et l’espace libre que le remplissage n’a pas pu prendre (indiqué plus haut) n’ont pas été écrasés&#xa0;; pas plus que les copies de fichiers supprimés gardées ailleurs (sauvegardes, autres disques).</translation>
+    </message>
+    <message>
+        <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
+        <translation>Autres copies d’un fichier&#xa0;: les sauvegardes, les copies faites par des programmes (versions enregistrées, caches, vignettes, swap) et les fichiers de même contenu ne font pas partie des fichiers listés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) may have their old contents left on the disk, as their verdicts say.</source>
+        <translation>
+            <numerusform>%n fichier peut avoir son ancien contenu sur le disque, comme le dit son verdict.</numerusform>
+            <numerusform>%n fichiers peuvent avoir leur ancien contenu sur le disque, comme le disent leurs verdicts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be verified: nothing is proven of where their old contents went.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être vérifié&#xa0;: rien ne prouve où est allé son ancien contenu.</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être vérifiés&#xa0;: rien ne prouve où est allé leur ancien contenu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checked on the device</source>
+        <translation>vérifié sur le périphérique</translation>
+    </message>
+    <message>
+        <source>checked through the file, past the cache</source>
+        <translation>vérifié à travers le fichier, sans le cache</translation>
+    </message>
+    <message>
+        <source>checked by the block maps only</source>
+        <translation>vérifié par les cartes de blocs seulement</translation>
+    </message>
+    <message>
+        <source>nothing could be checked</source>
+        <translation>rien n’a pu être vérifié</translation>
+    </message>
+    <message>
+        <source>not overwritten: %1</source>
+        <translation>non écrasé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>left as: %1</source>
+        <translation>laissé en l’état&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>terminé&#xa0;: rempli et rendu</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>arrêté par l’utilisateur&#xa0;; les fichiers de remplissage ont disparu</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>refusé&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>décliné&#xa0;: rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Free before</source>
+        <translation>Libre avant</translation>
+    </message>
+    <message>
+        <source>Overwritten and flushed</source>
+        <translation>Écrasé et écrit</translation>
+    </message>
+    <message>
+        <source>Free when full, not reached</source>
+        <translation>Libre une fois plein, non atteint</translation>
+    </message>
+    <message>
+        <source>Of that, the superuser&apos;s reserve</source>
+        <translation>Dont la réserve du superutilisateur</translation>
+    </message>
+    <message>
+        <source>Free after</source>
+        <translation>Libre après</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Size of the files</source>
+        <translation>Taille des fichiers</translation>
+    </message>
+    <message>
+        <source>Bytes checked</source>
+        <translation>Octets vérifiés</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>L’exécution</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>What was deleted</source>
+        <translation>Ce qui a été supprimé</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Exécuté par</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (identifiant d’utilisateur %2)</translation>
+    </message>
+    <message>
+        <source>On the host</source>
+        <translation>Sur l’hôte</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Le rapport</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>%1 is there, but is no good signature of this report</source>
+        <translation>%1 est là, mais n’est pas une signature valide de ce rapport</translation>
+    </message>
+    <message>
+        <source>signed with the %1 key, in %2</source>
+        <translation>signé avec la clé %1, dans %2</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>To check it</source>
+        <translation>Pour le vérifier</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>Les fichiers</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificat de suppression</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Ce que Tarnex a fait et ce que sa vérification a prouvé, tel que son rapport l’enregistre. Il ne revendique la conformité à aucune norme.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>L’espace libre</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Ce que cela n’atteint pas</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
+        <translation>tarnex&#xa0;: %1 n’est pas intact, aucun certificat n’a donc été écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the certificate %1: %2</source>
+        <translation>tarnex&#xa0;: impossible d’écrire le certificat %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Impossible d’écrire le rapport %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
@@ -171,24 +520,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--wipe-free-space nécessite un seul dossier</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete-folder DIR
-              %1 --check [--json] [--] PATH...
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-              %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-              %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
         <translation>Avec --delete --trash : seulement ce qui est dans la corbeille depuis plus de DAYS jours, selon la date que la corbeille garde pour chaque élément ; ce qui n&apos;a pas de date lisible reste.</translation>
     </message>
@@ -211,6 +542,80 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     <message>
         <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
         <translation>--older-than est un nombre de jours jusqu&apos;à 36500, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete-folder DIR
+              %1 --check [--json] [--] PATH...
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+              %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
+        <translation>Avec --report=FILE&#xa0;: signer le rapport, une fois clos, avec la clé OpenSSH KEY dans FILE.sig (ssh-keygen -Y sign).</translation>
+    </message>
+    <message>
+        <source>Say whether REPORT is whole as it was written, naming the first line that was changed, removed or moved, and, when it is signed, with which key. Exit code 0 when it is whole (and with --signer, signed by one of them), 1 when not.</source>
+        <translation>Dire si REPORT est intact tel qu’il a été écrit, en nommant la première ligne modifiée, retirée ou déplacée, et, s’il est signé, avec quelle clé. Code de sortie 0 s’il est intact (et avec --signer, signé par l’un d’eux), 1 sinon.</translation>
+    </message>
+    <message>
+        <source>With --check-report: the report must be signed by a key of this allowed signers file (as ssh-keygen reads it).</source>
+        <translation>Avec --check-report&#xa0;: le rapport doit être signé par une clé de ce fichier de signataires autorisés (tel que ssh-keygen le lit).</translation>
+    </message>
+    <message>
+        <source>Render the whole report REPORT as a certificate of what was done and proven, as HTML on standard output or into the file of -o.</source>
+        <translation>Rendre le rapport intact REPORT sous forme de certificat de ce qui a été fait et prouvé, en HTML sur la sortie standard ou dans le fichier de -o.</translation>
+    </message>
+    <message>
+        <source>With --certificate: the file to write, a PDF when its name ends in .pdf, HTML when in .html or .htm.</source>
+        <translation>Avec --certificate&#xa0;: le fichier à écrire, un PDF si son nom finit par .pdf, du HTML par .html ou .htm.</translation>
+    </message>
+    <message>
+        <source>--sign needs --report=FILE, a file to sign</source>
+        <translation>--sign nécessite --report=FILE, un fichier à signer</translation>
+    </message>
+    <message>
+        <source>--sign needs a KEY</source>
+        <translation>--sign nécessite une KEY</translation>
+    </message>
+    <message>
+        <source>--signer goes with --check-report</source>
+        <translation>--signer va avec --check-report</translation>
+    </message>
+    <message>
+        <source>-o goes with --certificate</source>
+        <translation>-o va avec --certificate</translation>
+    </message>
+    <message>
+        <source>--%1 takes no other mode</source>
+        <translation>--%1 n’admet aucun autre mode</translation>
+    </message>
+    <message>
+        <source>--%1 needs one REPORT</source>
+        <translation>--%1 nécessite un REPORT</translation>
+    </message>
+    <message>
+        <source>--signer needs an ALLOWED_SIGNERS file</source>
+        <translation>--signer nécessite un fichier ALLOWED_SIGNERS</translation>
+    </message>
+    <message>
+        <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
+        <translation>-o désigne un fichier .pdf ou .html, pas &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1560,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
         <translation>tarnex&#xa0;: --wipe-free-space nécessite un dossier, et %1 n&apos;en est pas un</translation>
     </message>
+    <message>
+        <source>tarnex: the report %1 could not be written completely</source>
+        <translation>tarnex&#xa0;: le rapport %1 n’a pas pu être écrit en entier</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1241,6 +1650,99 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCheck</name>
+    <message>
+        <source>the report is empty</source>
+        <translation>le rapport est vide</translation>
+    </message>
+    <message>
+        <source>line %1 is not a line of a report</source>
+        <translation>la ligne %1 n’est pas une ligne de rapport</translation>
+    </message>
+    <message>
+        <source>line %1 has no hash of the line before it</source>
+        <translation>la ligne %1 n’a pas de hachage de la ligne précédente</translation>
+    </message>
+    <message>
+        <source>line 1 is not the report&apos;s first line: a line before it was removed, or it was changed or moved</source>
+        <translation>la ligne 1 n’est pas la première ligne du rapport&#xa0;: une ligne avant elle a été retirée, ou elle a été modifiée ou déplacée</translation>
+    </message>
+    <message>
+        <source>line %1 does not follow line %2: one of them was changed, or a line between them removed, or lines were moved</source>
+        <translation>la ligne %1 ne suit pas la ligne %2&#xa0;: l’une d’elles a été modifiée, une ligne entre elles retirée, ou des lignes ont été déplacées</translation>
+    </message>
+    <message>
+        <source>the closing line %1 does not match the lines before it: a line was changed, removed or moved</source>
+        <translation>la ligne de clôture %1 ne correspond pas aux lignes précédentes&#xa0;: une ligne a été modifiée, retirée ou déplacée</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the report&apos;s closing line</source>
+        <translation>la ligne %1 vient après la ligne de clôture du rapport</translation>
+    </message>
+    <message>
+        <source>the report has no closing line after line %1: the run was cut short, or its end was removed</source>
+        <translation>le rapport n’a pas de ligne de clôture après la ligne %1&#xa0;: l’exécution a été interrompue, ou sa fin a été retirée</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>impossible de lire le rapport %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: not whole: %2</source>
+        <translation>%1&#xa0;: pas intact&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: whole, %n line(s) and the closing line; SHA-256 %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: intact, %n ligne et la ligne de clôture&#xa0;; SHA-256 %2</numerusform>
+            <numerusform>%1&#xa0;: intact, %n lignes et la ligne de clôture&#xa0;; SHA-256 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not signed</source>
+        <translation>%1&#xa0;: non signé</translation>
+    </message>
+    <message>
+        <source>%1: signed with the %2 key; whose key it is was not checked (give --signer=ALLOWED_SIGNERS)</source>
+        <translation>%1&#xa0;: signé avec la clé %2&#xa0;; à qui est cette clé n’a pas été vérifié (donnez --signer=ALLOWED_SIGNERS)</translation>
+    </message>
+    <message>
+        <source>%1: signed by %2 with the %3 key</source>
+        <translation>%1&#xa0;: signé par %2 avec la clé %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignature</name>
+    <message>
+        <source>cannot run ssh-keygen: %1 (the package openssh-client has it)</source>
+        <translation>impossible de lancer ssh-keygen&#xa0;: %1 (le paquet openssh-client le fournit)</translation>
+    </message>
+    <message>
+        <source>ssh-keygen ended with %1</source>
+        <translation>ssh-keygen s’est terminé avec %1</translation>
+    </message>
+    <message>
+        <source>cannot read the key %1: %2</source>
+        <translation>impossible de lire la clé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot sign the report %1 with %2: %3</source>
+        <translation>impossible de signer le rapport %1 avec %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the report is not signed: there is no %1</source>
+        <translation>le rapport n’est pas signé&#xa0;: %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>no key of %1 made the signature %2</source>
+        <translation>aucune clé de %1 n’a fait la signature %2</translation>
+    </message>
+    <message>
+        <source>the signature %1 does not match the report: %2</source>
+        <translation>la signature %1 ne correspond pas au rapport&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2522,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (fichier %2 sur %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Enregistrer le certificat</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Document PDF (*.pdf);;Page web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2072,6 +2582,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Not &amp;Now</source>
         <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>Enregi&amp;strer le certificat…</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,355 @@
     </message>
 </context>
 <context>
+    <name>Certificate</name>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>kind unknown</source>
+        <translation>tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>rotational</source>
+        <translation>rotazionale</translation>
+    </message>
+    <message>
+        <source>solid-state</source>
+        <translation>a stato solido</translation>
+    </message>
+    <message>
+        <source>Disk: %1, serial %2, %3 (%4). File system: %5 at %6.</source>
+        <translation>Disco: %1, numero di serie %2, %3 (%4). File system: %5 su %6.</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was verified on the device</source>
+        <translation>Eliminato; la sovrascrittura è stata verificata sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was read back through the file</source>
+        <translation>Eliminato; la sovrascrittura è stata riletta attraverso il file</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite went to other blocks: the old contents may remain in free blocks</source>
+        <translation>Eliminato; la sovrascrittura è finita in altri blocchi: il vecchio contenuto può restare in blocchi liberi</translation>
+    </message>
+    <message>
+        <source>Deleted; some of the old blocks do not hold the pattern</source>
+        <translation>Eliminato; alcuni dei vecchi blocchi non contengono lo schema</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Non eliminato</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite could not be verified</source>
+        <translation>Eliminato; non è stato possibile verificare la sovrascrittura</translation>
+    </message>
+    <message>
+        <source>the files of a folder</source>
+        <translation>i file di una cartella</translation>
+    </message>
+    <message>
+        <source>the files of the Trash</source>
+        <translation>i file del Cestino</translation>
+    </message>
+    <message>
+        <source>the free space of a file system</source>
+        <translation>lo spazio libero di un file system</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>The free space of the file system was filled with files of a generated pattern, flushed to the device, and the files were removed. What the fill could not reach is given below with the figures.</source>
+        <translation>Lo spazio libero del file system è stato riempito con file di uno schema generato, scritto sul dispositivo, e i file sono stati rimossi. Ciò che il riempimento non ha potuto raggiungere è indicato sotto con le cifre.</translation>
+    </message>
+    <message>
+        <source>every overwritten block was read back</source>
+        <translation>ogni blocco sovrascritto è stato riletto</translation>
+    </message>
+    <message>
+        <source>nothing was read back; only the block maps before and after the overwrite were compared</source>
+        <translation>non è stato riletto nulla; sono state confrontate solo le mappe dei blocchi prima e dopo la sovrascrittura</translation>
+    </message>
+    <message>
+        <source>samples of the overwritten blocks were read back, spread over the whole file; a block not read is not proven</source>
+        <translation>sono stati riletti campioni dei blocchi sovrascritti, distribuiti su tutto il file; un blocco non letto non è provato</translation>
+    </message>
+    <message>
+        <source>Each file was renamed to throwaway names, its data blocks were overwritten once, in place, with a generated pattern, and flushed to the device. Then the overwrite was verified (mode: %1): %2. Then the file was cut to zero length and its name erased. Where a step was not done, the file&apos;s line says so.</source>
+        <translation>Ogni file è stato rinominato con nomi usa e getta, i suoi blocchi di dati sono stati sovrascritti una volta, sul posto, con uno schema generato, e scritti sul dispositivo. Poi la sovrascrittura è stata verificata (modalità: %1): %2. Poi il file è stato ridotto a lunghezza zero e il suo nome cancellato. Dove un passo non è stato fatto, lo dice la riga del file.</translation>
+    </message>
+    <message>
+        <source>Spare cells of solid-state drives: such a drive writes an overwrite to cells of its own choosing, and older copies in its spare cells are out of reach of any overwrite and of this verification. (Stated for every disk that is solid-state or whose kind is unknown.)</source>
+        <translation>Celle di riserva delle unità a stato solido: un’unità del genere scrive la sovrascrittura in celle di sua scelta, e le copie più vecchie nelle sue celle di riserva sono fuori dalla portata di qualsiasi sovrascrittura e di questa verifica. (Indicato per ogni disco a stato solido o di tipo sconosciuto.)</translation>
+    </message>
+    <message>
+        <source>Remapped sectors and the disk&apos;s own caches: what a disk has moved away from its bad sectors is beyond what any program can write or read.</source>
+        <translation>Settori rimappati e cache proprie del disco: ciò che un disco ha spostato dai suoi settori difettosi è fuori dalla portata di qualsiasi programma, in scrittura e in lettura.</translation>
+    </message>
+    <message>
+        <source>Journal copies: the file system keeps a journal, which may hold copies of data or names written earlier; the overwrite does not reach it.</source>
+        <translation>Copie nel journal: il file system tiene un journal, che può contenere copie di dati o nomi scritti prima; la sovrascrittura non lo raggiunge.</translation>
+    </message>
+    <message>
+        <source>Copy-on-write: the file system writes changes to new blocks, so the old blocks may remain until they are reused.</source>
+        <translation>Copy-on-write: il file system scrive le modifiche in blocchi nuovi, quindi i vecchi blocchi possono restare finché non vengono riutilizzati.</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Snapshot: uno snapshot del file system o dello storage sottostante (un volume, il disco di una macchina virtuale) preso prima dell’esecuzione conserva il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
+        <translation>Blocchi condivisi: i blocchi che un file condivideva con altri file restano a quei file.</translation>
+    </message>
+    <message>
+        <source>Storage out of reach: a network, user-space, union or memory file system decides itself where data goes; nothing on it was proven on a device.</source>
+        <translation>Storage fuori portata: un file system di rete, in spazio utente, di unione o in memoria decide da sé dove vanno i dati; nulla su di esso è stato provato su un dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other names: a file had other names, which were not deleted.</source>
+        <translation>Altri nomi: un file aveva altri nomi, che non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Spazio in uso: i file esistenti e lo spazio libero che il riempimento non ha potuto prendere (indicato sopra) non sono stati sovrascritti; né le copie di file eliminati tenute altrove (backup, altri dischi).</translation>
+    </message>
+    <message>
+        <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
+        <translation>Altre copie di un file: i backup, le copie fatte dai programmi (versioni salvate, cache, miniature, swap) e i file con lo stesso contenuto non sono tra i file elencati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) may have their old contents left on the disk, as their verdicts say.</source>
+        <translation>
+            <numerusform>%n file può avere il vecchio contenuto sul disco, come dice il suo esito.</numerusform>
+            <numerusform>%n file possono avere il vecchio contenuto sul disco, come dicono i loro esiti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be verified: nothing is proven of where their old contents went.</source>
+        <translation>
+            <numerusform>%n file non è stato verificato: nulla prova dove sia finito il vecchio contenuto.</numerusform>
+            <numerusform>%n file non sono stati verificati: nulla prova dove sia finito il vecchio contenuto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checked on the device</source>
+        <translation>verificato sul dispositivo</translation>
+    </message>
+    <message>
+        <source>checked through the file, past the cache</source>
+        <translation>verificato attraverso il file, senza la cache</translation>
+    </message>
+    <message>
+        <source>checked by the block maps only</source>
+        <translation>verificato solo con le mappe dei blocchi</translation>
+    </message>
+    <message>
+        <source>nothing could be checked</source>
+        <translation>non è stato possibile verificare nulla</translation>
+    </message>
+    <message>
+        <source>not overwritten: %1</source>
+        <translation>non sovrascritto: %1</translation>
+    </message>
+    <message>
+        <source>left as: %1</source>
+        <translation>lasciato come: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>fatto: riempito e restituito</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>fermato dall’utente; i file di riempimento sono stati rimossi</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>rifiutato: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinato: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Free before</source>
+        <translation>Libero prima</translation>
+    </message>
+    <message>
+        <source>Overwritten and flushed</source>
+        <translation>Sovrascritto e scritto</translation>
+    </message>
+    <message>
+        <source>Free when full, not reached</source>
+        <translation>Libero a pieno, non raggiunto</translation>
+    </message>
+    <message>
+        <source>Of that, the superuser&apos;s reserve</source>
+        <translation>Di cui la riserva del superutente</translation>
+    </message>
+    <message>
+        <source>Free after</source>
+        <translation>Libero dopo</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size of the files</source>
+        <translation>Dimensione dei file</translation>
+    </message>
+    <message>
+        <source>Bytes checked</source>
+        <translation>Byte verificati</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>L’esecuzione</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>What was deleted</source>
+        <translation>Cosa è stato eliminato</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Eseguito da</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (id utente %2)</translation>
+    </message>
+    <message>
+        <source>On the host</source>
+        <translation>Sull’host</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Il rapporto</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>%1 is there, but is no good signature of this report</source>
+        <translation>%1 c’è, ma non è una firma valida di questo rapporto</translation>
+    </message>
+    <message>
+        <source>signed with the %1 key, in %2</source>
+        <translation>firmato con la chiave %1, in %2</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <translation>non firmato</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>To check it</source>
+        <translation>Per verificarlo</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>I file</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificato di eliminazione</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Ciò che Tarnex ha fatto e ciò che la sua verifica ha provato, come lo registra il suo rapporto. Non dichiara la conformità ad alcuno standard.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>Lo spazio libero</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>Ciò che questo non raggiunge</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
+        <translation>tarnex: %1 non è integro, quindi non è stato scritto alcun certificato: %2</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the certificate %1: %2</source>
+        <translation>tarnex: impossibile scrivere il certificato %1: %2</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere il rapporto %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
@@ -171,24 +520,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>--wipe-free-space richiede una sola cartella</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>Uso: %1 [opzioni] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
         <translation>Con --delete --trash: solo ciò che è nel cestino da più di DAYS giorni, secondo la data che il cestino tiene per ogni elemento; ciò che non ha una data leggibile resta.</translation>
     </message>
@@ -211,6 +542,80 @@ Nulla viene eliminato prima che lo confermi.</translation>
     <message>
         <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
         <translation>--older-than è un numero di giorni fino a 36500, non «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
+        <translation>Con --report=FILE: firma il rapporto, una volta chiuso, con la chiave OpenSSH KEY in FILE.sig (ssh-keygen -Y sign).</translation>
+    </message>
+    <message>
+        <source>Say whether REPORT is whole as it was written, naming the first line that was changed, removed or moved, and, when it is signed, with which key. Exit code 0 when it is whole (and with --signer, signed by one of them), 1 when not.</source>
+        <translation>Dire se REPORT è integro come è stato scritto, indicando la prima riga cambiata, rimossa o spostata, e, se è firmato, con quale chiave. Codice di uscita 0 se è integro (e con --signer, firmato da uno di loro), 1 se no.</translation>
+    </message>
+    <message>
+        <source>With --check-report: the report must be signed by a key of this allowed signers file (as ssh-keygen reads it).</source>
+        <translation>Con --check-report: il rapporto deve essere firmato da una chiave di questo file di firmatari ammessi (come lo legge ssh-keygen).</translation>
+    </message>
+    <message>
+        <source>Render the whole report REPORT as a certificate of what was done and proven, as HTML on standard output or into the file of -o.</source>
+        <translation>Rendere il rapporto integro REPORT come certificato di ciò che è stato fatto e provato, in HTML sull’output standard o nel file di -o.</translation>
+    </message>
+    <message>
+        <source>With --certificate: the file to write, a PDF when its name ends in .pdf, HTML when in .html or .htm.</source>
+        <translation>Con --certificate: il file da scrivere, un PDF se il nome finisce in .pdf, HTML se in .html o .htm.</translation>
+    </message>
+    <message>
+        <source>--sign needs --report=FILE, a file to sign</source>
+        <translation>--sign richiede --report=FILE, un file da firmare</translation>
+    </message>
+    <message>
+        <source>--sign needs a KEY</source>
+        <translation>--sign richiede una KEY</translation>
+    </message>
+    <message>
+        <source>--signer goes with --check-report</source>
+        <translation>--signer va con --check-report</translation>
+    </message>
+    <message>
+        <source>-o goes with --certificate</source>
+        <translation>-o va con --certificate</translation>
+    </message>
+    <message>
+        <source>--%1 takes no other mode</source>
+        <translation>--%1 non ammette altre modalità</translation>
+    </message>
+    <message>
+        <source>--%1 needs one REPORT</source>
+        <translation>--%1 richiede un REPORT</translation>
+    </message>
+    <message>
+        <source>--signer needs an ALLOWED_SIGNERS file</source>
+        <translation>--signer richiede un file ALLOWED_SIGNERS</translation>
+    </message>
+    <message>
+        <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
+        <translation>-o indica un file .pdf o .html, non &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1560,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
         <translation>tarnex: --wipe-free-space richiede una cartella, e %1 non lo è</translation>
     </message>
+    <message>
+        <source>tarnex: the report %1 could not be written completely</source>
+        <translation>tarnex: non è stato possibile scrivere per intero il rapporto %1</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1241,6 +1650,99 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Ferma</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCheck</name>
+    <message>
+        <source>the report is empty</source>
+        <translation>il rapporto è vuoto</translation>
+    </message>
+    <message>
+        <source>line %1 is not a line of a report</source>
+        <translation>la riga %1 non è una riga di un rapporto</translation>
+    </message>
+    <message>
+        <source>line %1 has no hash of the line before it</source>
+        <translation>la riga %1 non ha l’hash della riga precedente</translation>
+    </message>
+    <message>
+        <source>line 1 is not the report&apos;s first line: a line before it was removed, or it was changed or moved</source>
+        <translation>la riga 1 non è la prima riga del rapporto: una riga prima è stata rimossa, oppure è stata cambiata o spostata</translation>
+    </message>
+    <message>
+        <source>line %1 does not follow line %2: one of them was changed, or a line between them removed, or lines were moved</source>
+        <translation>la riga %1 non segue la riga %2: una delle due è stata cambiata, una riga tra loro rimossa, oppure delle righe sono state spostate</translation>
+    </message>
+    <message>
+        <source>the closing line %1 does not match the lines before it: a line was changed, removed or moved</source>
+        <translation>la riga di chiusura %1 non corrisponde alle righe precedenti: una riga è stata cambiata, rimossa o spostata</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the report&apos;s closing line</source>
+        <translation>la riga %1 viene dopo la riga di chiusura del rapporto</translation>
+    </message>
+    <message>
+        <source>the report has no closing line after line %1: the run was cut short, or its end was removed</source>
+        <translation>il rapporto non ha una riga di chiusura dopo la riga %1: l’esecuzione è stata interrotta, oppure la sua fine è stata rimossa</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>impossibile leggere il rapporto %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not whole: %2</source>
+        <translation>%1: non integro: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: whole, %n line(s) and the closing line; SHA-256 %2</source>
+        <translation>
+            <numerusform>%1: integro, %n riga e la riga di chiusura; SHA-256 %2</numerusform>
+            <numerusform>%1: integro, %n righe e la riga di chiusura; SHA-256 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not signed</source>
+        <translation>%1: non firmato</translation>
+    </message>
+    <message>
+        <source>%1: signed with the %2 key; whose key it is was not checked (give --signer=ALLOWED_SIGNERS)</source>
+        <translation>%1: firmato con la chiave %2; di chi sia la chiave non è stato verificato (indicare --signer=ALLOWED_SIGNERS)</translation>
+    </message>
+    <message>
+        <source>%1: signed by %2 with the %3 key</source>
+        <translation>%1: firmato da %2 con la chiave %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignature</name>
+    <message>
+        <source>cannot run ssh-keygen: %1 (the package openssh-client has it)</source>
+        <translation>impossibile eseguire ssh-keygen: %1 (lo fornisce il pacchetto openssh-client)</translation>
+    </message>
+    <message>
+        <source>ssh-keygen ended with %1</source>
+        <translation>ssh-keygen è terminato con %1</translation>
+    </message>
+    <message>
+        <source>cannot read the key %1: %2</source>
+        <translation>impossibile leggere la chiave %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sign the report %1 with %2: %3</source>
+        <translation>impossibile firmare il rapporto %1 con %2: %3</translation>
+    </message>
+    <message>
+        <source>the report is not signed: there is no %1</source>
+        <translation>il rapporto non è firmato: %1 non esiste</translation>
+    </message>
+    <message>
+        <source>no key of %1 made the signature %2</source>
+        <translation>nessuna chiave di %1 ha fatto la firma %2</translation>
+    </message>
+    <message>
+        <source>the signature %1 does not match the report: %2</source>
+        <translation>la firma %1 non corrisponde al rapporto: %2</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2522,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (file %2 di %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Salva certificato</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Documento PDF (*.pdf);;Pagina web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2072,6 +2582,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Not &amp;Now</source>
         <translation>Non &amp;adesso</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>Sal&amp;va certificato…</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,353 @@
     </message>
 </context>
 <context>
+    <name>Certificate</name>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>kind unknown</source>
+        <translation>種類不明</translation>
+    </message>
+    <message>
+        <source>rotational</source>
+        <translation>回転式</translation>
+    </message>
+    <message>
+        <source>solid-state</source>
+        <translation>ソリッドステート</translation>
+    </message>
+    <message>
+        <source>Disk: %1, serial %2, %3 (%4). File system: %5 at %6.</source>
+        <translation>ディスク: %1、シリアル %2、%3 (%4)。ファイルシステム: %6 の %5。</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was verified on the device</source>
+        <translation>削除済み。上書きはデバイス上で検証されました</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was read back through the file</source>
+        <translation>削除済み。上書きはファイルを通して読み戻されました</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite went to other blocks: the old contents may remain in free blocks</source>
+        <translation>削除済み。上書きは別のブロックに書かれました。古い内容が空きブロックに残っている可能性があります</translation>
+    </message>
+    <message>
+        <source>Deleted; some of the old blocks do not hold the pattern</source>
+        <translation>削除済み。古いブロックの一部にパターンが書かれていません</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>削除されていません</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite could not be verified</source>
+        <translation>削除済み。上書きを検証できませんでした</translation>
+    </message>
+    <message>
+        <source>the files of a folder</source>
+        <translation>フォルダー内のファイル</translation>
+    </message>
+    <message>
+        <source>the files of the Trash</source>
+        <translation>ごみ箱のファイル</translation>
+    </message>
+    <message>
+        <source>the free space of a file system</source>
+        <translation>ファイルシステムの空き領域</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The free space of the file system was filled with files of a generated pattern, flushed to the device, and the files were removed. What the fill could not reach is given below with the figures.</source>
+        <translation>ファイルシステムの空き領域を生成したパターンのファイルで埋め、デバイスに書き出してから、そのファイルを削除しました。埋められなかった部分は下の数値に示します。</translation>
+    </message>
+    <message>
+        <source>every overwritten block was read back</source>
+        <translation>上書きしたすべてのブロックを読み戻しました</translation>
+    </message>
+    <message>
+        <source>nothing was read back; only the block maps before and after the overwrite were compared</source>
+        <translation>読み戻しは行わず、上書き前後のブロックマップだけを比較しました</translation>
+    </message>
+    <message>
+        <source>samples of the overwritten blocks were read back, spread over the whole file; a block not read is not proven</source>
+        <translation>上書きしたブロックの標本をファイル全体から読み戻しました。読まなかったブロックは証明されていません</translation>
+    </message>
+    <message>
+        <source>Each file was renamed to throwaway names, its data blocks were overwritten once, in place, with a generated pattern, and flushed to the device. Then the overwrite was verified (mode: %1): %2. Then the file was cut to zero length and its name erased. Where a step was not done, the file&apos;s line says so.</source>
+        <translation>各ファイルを使い捨ての名前に変え、そのデータブロックを生成したパターンでその場で 1 回上書きし、デバイスに書き出しました。次に上書きを検証しました (モード: %1): %2。その後ファイルを長さ 0 に切り詰め、名前を消去しました。行われなかった手順は、そのファイルの行に記されています。</translation>
+    </message>
+    <message>
+        <source>Spare cells of solid-state drives: such a drive writes an overwrite to cells of its own choosing, and older copies in its spare cells are out of reach of any overwrite and of this verification. (Stated for every disk that is solid-state or whose kind is unknown.)</source>
+        <translation>ソリッドステートドライブの予備セル: このようなドライブは上書きを自ら選んだセルに書き込み、予備セルに残る古いコピーにはどんな上書きもこの検証も届きません。(ソリッドステートまたは種類不明のディスクすべてについて記載しています。)</translation>
+    </message>
+    <message>
+        <source>Remapped sectors and the disk&apos;s own caches: what a disk has moved away from its bad sectors is beyond what any program can write or read.</source>
+        <translation>再割り当てされたセクターとディスク自身のキャッシュ: ディスクが不良セクターから移したデータは、どのプログラムも書くことも読むこともできません。</translation>
+    </message>
+    <message>
+        <source>Journal copies: the file system keeps a journal, which may hold copies of data or names written earlier; the overwrite does not reach it.</source>
+        <translation>ジャーナル内のコピー: ファイルシステムはジャーナルを持ち、以前に書かれたデータや名前のコピーが残っていることがあります。上書きはそこに届きません。</translation>
+    </message>
+    <message>
+        <source>Copy-on-write: the file system writes changes to new blocks, so the old blocks may remain until they are reused.</source>
+        <translation>コピーオンライト: ファイルシステムは変更を新しいブロックに書くため、古いブロックは再利用されるまで残ることがあります。</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>スナップショット: 実行前に取られたファイルシステムやその下のストレージ (ボリューム、仮想マシンのディスク) のスナップショットには古い内容が残ります。</translation>
+    </message>
+    <message>
+        <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
+        <translation>共有ブロック: ファイルが他のファイルと共有していたブロックは、それらのファイルに残ります。</translation>
+    </message>
+    <message>
+        <source>Storage out of reach: a network, user-space, union or memory file system decides itself where data goes; nothing on it was proven on a device.</source>
+        <translation>届かないストレージ: ネットワーク、ユーザー空間、ユニオン、メモリのファイルシステムはデータの置き場所を自ら決めます。その上では何もデバイス上で証明されていません。</translation>
+    </message>
+    <message>
+        <source>Other names: a file had other names, which were not deleted.</source>
+        <translation>別の名前: ファイルには別の名前があり、それらは削除されていません。</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>使用中の領域: 存在するファイルと、埋められなかった空き領域 (上記) は上書きされていません。別の場所に保存された削除済みファイルのコピー (バックアップ、他のディスク) も同様です。</translation>
+    </message>
+    <message>
+        <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
+        <translation>ファイルの他のコピー: バックアップ、プログラムが作ったコピー (保存された版、キャッシュ、サムネイル、スワップ)、同じ内容のファイルは、一覧のファイルに含まれていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) may have their old contents left on the disk, as their verdicts say.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、その判定のとおり古い内容がディスクに残っている可能性があります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be verified: nothing is proven of where their old contents went.</source>
+        <translation>
+            <numerusform>%n 個のファイルは検証できませんでした。古い内容の行方は何も証明されていません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checked on the device</source>
+        <translation>デバイス上で確認</translation>
+    </message>
+    <message>
+        <source>checked through the file, past the cache</source>
+        <translation>キャッシュを通さずファイル経由で確認</translation>
+    </message>
+    <message>
+        <source>checked by the block maps only</source>
+        <translation>ブロックマップのみで確認</translation>
+    </message>
+    <message>
+        <source>nothing could be checked</source>
+        <translation>何も確認できませんでした</translation>
+    </message>
+    <message>
+        <source>not overwritten: %1</source>
+        <translation>上書きされていない: %1</translation>
+    </message>
+    <message>
+        <source>left as: %1</source>
+        <translation>残った状態: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>完了: 埋めてから解放しました</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>ユーザーが停止しました。埋め用のファイルは削除済みです</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>拒否: 何も書いていません</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>取り消し: 何も書いていません</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Free before</source>
+        <translation>事前の空き</translation>
+    </message>
+    <message>
+        <source>Overwritten and flushed</source>
+        <translation>上書きして書き出し</translation>
+    </message>
+    <message>
+        <source>Free when full, not reached</source>
+        <translation>満杯時の空き (届かず)</translation>
+    </message>
+    <message>
+        <source>Of that, the superuser&apos;s reserve</source>
+        <translation>うちスーパーユーザーの予約分</translation>
+    </message>
+    <message>
+        <source>Free after</source>
+        <translation>事後の空き</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル数</translation>
+    </message>
+    <message>
+        <source>Size of the files</source>
+        <translation>ファイルのサイズ</translation>
+    </message>
+    <message>
+        <source>Bytes checked</source>
+        <translation>確認したバイト数</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>What was deleted</source>
+        <translation>削除したもの</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>実行者</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (ユーザー ID %2)</translation>
+    </message>
+    <message>
+        <source>On the host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>%1 is there, but is no good signature of this report</source>
+        <translation>%1 はありますが、このレポートの有効な署名ではありません</translation>
+    </message>
+    <message>
+        <source>signed with the %1 key, in %2</source>
+        <translation>鍵 %1 で署名 (%2)</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>To check it</source>
+        <translation>確認方法</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>Certificate of deletion</source>
+        <translation>削除証明書</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>Tarnex が行ったことと、その検証が証明したことを、レポートの記録どおりに示します。どの規格への準拠も主張しません。</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>これが届かないもの</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
+        <translation>tarnex: %1 は完全ではないため、証明書は書かれませんでした: %2</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the certificate %1: %2</source>
+        <translation>tarnex: 証明書 %1 を書けません: %2</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>レポート %1 を書けません: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 中 %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
@@ -171,24 +518,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--wipe-free-space にはフォルダーを 1 つだけ指定してください</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
         <translation>--delete --trash と共に: ごみ箱に DAYS 日より長く入っているものだけを、ごみ箱が項目ごとに記録している日付で選びます。読める日付のないものは残ります。</translation>
     </message>
@@ -211,6 +540,80 @@ Nothing is deleted before you confirm it.</source>
     <message>
         <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
         <translation>--older-than は 36500 までの日数です。「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
+        <translation>--report=FILE と共に使い、閉じたレポートに OpenSSH 鍵 KEY で署名して FILE.sig に書きます (ssh-keygen -Y sign)。</translation>
+    </message>
+    <message>
+        <source>Say whether REPORT is whole as it was written, naming the first line that was changed, removed or moved, and, when it is signed, with which key. Exit code 0 when it is whole (and with --signer, signed by one of them), 1 when not.</source>
+        <translation>REPORT が書かれたとおり完全かどうかを示し、変更・削除・移動された最初の行を挙げ、署名があればその鍵を示します。完全なら (--signer があればその誰かの署名もあれば) 終了コード 0、そうでなければ 1。</translation>
+    </message>
+    <message>
+        <source>With --check-report: the report must be signed by a key of this allowed signers file (as ssh-keygen reads it).</source>
+        <translation>--check-report と共に使い、レポートがこの許可署名者ファイル (ssh-keygen の形式) の鍵で署名されていることを求めます。</translation>
+    </message>
+    <message>
+        <source>Render the whole report REPORT as a certificate of what was done and proven, as HTML on standard output or into the file of -o.</source>
+        <translation>完全なレポート REPORT を、行ったことと証明したことの証明書として、HTML で標準出力か -o のファイルに書き出します。</translation>
+    </message>
+    <message>
+        <source>With --certificate: the file to write, a PDF when its name ends in .pdf, HTML when in .html or .htm.</source>
+        <translation>--certificate と共に使い、書き出すファイルを指定します。名前が .pdf で終われば PDF、.html か .htm なら HTML です。</translation>
+    </message>
+    <message>
+        <source>--sign needs --report=FILE, a file to sign</source>
+        <translation>--sign には署名するファイル --report=FILE が必要です</translation>
+    </message>
+    <message>
+        <source>--sign needs a KEY</source>
+        <translation>--sign には KEY が必要です</translation>
+    </message>
+    <message>
+        <source>--signer goes with --check-report</source>
+        <translation>--signer は --check-report と共に使います</translation>
+    </message>
+    <message>
+        <source>-o goes with --certificate</source>
+        <translation>-o は --certificate と共に使います</translation>
+    </message>
+    <message>
+        <source>--%1 takes no other mode</source>
+        <translation>--%1 は他のモードと併用できません</translation>
+    </message>
+    <message>
+        <source>--%1 needs one REPORT</source>
+        <translation>--%1 には REPORT が 1 つ必要です</translation>
+    </message>
+    <message>
+        <source>--signer needs an ALLOWED_SIGNERS file</source>
+        <translation>--signer には ALLOWED_SIGNERS ファイルが必要です</translation>
+    </message>
+    <message>
+        <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
+        <translation>-o には &apos;%1&apos; ではなく .pdf か .html のファイルを指定します</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1558,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
         <translation>tarnex: --wipe-free-space にはフォルダーが必要ですが、%1 はフォルダーではありません</translation>
     </message>
+    <message>
+        <source>tarnex: the report %1 could not be written completely</source>
+        <translation>tarnex: レポート %1 を最後まで書けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1241,6 +1648,98 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCheck</name>
+    <message>
+        <source>the report is empty</source>
+        <translation>レポートが空です</translation>
+    </message>
+    <message>
+        <source>line %1 is not a line of a report</source>
+        <translation>%1 行目はレポートの行ではありません</translation>
+    </message>
+    <message>
+        <source>line %1 has no hash of the line before it</source>
+        <translation>%1 行目に前の行のハッシュがありません</translation>
+    </message>
+    <message>
+        <source>line 1 is not the report&apos;s first line: a line before it was removed, or it was changed or moved</source>
+        <translation>1 行目はレポートの最初の行ではありません。前の行が削除されたか、この行が変更または移動されました</translation>
+    </message>
+    <message>
+        <source>line %1 does not follow line %2: one of them was changed, or a line between them removed, or lines were moved</source>
+        <translation>%1 行目は %2 行目に続いていません。どちらかが変更されたか、間の行が削除されたか、行が移動されました</translation>
+    </message>
+    <message>
+        <source>the closing line %1 does not match the lines before it: a line was changed, removed or moved</source>
+        <translation>終わりの行 %1 がそれより前の行と合いません。行が変更、削除、または移動されました</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the report&apos;s closing line</source>
+        <translation>%1 行目はレポートの終わりの行より後にあります</translation>
+    </message>
+    <message>
+        <source>the report has no closing line after line %1: the run was cut short, or its end was removed</source>
+        <translation>レポートには %1 行目の後に終わりの行がありません。実行が途中で終わったか、末尾が削除されました</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>レポート %1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: not whole: %2</source>
+        <translation>%1: 完全ではありません: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: whole, %n line(s) and the closing line; SHA-256 %2</source>
+        <translation>
+            <numerusform>%1: 完全です。%n 行と終わりの行。SHA-256 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not signed</source>
+        <translation>%1: 署名なし</translation>
+    </message>
+    <message>
+        <source>%1: signed with the %2 key; whose key it is was not checked (give --signer=ALLOWED_SIGNERS)</source>
+        <translation>%1: 鍵 %2 で署名されています。誰の鍵かは確認していません (--signer=ALLOWED_SIGNERS を指定してください)</translation>
+    </message>
+    <message>
+        <source>%1: signed by %2 with the %3 key</source>
+        <translation>%1: %2 が鍵 %3 で署名</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignature</name>
+    <message>
+        <source>cannot run ssh-keygen: %1 (the package openssh-client has it)</source>
+        <translation>ssh-keygen を実行できません: %1 (openssh-client パッケージに含まれます)</translation>
+    </message>
+    <message>
+        <source>ssh-keygen ended with %1</source>
+        <translation>ssh-keygen が %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>cannot read the key %1: %2</source>
+        <translation>鍵 %1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot sign the report %1 with %2: %3</source>
+        <translation>レポート %1 に %2 で署名できません: %3</translation>
+    </message>
+    <message>
+        <source>the report is not signed: there is no %1</source>
+        <translation>レポートは署名されていません: %1 がありません</translation>
+    </message>
+    <message>
+        <source>no key of %1 made the signature %2</source>
+        <translation>%1 のどの鍵も署名 %2 を作っていません</translation>
+    </message>
+    <message>
+        <source>the signature %1 does not match the report: %2</source>
+        <translation>署名 %1 はレポートと一致しません: %2</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2499,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (%3 個中 %2 個目のファイル)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>証明書を保存</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>PDF 文書 (*.pdf);;Web ページ (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2052,6 +2559,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Not &amp;Now</source>
         <translation>後で(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>証明書を保存(&amp;R)…</translation>
     </message>
 </context>
 <context>

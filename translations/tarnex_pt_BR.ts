@@ -32,6 +32,355 @@
     </message>
 </context>
 <context>
+    <name>Certificate</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>kind unknown</source>
+        <translation>tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>rotational</source>
+        <translation>rotacional</translation>
+    </message>
+    <message>
+        <source>solid-state</source>
+        <translation>de estado sólido</translation>
+    </message>
+    <message>
+        <source>Disk: %1, serial %2, %3 (%4). File system: %5 at %6.</source>
+        <translation>Disco: %1, número de série %2, %3 (%4). Sistema de arquivos: %5 em %6.</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was verified on the device</source>
+        <translation>Excluído; a sobrescrita foi verificada no dispositivo</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite was read back through the file</source>
+        <translation>Excluído; a sobrescrita foi lida de volta pelo arquivo</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite went to other blocks: the old contents may remain in free blocks</source>
+        <translation>Excluído; a sobrescrita foi para outros blocos: o conteúdo antigo pode permanecer em blocos livres</translation>
+    </message>
+    <message>
+        <source>Deleted; some of the old blocks do not hold the pattern</source>
+        <translation>Excluído; alguns dos blocos antigos não contêm o padrão</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Não excluído</translation>
+    </message>
+    <message>
+        <source>Deleted; the overwrite could not be verified</source>
+        <translation>Excluído; não foi possível verificar a sobrescrita</translation>
+    </message>
+    <message>
+        <source>the files of a folder</source>
+        <translation>os arquivos de uma pasta</translation>
+    </message>
+    <message>
+        <source>the files of the Trash</source>
+        <translation>os arquivos da Lixeira</translation>
+    </message>
+    <message>
+        <source>the free space of a file system</source>
+        <translation>o espaço livre de um sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>arquivos</translation>
+    </message>
+    <message>
+        <source>The free space of the file system was filled with files of a generated pattern, flushed to the device, and the files were removed. What the fill could not reach is given below with the figures.</source>
+        <translation>O espaço livre do sistema de arquivos foi preenchido com arquivos de um padrão gerado, gravado no dispositivo, e os arquivos foram removidos. O que o preenchimento não alcançou está abaixo, com os números.</translation>
+    </message>
+    <message>
+        <source>every overwritten block was read back</source>
+        <translation>cada bloco sobrescrito foi lido de volta</translation>
+    </message>
+    <message>
+        <source>nothing was read back; only the block maps before and after the overwrite were compared</source>
+        <translation>nada foi lido de volta; só os mapas de blocos de antes e depois da sobrescrita foram comparados</translation>
+    </message>
+    <message>
+        <source>samples of the overwritten blocks were read back, spread over the whole file; a block not read is not proven</source>
+        <translation>amostras dos blocos sobrescritos, espalhadas pelo arquivo inteiro, foram lidas de volta; um bloco não lido não está provado</translation>
+    </message>
+    <message>
+        <source>Each file was renamed to throwaway names, its data blocks were overwritten once, in place, with a generated pattern, and flushed to the device. Then the overwrite was verified (mode: %1): %2. Then the file was cut to zero length and its name erased. Where a step was not done, the file&apos;s line says so.</source>
+        <translation>Cada arquivo foi renomeado com nomes descartáveis, seus blocos de dados foram sobrescritos uma vez, no lugar, com um padrão gerado, e gravados no dispositivo. Depois a sobrescrita foi verificada (modo: %1): %2. Depois o arquivo foi cortado para tamanho zero e seu nome apagado. Onde uma etapa não foi feita, a linha do arquivo o diz.</translation>
+    </message>
+    <message>
+        <source>Spare cells of solid-state drives: such a drive writes an overwrite to cells of its own choosing, and older copies in its spare cells are out of reach of any overwrite and of this verification. (Stated for every disk that is solid-state or whose kind is unknown.)</source>
+        <translation>Células de reserva de unidades de estado sólido: uma unidade assim grava a sobrescrita em células que ela escolhe, e cópias antigas em suas células de reserva ficam fora do alcance de qualquer sobrescrita e desta verificação. (Indicado para cada disco de estado sólido ou de tipo desconhecido.)</translation>
+    </message>
+    <message>
+        <source>Remapped sectors and the disk&apos;s own caches: what a disk has moved away from its bad sectors is beyond what any program can write or read.</source>
+        <translation>Setores remapeados e os caches do próprio disco: o que um disco moveu de seus setores defeituosos está além do que qualquer programa pode gravar ou ler.</translation>
+    </message>
+    <message>
+        <source>Journal copies: the file system keeps a journal, which may hold copies of data or names written earlier; the overwrite does not reach it.</source>
+        <translation>Cópias no journal: o sistema de arquivos mantém um journal, que pode guardar cópias de dados ou nomes gravados antes; a sobrescrita não o alcança.</translation>
+    </message>
+    <message>
+        <source>Copy-on-write: the file system writes changes to new blocks, so the old blocks may remain until they are reused.</source>
+        <translation>Cópia na gravação: o sistema de arquivos grava as mudanças em blocos novos, então os blocos antigos podem permanecer até serem reutilizados.</translation>
+    </message>
+    <message>
+        <source>Snapshots: a snapshot of the file system or of the storage under it (a volume, a virtual machine&apos;s disk) taken before the run keeps the old contents.</source>
+        <translation>Snapshots: um snapshot do sistema de arquivos ou do armazenamento abaixo dele (um volume, o disco de uma máquina virtual) feito antes da execução guarda o conteúdo antigo.</translation>
+    </message>
+    <message>
+        <source>Shared blocks: blocks a file shared with other files stay with those files.</source>
+        <translation>Blocos compartilhados: os blocos que um arquivo compartilhava com outros arquivos ficam com esses arquivos.</translation>
+    </message>
+    <message>
+        <source>Storage out of reach: a network, user-space, union or memory file system decides itself where data goes; nothing on it was proven on a device.</source>
+        <translation>Armazenamento fora de alcance: um sistema de arquivos de rede, de espaço do usuário, de união ou em memória decide ele mesmo para onde vão os dados; nada nele foi provado em um dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other names: a file had other names, which were not deleted.</source>
+        <translation>Outros nomes: um arquivo tinha outros nomes, que não foram excluídos.</translation>
+    </message>
+    <message>
+        <source>Space in use: the files that exist, and the free space the fill could not take (given above), were not overwritten; nor were copies of deleted files kept elsewhere (backups, other disks).</source>
+        <translation>Espaço em uso: os arquivos existentes e o espaço livre que o preenchimento não conseguiu ocupar (indicado acima) não foram sobrescritos; nem as cópias de arquivos excluídos guardadas em outro lugar (backups, outros discos).</translation>
+    </message>
+    <message>
+        <source>Other copies of a file: backups, copies that programs made (saved versions, caches, thumbnails, swap) and files with the same contents are not among the files listed.</source>
+        <translation>Outras cópias de um arquivo: backups, cópias feitas por programas (versões salvas, caches, miniaturas, swap) e arquivos com o mesmo conteúdo não estão entre os arquivos listados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) may have their old contents left on the disk, as their verdicts say.</source>
+        <translation>
+            <numerusform>%n arquivo pode ter seu conteúdo antigo no disco, como diz seu veredito.</numerusform>
+            <numerusform>%n arquivos podem ter seu conteúdo antigo no disco, como dizem seus veredictos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be verified: nothing is proven of where their old contents went.</source>
+        <translation>
+            <numerusform>%n arquivo não pôde ser verificado: nada prova para onde foi seu conteúdo antigo.</numerusform>
+            <numerusform>%n arquivos não puderam ser verificados: nada prova para onde foi seu conteúdo antigo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checked on the device</source>
+        <translation>verificado no dispositivo</translation>
+    </message>
+    <message>
+        <source>checked through the file, past the cache</source>
+        <translation>verificado pelo arquivo, sem o cache</translation>
+    </message>
+    <message>
+        <source>checked by the block maps only</source>
+        <translation>verificado só pelos mapas de blocos</translation>
+    </message>
+    <message>
+        <source>nothing could be checked</source>
+        <translation>nada pôde ser verificado</translation>
+    </message>
+    <message>
+        <source>not overwritten: %1</source>
+        <translation>não sobrescrito: %1</translation>
+    </message>
+    <message>
+        <source>left as: %1</source>
+        <translation>deixado como: %1</translation>
+    </message>
+    <message>
+        <source>done: filled and given back</source>
+        <translation>concluído: preenchido e devolvido</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the fill files are gone</source>
+        <translation>parado pelo usuário; os arquivos de preenchimento foram removidos</translation>
+    </message>
+    <message>
+        <source>refused: nothing was written</source>
+        <translation>recusado: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>declined: nothing was written</source>
+        <translation>declinado: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Free before</source>
+        <translation>Livre antes</translation>
+    </message>
+    <message>
+        <source>Overwritten and flushed</source>
+        <translation>Sobrescrito e gravado</translation>
+    </message>
+    <message>
+        <source>Free when full, not reached</source>
+        <translation>Livre quando cheio, não alcançado</translation>
+    </message>
+    <message>
+        <source>Of that, the superuser&apos;s reserve</source>
+        <translation>Disso, a reserva do superusuário</translation>
+    </message>
+    <message>
+        <source>Free after</source>
+        <translation>Livre depois</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Size of the files</source>
+        <translation>Tamanho dos arquivos</translation>
+    </message>
+    <message>
+        <source>Bytes checked</source>
+        <translation>Bytes verificados</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>A execução</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Ferramenta</translation>
+    </message>
+    <message>
+        <source>What was deleted</source>
+        <translation>O que foi excluído</translation>
+    </message>
+    <message>
+        <source>Run by</source>
+        <translation>Executado por</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (id de usuário %2)</translation>
+    </message>
+    <message>
+        <source>On the host</source>
+        <translation>No host</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>O relatório</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>%1 is there, but is no good signature of this report</source>
+        <translation>%1 está lá, mas não é uma assinatura válida deste relatório</translation>
+    </message>
+    <message>
+        <source>signed with the %1 key, in %2</source>
+        <translation>assinado com a chave %1, em %2</translation>
+    </message>
+    <message>
+        <source>not signed</source>
+        <translation>não assinado</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>To check it</source>
+        <translation>Para verificá-lo</translation>
+    </message>
+    <message>
+        <source>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</source>
+        <translation>tarnex --check-report --signer=ALLOWED_SIGNERS -- %1</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>Os arquivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Certificate of deletion</source>
+        <translation>Certificado de exclusão</translation>
+    </message>
+    <message>
+        <source>What Tarnex did and what its verification proved, as its report records it. It claims compliance with no standard.</source>
+        <translation>O que o Tarnex fez e o que sua verificação provou, como seu relatório registra. Não declara conformidade com nenhuma norma.</translation>
+    </message>
+    <message>
+        <source>The free space</source>
+        <translation>O espaço livre</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>What this does not reach</source>
+        <translation>O que isto não alcança</translation>
+    </message>
+    <message>
+        <source>tarnex: %1 is not whole, so no certificate was written: %2</source>
+        <translation>tarnex: %1 não está íntegro, então nenhum certificado foi gravado: %2</translation>
+    </message>
+    <message>
+        <source>tarnex: cannot write the certificate %1: %2</source>
+        <translation>tarnex: não é possível gravar o certificado %1: %2</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Não é possível gravar o relatório %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>CheckCommand</name>
     <message>
         <source>Say for each file what a secure delete could not reach, and exit (0: nothing found, 1: something found, 2: a file could not be examined).</source>
@@ -171,24 +520,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--wipe-free-space requer uma única pasta</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete --trash: only what has been in the Trash longer than DAYS days, by the date the Trash keeps for each; what has no readable date stays.</source>
         <translation>Com --delete --trash: somente o que está na lixeira há mais de DAYS dias, pela data que a lixeira guarda de cada item; o que não tem data legível fica.</translation>
     </message>
@@ -211,6 +542,80 @@ Nada é excluído antes que você confirme.</translation>
     <message>
         <source>--older-than is a number of days up to 36500, not &apos;%1&apos;</source>
         <translation>--older-than é um número de dias até 36500, não “%1”</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
+        <translation>Com --report=FILE: assinar o relatório, depois de fechado, com a chave OpenSSH KEY em FILE.sig (ssh-keygen -Y sign).</translation>
+    </message>
+    <message>
+        <source>Say whether REPORT is whole as it was written, naming the first line that was changed, removed or moved, and, when it is signed, with which key. Exit code 0 when it is whole (and with --signer, signed by one of them), 1 when not.</source>
+        <translation>Dizer se REPORT está íntegro como foi gravado, indicando a primeira linha alterada, removida ou movida, e, se estiver assinado, com qual chave. Código de saída 0 se estiver íntegro (e com --signer, assinado por um deles), 1 se não.</translation>
+    </message>
+    <message>
+        <source>With --check-report: the report must be signed by a key of this allowed signers file (as ssh-keygen reads it).</source>
+        <translation>Com --check-report: o relatório deve estar assinado por uma chave deste arquivo de signatários permitidos (como o ssh-keygen o lê).</translation>
+    </message>
+    <message>
+        <source>Render the whole report REPORT as a certificate of what was done and proven, as HTML on standard output or into the file of -o.</source>
+        <translation>Apresentar o relatório íntegro REPORT como um certificado do que foi feito e provado, em HTML na saída padrão ou no arquivo de -o.</translation>
+    </message>
+    <message>
+        <source>With --certificate: the file to write, a PDF when its name ends in .pdf, HTML when in .html or .htm.</source>
+        <translation>Com --certificate: o arquivo a gravar, um PDF se o nome termina em .pdf, HTML se em .html ou .htm.</translation>
+    </message>
+    <message>
+        <source>--sign needs --report=FILE, a file to sign</source>
+        <translation>--sign requer --report=FILE, um arquivo para assinar</translation>
+    </message>
+    <message>
+        <source>--sign needs a KEY</source>
+        <translation>--sign requer uma KEY</translation>
+    </message>
+    <message>
+        <source>--signer goes with --check-report</source>
+        <translation>--signer vai com --check-report</translation>
+    </message>
+    <message>
+        <source>-o goes with --certificate</source>
+        <translation>-o vai com --certificate</translation>
+    </message>
+    <message>
+        <source>--%1 takes no other mode</source>
+        <translation>--%1 não aceita outro modo</translation>
+    </message>
+    <message>
+        <source>--%1 needs one REPORT</source>
+        <translation>--%1 requer um REPORT</translation>
+    </message>
+    <message>
+        <source>--signer needs an ALLOWED_SIGNERS file</source>
+        <translation>--signer requer um arquivo ALLOWED_SIGNERS</translation>
+    </message>
+    <message>
+        <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
+        <translation>-o indica um arquivo .pdf ou .html, não &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1560,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>tarnex: --wipe-free-space needs a directory, and %1 is none</source>
         <translation>tarnex: --wipe-free-space requer uma pasta, e %1 não é uma</translation>
     </message>
+    <message>
+        <source>tarnex: the report %1 could not be written completely</source>
+        <translation>tarnex: o relatório %1 não pôde ser gravado por completo</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -1241,6 +1650,99 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Parar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCheck</name>
+    <message>
+        <source>the report is empty</source>
+        <translation>o relatório está vazio</translation>
+    </message>
+    <message>
+        <source>line %1 is not a line of a report</source>
+        <translation>a linha %1 não é uma linha de relatório</translation>
+    </message>
+    <message>
+        <source>line %1 has no hash of the line before it</source>
+        <translation>a linha %1 não tem o hash da linha anterior</translation>
+    </message>
+    <message>
+        <source>line 1 is not the report&apos;s first line: a line before it was removed, or it was changed or moved</source>
+        <translation>a linha 1 não é a primeira linha do relatório: uma linha antes dela foi removida, ou ela foi alterada ou movida</translation>
+    </message>
+    <message>
+        <source>line %1 does not follow line %2: one of them was changed, or a line between them removed, or lines were moved</source>
+        <translation>a linha %1 não segue a linha %2: uma delas foi alterada, uma linha entre elas removida, ou linhas foram movidas</translation>
+    </message>
+    <message>
+        <source>the closing line %1 does not match the lines before it: a line was changed, removed or moved</source>
+        <translation>a linha de fechamento %1 não corresponde às linhas anteriores: uma linha foi alterada, removida ou movida</translation>
+    </message>
+    <message>
+        <source>line %1 comes after the report&apos;s closing line</source>
+        <translation>a linha %1 vem depois da linha de fechamento do relatório</translation>
+    </message>
+    <message>
+        <source>the report has no closing line after line %1: the run was cut short, or its end was removed</source>
+        <translation>o relatório não tem linha de fechamento depois da linha %1: a execução foi interrompida, ou seu final foi removido</translation>
+    </message>
+    <message>
+        <source>cannot read the report %1: %2</source>
+        <translation>não é possível ler o relatório %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not whole: %2</source>
+        <translation>%1: não está íntegro: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: whole, %n line(s) and the closing line; SHA-256 %2</source>
+        <translation>
+            <numerusform>%1: íntegro, %n linha e a linha de fechamento; SHA-256 %2</numerusform>
+            <numerusform>%1: íntegro, %n linhas e a linha de fechamento; SHA-256 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not signed</source>
+        <translation>%1: não assinado</translation>
+    </message>
+    <message>
+        <source>%1: signed with the %2 key; whose key it is was not checked (give --signer=ALLOWED_SIGNERS)</source>
+        <translation>%1: assinado com a chave %2; de quem é a chave não foi verificado (informe --signer=ALLOWED_SIGNERS)</translation>
+    </message>
+    <message>
+        <source>%1: signed by %2 with the %3 key</source>
+        <translation>%1: assinado por %2 com a chave %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignature</name>
+    <message>
+        <source>cannot run ssh-keygen: %1 (the package openssh-client has it)</source>
+        <translation>não é possível executar o ssh-keygen: %1 (o pacote openssh-client o contém)</translation>
+    </message>
+    <message>
+        <source>ssh-keygen ended with %1</source>
+        <translation>o ssh-keygen terminou com %1</translation>
+    </message>
+    <message>
+        <source>cannot read the key %1: %2</source>
+        <translation>não é possível ler a chave %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sign the report %1 with %2: %3</source>
+        <translation>não é possível assinar o relatório %1 com %2: %3</translation>
+    </message>
+    <message>
+        <source>the report is not signed: there is no %1</source>
+        <translation>o relatório não está assinado: não existe %1</translation>
+    </message>
+    <message>
+        <source>no key of %1 made the signature %2</source>
+        <translation>nenhuma chave de %1 fez a assinatura %2</translation>
+    </message>
+    <message>
+        <source>the signature %1 does not match the report: %2</source>
+        <translation>a assinatura %1 não corresponde ao relatório: %2</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2522,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (arquivo %2 de %3)</translation>
     </message>
+    <message>
+        <source>Save Certificate</source>
+        <translation>Salvar certificado</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;Web page (*.html)</source>
+        <translation>Documento PDF (*.pdf);;Página da web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>
@@ -2072,6 +2582,11 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Not &amp;Now</source>
         <translation>&amp;Mais tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Save Certificate…</source>
+        <extracomment>Beside OK in the outcome of a run: its &amp; letter must differ from every other button&apos;s.</extracomment>
+        <translation>Sal&amp;var certificado…</translation>
     </message>
 </context>
 <context>

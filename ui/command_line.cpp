@@ -36,11 +36,14 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "Usage: %1 [options] [PATH...]\n"
                      "       %1 --delete-folder DIR\n"
                      "       %1 --check [--json] [--] PATH...\n"
-                     "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
+                     "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] "
+                     "[--] PATH...\n"
                      "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
-                     "[--report=FILE] [--] [DIR...]\n"
+                     "[--report=FILE [--sign=KEY]] [--] [DIR...]\n"
                      "       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"
-                     "       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR\n"
+                     "       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR\n"
+                     "       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT\n"
+                     "       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT\n"
                      "       %1 --resume")
                      .arg(program));
     return text;
@@ -163,6 +166,36 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(scheduled);
     parser.addOption(verify);
     parser.addOption(report);
+    const QCommandLineOption sign(
+        QStringLiteral("sign"),
+        CommandLineText::tr("With --report=FILE: sign the report, once it is closed, with the "
+                            "OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign)."),
+        QStringLiteral("KEY"));
+    const QCommandLineOption check_report(
+        QStringLiteral("check-report"),
+        CommandLineText::tr("Say whether REPORT is whole as it was written, naming the first "
+                            "line that was changed, removed or moved, and, when it is signed, "
+                            "with which key. Exit code 0 when it is whole (and with --signer, "
+                            "signed by one of them), 1 when not."));
+    const QCommandLineOption signer(
+        QStringLiteral("signer"),
+        CommandLineText::tr("With --check-report: the report must be signed by a key of this "
+                            "allowed signers file (as ssh-keygen reads it)."),
+        QStringLiteral("ALLOWED_SIGNERS"));
+    const QCommandLineOption certificate(
+        QStringLiteral("certificate"),
+        CommandLineText::tr("Render the whole report REPORT as a certificate of what was done "
+                            "and proven, as HTML on standard output or into the file of -o."));
+    const QCommandLineOption certificate_file(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        CommandLineText::tr("With --certificate: the file to write, a PDF when its name ends in "
+                            ".pdf, HTML when in .html or .htm."),
+        QStringLiteral("FILE"));
+    parser.addOption(sign);
+    parser.addOption(check_report);
+    parser.addOption(signer);
+    parser.addOption(certificate);
+    parser.addOption(certificate_file);
     parser.addOption(resume);
     parser.addOption(worker);
     const QCommandLineOption json(
@@ -278,6 +311,53 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(QCoreApplication::translate(
                 "CommandLine", "--report needs a FILE, or - for standard output"));
         }
+    }
+    if (parser.isSet(sign)) {
+        if (result.report.empty() || result.report == "-") {
+            return fail(CommandLineText::tr("--sign needs --report=FILE, a file to sign"));
+        }
+        result.sign_key = ArgumentBytes(parser.value(sign));
+        if (result.sign_key.empty()) {
+            return fail(CommandLineText::tr("--sign needs a KEY"));
+        }
+    }
+    if (!parser.isSet(check_report) && parser.isSet(signer)) {
+        return fail(CommandLineText::tr("--signer goes with --check-report"));
+    }
+    if (!parser.isSet(certificate) && parser.isSet(certificate_file)) {
+        return fail(CommandLineText::tr("-o goes with --certificate"));
+    }
+    for (const QCommandLineOption* option : {&check_report, &certificate}) {
+        if (!parser.isSet(*option)) {
+            continue;
+        }
+        const QString name = option->names().front();
+        if (parser.isSet(check) || parser.isSet(remove) || parser.isSet(wipe_free_space) ||
+            parser.isSet(resume) || parser.isSet(yes) ||
+            (option == &check_report && parser.isSet(certificate))) {
+            return fail(CommandLineText::tr("--%1 takes no other mode").arg(name));
+        }
+        if (result.paths.size() != 1) {
+            return fail(CommandLineText::tr("--%1 needs one REPORT").arg(name));
+        }
+        if (option == &check_report) {
+            result.action = CommandLine::Action::kCheckReport;
+            result.signer = ArgumentBytes(parser.value(signer));
+            if (parser.isSet(signer) && result.signer.empty()) {
+                return fail(CommandLineText::tr("--signer needs an ALLOWED_SIGNERS file"));
+            }
+            return result;
+        }
+        result.action = CommandLine::Action::kCertificate;
+        result.certificate = ArgumentBytes(parser.value(certificate_file));
+        const QString lower = parser.value(certificate_file).toLower();
+        if (parser.isSet(certificate_file) &&
+            !(lower.endsWith(QLatin1String(".pdf")) || lower.endsWith(QLatin1String(".html")) ||
+              lower.endsWith(QLatin1String(".htm")))) {
+            return fail(CommandLineText::tr("-o names a .pdf or .html file, not '%1'")
+                            .arg(DisplayText(result.certificate)));
+        }
+        return result;
     }
     if (!parser.isSet(remove) && !parser.isSet(wipe_free_space) && parser.isSet(yes)) {
         return fail(CommandLineText::tr("--yes goes with --delete or --wipe-free-space"));

@@ -21,6 +21,8 @@ struct CommandLine {
         kDelete,         // delete `paths` without a window, as `yes` and `verbose` say
         kWorker,         // run the confirmed list a caller writes on standard input
         kResume,         // finish the interrupted deletes of the journal, without a window
+        kCheckReport,    // say whether the report `paths[0]` is whole, and who signed it
+        kCertificate,    // render the report `paths[0]` as a document
     };
     Action action = Action::kOpenWindow;
     // The files or directory to open, or to check, as the exact bytes they
@@ -46,6 +48,13 @@ struct CommandLine {
     // --delete and --wipe-free-space: where the JSON lines go, a file's
     // bytes, "-" for standard output, empty for no report.
     std::string report;
+    // --sign: the key that signs the report file.
+    std::string sign_key;
+    // --check-report --signer: the allowed signers file.
+    std::string signer;
+    // --certificate -o: the document's file (.pdf, .html); empty: HTML on
+    // standard output.
+    std::string certificate;
 };
 
 // The exit code of a command line that cannot be understood.

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "app/report_chain.h"
 #include "app/worker_protocol.h"
 #include "core/storage_facts.h"
 #include "ui/check_command.h"
@@ -17,25 +18,8 @@ namespace {
 
 const char kVersion[] = TARNEX_VERSION;
 
-// A JSON string of valid UTF-8: quotes, backslashes and control characters
-// escaped, everything else as it stands.
 std::string Json(std::string_view utf8) {
-    std::string text = "\"";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            static const char kHex[] = "0123456789abcdef";
-            text += "\\u00";
-            text += kHex[byte >> 4];
-            text += kHex[byte & 15];
-        } else {
-            text += c;
-        }
-    }
-    return text + '"';
+    return JsonString(utf8);
 }
 
 // Names and the texts of sysfs are bytes; shown as the window shows them,

@@ -21,6 +21,8 @@
 #include "app/delete_list.h"
 #include "app/delete_run.h"
 #include "app/delete_texts.h"
+#include "app/report_chain.h"
+#include "app/report_signature.h"
 #include "app/stop_signals.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
@@ -243,10 +245,10 @@ struct RunState {
     bool report_failed = false;
 };
 
-void WriteReport(std::FILE* report, const std::string& line, RunState& state) {
-    if (report != nullptr && (std::fwrite(line.data(), 1, line.size(), report) != line.size() ||
-                              std::fflush(report) != 0)) {
-        state.report_failed = true;
+void WriteReport(ChainedReport* report, const std::string& line, RunState& state) {
+    if (report != nullptr) {
+        report->Write(line);
+        state.report_failed = state.report_failed || report->failed();
     }
 }
 
@@ -274,7 +276,7 @@ DeleteRecord RecordOfItem(const DeleteEvent& verified) {
 // Every item through the worker, as one run: the window's end or the
 // terminal's does not cut a folder short in the middle of a file.
 int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& request,
-                Console& console, std::size_t files_total, std::FILE* report,
+                Console& console, std::size_t files_total, ChainedReport* report,
                 std::size_t& data_may_remain, std::size_t& destroyed) {
     std::vector<DeleteJob> jobs;
     std::vector<std::size_t> first_file;  // how many files come before each item
@@ -439,10 +441,20 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     if (progress_line) {
         console.err << "\r\033[K" << std::flush;
     }
+    if (report != nullptr) {
+        report->Close();
+        state.report_failed = state.report_failed || report->failed();
+    }
     if (state.report_failed) {
         console.err << "tarnex: "
                     << Bytes(FolderDeleteCommand::tr("the report could not be written completely"))
                     << '\n';
+    } else if (report != nullptr && !request.sign_key.empty()) {
+        if (const QString problem = SignReport(request.report, request.sign_key);
+            !problem.isEmpty()) {
+            console.err << "tarnex: " << Bytes(problem) << '\n';
+            state.report_failed = true;
+        }
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::optional<DeleteEvent>& end = state.finished[i];
@@ -596,6 +608,7 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.verbose = command_line.verbose;
     request.verify = command_line.verify;
     request.report = command_line.report;
+    request.sign_key = command_line.sign_key;
     request.older_than_days = command_line.older_than_days;
     request.scheduled = command_line.scheduled;
     return request;
@@ -631,14 +644,20 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     // A scheduled run leaves its report whatever it finds, so each run of
     // the timer can be looked up.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> report(nullptr, &std::fclose);
+    // Closed with its closing line however the command ends: a report of a
+    // run that deleted nothing says so, whole.
+    std::unique_ptr<ChainedReport> report;
+    const ReportRun run{request.trash ? "trash" : "folder",
+                        std::string(VerifyModeName(request.verify))};
     std::string report_path;
     if (request.scheduled) {
         const std::time_t start = std::time(nullptr);
         RemoveOldReports(console.reports_directory, start, console);
         int error = 0;
-        report = {OpenScheduledReport(console.reports_directory, start, report_path, error),
-                  &std::fclose};
+        std::FILE* file = OpenScheduledReport(console.reports_directory, start, report_path, error);
+        if (file != nullptr) {
+            report = std::make_unique<ChainedReport>(file, true, run);
+        }
         if (!report) {
             console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
                         << Quoted(report_path) << ": " << std::strerror(error) << '\n'
@@ -698,17 +717,29 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     // Opened before the question, so that a report that cannot be written
     // stops the command while nothing has changed.
+    if (!request.sign_key.empty()) {
+        if (const QString problem = KeyProblem(request.sign_key); !problem.isEmpty()) {
+            console.err << "tarnex: " << Bytes(problem) << '\n'
+                        << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+            return kRefused;
+        }
+    }
+    std::FILE* report_stream = nullptr;
     if (request.report == "-") {
         // Its own descriptor, closed on exec: the worker is started after it.
-        report = {::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w"), &std::fclose};
+        report_stream = ::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w");
     } else if (!request.report.empty()) {
-        report = {std::fopen(request.report.c_str(), "we"), &std::fclose};
+        report_stream = std::fopen(request.report.c_str(), "we");
     }
-    if (!request.report.empty() && !report) {
+    if (!request.report.empty() && report_stream == nullptr) {
+        const int error = errno;
         console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
-                    << Quoted(request.report) << ": " << std::strerror(errno) << '\n'
+                    << Quoted(request.report) << ": " << std::strerror(error) << '\n'
                     << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
+    }
+    if (report_stream != nullptr) {
+        report = std::make_unique<ChainedReport>(report_stream, true, run);
     }
     ShowPrompt(items, findings, request, ages, console);
     const bool stopped_before = console.stop_requested && console.stop_requested();

@@ -21,7 +21,8 @@ struct FolderDeleteRequest {
     bool yes = false;
     bool verbose = false;
     VerifyMode verify = VerifyMode::kSample;
-    std::string report;  // a file, "-" for standard output, or none
+    std::string report;    // a file, "-" for standard output, or none
+    std::string sign_key;  // signs the report once it is closed; empty: unsigned
     // With trash: only what has been in the Trash longer than this many days.
     std::optional<unsigned> older_than_days;
     // A run of the timer: a report file of its own in Console's

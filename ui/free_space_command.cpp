@@ -13,6 +13,8 @@
 #include <iostream>
 #include <string>
 
+#include "app/report_chain.h"
+#include "app/report_signature.h"
 #include "app/resume_command.h"
 #include "app/stop_signals.h"
 #include "core/free_space_fill.h"
@@ -81,7 +83,10 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
             report.status = status;
             report.ended = std::chrono::system_clock::now();
             report.storage = StorageFactsOf(std::filesystem::path(directory));
-            *streams.report << FreeSpaceReportLine(report) << std::flush;
+            ReportChain chain;
+            *streams.report << chain.Link(FreeSpaceReportLine(report))
+                            << chain.Close(ReportRun{"free-space", {}, report.started})
+                            << std::flush;
         }
         return code;
     };
@@ -167,7 +172,14 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
     return finish(FreeSpaceWipeStatus::kDone, 0);
 }
 
-int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& report_file) {
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& report_file,
+                     const std::string& sign_key) {
+    if (!sign_key.empty()) {
+        if (const QString problem = KeyProblem(sign_key); !problem.isEmpty()) {
+            std::cerr << "tarnex: " << Bytes(problem) << '\n';
+            return 1;
+        }
+    }
     std::ofstream report_stream;
     std::ostream* report = nullptr;
     if (report_file == "-") {
@@ -192,10 +204,28 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& 
     const StopSignals stops(StopSignals::Calls::kCutShort);
     const FileSizeLimitIgnored file_size_limit;
     // With the report on standard output, the sentences go to standard error.
-    return RunFreeSpaceWipe(directory, yes,
-                            {std::cin, report == &std::cout ? std::cerr : std::cout, std::cerr,
-                             ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, report},
-                            &stops.Flag());
+    const int code =
+        RunFreeSpaceWipe(directory, yes,
+                         {std::cin, report == &std::cout ? std::cerr : std::cout, std::cerr,
+                          ::isatty(STDIN_FILENO) == 1, ::isatty(STDERR_FILENO) == 1, report},
+                         &stops.Flag());
+    if (report_stream.is_open()) {
+        report_stream.close();
+        if (!report_stream) {
+            std::cerr << Bytes(FreeSpaceWipe::tr("tarnex: the report %1 could not be written "
+                                                 "completely")
+                                   .arg(DisplayText(report_file)))
+                      << '\n';
+            return 1;
+        }
+        if (!sign_key.empty()) {
+            if (const QString problem = SignReport(report_file, sign_key); !problem.isEmpty()) {
+                std::cerr << "tarnex: " << Bytes(problem) << '\n';
+                return 1;
+            }
+        }
+    }
+    return code;
 }
 
 }  // namespace tarnex

@@ -30,6 +30,8 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
 // The same on the process's own streams, stopped by SIGINT, SIGTERM or SIGHUP,
 // with the report line written to `report_file` ("-": standard output, and
 // the sentences to standard error; empty: no report).
-int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& report_file = {});
+// With `sign_key`, the report file is signed once it is closed.
+int RunFreeSpaceWipe(const std::string& directory, bool yes, const std::string& report_file = {},
+                     const std::string& sign_key = {});
 
 }  // namespace tarnex

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -19,10 +20,12 @@
 #include <vector>
 
 #include "app/delete_command.h"
+#include "app/report_check.h"
 #include "app/resume_command.h"
 #include "app/worker_main.h"
 #include "core/storage_check.h"
 #include "ui/argument_text.h"
+#include "ui/certificate.h"
 #include "ui/check_command.h"
 #include "ui/clock/clock_format.h"
 #include "ui/command_line.h"
@@ -244,8 +247,8 @@ int RunShell(int argc, char** argv) {
             return RunFolderDeleteCommandLine(command_line);
         }
         if (command_line.action == CommandLine::Action::kDelete) {
-            DeleteCommand command{command_line.paths, command_line.yes, command_line.verbose,
-                                  command_line.verify, command_line.report};
+            DeleteCommand command{command_line.paths,  command_line.yes,    command_line.verbose,
+                                  command_line.verify, command_line.report, command_line.sign_key};
             const std::string program =
                 argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
             return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
@@ -258,16 +261,32 @@ int RunShell(int argc, char** argv) {
         }
         if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,
-                                    command_line.report);
+                                    command_line.report, command_line.sign_key);
         }
-        if (command_line.action != CommandLine::Action::kOpenWindow) {
+        if (command_line.action == CommandLine::Action::kCheckReport) {
+            return RunCheckReport(command_line.paths.front(), command_line.signer, std::cout,
+                                  std::cerr);
+        }
+        if (command_line.action != CommandLine::Action::kOpenWindow &&
+            command_line.action != CommandLine::Action::kCertificate) {
             std::FILE* stream =
                 command_line.action == CommandLine::Action::kPrint ? stdout : stderr;
             std::fwrite(command_line.output.data(), 1, command_line.output.size(), stream);
             std::fflush(stream);
             return command_line.exit_code;
         }
-        display_guard = std::make_unique<DisplayGuard>();
+        if (command_line.action != CommandLine::Action::kCertificate) {
+            display_guard = std::make_unique<DisplayGuard>();
+        }
+    }
+    if (command_line.action == CommandLine::Action::kCertificate) {
+        // A PDF is laid out with fonts, which need a platform; this command
+        // shows nothing, so it needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication paper(qt_argc, argv);
+        InstallTranslations();
+        return RunCertificate(command_line.paths.front(), command_line.certificate, std::cout,
+                              std::cerr);
     }
 
     const RegionalSettings regional_settings = SystemRegionalSettings();

@@ -18,7 +18,7 @@ _tarnex() {
             COMPREPLY=()  # a number of days
             return
             ;;
-        --report)
+        --report | --sign | --signer | -o | --output)
             compopt -o filenames
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return
@@ -37,7 +37,8 @@ _tarnex() {
         mapfile -t COMPREPLY < <(compgen -W "--help --version --check --json --delete
             --older-than= --scheduled
             --yes --verbose --recursive --trash --verify= --report= --resume
-            --wipe-free-space --delete-folder -y -v -r -R -h -V --" -- "$cur")
+            --wipe-free-space --delete-folder --sign= --check-report --signer=
+            --certificate --output= -o -y -v -r -R -h -V --" -- "$cur")
         [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
         return
     fi

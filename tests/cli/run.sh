@@ -168,7 +168,8 @@ check_report() {
 import base64, json, os, sys
 lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
 paths = [os.fsencode(p) for p in sys.argv[2:]]
-assert len(lines) == 2, lines
+assert len(lines) == 3 and lines[-1]["end"]["lines"] == 2, lines
+lines.pop()
 keys = {"path", "path_base64", "size", "device", "filesystem", "findings", "steps",
         "verification", "version", "started", "ended", "outcome"}
 for line, path in zip(lines, paths):
@@ -194,10 +195,12 @@ printf 'x%.0s' {1..5000} >"$files/a"
 printf 'bad' >"$hostile"
 run --delete -y --report=- -- "$files/a" "$hostile"
 check_report "$work/out"
-# A missing file stops the run before anything changes: no file, no line.
+# A missing file stops the run before anything changes: no file's line,
+# only the closing one.
 fresh
 run --delete -y --report=- -- "$files/a" "$files/missing"
-[[ $status -eq 2 && ! -s "$work/out" && -e "$files/a" ]] ||
+[[ $status -eq 2 && $(wc -l <"$work/out") -eq 1 && -e "$files/a" ]] &&
+    grep -q '"end":{"lines":0,' "$work/out" ||
     fail "--report with a missing file: exit code $status; $(cat "$work/out" "$work/err")"
 # A folder's report: a line for each of its files, through the same worker.
 fresh
@@ -211,6 +214,8 @@ run --delete -ry --verify=full --report=- -- "$files/tree"
 python3 - "$work/out" "$files/tree" <<'PYTHON' || fail "folder report: $(cat "$work/out")"
 import base64, json, os, sys
 lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+assert lines[-1]["kind"] == "folder" and lines[-1]["end"]["lines"] == len(lines) - 1, lines[-1]
+lines.pop()
 tree = os.fsencode(sys.argv[2])
 got = sorted(base64.b64decode(line["path_base64"]) for line in lines)
 assert got == sorted([tree + b"/b", tree + b"/sub\ndir/\xffx"]), got
@@ -223,6 +228,42 @@ for line in lines:
     assert ("hard-link" in line["findings"]) == linked, line
 PYTHON
 rm -f "$files/b-elsewhere"
+
+# --sign: the report signed once closed; --check-report says it is whole and
+# by whom, and names the line of a change; --certificate renders it.
+if command -v ssh-keygen >/dev/null; then
+    fresh
+    ssh-keygen -q -t ed25519 -N '' -C carol -f "$work/key"
+    ssh-keygen -q -t ed25519 -N '' -C dave -f "$work/other"
+    echo "carol@example.org namespaces=\"tarnex-report@example.org\" $(cat "$work/key.pub")" >"$work/allowed"
+    echo "dave@example.org namespaces=\"tarnex-report@example.org\" $(cat "$work/other.pub")" >"$work/others"
+    run --delete -y --report="$work/signed" --sign="$work/key" -- "$files/a" "$files/-v"
+    [[ $status -eq 0 && -s "$work/signed.sig" ]] || fail "--sign: exit code $status; $(cat "$work/err")"
+    run --check-report --signer="$work/allowed" -- "$work/signed"
+    [[ $status -eq 0 ]] || fail "--check-report: exit code $status; $(cat "$work/out" "$work/err")"
+    grep -q "signed by carol@example.org with the ED25519 SHA256:" "$work/out" || fail "--check-report: $(cat "$work/out")"
+    run --check-report --signer="$work/others" -- "$work/signed"
+    [[ $status -eq 1 ]] || fail "--check-report with another's key: exit code $status"
+    run --certificate -o "$work/certificate.html" -- "$work/signed"
+    [[ $status -eq 0 ]] || fail "--certificate: exit code $status; $(cat "$work/err")"
+    fingerprint=$(ssh-keygen -lf "$work/key.pub" | cut -d' ' -f2)
+    grep -qF "$fingerprint" "$work/certificate.html" || fail "--certificate: no key fingerprint"
+    grep -qF "$(sha256sum "$work/signed" | cut -d' ' -f1)" "$work/certificate.html" ||
+        fail "--certificate: no hash of the report"
+    sed -i '2s/"deleted"/"kept"/' "$work/signed"
+    run --check-report -- "$work/signed"
+    [[ $status -eq 1 ]] || fail "--check-report of a changed report: exit code $status"
+    grep -q "line 3 does not follow line 2" "$work/out" || fail "--check-report: $(cat "$work/out")"
+    run --certificate -- "$work/signed"
+    [[ $status -eq 1 && ! -s "$work/out" ]] || fail "--certificate of a changed report: exit code $status"
+fi
+for bad in "--sign=$work/key" "--report=- --sign=$work/key" "--check-report --signer= $work/x" \
+    "-o x.pdf" "--certificate -o x.txt $work/x" "--certificate $work/x $work/y"; do
+    # shellcheck disable=SC2086
+    run $bad
+    [[ $status -eq 2 ]] || fail "$bad: exit code $status, expected 2"
+    [[ $(wc -l <"$work/err") -eq 2 ]] || fail "$bad: $(cat "$work/err")"
+done
 for bad in --verify=most --report= "--report=$work/no/such/dir/report"; do
     fresh
     run --delete -y "$bad" "$files/a"

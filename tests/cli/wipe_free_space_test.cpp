@@ -511,8 +511,10 @@ TEST(WipeFreeSpace, CtrlCStopsAtOnceAndSaysHowFarItCame) {
 const char kReportChecker[] = R"(
 import json, sys
 lines = open(sys.argv[1]).read().splitlines()
-assert len(lines) == 1, lines
+assert len(lines) == 2, lines
 r = json.loads(lines[0])
+end = json.loads(lines[1])
+assert end["end"]["lines"] == 1 and end["kind"] == "free-space", end
 before, after = int(sys.argv[2]), int(sys.argv[3])
 assert r["outcome"] == {"status": "done"}, r
 assert r["filesystem"]["type"] == "ext4", r
@@ -522,7 +524,7 @@ assert 0.9 * before < r["bytes_overwritten"] <= before, r
 assert r["seconds_full"] > 0 and r["started"] <= r["ended"], r
 )";
 
-TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) {
+TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineAndItsEndOnAFileOrOnStandardOutput) {
     ScratchMounts mounts;
     std::string why_not;
     const fs::path mounted = MountExt4(mounts, why_not);
@@ -544,25 +546,26 @@ TEST(WipeFreeSpace, TheReportGivesTheOutcomeInOneLineOnAFileOrOnStandardOutput) 
         << checked;
     EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 
-    // With --report=- standard output holds the line alone: the sentences
-    // go to standard error.
+    // With --report=- standard output holds the line and the closing line
+    // alone: the sentences go to standard error.
     const auto report_on_stdout = [](const fs::path& dir, std::string& line) {
         return RunProgram(
             {TARNEX_PROGRAM, "--wipe-free-space", "--yes", "--report=-", dir.string()}, &line);
     };
     std::string line;
     EXPECT_EQ(report_on_stdout(mounted, line), 0);
-    EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
-    EXPECT_NE(line.find("\"outcome\":{\"status\":\"done\"}}"), std::string::npos) << line;
-    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_EQ(line.find("{\"prev\":\"sha256:"), 0u) << line;
+    EXPECT_NE(line.find("\"outcome\":{\"status\":\"done\"}}\n{\"prev\":"), std::string::npos)
+        << line;
+    EXPECT_NE(line.find("\"end\":{\"lines\":1,"), std::string::npos) << line;
 
     line.clear();
     const fs::path no_directory = mounts.dir() / "no such directory";
     // A mistake of the command line, and still a line of the report.
     EXPECT_EQ(report_on_stdout(no_directory, line), 2);
-    EXPECT_EQ(line.find("{\"path\":"), 0u) << line;
+    EXPECT_EQ(line.find("{\"prev\":\"sha256:"), 0u) << line;
     EXPECT_NE(line.find("\"status\":\"failed\",\"error\":"), std::string::npos) << line;
-    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_NE(line.find("\"end\":{\"lines\":1,"), std::string::npos) << line;
 
     EXPECT_EQ(RunProgram({TARNEX_PROGRAM, "--wipe-free-space", "--yes",
                           "--report=" + (no_directory / "r.json").string(), mounted.string()},

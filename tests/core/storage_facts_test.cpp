@@ -70,9 +70,32 @@ TEST(StorageFacts, APartitionHasItsDisksModelSerialAndRotation) {
     EXPECT_EQ(second.serial, "21A1");
     EXPECT_EQ(second.rotational, true);
 
-    const DeviceFacts unknown = DeviceFactsOf(makedev(7, 99), sysfs.root());
+    const DeviceFacts unknown =
+        DeviceFactsOf(makedev(7, 99), sysfs.root(), sysfs.root() / "none", sysfs.root() / "none");
     EXPECT_EQ(unknown.model, "");
+    EXPECT_EQ(unknown.serial, "");
     EXPECT_FALSE(unknown.rotational.has_value());
+}
+
+// A virtio disk names neither model nor serial in sysfs; udev's database does,
+// for the disk and not for its partition.
+TEST(StorageFacts, WhatSysfsDoesNotNameComesFromUdev) {
+    FakeSysfs sysfs;
+    const fs::path disk = sysfs.Node("virtio1/block/vda", "254:0");
+    sysfs.Write(disk / "dev", "254:0\n");
+    sysfs.Write(disk / "queue" / "rotational", "0\n");
+    const fs::path partition = disk / "vda1";
+    sysfs.Write(partition / "partition", "1\n");
+    fs::create_directory_symlink(partition, sysfs.root() / "dev" / "block" / "254:1");
+    const fs::path udev = sysfs.root() / "udev";
+    sysfs.Write(udev / "b254:0", "S:disk/by-id/virtio-QM0001\nE:ID_SERIAL_SHORT=QM0001\n"
+                                 "E:ID_MODEL=QEMU_HARDDISK\n");
+    sysfs.Write(udev / "b254:1", "E:ID_SERIAL_SHORT=wrong\n");
+    const DeviceFacts facts =
+        DeviceFactsOf(makedev(254, 1), sysfs.root(), sysfs.root() / "none", udev);
+    EXPECT_EQ(facts.serial, "QM0001");
+    EXPECT_EQ(facts.model, "QEMU_HARDDISK");
+    EXPECT_EQ(facts.rotational, false);
 }
 
 // Where a loop device's blocks are in its image, and whether it reads the

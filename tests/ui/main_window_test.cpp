@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
+#include "app/report_check.h"
 #include "core/secure_delete.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/directory_reader.h"
@@ -689,6 +692,64 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
     EXPECT_EQ(strip->text(), "1 of 2 files selected");
     QTest::mouseClick(strip, Qt::LeftButton);
     EXPECT_EQ(outcomes.size(), 2u) << "no outcome to open";
+}
+
+// The outcome of a run offers Save Certificate…: the run's report goes
+// beside the certificate, whole, and is never written over another one.
+TEST_F(MainWindowTest, TheOutcomeOfARunSavesItsCertificateBesideItsReport) {
+    WriteFile(dir_ / "minutes.txt");
+    MainWindow::Services services;
+    services.delete_verified = [](const std::filesystem::path& path,
+                                  const ProgressCallback& progress) {
+        SecureDelete(path, progress);
+        FileVerdict verdict{path.native(), {}, {FindingKind::kJournal}};
+        verdict.verification.verdict = Verdict::kVerifiedOnDevice;
+        verdict.verification.method = VerifyMethod::kDevice;
+        verdict.verification.bytes_checked = 6;
+        return verdict;
+    };
+    std::vector<DialogButtons> offered;
+    services.ask_user = [&](const QString&, MessageKind type, DialogButtons buttons) {
+        if (type == MessageKind::kInformation) {
+            offered.push_back(buttons);
+            return (buttons & kSaveCertificateButton) ? kAnswerSaveCertificate : kAnswerOk;
+        }
+        return kAnswerYes;
+    };
+    std::vector<QString> errors;
+    services.show_error = [&](const QString& text, const QString&) { errors.push_back(text); };
+    const std::string certificate = dir_ / "sub/certificate.html";
+    services.choose_certificate_file = [&](QWidget*) { return certificate; };
+    std::filesystem::create_directory(dir_ / "sub");
+    Open(std::move(services));
+    Select("minutes.txt");
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<OutcomeLabel*>("verdictLabel"), Qt::LeftButton);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_TRUE(offered[0] & kSaveCertificateButton);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+
+    const std::string report = dir_ / "sub/certificate.jsonl";
+    std::ifstream in(report, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const ReportCheck check = CheckReportChain(bytes);
+    ASSERT_TRUE(check.whole()) << ReportProblemText(check).toStdString() << bytes;
+    ASSERT_EQ(check.lines.size(), 2u);
+    EXPECT_EQ(check.lines[0].value("verification").toObject().value("verdict"),
+              QStringLiteral("verified-on-device"));
+    EXPECT_EQ(check.lines[0].value("size").toInteger(), 4);
+    std::ifstream html(certificate, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(html), {}};
+    EXPECT_NE(text.find(check.sha256), std::string::npos);
+    EXPECT_NE(text.find("minutes.txt"), std::string::npos);
+    EXPECT_NE(text.find("Journal copies"), std::string::npos);
+
+    // Saved again: the report of that name stays as it was.
+    QTest::mouseClick(window_->findChild<OutcomeLabel*>("verdictLabel"), Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("certificate.jsonl")) << errors[0].toStdString();
+    std::ifstream again(report, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), bytes);
 }
 
 }  // namespace

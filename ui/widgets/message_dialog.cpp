@@ -98,6 +98,9 @@ MessageDialog::MessageDialog(const QString& text, MessageKind type, DialogButton
     yes_ = add(kYesButton, tr("&Yes"), "Yes", kAnswerYes);
     no_ = add(kNoButton, tr("&No"), "No", kAnswerNo);
     ok_ = add(kOkButton, tr("&OK"), "OK", kAnswerOk);
+    //: Beside OK in the outcome of a run: its & letter must differ from every other button's.
+    save_certificate_ = add(kSaveCertificateButton, tr("&Save Certificate…"), "SaveCertificate",
+                            kAnswerSaveCertificate);
     //: The buttons of the question of a stop: their & letters must differ.
     stop_now_ = add(kStopNowButton, tr("Stop &Now"), "StopNow", kAnswerStopNow);
     after_this_file_ =
@@ -152,6 +155,8 @@ QPushButton* MessageDialog::Button(Answer answer) const {
             return wipe_free_space_;
         case kAnswerNotNow:
             return not_now_;
+        case kAnswerSaveCertificate:
+            return save_certificate_;
         case kAnswerClosed:
             break;
     }
@@ -176,6 +181,8 @@ Answer MessageDialog::AnswerGiven() const {
             return kAnswerWipeFreeSpace;
         case kAnswerNotNow:
             return kAnswerNotNow;
+        case kAnswerSaveCertificate:
+            return kAnswerSaveCertificate;
         default:
             return kAnswerClosed;
     }

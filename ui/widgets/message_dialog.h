@@ -27,6 +27,8 @@ enum DialogButton {
     // The offer of the free-space wipe after a delete.
     kWipeFreeSpaceButton = 0x40,
     kNotNowButton = 0x80,
+    // Beside OK in the outcome of a run.
+    kSaveCertificateButton = 0x100,
 };
 Q_DECLARE_FLAGS(DialogButtons, DialogButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
@@ -43,6 +45,7 @@ enum Answer {
     kAnswerContinue,
     kAnswerWipeFreeSpace,
     kAnswerNotNow,
+    kAnswerSaveCertificate,
 };
 
 // The width at which the program's boxes wrap their texts: half the screen.
@@ -78,6 +81,7 @@ class MessageDialog : public QDialog {
     QPushButton* continue_ = nullptr;
     QPushButton* wipe_free_space_ = nullptr;
     QPushButton* not_now_ = nullptr;
+    QPushButton* save_certificate_ = nullptr;
     // What Esc answers; none where there is neither No nor OK.
     std::optional<Answer> escape_answer_;
 };

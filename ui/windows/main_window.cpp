@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
@@ -28,6 +30,7 @@
 #include "core/storage_check.h"
 #include "core/trash.h"
 #include "core/verification.h"
+#include "ui/certificate.h"
 #include "ui/delete_runner.h"
 #include "ui/desktop_notification.h"
 #include "ui/directory_reader.h"
@@ -165,6 +168,19 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     }
     if (!services.notify) {
         services.notify = &NotifyDesktop;
+    }
+    if (!services.choose_certificate_file) {
+        services.choose_certificate_file = [](QWidget* parent) {
+            QString file = QFileDialog::getSaveFileName(
+                parent, MainWindow::tr("Save Certificate"), QString(),
+                MainWindow::tr("PDF document (*.pdf);;Web page (*.html)"));
+            const QString lower = file.toLower();
+            if (!file.isEmpty() && !lower.endsWith(QLatin1String(".pdf")) &&
+                !lower.endsWith(QLatin1String(".html")) && !lower.endsWith(QLatin1String(".htm"))) {
+                file += QLatin1String(".pdf");
+            }
+            return QFile::encodeName(file).toStdString();
+        };
     }
     return services;
 }
@@ -360,13 +376,33 @@ void MainWindow::UpdateSelectedPath() {
 void MainWindow::ShowFolderOutcome(const FolderRunOutcome& outcome) {
     if (!outcome.summary.isEmpty()) {
         ui.verdictLabel->SetOutcome(outcome.summary, outcome.details);
+        // The window keeps no report of a folder's run.
+        last_report_.clear();
     }
 }
 
 void MainWindow::ShowLastOutcome() {
-    if (ui.verdictLabel->HasOutcome()) {
-        services_.ask_user(ui.verdictLabel->Details(), MessageKind::kInformation, kOkButton);
+    if (!ui.verdictLabel->HasOutcome()) {
+        return;
     }
+    const DialogButtons buttons =
+        last_report_.empty() ? DialogButtons(kOkButton) : kOkButton | kSaveCertificateButton;
+    if (services_.ask_user(ui.verdictLabel->Details(), MessageKind::kInformation, buttons) ==
+        kAnswerSaveCertificate) {
+        SaveLastCertificate();
+    }
+}
+
+void MainWindow::SaveLastCertificate() {
+    Guarded([this] {
+        const std::string file = services_.choose_certificate_file(this);
+        if (file.empty()) {
+            return;
+        }
+        if (const QString problem = SaveCertificate(last_report_, file); !problem.isEmpty()) {
+            throw std::runtime_error(Utf8(problem));
+        }
+    });
 }
 
 void MainWindow::OpenPaths(const std::vector<std::string>& paths) {
@@ -425,6 +461,7 @@ void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entr
     // Another directory's files are not what the last run's outcome speaks of.
     if (directory != ui.directoryList->Directory()) {
         ui.verdictLabel->ClearOutcome();
+        last_report_.clear();
     }
     ChangeCurrentDirectory(directory);
     ++shown_readings_;
@@ -640,6 +677,19 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     ui.verdictLabel->ClearOutcome();
+    last_report_.clear();
+    // Each file's size as its start tells it, for the report; written by
+    // the run's thread before that file ends, read once the run is over.
+    std::vector<std::uint64_t> sizes(paths.size());
+    const auto sized = [&sizes](EventSink sink) {
+        return [&sizes, sink = std::move(sink)](const DeleteEvent& event) {
+            if (event.kind == DeleteEvent::Kind::kStarted && event.entry < sizes.size()) {
+                sizes[event.entry] = event.entry_bytes;
+            }
+            sink(event);
+        };
+    };
+    const ReportRun run{"delete", std::string(VerifyModeName(VerifyMode::kSample))};
     std::vector<QString> texts;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
@@ -653,13 +703,14 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     const DeleteTally tally = FollowDeleteRun(
         paths.size(),
         [&](EventSink sink) {
-            return on_thread ? DeleteRun::OnThread(paths, on_thread, std::move(sink))
-                             : StartRun(paths, looked, std::move(sink));
+            return on_thread ? DeleteRun::OnThread(paths, on_thread, sized(std::move(sink)))
+                             : StartRun(paths, looked, sized(std::move(sink)));
         },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
             return std::make_unique<ProgressWindow>(texts, &run, ask, this);
         });
     const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
+    last_report_ = RunReport(paths, sizes, tally, run);
     if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
         services_.notify(outcome             ? outcome->message
                          : paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
@@ -755,6 +806,8 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
     }
     WorkerOptions options;
     options.program = services_.worker_program;
+    // The disk's facts for the run's report.
+    options.record_storage = true;
     try {
         return looked.size() == paths.size() ? DeleteRun::InWorker(looked, std::move(sink), options)
                                              : DeleteRun::InWorker(paths, std::move(sink), options);

@@ -70,6 +70,9 @@ class MainWindow : public QWidget {
         std::string worker_program;
         // Where the Trash is; default: the home trash and every mount point.
         std::function<TrashLocations()> trash_locations;
+        // The file a certificate of the last run is saved to, .pdf or .html;
+        // empty: none. Default: a file dialog.
+        std::function<std::string(QWidget* parent)> choose_certificate_file;
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
@@ -134,8 +137,10 @@ class MainWindow : public QWidget {
     // "Empty the Trash securely", from the directory list's menu or its key.
     void EmptyTrash();
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
-    // The whole outcome of the last run, where the strip shows one.
+    // The whole outcome of the last run, where the strip shows one, and
+    // Save Certificate… where the run left a report.
     void ShowLastOutcome();
+    void SaveLastCertificate();
     void ShowFolderOutcome(const FolderRunOutcome& outcome);
     void OpenFreeSpaceWindow(const std::string& directory);
     // OpenPaths, with messages of its caller's to show in the same box.
@@ -185,6 +190,9 @@ class MainWindow : public QWidget {
     // Counts the readings shown, so that a background reading overtaken by
     // a newer one, or of a directory no longer open, is dropped.
     std::uint64_t shown_readings_ = 0;
+    // The last run's report, chained as the terminal's; empty when the
+    // outcome shown is not of a run of files.
+    std::string last_report_;
     DeleteJournal journal_;
     std::set<std::string> offered_;  // journal records asked about already
     bool offering_ = false;
