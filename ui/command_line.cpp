@@ -37,7 +37,7 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "       %1 --delete-folder DIR\n"
                      "       %1 --check [--json] [--] PATH...\n"
                      "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...\n"
-                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
+                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] "
                      "[--report=FILE] [--] [DIR...]\n"
                      "       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR\n"
                      "       %1 --resume")
@@ -105,6 +105,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         QCoreApplication::translate("CommandLine",
                                     "With --delete: empty the Trash securely, with the trash "
                                     "folders of other mounted file systems that are yours."));
+    const QCommandLineOption clean_journal(
+        QStringLiteral("clean-journal"),
+        CommandLineText::tr("With --delete -r or --trash: then overwrite the journal of each file "
+                            "system the deleted folders were on, which keeps their names; without "
+                            "the free space, which --wipe-free-space overwrites as well."));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QCoreApplication::translate(
@@ -146,6 +151,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(verbose);
     parser.addOption(recursive);
     parser.addOption(trash);
+    parser.addOption(clean_journal);
     parser.addOption(verify);
     parser.addOption(report);
     parser.addOption(resume);
@@ -216,6 +222,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                             .arg(option->names().back()));
         }
     }
+    if (parser.isSet(clean_journal) &&
+        (!parser.isSet(remove) || !(parser.isSet(recursive) || parser.isSet(trash)))) {
+        return fail(CommandLineText::tr("--clean-journal goes with --delete -r or --trash"));
+    }
     if (!parser.isSet(remove) && parser.isSet(verify)) {
         return fail(QCoreApplication::translate("CommandLine", "--verify goes with --delete"));
     }
@@ -262,6 +272,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kDelete;
         result.recursive = parser.isSet(recursive);
         result.trash = parser.isSet(trash);
+        result.clean_journal = parser.isSet(clean_journal);
         result.yes = parser.isSet(yes);
         result.verbose = parser.isSet(verbose);
     }

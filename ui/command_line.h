@@ -36,6 +36,8 @@ struct CommandLine {
     // --delete: folders with everything in them, and the user's Trash.
     bool recursive = false;
     bool trash = false;
+    // --delete -r or --trash: overwrite the journal's copies of the names right after.
+    bool clean_journal = false;
     // --delete: how much is read back.
     VerifyMode verify = VerifyMode::kSample;
     // --delete and --wipe-free-space: where the JSON lines go, a file's

@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "app/stop_signals.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/journal_pass.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/trash.h"
@@ -30,6 +33,7 @@
 #include "ui/delete_report.h"
 #include "ui/failure_text.h"
 #include "ui/folder_text.h"
+#include "ui/journal_text.h"
 
 namespace tarnex {
 namespace {
@@ -382,6 +386,99 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     return state.report_failed ? kFailed : kDeleted;
 }
 
+// The deleted entries' names by the directory that held each item, one
+// directory for each file system: what its journal may keep. In memory only.
+std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSystem(
+    const std::vector<Item>& items) {
+    std::map<dev_t, std::pair<std::string, std::vector<std::string>>> names;
+    for (const Item& item : items) {
+        std::string parent = std::filesystem::path(item.path).parent_path().string();
+        if (parent.empty()) {
+            parent = ".";
+        }
+        struct stat st {};
+        if (::stat(parent.c_str(), &st) != 0) {
+            continue;
+        }
+        auto& entry = names[st.st_dev];
+        if (entry.first.empty()) {
+            entry.first = parent;
+        }
+        for (std::size_t node = 0; node < item.plan.nodes.size(); ++node) {
+            const std::string& name = item.plan.nodes[node].name;
+            entry.second.push_back(node == 0 ? std::filesystem::path(name).filename().string()
+                                             : name);
+        }
+    }
+    return names;
+}
+
+// Goes round the journal of each file system the items were on; looks for
+// their names in it afterwards where it can be read back.
+int CleanJournals(const std::vector<Item>& items, Console& console, std::FILE* report) {
+    int code = kDeleted;
+    for (auto& [device, place] : NamesByFileSystem(items)) {
+        auto& [directory, names] = place;
+        std::atomic<bool> stop{false};
+        JournalPassOptions options;
+        options.names = std::move(names);
+        options.stop = &stop;
+        options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
+            if (console.stop_requested && console.stop_requested()) {
+                stop = true;
+            }
+            if (console.interactive) {
+                console.err << "\r\033[K" << Bytes(JournalProgressText(done, total, rate))
+                            << std::flush;
+            }
+        };
+        const auto started = std::chrono::system_clock::now();
+        JournalPassOutcome outcome;
+        try {
+            outcome = PassJournal(directory, options);
+        } catch (const FileError& error) {
+            if (console.interactive) {
+                console.err << "\r\033[K";
+            }
+            console.err << "tarnex: " << Quoted(directory) << ": " << Bytes(FailureMessage(error))
+                        << " (" << error.operation() << ").\n";
+            code = kFailed;
+            continue;
+        }
+        if (console.interactive) {
+            console.err << "\r\033[K" << std::flush;
+        }
+        for (const QString& line : JournalOutcomeLines(outcome)) {
+            console.err << Bytes(line) << '\n';
+        }
+        if (report != nullptr) {
+            const std::string line = JournalPassReportLine(directory, outcome, started,
+                                                           std::chrono::system_clock::now());
+            if (std::fwrite(line.data(), 1, line.size(), report) != line.size() ||
+                std::fflush(report) != 0) {
+                code = kFailed;
+            }
+        }
+        if (JournalPassFellShort(outcome)) {
+            code = kFailed;
+        }
+    }
+    return code;
+}
+
+// Where the names of what went may stay: the journal of the first item's file system.
+void OfferJournalPass(const std::vector<Item>& items, Console& console) {
+    for (const auto& [device, place] : NamesByFileSystem(items)) {
+        try {
+            if (SurveyJournal(place.first).reach == JournalReach::kInternal) {
+                console.err << Bytes(JournalOfferText(place.first)) << '\n';
+                return;
+            }
+        } catch (const FileError&) {
+        }
+    }
+}
+
 }  // namespace
 
 bool IsFolderDeleteCommandLine(const CommandLine& command_line) {
@@ -408,6 +505,7 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.paths = command_line.paths;
     request.recursive = command_line.recursive;
     request.trash = command_line.trash;
+    request.clean_journal = command_line.clean_journal;
     request.yes = command_line.yes;
     request.verbose = command_line.verbose;
     request.verify = command_line.verify;
@@ -529,6 +627,12 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     if (request.verbose || console.interactive) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
+    }
+    if (request.clean_journal) {
+        return CleanJournals(items, console, report.get());
+    }
+    if (request.verbose || console.interactive) {
+        OfferJournalPass(items, console);
     }
     return kDeleted;
 }
