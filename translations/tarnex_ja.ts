@@ -151,22 +151,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--resume にはファイルも他のモードも指定できません</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE] [--] [DIR...]
-        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>「%1 --help」を参照してください。</translation>
     </message>
@@ -185,6 +169,30 @@ Nothing is deleted before you confirm it.</source>
     <message>
         <source>--wipe-free-space needs one directory</source>
         <translation>--wipe-free-space にはフォルダーを 1 つだけ指定してください</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE] [--] [DIR...]
+       %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+       %1 --resume</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE] [--] [DIR...]
+        %1 --wipe-free-space [-y] [--report=FILE] [--] DIR
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>--delete -r または --trash と共に: 続けて、削除したフォルダーがあった各ファイルシステムのジャーナル(その名前を保持している)を上書きします。空き領域は含みません(--wipe-free-space はそれも上書きします)。</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal は --delete -r または --trash と共に使います</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1041,85 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Unexpected failure of an unknown kind</source>
         <translation>種類の分からない予期しないエラー</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 秒</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 分</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>種類不明</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>ジャーナル: このファイルシステム(%1)にはありません。</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>ジャーナル: 届きません。このファイルシステム(%1)は別のデバイスに置いており、ここでの書き込みはそこを通りません。</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>ジャーナル: 届きません。Tarnex にはこのファイルシステム(%1)がどこに置いているか分からず、一周させることもできません。</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>約 %1、推定値: サイズを読めるのは root だけです</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>続いて、削除したファイルの名前を保持しているジャーナル(%1)を、Tarnex 自身の書き込みで一周させて上書きします。</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>続いて、削除したファイルの名前を保持しているジャーナル(%1)を、Tarnex 自身の書き込みで一周させて上書きします。所要時間は約 %2 の見込みです。</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>ジャーナル: %2 のうち %1 を通したところで停止しました。保持されている名前は残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>ジャーナル: %2 のうち %1 を %3 (%4)で書き込みました(コミット %5 回)。</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>ジャーナル: 読み戻していません。デバイスを読めませんでした(%1)。</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>ジャーナル: 読み戻していません。デバイスから読むには root が必要です。</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>ジャーナル: 上書きされていません。デバイスから %1 を読み戻したところ、削除した %3 個の名前のうち %2 個がまだ残っています。</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>ジャーナル: 上書きしました。デバイスから %1 を読み戻し、削除した %2 個の名前は一つも残っていません。</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>ジャーナル: 上書きしました。デバイスから %1 を読み戻しました。</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>ジャーナル: %2 のうち %1 を書き込み済み(%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>ファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。上書きするには: tarnex --wipe-free-space &apos;%1&apos;(空き領域も)、または次回の削除で --clean-journal を付けてください。</translation>
     </message>
 </context>
 <context>

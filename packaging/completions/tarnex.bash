@@ -31,7 +31,7 @@ _tarnex() {
     done
     if [[ $cur == -* && $word != -- ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--help --version --check --json --delete
-            --yes --verbose --recursive --trash --verify= --report= --resume
+            --yes --verbose --recursive --trash --clean-journal --verify= --report= --resume
             --wipe-free-space --delete-folder -y -v -r -R -h -V --" -- "$cur")
         [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
         return
