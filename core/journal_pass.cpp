@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -689,45 +690,130 @@ class RoundDirectory {
     std::vector<std::string> made_;
 };
 
+// Small files' extended attributes, rewritten each round with other values:
+// each call takes a block of ext4's journal, or most of one of xfs's log,
+// many times what a name takes.
+class AttributeRounds {
+  public:
+    // False where the file system takes no user attributes of this size;
+    // the caller's directory removes what was made.
+    bool Open(RoundDirectory& round, const JournalSurvey& survey, const std::string& prefix) {
+        const std::uint64_t block = survey.block_size ? survey.block_size : 4096;
+        // ext4 keeps a value this large in a block of its own; xfs keeps
+        // one up to half a block in its attribute block, which it logs.
+        const std::uint64_t size = survey.file_system == "xfs" ? block / 2 - 256 : block - 256;
+        if (block < 2048) {
+            return false;
+        }
+        value_.assign(static_cast<std::size_t>(size), 'j');
+        for (int i = 0; i < kAttributeFiles; ++i) {
+            const std::string name = prefix + "-a" + std::to_string(i);
+            int fd = -1;
+            Check(posix::RetryOnInterrupt([&] {
+                      fd = ::openat(round.fd(), name.c_str(),
+                                    O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                      return fd;
+                  }),
+                  "open(O_CREAT)");
+            files_.emplace_back(fd);
+            round.made().push_back(name);
+        }
+        const int error = Set(0);
+        if (error == EOPNOTSUPP || error == ENOSPC || error == E2BIG || error == EDQUOT ||
+            error == ERANGE || error == EPERM) {
+            files_.clear();
+            return false;
+        }
+        Check(error, "fsetxattr");
+        return true;
+    }
+
+    // Every file's value changed, then committed: fsync of the last one
+    // waits for the transaction that holds it, and the ones before it.
+    void Round(std::uint64_t n) {
+        Check(Set(n), "fsetxattr");
+        Sync(files_.back().get(), "fsync");
+    }
+
+    std::uint64_t GuessPerRound() const { return files_.size() * value_.size(); }
+
+  private:
+    static constexpr int kAttributeFiles = 256;
+
+    int Set(std::uint64_t n) {
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            // Values differ from file to file and round to round, so that
+            // no block is shared and each round changes every one.
+            const std::string mark = std::to_string(n) + ":" + std::to_string(i) + ":";
+            std::copy(mark.begin(), mark.end(), value_.begin());
+            if (::fsetxattr(files_[i].get(), "user.tarnex-journal", value_.data(), value_.size(),
+                            0) != 0) {
+                return errno;
+            }
+        }
+        return 0;
+    }
+
+    std::vector<UniqueFd> files_;
+    std::vector<char> value_;
+};
+
+// Where attributes cannot be had: names of small files created, committed,
+// removed and committed again.
+void NameRound(RoundDirectory& round, const std::string& prefix, std::uint64_t n) {
+    for (int i = 0; i < kFilesPerRound; ++i) {
+        std::string name = prefix + "-" + std::to_string(n) + "-" + std::to_string(i) + "-";
+        name.resize(kRoundNameLength, 'j');
+        int fd = -1;
+        Check(posix::RetryOnInterrupt([&] {
+                  fd = ::openat(round.fd(), name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                  return fd;
+              }),
+              "open(O_CREAT)");
+        posix::CloseDescriptor(fd);
+        round.made().push_back(std::move(name));
+    }
+    Sync(round.fd(), "fsync");
+    for (const std::string& name : round.made()) {
+        Check(::unlinkat(round.fd(), name.c_str(), 0) == 0 ? 0 : errno, "unlinkat");
+    }
+    round.made().clear();
+    Sync(round.fd(), "fsync");
+}
+
 void PassWithRounds(int dir_fd, dev_t device, const JournalPassOptions& options,
                     JournalPassOutcome& outcome) {
     JournalMeter meter(device, outcome.survey);
+    RoundDirectory round(dir_fd);
+    const std::string prefix = RandomHex(8);
+    AttributeRounds attributes;
+    const bool with_attributes = attributes.Open(round, outcome.survey, prefix);
+    // The counts start after the files are made, so that the pass goes
+    // round with its rounds alone.
     outcome.bytes_target = meter.Start();
     const std::uint64_t goal =
         options.limit ? std::min(options.limit, outcome.bytes_target) : outcome.bytes_target;
     outcome.measured = meter.Measured();
-    RoundDirectory round(dir_fd);
-    const std::string prefix = RandomHex(8);
-    // Without the kernel's counts, each name and inode is taken as a few
-    // hundred bytes of journal, which is on the small side.
-    const std::uint64_t guess_per_round = 2 * kFilesPerRound * (kRoundNameLength + 256);
+    // Without the kernel's counts: what the values or the names and inodes
+    // take at least.
+    const std::uint64_t guess_per_round = with_attributes
+                                              ? attributes.GuessPerRound()
+                                              : 2 * kFilesPerRound * (kRoundNameLength + 256);
     std::uint64_t guessed = 0;
     const Clock::time_point start = Clock::now();
-    for (std::uint64_t n = 0;; ++n) {
+    for (std::uint64_t n = 1;; ++n) {
         if (StopRequested(options)) {
             outcome.stopped = true;
             return;
         }
-        for (int i = 0; i < kFilesPerRound; ++i) {
-            std::string name = prefix + "-" + std::to_string(n) + "-" + std::to_string(i) + "-";
-            name.resize(kRoundNameLength, 'j');
-            int fd = -1;
-            Check(posix::RetryOnInterrupt([&] {
-                      fd = ::openat(round.fd(), name.c_str(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-                      return fd;
-                  }),
-                  "open(O_CREAT)");
-            posix::CloseDescriptor(fd);
-            round.made().push_back(std::move(name));
+        if (with_attributes) {
+            attributes.Round(n);
+            outcome.commits += 1;
+        } else {
+            NameRound(round, prefix, n);
+            outcome.commits += 2;
         }
-        Sync(round.fd(), "fsync");
-        for (const std::string& name : round.made()) {
-            Check(::unlinkat(round.fd(), name.c_str(), 0) == 0 ? 0 : errno, "unlinkat");
-        }
-        round.made().clear();
-        Sync(round.fd(), "fsync");
-        outcome.commits += 2;
         guessed += guess_per_round;
         outcome.bytes_written = meter.Written(guessed);
         if (options.progress) {

@@ -32,8 +32,8 @@ struct FileSystem {
     std::uintmax_t image_mib;
     std::vector<std::string> fsck;  // the image's path is appended
     const char* mount_options;
-    bool data_writes;  // false: the rounds users take
-    std::uint64_t journal_bytes;
+    bool data_writes;             // false: the rounds users take
+    std::uint64_t journal_bytes;  // 0: whatever mkfs chose
 };
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
@@ -61,6 +61,14 @@ const FileSystem kFileSystems[] = {
      "",
      false,
      16 * kMiB},
+    // Blocks too small for an attribute block of the rounds: names instead.
+    {"ext4 1 KiB blocks by names",
+     {"mkfs.ext4", "-q", "-F", "-b", "1024"},
+     256,
+     {"e2fsck", "-fn"},
+     "",
+     false,
+     0},
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 1024, {"xfs_repair", "-n", "-f"}, "", false, 64 * kMiB},
 };
 
@@ -126,7 +134,9 @@ TEST(JournalPass, OverwritesTheNamesOfADeletedTreeInTheJournal) {
         const JournalSurvey survey = SurveyJournal(mount);
         ASSERT_EQ(survey.reach, JournalReach::kInternal);
         EXPECT_TRUE(survey.size_read);
-        EXPECT_EQ(survey.size_bytes, fs_case.journal_bytes);
+        if (fs_case.journal_bytes != 0) {
+            EXPECT_EQ(survey.size_bytes, fs_case.journal_bytes);
+        }
         ASSERT_FALSE(survey.regions.empty());
         ASSERT_GT(MarkersInJournal(image, survey, marker), 0u) << "the test has no teeth";
 
