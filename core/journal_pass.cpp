@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_set>
 
 #include "core/mount_table.h"
@@ -580,6 +581,7 @@ void PassWithData(int file, const JournalPassOptions& options, JournalPassOutcom
         outcome.bytes_written += done;
         ++outcome.commits;
         offset += done;
+        outcome.bytes_per_second = Rate(outcome.bytes_written, start);
         if (options.progress) {
             options.progress(std::min(outcome.bytes_written, goal), goal,
                              Rate(outcome.bytes_written, start));
@@ -740,19 +742,40 @@ class AttributeRounds {
   private:
     static constexpr int kAttributeFiles = 256;
 
+    // The files are shared out among a few threads: one call at a time
+    // leaves the journal waiting on the calls, not on the device.
     int Set(std::uint64_t n) {
-        for (std::size_t i = 0; i < files_.size(); ++i) {
-            // Values differ from file to file and round to round, so that
-            // no block is shared and each round changes every one.
-            const std::string mark = std::to_string(n) + ":" + std::to_string(i) + ":";
-            std::copy(mark.begin(), mark.end(), value_.begin());
-            if (::fsetxattr(files_[i].get(), "user.tarnex-journal", value_.data(), value_.size(),
-                            0) != 0) {
-                return errno;
+        std::array<int, kThreads> errors{};
+        auto part = [&](std::size_t thread) {
+            std::vector<char> value = value_;
+            for (std::size_t i = thread; i < files_.size(); i += kThreads) {
+                // Values differ from file to file and round to round, so
+                // that no block is shared and each round changes every one.
+                const std::string mark = std::to_string(n) + ":" + std::to_string(i) + ":";
+                std::copy(mark.begin(), mark.end(), value.begin());
+                if (::fsetxattr(files_[i].get(), "user.tarnex-journal", value.data(), value.size(),
+                                0) != 0) {
+                    errors[thread] = errno;
+                    return;
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> threads;
+            for (std::size_t thread = 1; thread < kThreads; ++thread) {
+                threads.emplace_back(part, thread);
+            }
+            part(0);
+        }
+        for (int error : errors) {
+            if (error != 0) {
+                return error;
             }
         }
         return 0;
     }
+
+    static constexpr std::size_t kThreads = 4;
 
     std::vector<UniqueFd> files_;
     std::vector<char> value_;
@@ -816,6 +839,7 @@ void PassWithRounds(int dir_fd, dev_t device, const JournalPassOptions& options,
         }
         guessed += guess_per_round;
         outcome.bytes_written = meter.Written(guessed);
+        outcome.bytes_per_second = Rate(outcome.bytes_written, start);
         if (options.progress) {
             options.progress(std::min(outcome.bytes_written, goal), goal,
                              Rate(outcome.bytes_written, start));
@@ -877,7 +901,6 @@ JournalPassOutcome PassJournal(const std::filesystem::path& directory,
     // own writes are durable already.
     ::syncfs(dir.get());
     outcome.time_taken = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
-    outcome.bytes_per_second = Rate(outcome.bytes_written, start);
     if (options.read_back && !outcome.stopped && !options.limit &&
         !outcome.survey.regions.empty()) {
         ReadBack(dir.get(), options, outcome);
@@ -885,18 +908,24 @@ JournalPassOutcome PassJournal(const std::filesystem::path& directory,
     return outcome;
 }
 
-std::chrono::nanoseconds EstimateJournalPass(const std::filesystem::path& directory) {
+std::chrono::nanoseconds EstimateJournalPass(const std::filesystem::path& directory,
+                                             bool data_writes) {
     JournalPassOptions trial;
     trial.read_back = false;
+    trial.data_writes = data_writes;
     const JournalSurvey survey = SurveyJournal(directory);
     trial.limit = std::max<std::uint64_t>(survey.size_bytes / 16, kMiB);
     const JournalPassOutcome outcome = PassJournal(directory, trial);
     if (outcome.bytes_written == 0 || outcome.bytes_per_second <= 0) {
         return std::chrono::nanoseconds(0);
     }
-    // The full pass's target comes from the same counters the trial started from.
-    const double seconds = static_cast<double>(outcome.bytes_target) / outcome.bytes_per_second;
-    return std::chrono::nanoseconds(static_cast<std::int64_t>(seconds * 1e9));
+    // What the trial took, setting up and cleaning up included, and the
+    // rest at the rate its commits went; the target comes from the same
+    // counters a full pass starts from.
+    const std::uint64_t rest =
+        outcome.bytes_target - std::min(outcome.bytes_target, outcome.bytes_written);
+    const double seconds = static_cast<double>(rest) / outcome.bytes_per_second;
+    return outcome.time_taken + std::chrono::nanoseconds(static_cast<std::int64_t>(seconds * 1e9));
 }
 
 }  // namespace tarnex

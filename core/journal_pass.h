@@ -100,9 +100,7 @@ struct JournalPassOutcome {
     std::size_t names_sought = 0;
     std::size_t names_found = 0;  // distinct names still in the journal
     std::chrono::nanoseconds time_taken{0};
-    double bytes_per_second = 0;
-
-    bool Reached() const { return survey.reach == JournalReach::kInternal && !stopped; }
+    double bytes_per_second = 0;  // of the commits, what came before them left out
 };
 
 // Writes transactions of its own through the journal of the file system
@@ -114,8 +112,10 @@ JournalPassOutcome PassJournal(const std::filesystem::path& directory,
                                const JournalPassOptions& options = {});
 
 // How long a full pass would take here, from a short trial pass (which
-// writes through the journal too, and nothing else).
-std::chrono::nanoseconds EstimateJournalPass(const std::filesystem::path& directory);
+// writes through the journal too, and nothing else); 0 where none could be
+// made. `data_writes` as in JournalPassOptions.
+std::chrono::nanoseconds EstimateJournalPass(const std::filesystem::path& directory,
+                                             bool data_writes = true);
 
 // How often each of `names` occurs in `data`: the count of distinct names
 // found. Exposed for the tests.

@@ -466,6 +466,21 @@ int CleanJournals(const std::vector<Item>& items, Console& console, std::FILE* r
     return code;
 }
 
+// What the pass after the tree will do, and for how long, from a short
+// trial through each journal.
+void ShowJournalPrompt(const std::vector<Item>& items, Console& console) {
+    for (const auto& [device, place] : NamesByFileSystem(items)) {
+        try {
+            const JournalSurvey survey = SurveyJournal(place.first);
+            const std::chrono::nanoseconds estimate = survey.reach == JournalReach::kInternal
+                                                          ? EstimateJournalPass(place.first)
+                                                          : std::chrono::nanoseconds(0);
+            console.err << Bytes(JournalConfirmationLine(survey, estimate)) << '\n';
+        } catch (const FileError&) {
+        }
+    }
+}
+
 // Where the names of what went may stay: the journal of the first item's file system.
 void OfferJournalPass(const std::vector<Item>& items, Console& console) {
     for (const auto& [device, place] : NamesByFileSystem(items)) {
@@ -597,6 +612,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kRefused;
     }
     ShowPrompt(items, findings, console);
+    if (request.clean_journal && !request.yes && console.interactive) {
+        ShowJournalPrompt(items, console);
+    }
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
         console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
