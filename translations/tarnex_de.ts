@@ -1824,6 +1824,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>Journal: der Durchgang ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

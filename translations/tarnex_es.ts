@@ -1824,6 +1824,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>&amp;Close</source>
         <translation>C&amp;errar</translation>
     </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal: la pasada falló: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

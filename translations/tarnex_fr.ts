@@ -1824,6 +1824,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal : le passage a échoué : %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

@@ -1824,6 +1824,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal: il passaggio non è riuscito: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

@@ -1813,6 +1813,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>&amp;Close</source>
         <translation>閉じる(&amp;L)</translation>
     </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>ジャーナル: 上書きに失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

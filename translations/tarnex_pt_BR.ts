@@ -1824,6 +1824,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
     </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal: a passagem falhou: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
