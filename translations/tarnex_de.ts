@@ -1868,6 +1868,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (Datei %2 von %3)</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Das Journal des Dateisystems, auf dem %1 liegt, kann die gelöschten Namen noch bewahren. Das Journal jetzt bereinigen? „Freien Speicher überschreiben“ überschreibt es nach dem freien Speicher.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -1868,6 +1868,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (archivo %2 de %3)</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>El registro (journal) del sistema de archivos que contiene %1 aún puede guardar los nombres borrados. ¿Limpiar el registro ahora? «Borrar el espacio libre» lo sobrescribe después del espacio libre.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -1868,6 +1868,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (fichier %2 sur %3)</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Le journal du système de fichiers qui contient %1 peut encore garder les noms supprimés. Nettoyer le journal maintenant ? « Effacer l’espace libre » l’écrase après l’espace libre.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

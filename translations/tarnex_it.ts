@@ -1868,6 +1868,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (file %2 di %3)</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Il journal del file system che contiene %1 può ancora conservare i nomi eliminati. Pulire il journal ora? «Cancella spazio libero» lo sovrascrive dopo lo spazio libero.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

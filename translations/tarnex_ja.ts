@@ -1857,6 +1857,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (%3 個中 %2 個目のファイル)</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>%1 を含むファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。今すぐジャーナルを消去しますか?「空き領域の消去」は、空き領域の後にジャーナルを上書きします。</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

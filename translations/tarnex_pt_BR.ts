@@ -1868,6 +1868,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <comment>the file being deleted, its number and how many</comment>
         <translation>%1 (arquivo %2 de %3)</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>O journal do sistema de arquivos que contém %1 ainda pode guardar os nomes excluídos. Limpar o journal agora? “Apagar espaço livre” o sobrescreve depois do espaço livre.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

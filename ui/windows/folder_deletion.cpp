@@ -43,7 +43,8 @@ QString WithFindings(std::string text, const TreeFindings& findings) {
 // Runs the counted folders in the worker under the progress window and tells
 // how it ended. Returns true when anything of them changed.
 bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders,
-                       const AskFunction& ask_user, const std::string& worker_program) {
+                       const AskFunction& ask_user, const std::string& worker_program,
+                       bool* completed) {
     std::vector<DeleteJob> jobs;
     std::vector<QString> texts;
     for (const CountedFolder& folder : folders) {
@@ -67,6 +68,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
         });
     bool changed = false;
     std::size_t data_may_remain = 0;
+    std::size_t deleted = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const std::optional<DeleteEvent>& end = tally.finished[i];
         if (!end) {
@@ -99,6 +101,10 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
                      MessageKind::kError, kOkButton);
             return changed;
         }
+        ++deleted;
+    }
+    if (completed != nullptr) {
+        *completed = deleted == folders.size() && data_may_remain == 0;
     }
     if (data_may_remain > 0) {
         ask_user(FolderDeletion::tr(
@@ -115,7 +121,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,
-                                   const std::string& worker_program) {
+                                   const std::string& worker_program, bool* completed) {
     CountedFolder folder{path, PlanOptions{}, FolderPlan{}};
     folder.options.home = HomeDirectory();
     TreeFindings findings;
@@ -138,12 +144,12 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                  MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, {folder}, ask_user, worker_program);
+    return RunCountedFolders(owner, {folder}, ask_user, worker_program, completed);
 }
 
 bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
                                  const AskFunction& ask_user, const TreeStorageCheck& check_storage,
-                                 const std::string& worker_program) {
+                                 const std::string& worker_program, bool* completed) {
     std::vector<CountedFolder> folders;
     std::vector<std::string> refusals;
     TreeFindings findings;
@@ -201,7 +207,7 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, folders, ask_user, worker_program);
+    return RunCountedFolders(owner, folders, ask_user, worker_program, completed);
 }
 
 }  // namespace tarnex

@@ -21,11 +21,13 @@ using AskFunction =
 // Refusals and a failed run are told through `ask_user` too. The delete
 // runs in the worker process `worker_program` (WorkerProgram() when empty),
 // so that the window's end does not cut it short mid-file. Returns true
-// when anything of the folder changed.
+// when anything of the folder changed; `completed`, when given, tells
+// whether all of it went without a failure or a doubt.
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,
-                                   const std::string& worker_program = {});
+                                   const std::string& worker_program = {},
+                                   bool* completed = nullptr);
 
 // Where the user's trash is: the home file system's, and the mount points
 // whose own trash directories are looked for.
@@ -40,6 +42,6 @@ struct TrashLocations {
 // changed.
 bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
                                  const AskFunction& ask_user, const TreeStorageCheck& check_storage,
-                                 const std::string& worker_program = {});
+                                 const std::string& worker_program = {}, bool* completed = nullptr);
 
 }  // namespace tarnex

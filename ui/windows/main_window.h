@@ -70,6 +70,9 @@ class MainWindow : public QWidget {
         std::string worker_program;
         // Where the Trash is; default: the home trash and every mount point.
         std::function<TrashLocations()> trash_locations;
+        // Whether the file system that holds a directory keeps a journal
+        // the free-space wipe goes round; default: SurveyJournal.
+        std::function<bool(const std::string& directory)> keeps_journal;
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
@@ -131,6 +134,7 @@ class MainWindow : public QWidget {
     void EmptyTrash();
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
     void OpenFreeSpaceWindow(const std::string& directory);
+    void OfferJournalPass(const std::string& directory, const MessageFunction& ask);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     // Reads `directory` on the window thread and lists it, for a directory
