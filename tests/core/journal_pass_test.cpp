@@ -191,13 +191,15 @@ TEST(JournalPass, SaysWhereThereIsNoJournalToReach) {
          {"mkfs.ext4", "-q", "-F", "-O", "^has_journal"},
          JournalReach::kNone},
         {"vfat", {"mkfs.vfat"}, JournalReach::kUnsupported},
+        // Its log tree is no ring the pass knows how to go round.
+        {"btrfs", {"mkfs.btrfs", "-q", "-f"}, JournalReach::kUnsupported},
     };
     MountedCases mounted_cases;
     for (const Case& fs_case : cases) {
         SCOPED_TRACE(fs_case.name);
         ScratchMounts mounts;
         std::string why;
-        const fs::path mount = mounts.MountImage("fs", 64, fs_case.mkfs, "", why);
+        const fs::path mount = mounts.MountImage("fs", 128, fs_case.mkfs, "", why);
         if (mount.empty()) {
             mounted_cases.Skip(fs_case.name, why);
             continue;
