@@ -1828,6 +1828,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>journal: the pass failed: %1</source>
         <translation>Journal: der Durchgang ist fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Das Journal von %1 wird überschrieben…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

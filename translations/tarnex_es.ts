@@ -1828,6 +1828,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>journal: the pass failed: %1</source>
         <translation>journal: la pasada falló: %1</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Sobrescribiendo el registro (journal) de %1…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

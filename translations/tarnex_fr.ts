@@ -1828,6 +1828,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>journal: the pass failed: %1</source>
         <translation>journal : le passage a échoué : %1</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Écrasement du journal de %1…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

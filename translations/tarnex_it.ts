@@ -1828,6 +1828,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>journal: the pass failed: %1</source>
         <translation>journal: il passaggio non è riuscito: %1</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Sovrascrittura del journal di %1…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

@@ -1817,6 +1817,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>journal: the pass failed: %1</source>
         <translation>ジャーナル: 上書きに失敗しました: %1</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>%1 のジャーナルを上書きしています…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

@@ -1828,6 +1828,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>journal: the pass failed: %1</source>
         <translation>journal: a passagem falhou: %1</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Sobrescrevendo o journal de %1…</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>

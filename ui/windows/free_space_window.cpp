@@ -136,6 +136,10 @@ void FreeSpaceWindow::StartFill() {
             QStringList journal;
             if (!outcome.stopped && !outcome.refused && !stop_) {
                 // Then round the journal, which holds the fill's records too.
+                QMetaObject::invokeMethod(this, [this] {
+                    SetText(
+                        {tr("Overwriting the journal of %1\u2026").arg(DisplayText(directory_))});
+                });
                 JournalPassOptions journal_options;
                 journal_options.stop = &stop_;
                 journal_options.progress = [this](std::uint64_t done, std::uint64_t total,
