@@ -117,8 +117,8 @@ JournalPassOutcome PassJournal(const std::filesystem::path& directory,
 std::chrono::nanoseconds EstimateJournalPass(const std::filesystem::path& directory,
                                              bool data_writes = true);
 
-// How often each of `names` occurs in `data`: the count of distinct names
-// found. Exposed for the tests.
+// How many of `names` (those long enough to look for) occur in `data`,
+// each counted once. Exposed for the tests.
 std::size_t CountNamesIn(const std::vector<std::string>& names, const std::string& data);
 
 }  // namespace tarnex
