@@ -544,28 +544,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>--older-than ist eine Zahl von Tagen bis 36500, nicht „%1“</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
         <translation>Mit --report=FILE: den Bericht, sobald er abgeschlossen ist, mit dem OpenSSH-Schlüssel KEY in FILE.sig signieren (ssh-keygen -Y sign).</translation>
     </message>
@@ -616,6 +594,36 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
     <message>
         <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
         <translation>-o nennt eine .pdf- oder .html-Datei, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>Mit --delete -r oder --trash: danach das Journal jedes Dateisystems überschreiben, auf dem die gelöschten Ordner lagen, denn es bewahrt ihre Namen; ohne den freien Speicher, den --wipe-free-space zusätzlich überschreibt.</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal gehört zu --delete -r oder --trash</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1581,85 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
 </context>
 <context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>unbekannter Typ</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>Journal: dieses Dateisystem (%1) führt keines.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>Journal: nicht erreicht; dieses Dateisystem (%1) führt es auf einem anderen Gerät, durch das kein Schreiben hier geht.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>Journal: nicht erreicht; Tarnex kann weder sagen, wo dieses Dateisystem (%1) es führt, noch es einmal umrunden.</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>etwa %1, geschätzt: nur root kann seine Größe lesen</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>Danach wird sein Journal (%1), das die Namen gelöschter Dateien bewahrt, überschrieben, indem Tarnex es einmal mit eigenen Schreibvorgängen umrundet.</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>Danach wird sein Journal (%1), das die Namen gelöschter Dateien bewahrt, überschrieben, indem Tarnex es einmal mit eigenen Schreibvorgängen umrundet; das dauert voraussichtlich etwa %2.</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>Journal: angehalten, nachdem %1 von %2 hindurchgegangen waren; die Namen darin können bleiben.</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>Journal: %1 von %2 in %3 (%4) hindurchgeschrieben, in %5 Commits.</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>Journal: nicht zurückgelesen; das Gerät ließ sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>Journal: nicht zurückgelesen; es vom Gerät zu lesen braucht root.</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>Journal: nicht überschrieben; %1 vom Gerät zurückgelesen, %2 der %3 gelöschten Namen sind noch da.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>Journal: überschrieben; %1 vom Gerät zurückgelesen, keiner der %2 gelöschten Namen ist übrig.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>Journal: überschrieben; %1 vom Gerät zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>Journal: %1 von %2 hindurchgeschrieben (%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>Das Journal des Dateisystems kann die gelöschten Namen noch bewahren. Zum Überschreiben: tarnex --wipe-free-space &apos;%1&apos; (auch den freien Speicher), oder beim nächsten Löschen --clean-journal angeben.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
@@ -2482,6 +2569,14 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Das Journal von %1 wird überschrieben…</translation>
+    </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>Journal: der Durchgang ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
@@ -2529,6 +2624,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>PDF-Dokument (*.pdf);;Webseite (*.html)</translation>
+    </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Das Journal des Dateisystems, auf dem %1 liegt, kann die gelöschten Namen noch bewahren. Das Journal jetzt bereinigen? „Freien Speicher überschreiben“ überschreibt es nach dem freien Speicher.</translation>
     </message>
 </context>
 <context>

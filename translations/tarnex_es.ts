@@ -544,28 +544,6 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>--older-than es un número de días hasta 36500, no «%1»</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
         <translation>Con --report=FILE: firmar el informe, una vez cerrado, con la clave OpenSSH KEY en FILE.sig (ssh-keygen -Y sign).</translation>
     </message>
@@ -616,6 +594,36 @@ No se elimina nada antes de que lo confirme.</translation>
     <message>
         <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
         <translation>-o indica un archivo .pdf o .html, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>Con --delete -r o --trash: después sobrescribir el registro (journal) de cada sistema de archivos en que estaban las carpetas borradas, que guarda sus nombres; sin el espacio libre, que --wipe-free-space sobrescribe también.</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal va con --delete -r o --trash</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1581,85 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     </message>
 </context>
 <context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconocido</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>journal: este sistema de archivos (%1) no tiene ninguno.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>journal: no alcanzado; este sistema de archivos (%1) lo tiene en otro dispositivo, por el que no pasa ninguna escritura de aquí.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>journal: no alcanzado; Tarnex no sabe dónde lo tiene este sistema de archivos (%1) ni puede darle la vuelta.</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>unos %1, estimado: solo root puede leer su tamaño</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>Después se sobrescribe su registro (%1), que guarda los nombres de los archivos borrados, dándole una vuelta completa con escrituras propias de Tarnex.</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>Después se sobrescribe su registro (%1), que guarda los nombres de los archivos borrados, dándole una vuelta completa con escrituras propias de Tarnex; se espera que tarde unos %2.</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>journal: detenido después de pasar %1 de %2 por él; los nombres que guarda pueden quedar.</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>journal: %1 de %2 escritos a través de él en %3 (%4), en %5 confirmaciones.</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>journal: no releído; no se pudo leer el dispositivo (%1).</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>journal: no releído; leerlo del dispositivo requiere root.</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>journal: no sobrescrito; releídos %1 del dispositivo, %2 de los %3 nombres borrados siguen ahí.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>journal: sobrescrito; releídos %1 del dispositivo, no queda ninguno de los %2 nombres borrados.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>journal: sobrescrito; releídos %1 del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>Journal: %1 de %2 escritos a través de él (%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>El registro (journal) del sistema de archivos aún puede guardar los nombres borrados. Para sobrescribirlo: tarnex --wipe-free-space &apos;%1&apos; (también el espacio libre), o añada --clean-journal al borrado la próxima vez.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
@@ -2482,6 +2569,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>&amp;Close</source>
         <translation>C&amp;errar</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Sobrescribiendo el registro (journal) de %1…</translation>
+    </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal: la pasada falló: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
@@ -2529,6 +2624,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Documento PDF (*.pdf);;Página web (*.html)</translation>
+    </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>El registro (journal) del sistema de archivos que contiene %1 aún puede guardar los nombres borrados. ¿Limpiar el registro ahora? «Borrar el espacio libre» lo sobrescribe después del espacio libre.</translation>
     </message>
 </context>
 <context>

@@ -544,28 +544,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>--older-than est un nombre de jours jusqu&apos;à 36500, pas « %1 »</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete-folder DIR
-              %1 --check [--json] [--] PATH...
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-              %1 --resume</translation>
-    </message>
-    <message>
         <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
         <translation>Avec --report=FILE&#xa0;: signer le rapport, une fois clos, avec la clé OpenSSH KEY dans FILE.sig (ssh-keygen -Y sign).</translation>
     </message>
@@ -616,6 +594,36 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
     <message>
         <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
         <translation>-o désigne un fichier .pdf ou .html, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete-folder DIR
+              %1 --check [--json] [--] PATH...
+              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+              %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>Avec --delete -r ou --trash : écraser ensuite le journal de chaque système de fichiers où se trouvaient les dossiers supprimés, qui garde leurs noms ; sans l’espace libre, que --wipe-free-space écrase aussi.</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal va avec --delete -r ou --trash</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1581,85 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     </message>
 </context>
 <context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 Mio/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>type inconnu</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>journal : ce système de fichiers (%1) n’en tient aucun.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>journal : non atteint ; ce système de fichiers (%1) le tient sur un autre périphérique, par lequel aucune écriture d’ici ne passe.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>journal : non atteint ; Tarnex ne sait pas où ce système de fichiers (%1) le tient, ni en faire le tour.</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>environ %1, estimé : seul root peut lire sa taille</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>Ensuite son journal (%1), qui garde les noms des fichiers supprimés, est écrasé en en faisant le tour une fois avec des écritures propres à Tarnex.</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>Ensuite son journal (%1), qui garde les noms des fichiers supprimés, est écrasé en en faisant le tour une fois avec des écritures propres à Tarnex ; cela devrait prendre environ %2.</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>journal : arrêté après que %1 sur %2 y sont passés ; les noms qu’il garde peuvent rester.</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>journal : %1 sur %2 écrits à travers lui en %3 (%4), en %5 validations.</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>journal : non relu ; le périphérique n’a pas pu être lu (%1).</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>journal : non relu ; le lire sur le périphérique demande root.</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>journal : non écrasé ; %1 relus sur le périphérique, %2 des %3 noms supprimés y sont encore.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>journal : écrasé ; %1 relus sur le périphérique, aucun des %2 noms supprimés ne reste.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>journal : écrasé ; %1 relus sur le périphérique.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>Journal : %1 sur %2 écrits à travers lui (%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>Le journal du système de fichiers peut encore garder les noms supprimés. Pour l’écraser : tarnex --wipe-free-space &apos;%1&apos; (l’espace libre aussi), ou ajoutez --clean-journal à la suppression la prochaine fois.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
@@ -2482,6 +2569,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Écrasement du journal de %1…</translation>
+    </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal : le passage a échoué : %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
@@ -2529,6 +2624,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Document PDF (*.pdf);;Page web (*.html)</translation>
+    </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Le journal du système de fichiers qui contient %1 peut encore garder les noms supprimés. Nettoyer le journal maintenant ? « Effacer l’espace libre » l’écrase après l’espace libre.</translation>
     </message>
 </context>
 <context>

@@ -544,28 +544,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>--older-than è un numero di giorni fino a 36500, non «%1»</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Uso: %1 [opzioni] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
         <translation>Con --report=FILE: firma il rapporto, una volta chiuso, con la chiave OpenSSH KEY in FILE.sig (ssh-keygen -Y sign).</translation>
     </message>
@@ -616,6 +594,36 @@ Nulla viene eliminato prima che lo confermi.</translation>
     <message>
         <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
         <translation>-o indica un file .pdf o .html, non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>Con --delete -r o --trash: poi sovrascrive il journal di ogni file system su cui erano le cartelle eliminate, che ne conserva i nomi; senza lo spazio libero, che --wipe-free-space sovrascrive anche.</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal va con --delete -r o --trash</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1581,85 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
 </context>
 <context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minuti</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>journal: questo file system (%1) non ne tiene alcuno.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>journal: non raggiunto; questo file system (%1) lo tiene su un altro dispositivo, da cui non passa nessuna scrittura fatta qui.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>journal: non raggiunto; Tarnex non sa dove questo file system (%1) lo tenga, né può farne il giro.</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>circa %1, stimato: solo root può leggerne la dimensione</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>Poi il suo journal (%1), che conserva i nomi dei file eliminati, viene sovrascritto facendone il giro una volta con scritture proprie di Tarnex.</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>Poi il suo journal (%1), che conserva i nomi dei file eliminati, viene sovrascritto facendone il giro una volta con scritture proprie di Tarnex; si prevede che richieda circa %2.</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>journal: fermato dopo che %1 di %2 vi sono passati; i nomi che conserva possono restare.</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>journal: %1 di %2 scritti attraverso di esso in %3 (%4), in %5 commit.</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>journal: non riletto; non è stato possibile leggere il dispositivo (%1).</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>journal: non riletto; leggerlo dal dispositivo richiede root.</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>journal: non sovrascritto; riletti %1 dal dispositivo, %2 dei %3 nomi eliminati sono ancora lì.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>journal: sovrascritto; riletti %1 dal dispositivo, non resta nessuno dei %2 nomi eliminati.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>journal: sovrascritto; riletti %1 dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>Journal: %1 di %2 scritti attraverso di esso (%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>Il journal del file system può ancora conservare i nomi eliminati. Per sovrascriverlo: tarnex --wipe-free-space &apos;%1&apos; (anche lo spazio libero), oppure aggiungi --clean-journal all&apos;eliminazione la prossima volta.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
@@ -2482,6 +2569,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Sovrascrittura del journal di %1…</translation>
+    </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal: il passaggio non è riuscito: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
@@ -2529,6 +2624,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Documento PDF (*.pdf);;Pagina web (*.html)</translation>
+    </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Il journal del file system che contiene %1 può ancora conservare i nomi eliminati. Pulire il journal ora? «Cancella spazio libero» lo sovrascrive dopo lo spazio libero.</translation>
     </message>
 </context>
 <context>

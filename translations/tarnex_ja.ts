@@ -542,28 +542,6 @@ Nothing is deleted before you confirm it.</source>
         <translation>--older-than は 36500 までの日数です。「%1」ではありません</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
         <translation>--report=FILE と共に使い、閉じたレポートに OpenSSH 鍵 KEY で署名して FILE.sig に書きます (ssh-keygen -Y sign)。</translation>
     </message>
@@ -614,6 +592,36 @@ Nothing is deleted before you confirm it.</source>
     <message>
         <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
         <translation>-o には &apos;%1&apos; ではなく .pdf か .html のファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>--delete -r または --trash と共に: 続けて、削除したフォルダーがあった各ファイルシステムのジャーナル(その名前を保持している)を上書きします。空き領域は含みません(--wipe-free-space はそれも上書きします)。</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal は --delete -r または --trash と共に使います</translation>
     </message>
 </context>
 <context>
@@ -1571,6 +1579,85 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     </message>
 </context>
 <context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 秒</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 分</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>種類不明</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>ジャーナル: このファイルシステム(%1)にはありません。</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>ジャーナル: 届きません。このファイルシステム(%1)は別のデバイスに置いており、ここでの書き込みはそこを通りません。</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>ジャーナル: 届きません。Tarnex にはこのファイルシステム(%1)がどこに置いているか分からず、一周させることもできません。</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>約 %1、推定値: サイズを読めるのは root だけです</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>続いて、削除したファイルの名前を保持しているジャーナル(%1)を、Tarnex 自身の書き込みで一周させて上書きします。</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>続いて、削除したファイルの名前を保持しているジャーナル(%1)を、Tarnex 自身の書き込みで一周させて上書きします。所要時間は約 %2 の見込みです。</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>ジャーナル: %2 のうち %1 を通したところで停止しました。保持されている名前は残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>ジャーナル: %2 のうち %1 を %3 (%4)で書き込みました(コミット %5 回)。</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>ジャーナル: 読み戻していません。デバイスを読めませんでした(%1)。</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>ジャーナル: 読み戻していません。デバイスから読むには root が必要です。</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>ジャーナル: 上書きされていません。デバイスから %1 を読み戻したところ、削除した %3 個の名前のうち %2 個がまだ残っています。</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>ジャーナル: 上書きしました。デバイスから %1 を読み戻し、削除した %2 個の名前は一つも残っていません。</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>ジャーナル: 上書きしました。デバイスから %1 を読み戻しました。</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>ジャーナル: %2 のうち %1 を書き込み済み(%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>ファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。上書きするには: tarnex --wipe-free-space &apos;%1&apos;(空き領域も)、または次回の削除で --clean-journal を付けてください。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
@@ -2459,6 +2546,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>&amp;Close</source>
         <translation>閉じる(&amp;L)</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>%1 のジャーナルを上書きしています…</translation>
+    </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>ジャーナル: 上書きに失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
@@ -2506,6 +2601,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>PDF 文書 (*.pdf);;Web ページ (*.html)</translation>
+    </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>%1 を含むファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。今すぐジャーナルを消去しますか?「空き領域の消去」は、空き領域の後にジャーナルを上書きします。</translation>
     </message>
 </context>
 <context>

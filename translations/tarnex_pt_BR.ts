@@ -544,28 +544,6 @@ Nada é excluído antes que você confirme.</translation>
         <translation>--older-than é um número de dias até 36500, não “%1”</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --report=FILE: sign the report, once it is closed, with the OpenSSH key KEY into FILE.sig (ssh-keygen -Y sign).</source>
         <translation>Com --report=FILE: assinar o relatório, depois de fechado, com a chave OpenSSH KEY em FILE.sig (ssh-keygen -Y sign).</translation>
     </message>
@@ -616,6 +594,36 @@ Nada é excluído antes que você confirme.</translation>
     <message>
         <source>-o names a .pdf or .html file, not &apos;%1&apos;</source>
         <translation>-o indica um arquivo .pdf ou .html, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume</translation>
+    </message>
+    <message>
+        <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
+        <translation>Com --delete -r ou --trash: depois sobrescreve o journal de cada sistema de arquivos em que estavam as pastas excluídas, que guarda os nomes delas; sem o espaço livre, que --wipe-free-space também sobrescreve.</translation>
+    </message>
+    <message>
+        <source>--clean-journal goes with --delete -r or --trash</source>
+        <translation>--clean-journal vai com --delete -r ou --trash</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1581,85 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     </message>
 </context>
 <context>
+    <name>JournalPass</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 MiB/s</source>
+        <translation>%L1 MiB/s</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>journal: this file system (%1) keeps none.</source>
+        <translation>journal: este sistema de arquivos (%1) não mantém nenhum.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; this file system (%1) keeps it on another device, which no write here goes through.</source>
+        <translation>journal: não alcançado; este sistema de arquivos (%1) o mantém em outro dispositivo, pelo qual nenhuma escrita daqui passa.</translation>
+    </message>
+    <message>
+        <source>journal: not reached; Tarnex cannot tell where this file system (%1) keeps it, nor go round it.</source>
+        <translation>journal: não alcançado; o Tarnex não sabe onde este sistema de arquivos (%1) o mantém, nem consegue dar a volta nele.</translation>
+    </message>
+    <message>
+        <source>about %1, estimated: only root can read its size</source>
+        <translation>cerca de %1, estimado: só o root pode ler o tamanho</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own.</source>
+        <translation>Depois o journal (%1), que guarda os nomes dos arquivos excluídos, é sobrescrito dando uma volta nele com escritas do próprio Tarnex.</translation>
+    </message>
+    <message>
+        <source>Then its journal (%1), which keeps the names of deleted files, is overwritten by going round it once with writes of Tarnex&apos;s own; that is expected to take about %2.</source>
+        <translation>Depois o journal (%1), que guarda os nomes dos arquivos excluídos, é sobrescrito dando uma volta nele com escritas do próprio Tarnex; isso deve levar cerca de %2.</translation>
+    </message>
+    <message>
+        <source>journal: stopped after %1 of %2 went through it; the names it keeps may remain.</source>
+        <translation>journal: parado depois de passar %1 de %2 por ele; os nomes que guarda podem permanecer.</translation>
+    </message>
+    <message>
+        <source>journal: %1 of %2 written through it in %3 (%4), in %5 commits.</source>
+        <translation>journal: %1 de %2 escritos através dele em %3 (%4), em %5 confirmações.</translation>
+    </message>
+    <message>
+        <source>journal: not read back; the device could not be read (%1).</source>
+        <translation>journal: não relido; não foi possível ler o dispositivo (%1).</translation>
+    </message>
+    <message>
+        <source>journal: not read back; reading it from the device takes root.</source>
+        <translation>journal: não relido; lê-lo do dispositivo exige root.</translation>
+    </message>
+    <message>
+        <source>journal: not overwritten; read back %1 from the device, %2 of the %3 deleted names are still there.</source>
+        <translation>journal: não sobrescrito; relidos %1 do dispositivo, %2 dos %3 nomes excluídos ainda estão lá.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device, none of the %2 deleted names is left.</source>
+        <translation>journal: sobrescrito; relidos %1 do dispositivo, não resta nenhum dos %2 nomes excluídos.</translation>
+    </message>
+    <message>
+        <source>journal: overwritten; read back %1 from the device.</source>
+        <translation>journal: sobrescrito; relidos %1 do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 of %2 written through it (%3)</source>
+        <translation>Journal: %1 de %2 escritos através dele (%3)</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
+        <translation>O journal do sistema de arquivos ainda pode guardar os nomes excluídos. Para sobrescrevê-lo: tarnex --wipe-free-space &apos;%1&apos; (o espaço livre também), ou acrescente --clean-journal à exclusão da próxima vez.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Directories</source>
@@ -2482,6 +2569,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
     </message>
+    <message>
+        <source>Overwriting the journal of %1…</source>
+        <translation>Sobrescrevendo o journal de %1…</translation>
+    </message>
+    <message>
+        <source>journal: the pass failed: %1</source>
+        <translation>journal: a passagem falhou: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MainWindow</name>
@@ -2529,6 +2624,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Documento PDF (*.pdf);;Página da web (*.html)</translation>
+    </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>O journal do sistema de arquivos que contém %1 ainda pode guardar os nomes excluídos. Limpar o journal agora? “Apagar espaço livre” o sobrescreve depois do espaço livre.</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "       %1 --check [--json] [--] PATH...\n"
                      "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] "
                      "[--] PATH...\n"
-                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] "
+                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] "
                      "[--report=FILE [--sign=KEY]] [--] [DIR...]\n"
                      "       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"
                      "       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR\n"
@@ -121,6 +121,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                             "file in the reports folder beside the journal, where reports older "
                             "than 90 days are removed, and a desktop notification tells what "
                             "was destroyed."));
+    const QCommandLineOption clean_journal(
+        QStringLiteral("clean-journal"),
+        CommandLineText::tr("With --delete -r or --trash: then overwrite the journal of each file "
+                            "system the deleted folders were on, which keeps their names; without "
+                            "the free space, which --wipe-free-space overwrites as well."));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QCoreApplication::translate(
@@ -164,6 +169,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(trash);
     parser.addOption(older_than);
     parser.addOption(scheduled);
+    parser.addOption(clean_journal);
     parser.addOption(verify);
     parser.addOption(report);
     const QCommandLineOption sign(
@@ -263,6 +269,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
                             .arg(option->names().back()));
         }
+    }
+    if (parser.isSet(clean_journal) &&
+        (!parser.isSet(remove) || !(parser.isSet(recursive) || parser.isSet(trash)))) {
+        return fail(CommandLineText::tr("--clean-journal goes with --delete -r or --trash"));
     }
     if (parser.isSet(older_than) && !parser.isSet(trash)) {
         return fail(CommandLineText::tr("--older-than goes with --delete --trash"));
@@ -382,6 +392,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.action = CommandLine::Action::kDelete;
         result.recursive = parser.isSet(recursive);
         result.trash = parser.isSet(trash);
+        result.clean_journal = parser.isSet(clean_journal);
         result.yes = parser.isSet(yes);
         result.verbose = parser.isSet(verbose);
     }

@@ -43,6 +43,8 @@ struct CommandLine {
     std::optional<unsigned> older_than_days;
     // --delete --trash run by the timer: its report and notification are its own.
     bool scheduled = false;
+    // --delete -r or --trash: overwrite the journal's copies of the names right after.
+    bool clean_journal = false;
     // --delete: how much is read back.
     VerifyMode verify = VerifyMode::kSample;
     // --delete and --wipe-free-space: where the JSON lines go, a file's

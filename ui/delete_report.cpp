@@ -128,9 +128,46 @@ std::string FreeSpaceReportLine(const FreeSpaceReport& report) {
            ",\"free_after\":" + std::to_string(o.free_after) +
            ",\"free_when_full\":" + std::to_string(o.free_when_full) +
            ",\"reserved_not_reached\":" + std::to_string(o.reserved_not_reached) +
-           ",\"seconds_full\":" + seconds_full + ",\"version\":" + Json(kVersion) +
-           ",\"started\":" + Json(IsoTime(report.started)) +
+           ",\"seconds_full\":" + seconds_full + ",\"journal_pass\":" +
+           (report.journal_pass ? JournalPassJson(*report.journal_pass) : std::string("null")) +
+           ",\"version\":" + Json(kVersion) + ",\"started\":" + Json(IsoTime(report.started)) +
            ",\"ended\":" + Json(IsoTime(report.ended)) + ",\"outcome\":" + outcome + "}\n";
+}
+
+std::string JournalPassJson(const JournalPassOutcome& o) {
+    static const char* const kReach[] = {"internal", "none", "external", "unsupported"};
+    static const char* const kMethod[] = {"none", "data", "metadata"};
+    const char* status = "written";
+    if (o.survey.reach != JournalReach::kInternal || o.method == JournalMethod::kNone) {
+        status = "not_reached";
+    } else if (o.stopped) {
+        status = "stopped";
+    } else if (o.read_back) {
+        status = o.names_found > 0 ? "names_left" : "overwritten";
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f",
+                  std::chrono::duration<double>(o.time_taken).count());
+    auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
+    return "{\"status\":" + Json(status) +
+           ",\"reach\":" + Json(kReach[static_cast<int>(o.survey.reach)]) +
+           ",\"method\":" + Json(kMethod[static_cast<int>(o.method)]) +
+           ",\"size\":" + std::to_string(o.survey.size_bytes) +
+           ",\"size_read\":" + flag(o.survey.size_read) +
+           ",\"bytes_written\":" + std::to_string(o.bytes_written) +
+           ",\"measured\":" + flag(o.measured) + ",\"commits\":" + std::to_string(o.commits) +
+           ",\"read_back\":" + flag(o.read_back) +
+           ",\"bytes_read\":" + std::to_string(o.bytes_read) +
+           ",\"names_sought\":" + std::to_string(o.names_sought) +
+           ",\"names_found\":" + std::to_string(o.names_found) + ",\"seconds\":" + seconds + "}";
+}
+
+std::string JournalPassReportLine(const std::string& directory, const JournalPassOutcome& outcome,
+                                  std::chrono::system_clock::time_point started,
+                                  std::chrono::system_clock::time_point ended) {
+    return "{" + PathJson(directory) + ",\"journal_pass\":" + JournalPassJson(outcome) +
+           ",\"version\":" + Json(kVersion) + ",\"started\":" + Json(IsoTime(started)) +
+           ",\"ended\":" + Json(IsoTime(ended)) + "}\n";
 }
 
 int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out,

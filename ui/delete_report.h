@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/delete_record.h"
 #include "core/free_space_fill.h"
+#include "core/journal_pass.h"
 #include "core/storage_check.h"
 
 namespace tarnex {
@@ -34,18 +36,30 @@ enum class FreeSpaceWipeStatus {
 
 // One line of path, path_base64, device, filesystem, findings, journal,
 // free_before, bytes_overwritten, free_after, free_when_full,
-// reserved_not_reached, seconds_full, version, started, ended and outcome
-// (status, and error when there is one).
+// reserved_not_reached, seconds_full, journal_pass (null when no pass ran),
+// version, started, ended and outcome (status, and error when there is one).
 struct FreeSpaceReport {
     std::string directory;
     StorageFacts storage;
     FreeSpaceOutcome outcome;
+    std::optional<JournalPassOutcome> journal_pass;
     FreeSpaceWipeStatus status = FreeSpaceWipeStatus::kFailed;
     std::string error;
     std::chrono::system_clock::time_point started;
     std::chrono::system_clock::time_point ended;
 };
 std::string FreeSpaceReportLine(const FreeSpaceReport& report);
+
+// The journal pass as one JSON object: status ("overwritten": read back
+// without a name left; "names_left"; "written": not read back; "stopped";
+// "not_reached"), reach, method, size, size_read, bytes_written, measured,
+// commits, read_back, bytes_read, names_sought, names_found and seconds.
+std::string JournalPassJson(const JournalPassOutcome& outcome);
+
+// One line of path, path_base64, journal_pass, version, started and ended.
+std::string JournalPassReportLine(const std::string& directory, const JournalPassOutcome& outcome,
+                                  std::chrono::system_clock::time_point started,
+                                  std::chrono::system_clock::time_point ended);
 
 // --check --json: a line per path on `out` (a path that cannot be examined
 // gets path, path_base64 and error, and its reason also goes to `err`).

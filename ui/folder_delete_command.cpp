@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/path.h"
+#include "core/journal_pass.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/trash.h"
@@ -38,6 +41,7 @@
 #include "ui/desktop_notification.h"
 #include "ui/failure_text.h"
 #include "ui/folder_text.h"
+#include "ui/journal_text.h"
 
 namespace tarnex {
 namespace {
@@ -441,7 +445,8 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     if (progress_line) {
         console.err << "\r\033[K" << std::flush;
     }
-    if (report != nullptr) {
+    // The journal's pass after the tree adds its line before the closing one.
+    if (report != nullptr && !request.clean_journal) {
         report->Close();
         state.report_failed = state.report_failed || report->failed();
     }
@@ -578,6 +583,113 @@ std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start, 
     return nullptr;
 }
 
+// The deleted entries' names by the directory that held each item, one
+// directory for each file system: what its journal may keep. In memory only.
+std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSystem(
+    const std::vector<Item>& items) {
+    std::map<dev_t, std::pair<std::string, std::vector<std::string>>> names;
+    for (const Item& item : items) {
+        std::string parent = std::filesystem::path(item.path).parent_path().string();
+        if (parent.empty()) {
+            parent = ".";
+        }
+        struct stat st {};
+        if (::stat(parent.c_str(), &st) != 0) {
+            continue;
+        }
+        auto& entry = names[st.st_dev];
+        if (entry.first.empty()) {
+            entry.first = parent;
+        }
+        for (std::size_t node = 0; node < item.plan.nodes.size(); ++node) {
+            const std::string& name = item.plan.nodes[node].name;
+            entry.second.push_back(node == 0 ? std::filesystem::path(name).filename().string()
+                                             : name);
+        }
+    }
+    return names;
+}
+
+// Goes round the journal of each file system the items were on; looks for
+// their names in it afterwards where it can be read back.
+int CleanJournals(const std::vector<Item>& items, Console& console, ChainedReport* report) {
+    int code = kDeleted;
+    for (auto& [device, place] : NamesByFileSystem(items)) {
+        auto& [directory, names] = place;
+        std::atomic<bool> stop{false};
+        JournalPassOptions options;
+        options.names = std::move(names);
+        options.stop = &stop;
+        options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
+            if (console.stop_requested && console.stop_requested()) {
+                stop = true;
+            }
+            if (console.interactive) {
+                console.err << "\r\033[K" << Bytes(JournalProgressText(done, total, rate))
+                            << std::flush;
+            }
+        };
+        const auto started = std::chrono::system_clock::now();
+        JournalPassOutcome outcome;
+        try {
+            outcome = PassJournal(directory, options);
+        } catch (const FileError& error) {
+            if (console.interactive) {
+                console.err << "\r\033[K";
+            }
+            console.err << "tarnex: " << Quoted(directory) << ": " << Bytes(FailureMessage(error))
+                        << " (" << error.operation() << ").\n";
+            code = kFailed;
+            continue;
+        }
+        if (console.interactive) {
+            console.err << "\r\033[K" << std::flush;
+        }
+        for (const QString& line : JournalOutcomeLines(outcome)) {
+            console.err << Bytes(line) << '\n';
+        }
+        if (report != nullptr && report->wanted()) {
+            report->Write(JournalPassReportLine(directory, outcome, started,
+                                                std::chrono::system_clock::now()));
+            if (report->failed()) {
+                code = kFailed;
+            }
+        }
+        if (JournalPassFellShort(outcome)) {
+            code = kFailed;
+        }
+    }
+    return code;
+}
+
+// What the pass after the tree will do, and for how long, from a short
+// trial through each journal.
+void ShowJournalPrompt(const std::vector<Item>& items, Console& console) {
+    for (const auto& [device, place] : NamesByFileSystem(items)) {
+        try {
+            const JournalSurvey survey = SurveyJournal(place.first);
+            const std::chrono::nanoseconds estimate = survey.reach == JournalReach::kInternal
+                                                          ? EstimateJournalPass(place.first)
+                                                          : std::chrono::nanoseconds(0);
+            console.err << Bytes(JournalConfirmationLine(survey, estimate)) << '\n';
+        } catch (const FileError&) {
+        }
+    }
+}
+
+// Where the names of what went may stay: the journal of the first item's file system.
+void OfferJournalPass(const std::vector<Item>& items, Console& console) {
+    for (const auto& [device, place] : NamesByFileSystem(items)) {
+        try {
+            if (SurveyJournal(place.first).reach == JournalReach::kInternal) {
+                console.err << Bytes(JournalOfferText(place.first)) << '\n';
+                return;
+            }
+        } catch (const FileError&) {
+        }
+    }
+}
+
 }  // namespace
 
 bool IsFolderDeleteCommandLine(const CommandLine& command_line) {
@@ -604,6 +716,7 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.paths = command_line.paths;
     request.recursive = command_line.recursive;
     request.trash = command_line.trash;
+    request.clean_journal = command_line.clean_journal;
     request.yes = command_line.yes;
     request.verbose = command_line.verbose;
     request.verify = command_line.verify;
@@ -742,6 +855,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         report = std::make_unique<ChainedReport>(report_stream, true, run);
     }
     ShowPrompt(items, findings, request, ages, console);
+    if (request.clean_journal && !request.yes && console.interactive) {
+        ShowJournalPrompt(items, console);
+    }
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
         console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
@@ -794,6 +910,23 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     } else if (request.verbose || console.interactive) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
+    }
+    if (request.clean_journal) {
+        int cleaned = CleanJournals(items, console, report.get());
+        if (report != nullptr) {
+            report->Close();
+            if (report->failed()) {
+                console.err << "tarnex: "
+                            << Bytes(FolderDeleteCommand::tr(
+                                   "the report could not be written completely"))
+                            << '\n';
+                cleaned = kFailed;
+            }
+        }
+        return cleaned;
+    }
+    if (request.verbose || console.interactive) {
+        OfferJournalPass(items, console);
     }
     return kDeleted;
 }

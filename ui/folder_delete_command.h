@@ -18,6 +18,8 @@ struct FolderDeleteRequest {
     std::vector<std::string> paths;  // the exact bytes given
     bool recursive = false;
     bool trash = false;
+    // Then overwrite the journals of the file systems the tree was on.
+    bool clean_journal = false;
     bool yes = false;
     bool verbose = false;
     VerifyMode verify = VerifyMode::kSample;

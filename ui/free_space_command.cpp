@@ -18,11 +18,13 @@
 #include "app/resume_command.h"
 #include "app/stop_signals.h"
 #include "core/free_space_fill.h"
+#include "core/journal_pass.h"
 #include "core/storage_facts.h"
 #include "ui/argument_text.h"
 #include "ui/command_line.h"
 #include "ui/delete_report.h"
 #include "ui/free_space_text.h"
+#include "ui/journal_text.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -44,8 +46,20 @@ void PrintLines(std::ostream& stream, const QStringList& lines) {
 
 bool Confirm(const std::string& directory, const FreeSpaceSurvey& survey,
              const FreeSpaceCommandStreams& streams) {
-    PrintLines(streams.err,
-               FreeSpaceConfirmationLines(directory, survey, EstimateFillRate(directory, survey)));
+    PrintLines(streams.err, FreeSpaceConfirmationLines(directory, survey,
+                                                       EstimateFillRate(directory, survey), true));
+    // The journal's trial writes through it like the pass: where it fails,
+    // the pass will say why.
+    std::chrono::nanoseconds journal_time{0};
+    JournalSurvey journal;
+    try {
+        journal = SurveyJournal(directory);
+        if (journal.reach == JournalReach::kInternal) {
+            journal_time = EstimateJournalPass(directory);
+        }
+    } catch (const FileError&) {
+    }
+    streams.err << Bytes(JournalConfirmationLine(journal, journal_time)) << '\n';
     streams.err << Bytes(FreeSpaceWipe::tr("[y/N] ")) << std::flush;
     std::string answer;
     std::getline(streams.in, answer);
@@ -168,7 +182,35 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
                     << '\n';
         return finish(FreeSpaceWipeStatus::kStopped, 1);
     }
-    PrintLines(streams.out, FreeSpaceOutcomeLines(directory, outcome));
+    PrintLines(streams.out, FreeSpaceOutcomeLines(directory, outcome, true));
+
+    // The fill's own records went through the journal too; the pass goes
+    // round it after them.
+    JournalPassOptions journal_options;
+    journal_options.stop = stop;
+    if (streams.err_is_terminal) {
+        journal_options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
+            streams.err << '\r' << Bytes(JournalProgressText(done, total, rate)) << "\033[K"
+                        << std::flush;
+        };
+    }
+    try {
+        report.journal_pass = PassJournal(directory, journal_options);
+    } catch (const FileError& error) {
+        if (streams.err_is_terminal) {
+            streams.err << '\n';
+        }
+        return fail(FreeSpaceFailureText(error), 1);
+    }
+    if (streams.err_is_terminal) {
+        streams.err << "\r\033[K" << std::flush;
+    }
+    PrintLines(streams.out, JournalOutcomeLines(*report.journal_pass));
+    if (JournalPassFellShort(*report.journal_pass)) {
+        return finish(report.journal_pass->stopped ? FreeSpaceWipeStatus::kStopped
+                                                   : FreeSpaceWipeStatus::kFailed,
+                      1);
+    }
     return finish(FreeSpaceWipeStatus::kDone, 0);
 }
 

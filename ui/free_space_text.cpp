@@ -66,15 +66,15 @@ QString FileSystemName(const FreeSpaceSurvey& survey) {
 
 // What no fill of the free blocks reaches on this file system, whatever the
 // outcome.
-QStringList OutOfReach(const FreeSpaceSurvey& survey) {
+QStringList OutOfReach(const FreeSpaceSurvey& survey, bool journal_pass) {
     QStringList lines;
-    if (survey.journal) {
+    if (survey.journal && !journal_pass) {
         lines << FreeSpaceWipe::tr(
                      "Not reached: the file system's journal (%1), which holds recent changes to "
                      "names and other records.")
                      .arg(FileSystemName(survey));
     }
-    if (Has(survey, FindingKind::kJournal)) {
+    if (Has(survey, FindingKind::kJournal) && !journal_pass) {
         lines << FreeSpaceWipe::tr(
             "Not reached: this file system also writes file data to its journal, where "
             "copies of old contents may stay.");
@@ -125,7 +125,7 @@ FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceS
 }
 
 QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeSpaceSurvey& survey,
-                                       const FillRateEstimate& rate) {
+                                       const FillRateEstimate& rate, bool journal_pass) {
     QStringList lines;
     lines << FreeSpaceWipe::tr(
                  "Overwrite the free space (%1) of the file system that holds %2 (%3)?")
@@ -135,11 +135,12 @@ QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeS
     lines << FreeSpaceWipe::tr("At %1 (%2) that is expected to take about %3.")
                  .arg(Rate(rate.bytes_per_second), rate.how,
                       Duration(double(survey.reachable_bytes) / rate.bytes_per_second));
-    lines << OutOfReach(survey);
+    lines << OutOfReach(survey, journal_pass);
     return lines;
 }
 
-QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceOutcome& outcome) {
+QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceOutcome& outcome,
+                                  bool journal_pass) {
     QStringList lines;
     lines << FreeSpaceWipe::tr(
                  "Overwrote %1 of free space of the file system that holds %2 (%3) in %4, at %5.")
@@ -163,7 +164,7 @@ QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceO
                      "Not reached: %1 that the file system keeps for its own records.")
                      .arg(Size(outcome.free_when_full - outcome.reserved_not_reached));
     }
-    lines << OutOfReach(outcome.before);
+    lines << OutOfReach(outcome.before, journal_pass);
     return lines;
 }
 

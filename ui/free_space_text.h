@@ -23,12 +23,14 @@ struct FillRateEstimate {
 FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceSurvey& survey);
 
 // The question, with what others may see meanwhile and for how long, and
-// what the fill cannot reach.
+// what the fill cannot reach. With `journal_pass` the journal is not among
+// that: the pass after the fill says what it does to it.
 QStringList FreeSpaceConfirmationLines(const std::string& directory, const FreeSpaceSurvey& survey,
-                                       const FillRateEstimate& rate);
+                                       const FillRateEstimate& rate, bool journal_pass = false);
 
 // What was overwritten, how long the file system was full, what was not reached.
-QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceOutcome& outcome);
+QStringList FreeSpaceOutcomeLines(const std::string& directory, const FreeSpaceOutcome& outcome,
+                                  bool journal_pass = false);
 
 // "Overwritten 12.0 MiB of 54.7 MiB free (230 MiB/s)".
 QString FreeSpaceProgressText(std::uint64_t done, std::uint64_t total, double bytes_per_second);

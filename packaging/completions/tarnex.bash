@@ -35,7 +35,7 @@ _tarnex() {
     done
     if [[ $cur == -* && $word != -- ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--help --version --check --json --delete
-            --older-than= --scheduled
+            --older-than= --scheduled --clean-journal
             --yes --verbose --recursive --trash --verify= --report= --resume
             --wipe-free-space --delete-folder --sign= --check-report --signer=
             --certificate --output= -o -y -v -r -R -h -V --" -- "$cur")

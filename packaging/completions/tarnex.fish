@@ -10,6 +10,7 @@ complete -c tarnex -s r -s R -l recursive -d 'Delete folders and everything in t
 complete -c tarnex -l trash -d 'Empty the Trash securely'
 complete -c tarnex -l older-than -x -d 'With --trash, only what has been there longer than DAYS days'
 complete -c tarnex -l scheduled -d 'A run of the timer, with its own report and notification'
+complete -c tarnex -l clean-journal -d 'Then overwrite the journal, which keeps the deleted names'
 complete -c tarnex -l verify -x -a 'sample full none' -d 'How much of each overwrite is read back'
 complete -c tarnex -l report -r -F -d 'Write one JSON object per file'
 complete -c tarnex -l sign -r -F -d 'Sign the report with an OpenSSH key'

@@ -139,6 +139,18 @@ TEST(CommandLineTest, Cases) {
          2,
          {},
          "--recursive goes with"},
+        {"the journal pass after a tree",
+         {"tarnex", "--delete", "-r", "--clean-journal", "a"},
+         Action::kDelete,
+         0,
+         {"a"},
+         ""},
+        {"the journal pass needs a tree",
+         {"tarnex", "--delete", "--clean-journal", "a"},
+         Action::kFail,
+         2,
+         {},
+         "--clean-journal goes with --delete -r or --trash"},
         {"resume", {"tarnex", "--resume"}, Action::kResume, 0, {}, ""},
         {"resume takes no files", {"tarnex", "--resume", "a"}, Action::kFail, 2, {}, "no files"},
         {"resume is no delete",
@@ -230,7 +242,10 @@ TEST(CommandLineTest, Cases) {
         const CommandLine folders = ParseCommandLine({"tarnex", "--delete", flags, "d"});
         EXPECT_TRUE(folders.recursive) << flags;
         EXPECT_FALSE(folders.trash);
+        EXPECT_FALSE(folders.clean_journal);
     }
+    EXPECT_TRUE(
+        ParseCommandLine({"tarnex", "--delete", "--trash", "--clean-journal"}).clean_journal);
     EXPECT_EQ(reported.report, "-");
     EXPECT_EQ(ParseCommandLine({"tarnex", "--delete", "x"}).verify, VerifyMode::kSample);
 }

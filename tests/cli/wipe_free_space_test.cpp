@@ -407,6 +407,12 @@ TEST(WipeFreeSpace, OnATerminalAsksOnceAndWritesNothingWhenDeclined) {
     EXPECT_NE(terminal.shown().find("(measured with a trial write of"), std::string::npos)
         << terminal.shown();
     EXPECT_NE(terminal.shown().find("that is expected to take about"), std::string::npos);
+    // The journal's pass too, timed by a trial through the journal alone.
+    EXPECT_NE(terminal.shown().find("which keeps the names of deleted files, is overwritten by "
+                                    "going round it once with writes of Tarnex's own; that is "
+                                    "expected to take about"),
+              std::string::npos)
+        << terminal.shown();
     terminal.Type("n\n");
     terminal.ReadUntil("");
     const int status = terminal.Wait();

@@ -154,6 +154,18 @@ TEST(DeleteReport, FreeSpaceLinesParseWithEveryKeyAndTheOutcomesFigures) {
         report.status = statuses[i % std::size(statuses)];
         if (report.status == FreeSpaceWipeStatus::kFailed)
             report.error = "Disk \"full\"\n";
+        report.journal_pass.reset();
+        if (report.status == FreeSpaceWipeStatus::kDone) {
+            JournalPassOutcome pass;
+            pass.survey.reach = JournalReach::kInternal;
+            pass.survey.size_bytes = 33554432;
+            pass.method = JournalMethod::kDataWrites;
+            pass.bytes_written = 34000000;
+            pass.read_back = true;
+            pass.bytes_read = 33554432;
+            pass.names_sought = 52;
+            report.journal_pass = pass;
+        }
         input += FreeSpaceReportLine(report);
         expected += Hex(kHostileNames[i]) + "\n";
     }
@@ -163,8 +175,13 @@ for line in sys.stdin:
     r = json.loads(line)
     assert set(r) == {"path", "path_base64", "device", "filesystem", "findings", "journal",
                       "free_before", "bytes_overwritten", "free_after", "free_when_full",
-                      "reserved_not_reached", "seconds_full", "version", "started", "ended",
-                      "outcome"}, r
+                      "reserved_not_reached", "seconds_full", "journal_pass", "version",
+                      "started", "ended", "outcome"}, r
+    journal = r["journal_pass"]
+    assert (journal is None) == (r["outcome"]["status"] != "done"), r
+    assert journal is None or (journal["status"], journal["method"], journal["size"],
+                               journal["bytes_read"], journal["names_found"]) == (
+        "overwritten", "data", 33554432, 33554432, 0), r
     assert r["filesystem"] == {"type": "ext4", "mount": "/mnt/a b"}, r
     assert r["findings"] == ["solid-state"] and r["journal"] is True, r
     assert (r["free_before"], r["bytes_overwritten"], r["free_after"]) == (

@@ -58,6 +58,32 @@ TEST_F(FolderDeleteWindowTest, TheDeleteKeyOnAHighlightedFolderAsksWithItsTotals
     EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(FolderDeleteWindowTest, AFolderDeletedWholeOffersToCleanTheJournalThatKeepsItsNames) {
+    MainWindow::Services services = Recording();
+    std::vector<std::string> looked_at;
+    services.keeps_journal = [&](const std::string& directory) {
+        looked_at.push_back(directory);
+        return true;
+    };
+    services.ask_user = [this](const QString& text, MessageKind, DialogButtons) {
+        questions_.push_back(text);
+        return questions_.size() == 1 ? kAnswerYes : kAnswerNo;  // no to the offer
+    };
+    Create(std::move(services));
+    Show();
+    Highlight(dir_ / "doomed");
+    QTest::keyClick(directories_, Qt::Key_Delete);
+    EXPECT_FALSE(Exists(dir_ / "doomed"));
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_TRUE(questions_[1].startsWith(
+        QString::fromStdString("The journal of the file system that holds " + dir_.path() +
+                               " may still keep the deleted names. Clean the journal now?")))
+        << questions_[1].toStdString();
+    EXPECT_EQ(looked_at, std::vector<std::string>{dir_.path()});
+    EXPECT_EQ(window_->findChild<FreeSpaceWindow*>(), nullptr) << "opened after a no";
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(FolderDeleteWindowTest, DeletingTheOpenDirectoryOrOneAboveItShowsWhatIsLeftAbove) {
     Create();
     Show();

@@ -42,6 +42,24 @@ FreeSpaceWindow::Services FakeServices(
     services.fill = [fill](const std::string&, const FreeSpaceFillOptions& options) {
         return fill(options);
     };
+    JournalSurvey journal;
+    journal.file_system = "ext4";
+    journal.reach = JournalReach::kInternal;
+    journal.size_bytes = 32 * kMiB;
+    journal.size_read = true;
+    services.journal_estimate = [journal](const std::string&) {
+        return std::make_pair(journal, std::chrono::nanoseconds(std::chrono::seconds(3)));
+    };
+    services.journal_pass = [journal](const std::string&, const JournalPassOptions& options) {
+        options.progress(16 * kMiB, 32 * kMiB, 80.0 * kMiB);
+        JournalPassOutcome outcome;
+        outcome.survey = journal;
+        outcome.method = JournalMethod::kMetadataRounds;
+        outcome.bytes_written = outcome.bytes_target = 32 * kMiB;
+        outcome.read_back = true;
+        outcome.bytes_read = 32 * kMiB;
+        return outcome;
+    };
     return services;
 }
 
@@ -78,7 +96,10 @@ TEST(FreeSpaceWindow, AsksThenShowsProgressAndStopsAtOnce) {
     ASSERT_TRUE(asking.wait(5000));
     EXPECT_TRUE(Text(window).contains(QStringLiteral("may see \"disk full\"")));
     EXPECT_TRUE(Text(window).contains(QStringLiteral("expected to take about 2 s")));
-    EXPECT_TRUE(Text(window).contains(QStringLiteral("journal (ext4)")));
+    EXPECT_TRUE(Text(window).contains(
+        QStringLiteral("Then its journal (32.0 MiB), which keeps the names of deleted files")));
+    EXPECT_TRUE(Text(window).contains(QStringLiteral("that is expected to take about 3 s")));
+    EXPECT_FALSE(Text(window).contains(QStringLiteral("Not reached: the file system's journal")));
 
     QPushButton* wipe = Button(window, QStringLiteral("&Wipe Free Space"));
     ASSERT_NE(wipe, nullptr);
@@ -117,6 +138,8 @@ TEST(FreeSpaceWindow, SaysWhatWasNotReachedOrWhyItRefused) {
     memory.memory = true;
     const Case cases[] = {
         {"done as a user", Ext4Survey(), "4.5 MiB reserved for the superuser"},
+        {"and round the journal", Ext4Survey(),
+         "journal: overwritten; read back 32.0 MiB from the device."},
         {"network", network, "It is on a network file system"},
         {"memory", memory, "It is on a file system in memory"},
     };

@@ -74,6 +74,14 @@ class MainWindowTest : public ::testing::Test {
                 return answer_;
             };
         }
+        if (!services.free_space.journal_estimate) {
+            services.free_space.journal_estimate = [](const std::string&) {
+                return std::make_pair(JournalSurvey{}, std::chrono::nanoseconds(0));
+            };
+            services.free_space.journal_pass = [](const std::string&, const JournalPassOptions&) {
+                return JournalPassOutcome{};
+            };
+        }
         if (!services.free_space.survey) {
             // The free-space window looks at the file system off the window's thread.
             services.free_space.survey = [this](const std::string& directory) {

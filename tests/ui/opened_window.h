@@ -50,6 +50,8 @@ class OpenedWindowTest : public ::testing::Test {
                 findings.push_back(findings_[path]);
             return findings;
         };
+        // The offer of the journal pass after a folder, asked only where a test looks for it.
+        services.keeps_journal = [](const std::string&) { return false; };
         return services;
     }
 

@@ -138,6 +138,9 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             return changed;
         }
     }
+    // Every folder whole, and nothing said to remain: the names are what the
+    // journal may still keep.
+    told.completed = data_may_remain == 0;
     // A run that went well says so on the strip only: the folders are gone
     // from the list, which is what the user watches.
     told.details = FolderDeletion::tr("Deleted %1.")

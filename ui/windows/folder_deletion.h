@@ -22,12 +22,15 @@ using AskFunction =
 struct FolderRunOutcome {
     QString summary;  // empty: nothing ran
     QString details;
+    // Every folder was deleted whole, and nothing of their data is said to remain.
+    bool completed = false;
 };
 
 // Refusals and a failed run are told through `ask_user` too. The delete
 // runs in the worker process `worker_program` (WorkerProgram() when empty),
 // so that the window's end does not cut it short mid-file. Returns true
-// when anything of the folder changed.
+// when anything of the folder changed; `completed`, when given, tells
+// whether all of it went without a failure or a doubt.
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "ui/journal_text.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -19,6 +20,19 @@ FreeSpaceWindow::FreeSpaceWindow(const std::string& directory, Services services
     if (!services_.fill) {
         services_.fill = [](const std::string& dir, const FreeSpaceFillOptions& options) {
             return FillFreeSpace(dir, options);
+        };
+    }
+    if (!services_.journal_estimate) {
+        services_.journal_estimate = [](const std::string& dir) {
+            const JournalSurvey survey = SurveyJournal(dir);
+            return std::make_pair(survey, survey.reach == JournalReach::kInternal
+                                              ? EstimateJournalPass(dir)
+                                              : std::chrono::nanoseconds(0));
+        };
+    }
+    if (!services_.journal_pass) {
+        services_.journal_pass = [](const std::string& dir, const JournalPassOptions& options) {
+            return PassJournal(dir, options);
         };
     }
     ui.progressBar->hide();
@@ -52,7 +66,15 @@ void FreeSpaceWindow::Look() {
                 return;
             }
             const FillRateEstimate rate = services_.estimate_rate(directory_, survey);
-            QMetaObject::invokeMethod(this, [this, survey, rate] { ShowQuestion(survey, rate); });
+            // Where the journal's trial fails, the pass after the fill says why.
+            QString journal;
+            try {
+                const auto [journal_survey, time] = services_.journal_estimate(directory_);
+                journal = JournalConfirmationLine(journal_survey, time);
+            } catch (const FileError&) {
+            }
+            QMetaObject::invokeMethod(
+                this, [this, survey, rate, journal] { ShowQuestion(survey, rate, journal); });
         } catch (const FileError& error) {
             const QString reason = FreeSpaceFailureText(error);
             QMetaObject::invokeMethod(this, [this, reason] { ShowFailure(reason); });
@@ -65,10 +87,15 @@ void FreeSpaceWindow::SetText(const QStringList& lines) {
     resize(size().expandedTo(sizeHint()));
 }
 
-void FreeSpaceWindow::ShowQuestion(const FreeSpaceSurvey& survey, const FillRateEstimate& rate) {
+void FreeSpaceWindow::ShowQuestion(const FreeSpaceSurvey& survey, const FillRateEstimate& rate,
+                                   const QString& journal) {
     Join();
     stage_ = Stage::kAsking;
-    SetText(FreeSpaceConfirmationLines(directory_, survey, rate));
+    QStringList lines = FreeSpaceConfirmationLines(directory_, survey, rate, true);
+    if (!journal.isEmpty()) {
+        lines << journal;
+    }
+    SetText(lines);
     wipe_button_->setEnabled(true);
     wipe_button_->setDefault(true);
     // Enter answers the button drawn as the default, not the one that
@@ -102,11 +129,33 @@ void FreeSpaceWindow::StartFill() {
         options.stop = &stop_;
         options.progress = [this](std::uint64_t done, std::uint64_t total, double rate) {
             QMetaObject::invokeMethod(
-                this, [this, done, total, rate] { ShowProgress(done, total, rate); });
+                this, [this, done, total, rate] { ShowProgress(done, total, rate, false); });
         };
         try {
             const FreeSpaceOutcome outcome = services_.fill(directory_, options);
-            QMetaObject::invokeMethod(this, [this, outcome] { ShowOutcome(outcome); });
+            QStringList journal;
+            if (!outcome.stopped && !outcome.refused && !stop_) {
+                // Then round the journal, which holds the fill's records too.
+                QMetaObject::invokeMethod(this, [this] {
+                    SetText(
+                        {tr("Overwriting the journal of %1\u2026").arg(DisplayText(directory_))});
+                });
+                JournalPassOptions journal_options;
+                journal_options.stop = &stop_;
+                journal_options.progress = [this](std::uint64_t done, std::uint64_t total,
+                                                  double rate) {
+                    QMetaObject::invokeMethod(
+                        this, [this, done, total, rate] { ShowProgress(done, total, rate, true); });
+                };
+                try {
+                    journal =
+                        JournalOutcomeLines(services_.journal_pass(directory_, journal_options));
+                } catch (const FileError& error) {
+                    journal << tr("journal: the pass failed: %1").arg(FreeSpaceFailureText(error));
+                }
+            }
+            QMetaObject::invokeMethod(this,
+                                      [this, outcome, journal] { ShowOutcome(outcome, journal); });
         } catch (const FileError& error) {
             const QString reason = FreeSpaceFailureText(error);
             QMetaObject::invokeMethod(this, [this, reason] { ShowFailure(reason); });
@@ -114,16 +163,18 @@ void FreeSpaceWindow::StartFill() {
     });
 }
 
-void FreeSpaceWindow::ShowProgress(std::uint64_t done, std::uint64_t total, double rate) {
+void FreeSpaceWindow::ShowProgress(std::uint64_t done, std::uint64_t total, double rate,
+                                   bool journal) {
     if (stage_ != Stage::kFilling || total == 0) {
         return;
     }
     ui.progressBar->setValue(static_cast<int>(double(std::min(done, total)) / double(total) *
                                               ui.progressBar->maximum()));
-    ui.progressBar->setFormat(FreeSpaceProgressText(done, total, rate));
+    ui.progressBar->setFormat(journal ? JournalProgressText(done, total, rate)
+                                      : FreeSpaceProgressText(done, total, rate));
 }
 
-void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome) {
+void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome, const QStringList& journal) {
     Join();
     stage_ = Stage::kDone;
     ui.progressBar->hide();
@@ -132,7 +183,7 @@ void FreeSpaceWindow::ShowOutcome(const FreeSpaceOutcome& outcome) {
         SetText({tr("Stopped: %1 of free space was overwritten; the fill files are gone.")
                      .arg(FreeSpaceSize(outcome.bytes_overwritten))});
     } else {
-        SetText(FreeSpaceOutcomeLines(directory_, outcome));
+        SetText(FreeSpaceOutcomeLines(directory_, outcome, true) << journal);
     }
     emit Finished();
 }

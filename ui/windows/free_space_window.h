@@ -8,11 +8,14 @@
 #include <QDialog>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "core/free_space_fill.h"
+#include "core/journal_pass.h"
 #include "ui/free_space_text.h"
 #include "ui_free_space_window.h"
 
@@ -32,6 +35,12 @@ class FreeSpaceWindow : public QDialog {
             estimate_rate;  // EstimateFillRate
         std::function<FreeSpaceOutcome(const std::string&, const FreeSpaceFillOptions&)>
             fill;  // FillFreeSpace
+        // The journal, and how long going round it would take (SurveyJournal,
+        // EstimateJournalPass): asked with the question.
+        std::function<std::pair<JournalSurvey, std::chrono::nanoseconds>(const std::string&)>
+            journal_estimate;
+        std::function<JournalPassOutcome(const std::string&, const JournalPassOptions&)>
+            journal_pass;  // PassJournal, after the fill
     };
 
     explicit FreeSpaceWindow(const std::string& directory, Services services = {},
@@ -50,11 +59,12 @@ class FreeSpaceWindow : public QDialog {
     enum class Stage { kLooking, kAsking, kFilling, kDone };
 
     void Look();
-    void ShowQuestion(const FreeSpaceSurvey& survey, const FillRateEstimate& rate);
+    void ShowQuestion(const FreeSpaceSurvey& survey, const FillRateEstimate& rate,
+                      const QString& journal);
     void ShowFailure(const QString& reason);
     void StartFill();
-    void ShowProgress(std::uint64_t done, std::uint64_t total, double rate);
-    void ShowOutcome(const FreeSpaceOutcome& outcome);
+    void ShowProgress(std::uint64_t done, std::uint64_t total, double rate, bool journal);
+    void ShowOutcome(const FreeSpaceOutcome& outcome, const QStringList& journal);
     void OfferClose();
     void SetText(const QStringList& lines);
     void Join();

@@ -25,6 +25,7 @@
 
 #include "app/delete_texts.h"
 #include "app/resume_command.h"
+#include "core/journal_pass.h"
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -180,6 +181,15 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
                 file += QLatin1String(".pdf");
             }
             return QFile::encodeName(file).toStdString();
+        };
+    }
+    if (!services.keeps_journal) {
+        services.keeps_journal = [](const std::string& directory) {
+            try {
+                return SurveyJournal(directory).reach == JournalReach::kInternal;
+            } catch (const FileError&) {
+                return false;  // the wipe would say why
+            }
         };
     }
     return services;
@@ -626,6 +636,9 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
                                            services_.worker_program, &outcome)) {
             return;
         }
+        if (outcome.completed) {
+            OfferJournalPass(ParentOf(folder), ask);
+        }
         // With the open directory inside the folder gone, the window shows
         // what is left above it; else the list drops the folder.
         const std::string open = ui.directoryList->Directory();
@@ -660,12 +673,15 @@ void MainWindow::EmptyTrash() {
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
+        const TrashLocations trash = services_.trash_locations();
         FolderRunOutcome outcome;
         const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
-        if (EmptyTrashAfterConfirmation(this, services_.trash_locations(), ask,
-                                        services_.check_storage, services_.worker_program,
-                                        &outcome)) {
+        if (EmptyTrashAfterConfirmation(this, trash, ask, services_.check_storage,
+                                        services_.worker_program, &outcome)) {
             RereadDirectory(Selection::kKept);
+            if (outcome.completed) {
+                OfferJournalPass(trash.home_trash, ask);
+            }
         }
     });
 }
@@ -827,6 +843,20 @@ void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
     } else if (services_.ask_user(warning.text, MessageKind::kWarning,
                                   kWipeFreeSpaceButton | kNotNowButton) == kAnswerWipeFreeSpace) {
         OpenFreeSpaceWindow(warning.wipe_directory);
+    }
+}
+
+// The names of what went stay in the journal until it wraps round: the
+// next step, as after a file whose old contents stayed in the free space.
+void MainWindow::OfferJournalPass(const std::string& directory, const MessageFunction& ask) {
+    if (directory.empty() || !services_.keeps_journal(directory)) {
+        return;
+    }
+    if (ask(tr("The journal of the file system that holds %1 may still keep the deleted names. "
+               "Clean the journal now? Wipe Free Space overwrites it after the free space.")
+                .arg(DisplayText(directory)),
+            MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+        OpenFreeSpaceWindow(directory);
     }
 }
 

@@ -73,6 +73,9 @@ class MainWindow : public QWidget {
         // The file a certificate of the last run is saved to, .pdf or .html;
         // empty: none. Default: a file dialog.
         std::function<std::string(QWidget* parent)> choose_certificate_file;
+        // Whether the file system that holds a directory keeps a journal
+        // the free-space wipe goes round; default: SurveyJournal.
+        std::function<bool(const std::string& directory)> keeps_journal;
     };
 
     explicit MainWindow(Services services = {}, QWidget* parent = nullptr);
@@ -143,6 +146,7 @@ class MainWindow : public QWidget {
     void SaveLastCertificate();
     void ShowFolderOutcome(const FolderRunOutcome& outcome);
     void OpenFreeSpaceWindow(const std::string& directory);
+    void OfferJournalPass(const std::string& directory, const MessageFunction& ask);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     // Reads `directory` on the window thread and lists it, for a directory
