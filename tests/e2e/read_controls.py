@@ -5,6 +5,7 @@ Usage: read_controls.py WINDOW_TITLE FILE_ENTRY   (the main window)
        read_controls.py --about WINDOW_TITLE
        read_controls.py --error WINDOW_TITLE
        read_controls.py --wait-idle WINDOW_TITLE
+       read_controls.py --strip WINDOW_TITLE PREFIX
 
 Waits up to 20 seconds for the program's window on the accessibility bus,
 then checks that it is announced with its role (a frame, or an alert for the
@@ -13,7 +14,8 @@ main window also that the file list offers FILE_ENTRY as one of its entries
 and that the open directory's glyph is named. Exits 0 when all are found, 1
 when something is missing, 77 when AT-SPI cannot be used at all.
 With --wait-idle it instead waits up to 20 seconds for the window to stop
-being busy, the program's own sign that a command has ended.
+being busy, the program's own sign that a command has ended. With --strip
+it waits for the status strip to be read as a summary beginning PREFIX.
 """
 import sys
 import time
@@ -83,11 +85,29 @@ def wait_idle(title):
     return 1
 
 
+def strip_says(title, prefix):
+    """The status strip is read by its name: the summary of the last run."""
+    deadline = time.monotonic() + 60
+    names = []
+    while time.monotonic() < deadline:
+        window = find_window(title)
+        if window is not None:
+            names = [node.name for node, _ in walk(window) if node.getRoleName() == "label"]
+            if any(name.startswith(prefix) for name in names):
+                print(f"AT-SPI: the status strip reads {[n for n in names if n.startswith(prefix)]}")
+                return 0
+        time.sleep(0.05)
+    print(f"FAIL: no label of {title!r} reads {prefix!r}...; the labels: {names}")
+    return 1
+
+
 def main():
     kind = "main"
     args = sys.argv[1:]
     if args and args[0] == "--wait-idle":
         return wait_idle(args[1])
+    if args and args[0] == "--strip":
+        return strip_says(args[1], args[2])
     if args and args[0] in ("--about", "--error"):
         kind = args.pop(0)[2:]
     title = args[0]

@@ -140,11 +140,27 @@ close_main_window() {
 click "$main" 30 115        # the first entry of the file list
 click "$main" 216 16        # Delete
 
+# No is the default: Enter, pressed out of habit, deletes nothing.
+wait_until 30 "the confirmation" window_shown "Warning"
+xdotool windowfocus --sync "$(find_window "Warning")"
+xdotool key Return
+wait_until 30 "the confirmation to close on Enter" window_gone "Warning"
+wait_for_idle true
+[[ -e "$work/files/victim.txt" ]] || fail "Enter in the confirmation deleted the file"
+
+click "$main" 30 115
+click "$main" 216 16
 wait_until 30 "the confirmation" window_shown "Warning"
 xdotool windowfocus --sync "$(find_window "Warning")"
 xdotool key y
 wait_for_idle files_gone
 files_gone || fail "the delete ended with files left: $(ls -A "$work/files")"
+# The status strip is read as the run's summary, which always fits.
+if [[ -z "$atspi" ]]; then
+    /usr/bin/python3 "$here/read_controls.py" --strip "Tarnex Ver 1.0" "1 deleted" \
+        >"$work/strip.log" 2>&1 || fail "AT-SPI: $(cat "$work/strip.log")"
+    tail -n1 "$work/strip.log"
+fi
 
 click "$main" 216 168       # About
 wait_until 30 "the About window" window_shown "Information"
