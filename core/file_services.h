@@ -105,6 +105,8 @@ class FileServices {
     // Cuts the file to `length` bytes.
     virtual int Truncate(int fd, std::uint64_t length) = 0;
     // Starts writing the byte range back to the device and returns at once.
+    // Both fail with EINVAL, ENOSYS or ENOTSUP where the file system cannot
+    // write a range back on its own; core/write_back.h has the one answer.
     virtual int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
     // Returns when the byte range has been written back to the device.
     virtual int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;

@@ -14,6 +14,7 @@
 #include "core/mount_table.h"
 #include "core/posix_calls.h"
 #include "core/unique_fd.h"
+#include "core/write_back.h"
 
 namespace tarnex {
 namespace {
@@ -207,7 +208,8 @@ class FillFiles {
 // One fill file's writes, flushed in steps that overlap the writes.
 class StepWriter {
   public:
-    StepWriter(int fd, std::uint64_t step) : fd_(fd), step_(step) {}
+    StepWriter(FileServices& files, int fd, std::uint64_t step)
+        : fd_(fd), step_(step), write_back_(files, fd, 0, true) {}
 
     int fd() const { return fd_; }
     std::uint64_t offset() const { return offset_; }
@@ -217,57 +219,28 @@ class StepWriter {
     // Starts the writeback of the step just written; waits for the one
     // before it. Returns the bytes now on the device, or 0 with `error`.
     std::uint64_t EndStep(int& error) {
-        std::uint64_t flushed = 0;
-        error = posix::RetryOnInterrupt([&] {
-            return ::sync_file_range(fd_, static_cast<off_t>(step_start_),
-                                     static_cast<off_t>(offset_ - step_start_),
-                                     SYNC_FILE_RANGE_WRITE);
-        });
-        if (error == 0 && pending_end_ > pending_start_) {
-            error = posix::RetryOnInterrupt([&] {
-                return ::sync_file_range(fd_, static_cast<off_t>(pending_start_),
-                                         static_cast<off_t>(pending_end_ - pending_start_),
-                                         SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                                             SYNC_FILE_RANGE_WAIT_AFTER);
-            });
-            if (error == 0) {
-                Drop(pending_start_, pending_end_);
-                flushed = pending_end_ - pending_start_;
-            }
-        }
-        pending_start_ = step_start_;
-        pending_end_ = offset_;
+        ByteRange done;
+        error = write_back_.StepWritten({step_start_, offset_}, done);
         step_start_ = offset_;
-        return flushed;
+        return done.size();
     }
 
     // Everything written is on the device once this returns 0.
     std::uint64_t Flush(int& error) {
-        error = posix::RetryOnInterrupt([&] { return ::fdatasync(fd_); });
-        if (error != 0) {
-            return 0;
-        }
-        Drop(pending_start_, offset_);
-        const std::uint64_t flushed = offset_ - pending_start_;
-        pending_start_ = pending_end_ = step_start_ = offset_;
-        return flushed;
+        ByteRange done;
+        error = write_back_.Flush(offset_, done);
+        step_start_ = offset_;
+        return done.size();
     }
+
+    const char* failed_call() const { return write_back_.failed_call(); }
 
   private:
-    // Only advice: where it is not taken the pages age out as usual.
-    void Drop(std::uint64_t start, std::uint64_t end) {
-        if (end > start) {
-            ::posix_fadvise(fd_, static_cast<off_t>(start), static_cast<off_t>(end - start),
-                            POSIX_FADV_DONTNEED);
-        }
-    }
-
     int fd_;
     std::uint64_t step_;
     std::uint64_t offset_ = 0;
     std::uint64_t step_start_ = 0;
-    std::uint64_t pending_start_ = 0;
-    std::uint64_t pending_end_ = 0;
+    WriteBack write_back_;
 };
 
 std::chrono::nanoseconds Since(Clock::time_point start) {
@@ -337,7 +310,8 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     try {
         const std::uint64_t step = std::clamp<std::uint64_t>(total / 16 / kWriteSize * kWriteSize,
                                                              kSmallestFlushStep, kFlushStep);
-        StepWriter writer(files.OpenNext(), step);
+        FileServices& services = options.files ? *options.files : PosixFileServices();
+        StepWriter writer(services, files.OpenNext(), step);
         std::uint64_t size = kWriteSize;
         int retries = 0;
         std::uint64_t written = 0;
@@ -364,7 +338,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                     if (error == ENOSPC) {
                         note_full();
                     } else {
-                        Check(error, "sync_file_range");
+                        Check(error, writer.failed_call());
                     }
                 }
                 continue;
@@ -382,7 +356,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                 int flush_error = 0;
                 account(writer.Flush(flush_error));
                 Check(flush_error, "fdatasync");
-                writer = StepWriter(files.OpenNext(), step);
+                writer = StepWriter(services, files.OpenNext(), step);
                 continue;
             }
             if (error == EDQUOT) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/delete_journal.h"
+#include "core/file_services.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 
@@ -57,6 +58,9 @@ struct FreeSpaceFillOptions {
     std::uint64_t limit = 0;
     // Tests take the path of file systems without unnamed files.
     bool unnamed_files = true;
+    // Takes the fill files' steps to the device; the system's own when null.
+    // Tests script a file system without range writeback through it.
+    FileServices* files = nullptr;
     // Gives the pattern's block; one of its own, from state 0, when null.
     FillGenerator* generator = nullptr;
     // Where a setting the fill changes for a while (ext4's reserve) is

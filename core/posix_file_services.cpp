@@ -69,10 +69,6 @@ int SeekTo(int fd, off_t offset, int whence, off_t& result) {
     return result == -1 ? errno : 0;
 }
 
-bool IsUnsupported(int error) {
-    return error == ENOSYS || error == EINVAL || error == ENOTSUP || error == ESPIPE;
-}
-
 class PosixFiles final : public FileServices {
   public:
     int OpenDirectory(const std::filesystem::path& directory, int& dir_fd) override {
@@ -198,17 +194,13 @@ class PosixFiles final : public FileServices {
     }
 
     int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
-        const int error = SyncRange(fd, offset, length, SYNC_FILE_RANGE_WRITE);
-        // Where ranges cannot be written back on their own, WaitWriteback's
-        // fallback does the whole work.
-        return IsUnsupported(error) ? 0 : error;
+        return SyncRange(fd, offset, length, SYNC_FILE_RANGE_WRITE);
     }
 
     int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
-        const int error = SyncRange(
+        return SyncRange(
             fd, offset, length,
             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        return IsUnsupported(error) ? DataSync(fd) : error;
     }
 
     int DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) override {

@@ -13,6 +13,7 @@
 #include "core/path.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
+#include "core/write_back.h"
 
 namespace tarnex {
 namespace {
@@ -131,19 +132,6 @@ void WriteAll(FileServices& files, int fd, const FillPattern& pattern, std::uint
     }
 }
 
-// A step that is on the disk is of no more use in the page cache; dropped
-// there, it leaves the other programs' cached data in place, whatever the
-// size of the file. Only advice: where it is not taken the pages age out as
-// usual, so a refusal is no reason to stop. A file smaller than one step
-// is left alone: the truncate frees its few pages anyway, and the advice
-// would only add a call to every small delete.
-void DropFromCache(FileServices& files, int fd, std::uint64_t start, std::uint64_t end,
-                   std::uint64_t size) {
-    if (end > start && size >= kFlushStep) {
-        files.DropCachedRange(fd, start, end - start);
-    }
-}
-
 // Overwrites the data in [from, size). Holes are left alone: writing them
 // would allocate blocks that never held the file's data, and can run the
 // disk full before the file's real data has been reached.
@@ -160,9 +148,12 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     };
     report(from);
     std::uint64_t written = from;
-    // The step whose writeback is under way.
-    std::uint64_t pending_start = from;
-    std::uint64_t pending_end = from;
+    // A step that is on the disk is of no more use in the page cache;
+    // dropped there, it leaves the other programs' cached data in place,
+    // whatever the size of the file. A file smaller than one step is left
+    // alone: the truncate frees its few pages anyway, and the advice would
+    // only add a call to every small delete.
+    WriteBack write_back(files, fd, from, size >= kFlushStep);
     while (written < size) {
         std::uint64_t data_end = 0;
         Check(files.NextData(fd, written, written, data_end), "lseek(SEEK_DATA)");
@@ -174,22 +165,18 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             const std::uint64_t step_start = written;
             WriteAll(files, fd, pattern, written, std::min(data_end, written + kFlushStep),
                      started);
-            Check(files.StartWriteback(fd, step_start, written - step_start), "sync_file_range");
-            if (pending_end > pending_start) {
-                Check(files.WaitWriteback(fd, pending_start, pending_end - pending_start),
-                      "sync_file_range");
-                DropFromCache(files, fd, pending_start, pending_end, size);
+            ByteRange done;
+            Check(write_back.StepWritten({step_start, written}, done), write_back.failed_call());
+            if (done.size() > 0) {
                 report(step_start);
             }
-            pending_start = step_start;
-            pending_end = written;
         }
     }
     // Without this flush the kernel drops the dirty pages when the file is
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
-    Check(files.DataSync(fd), "fdatasync");
-    DropFromCache(files, fd, pending_start, pending_end, size);
+    ByteRange done;
+    Check(write_back.Flush(write_back.pending().end, done), write_back.failed_call());
     report(size);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/core/scratch_mounts.h"
+#include "tests/core/scripted_files.h"
 
 namespace tarnex {
 namespace {
@@ -29,6 +30,7 @@ using testing::FreeBytes;
 using testing::MountedCases;
 using testing::RunQuietly;
 using testing::ScratchMounts;
+using testing::ScriptedFiles;
 using testing::SortedNames;
 
 const std::string kMarker = "TARNEX-FREED-CONTENT-MARKER";
@@ -47,6 +49,8 @@ struct FileSystem {
     // may keep a new chunk's metadata.
     double free_space_slack;
     const char* mount_options = "";
+    // Fills through file services that cannot write ranges back on their own.
+    bool no_range_writeback = false;
 };
 
 const FileSystem kFileSystems[] = {
@@ -73,6 +77,16 @@ const FileSystem kFileSystems[] = {
      {"debugfs", "-R", "dump <8> "},
      0,
      "data=journal"},
+    // Each step is flushed whole, and the fill goes on to the full disk.
+    {"ext4 without range writeback",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     true,
+     {"debugfs", "-R", "dump <8> "},
+     0,
+     "",
+     true},
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
 };
@@ -116,7 +130,15 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
 
         FreeSpaceFillOptions options;
         options.unnamed_files = fs_case.unnamed_files;
+        ScriptedFiles files;
+        files.writeback_unsupported = fs_case.no_range_writeback;
+        options.files = &files;
+        std::uint64_t progress_reports = 0;
+        options.progress = [&](std::uint64_t, std::uint64_t, double) { ++progress_reports; };
         const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+        // Flushed in steps as it went, not once at the end.
+        EXPECT_GT(files.Count(fs_case.no_range_writeback ? "DataSync" : "WaitWriteback"), 2);
+        EXPECT_GT(progress_reports, 2u);
 
         EXPECT_TRUE(outcome.reached_full);
         EXPECT_FALSE(outcome.stopped);

@@ -214,12 +214,16 @@ int ScriptedFiles::Truncate(int fd, std::uint64_t length) {
 int ScriptedFiles::StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
     if (int e = Enter("StartWriteback"))
         return e;
+    if (writeback_unsupported)
+        return EINVAL;
     return real_->StartWriteback(fd, offset, length);
 }
 
 int ScriptedFiles::WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
     if (int e = Enter("WaitWriteback"))
         return e;
+    if (writeback_unsupported)
+        return EINVAL;
     if (offset <= flushed)
         flushed = std::max(flushed, offset + length);
     return real_->WaitWriteback(fd, offset, length);

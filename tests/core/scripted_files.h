@@ -56,6 +56,9 @@ class ScriptedFiles : public FileServices {
     bool lease_broken = false;
     // Every rename is refused as file systems without RENAME_NOREPLACE refuse it.
     bool rename_unsupported = false;
+    // Ranges are not written back on their own, as on file systems without
+    // sync_file_range: every StartWriteback and WaitWriteback fails with EINVAL.
+    bool writeback_unsupported = false;
     // No write hands over more than this many bytes.
     std::size_t max_write = SIZE_MAX;
     // Writes past this many bytes in all transfer nothing.

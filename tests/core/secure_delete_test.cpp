@@ -937,34 +937,47 @@ TEST_F(SecureDeleteTest, ARenameWithoutRoomComesAfterThePassAndEveryOutcomeSaysW
     }
 }
 
+// Also where the file system cannot write ranges back on its own: each step
+// is then flushed whole, and the pass goes on.
 TEST_F(SecureDeleteTest, FilesPastFourGibibytesAreOverwrittenWholeAndProgressCountsFlushedBytes) {
     const std::uint64_t size = 5ull * 1024 * 1024 * 1024 + 3;
-    files_.pretend = true;
-    files_.pretend_size = size;
-    std::vector<std::uint64_t> reports;
-    SecureDelete(target_, generator_, files_, [&](std::uint64_t done, std::uint64_t total) {
-        EXPECT_EQ(total, size);
-        // Only bytes already written back to the device count as done.
-        EXPECT_LE(done, files_.flushed);
-        reports.push_back(done);
-    });
-    EXPECT_EQ(files_.bytes_written, size);
-    EXPECT_EQ(Names(), std::set<std::string>{"other"});
-    ASSERT_GE(reports.size(), 10u);  // steps small enough for a moving bar
-    EXPECT_EQ(reports.front(), 0u);
-    EXPECT_EQ(reports.back(), size);
-    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    for (const bool ranges : {true, false}) {
+        SCOPED_TRACE(ranges ? "range writeback" : "no range writeback");
+        WriteFile(target_, "x");
+        files_ = ScriptedFiles();
+        files_.pretend = true;
+        files_.pretend_size = size;
+        files_.writeback_unsupported = !ranges;
+        std::vector<std::uint64_t> reports;
+        SecureDelete(target_, generator_, files_, [&](std::uint64_t done, std::uint64_t total) {
+            EXPECT_EQ(total, size);
+            // Only bytes already written back to the device count as done.
+            EXPECT_LE(done, files_.flushed);
+            reports.push_back(done);
+        });
+        EXPECT_EQ(files_.bytes_written, size);
+        EXPECT_EQ(Names(), std::set<std::string>{"other"});
+        ASSERT_GE(reports.size(), 10u);  // steps small enough for a moving bar
+        EXPECT_EQ(reports.front(), 0u);
+        EXPECT_EQ(reports.back(), size);
+        EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        // A start for each step of 64 MiB and a wait for all but the last;
+        // without range writeback the first refusal is the last asked.
+        const int steps = static_cast<int>((size + (64ull << 20) - 1) / (64ull << 20));
+        EXPECT_EQ(files_.Count("StartWriteback") + files_.Count("WaitWriteback"),
+                  ranges ? 2 * steps - 1 : 1);
 
-    // The whole pass leaves the page cache again, each step only once it is
-    // on the disk: a dirty page dropped early would not be dropped at all.
-    std::uint64_t covered = 0;
-    for (const auto& d : files_.dropped) {
-        EXPECT_EQ(d.offset, covered);
-        EXPECT_GE(d.flushed, d.offset + d.length);
-        EXPECT_LE(d.length, 64ull << 20);
-        covered = d.offset + d.length;
+        // The whole pass leaves the page cache again, each step only once it
+        // is on the disk: a dirty page dropped early would not be dropped at all.
+        std::uint64_t covered = 0;
+        for (const auto& d : files_.dropped) {
+            EXPECT_EQ(d.offset, covered);
+            EXPECT_GE(d.flushed, d.offset + d.length);
+            EXPECT_LE(d.length, 64ull << 20);
+            covered = d.offset + d.length;
+        }
+        EXPECT_EQ(covered, size);
     }
-    EXPECT_EQ(covered, size);
 }
 
 // The directory is synced once at the end, which makes the renames and the

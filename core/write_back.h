@@ -1,0 +1,61 @@
+// A long write taken to the device in steps: each step's writeback starts
+// as soon as it is written and runs while the next one is, the step before
+// is waited for, and once on the device it leaves the page cache to the
+// other programs. The file delete's pass and the free-space fill both go
+// this way, so that progress counts what is on the device.
+#pragma once
+
+#include <cstdint>
+
+#include "core/file_services.h"
+
+namespace tarnex {
+
+// The bytes [start, end) of a file.
+struct ByteRange {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::uint64_t size() const { return end > start ? end - start : 0; }
+};
+
+class WriteBack {
+  public:
+    // `drop_cache`: whether a step on the device is dropped from the cache.
+    // `from`: where the writes begin. `drop_cache`: whether a step on the
+    // device is dropped from the page cache.
+    WriteBack(FileServices& files, int fd, std::uint64_t from, bool drop_cache)
+        : files_(&files), fd_(fd), drop_cache_(drop_cache), pending_{from, from} {}
+
+    // `step` has just been written: starts its writeback, waits for the step
+    // before it and drops that from the cache. Returns 0 or the errno of
+    // failed_call(); `done` is the range now known to be on the device,
+    // empty where there was no step before.
+    int StepWritten(ByteRange step, ByteRange& done);
+
+    // Flushes everything written, up to `end`, to the device and its cache
+    // and drops the last step; `done` is what this flush took there: from
+    // the start of the step still pending (or of what no step has counted).
+    int Flush(std::uint64_t end, ByteRange& done);
+
+    // The last step written, or where the writes began.
+    ByteRange pending() const { return pending_; }
+
+    // The call whose errno the last failure returned.
+    const char* failed_call() const { return failed_call_; }
+
+  private:
+    int StartThenWait(ByteRange step);
+    int Fail(int error, const char* call);
+    void Drop(ByteRange range);
+
+    FileServices* files_;
+    int fd_;
+    bool drop_cache_;
+    // Where ranges cannot be written back on their own (some FUSE and
+    // network file systems), each wait is a whole flush instead.
+    bool ranges_unsupported_ = false;
+    ByteRange pending_;
+    const char* failed_call_ = "";
+};
+
+}  // namespace tarnex
