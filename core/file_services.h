@@ -20,8 +20,16 @@ struct FileStatus {
     dev_t device = 0;
     ino_t inode = 0;
     mode_t mode = 0;
+    uid_t owner = 0;
+    // A device node's device; 0 for other files.
+    dev_t special_device = 0;
     std::uint64_t size = 0;
     std::uint64_t links = 0;
+    // In 512-byte units.
+    std::uint64_t blocks = 0;
+    // STATX_ATTR_* as statx gives them, and which of them the file system knows.
+    std::uint64_t attributes = 0;
+    std::uint64_t attributes_known = 0;
     // The inode's last change, in nanoseconds since the epoch.
     std::int64_t change_ns = 0;
     // The inode's birth, in nanoseconds since the epoch; 0 where the file

@@ -1,6 +1,9 @@
 // What the wrappers of system calls in this library share, so that each rule
 // (retry on EINTR, reach a file through its descriptor, keep a lease break
-// from ending the program) is written once.
+// from ending the program) is written once; and the wrappers of the calls
+// that the library's looks make outside the file services (the storage
+// check, the device and process lookups), defined beside those services so
+// that each call is wrapped once. Each returns 0 or the errno value.
 #pragma once
 
 #include <dirent.h>
@@ -8,8 +11,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <sys/types.h>
+
 #include <cerrno>
+#include <cstddef>
 #include <string>
+
+#include "core/unique_fd.h"
+
+namespace tarnex {
+struct FileStatus;
+}
 
 namespace tarnex::posix {
 
@@ -68,5 +80,46 @@ inline int SetLease(int fd, int type) {
     }
     return ::fcntl(fd, F_SETLEASE, type) == 0 ? 0 : errno;
 }
+
+// openat, retried on EINTR; `fd` is -1 after a failure.
+int OpenAt(int dir_fd, const char* name, int flags, mode_t mode, int& fd);
+
+// The same, for the library's own looks: never inherited by a worker, never
+// a controlling terminal.
+inline int OpenAt(int dir_fd, const char* name, int flags, UniqueFd& fd) {
+    int opened = -1;
+    const int error = OpenAt(dir_fd, name, flags | O_CLOEXEC | O_NOCTTY, 0, opened);
+    if (error == 0) {
+        fd = UniqueFd(opened);
+    }
+    return error;
+}
+
+// statx of `name` under `dir_fd` (AT_SYMLINK_NOFOLLOW and the like in
+// `flags`), or of `dir_fd` itself where `name` is empty.
+int StatusAt(int dir_fd, const char* name, int flags, FileStatus& status);
+
+// The file system's magic number (statfs f_type) and the mount's flags (ST_RDONLY...).
+int FileSystemMagic(int fd, unsigned long& magic);
+int MountFlags(int fd, unsigned long& flags);
+
+// Whether the effective IDs may use `name` so (faccessat, AT_EACCESS): as
+// the delete's calls will be judged.
+int AccessAt(int dir_fd, const char* name, int mode);
+
+// The inode's flags (FS_IOC_GETFLAGS); not through an O_PATH descriptor.
+int InodeFlags(int fd, unsigned& flags);
+
+// The extended attributes' names, each ended by a NUL; `fd` < 0 lists those
+// of `path` instead, which needs no permission on the file itself.
+int AttributeNames(int fd, const char* path, std::string& names);
+
+int ReadLink(const char* path, std::string& target);
+
+// pread, retried on EINTR; `got` is what was read.
+int ReadAt(int fd, void* buffer, std::size_t count, off_t offset, std::size_t& got);
+
+// The whole of a small file of /proc or /sys.
+int ReadWholeFile(const char* path, std::string& text);
 
 }  // namespace tarnex::posix

@@ -1,13 +1,19 @@
-// Each system call is wrapped once here. The wrappers retry on EINTR where a
+// Each system call is wrapped once here, those of posix_calls.h included. The wrappers retry on EINTR where a
 // retry is safe, and report errno as their result so that a later cleanup
 // call can never overwrite it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -25,36 +31,8 @@ std::int64_t Nanoseconds(const struct statx_timestamp& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// One statx for every look, so that each carries the birth and the mount
-// that tell a reused inode number and a bind mount apart.
-int StatxAt(int dir_fd, const char* name, int flags, FileStatus& status) {
-    struct statx sx {};
-    if (::statx(dir_fd, name, flags | AT_STATX_SYNC_AS_STAT,
-                STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID, &sx) != 0) {
-        return errno;
-    }
-    status = FileStatus{};
-    status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    status.inode = sx.stx_ino;
-    status.mode = sx.stx_mode;
-    status.size = sx.stx_size;
-    status.links = sx.stx_nlink;
-    status.change_ns = Nanoseconds(sx.stx_ctime);
-    if ((sx.stx_mask & STATX_BTIME) != 0) {
-        status.birth_ns = Nanoseconds(sx.stx_btime);
-    }
-    if ((sx.stx_mask & STATX_MNT_ID) != 0) {
-        status.mount_id = sx.stx_mnt_id;
-    }
-    status.mount_root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                        (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    status.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) != 0 &&
-                       (sx.stx_attributes & STATX_ATTR_ENCRYPTED) != 0;
-    return 0;
-}
-
 int OpenAtRetrying(int dir_fd, const char* name, int flags, mode_t mode, int& fd) {
-    return RetryOnInterrupt([&] { return fd = ::openat(dir_fd, name, flags, mode); });
+    return posix::OpenAt(dir_fd, name, flags, mode, fd);
 }
 
 int SyncRange(int fd, std::uint64_t offset, std::uint64_t length, unsigned flags) {
@@ -77,7 +55,7 @@ class PosixFiles final : public FileServices {
     }
 
     int StatAt(int dir_fd, const std::string& name, FileStatus& status) override {
-        return StatxAt(dir_fd, name.c_str(), AT_SYMLINK_NOFOLLOW, status);
+        return posix::StatusAt(dir_fd, name.c_str(), AT_SYMLINK_NOFOLLOW, status);
     }
 
     int OpenEntryAt(int dir_fd, const std::string& name, int& fd) override {
@@ -134,7 +112,7 @@ class PosixFiles final : public FileServices {
     }
 
     int Status(int fd, FileStatus& status) override {
-        return StatxAt(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, status);
+        return posix::StatusAt(fd, "", AT_SYMLINK_NOFOLLOW, status);
     }
 
     int Write(int fd, const void* data, std::size_t count, std::size_t& written) override {
@@ -305,6 +283,146 @@ class PosixFiles final : public FileServices {
 };
 
 }  // namespace
+
+namespace posix {
+
+int OpenAt(int dir_fd, const char* name, int flags, mode_t mode, int& fd) {
+    return RetryOnInterrupt([&] { return fd = ::openat(dir_fd, name, flags, mode); });
+}
+
+// One statx for every look, so that each carries the birth and the mount
+// that tell a reused inode number and a bind mount apart.
+int StatusAt(int dir_fd, const char* name, int flags, FileStatus& status) {
+    struct statx sx {};
+    if (*name == '\0') {
+        flags |= AT_EMPTY_PATH;
+    }
+    if (::statx(dir_fd, name, flags | AT_STATX_SYNC_AS_STAT,
+                STATX_BASIC_STATS | STATX_BTIME | STATX_MNT_ID, &sx) != 0) {
+        return errno;
+    }
+    status = FileStatus{};
+    status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    status.inode = sx.stx_ino;
+    status.mode = sx.stx_mode;
+    status.owner = sx.stx_uid;
+    status.special_device = makedev(sx.stx_rdev_major, sx.stx_rdev_minor);
+    status.size = sx.stx_size;
+    status.links = sx.stx_nlink;
+    status.blocks = sx.stx_blocks;
+    status.attributes = sx.stx_attributes;
+    status.attributes_known = sx.stx_attributes_mask;
+    status.change_ns = Nanoseconds(sx.stx_ctime);
+    if ((sx.stx_mask & STATX_BTIME) != 0) {
+        status.birth_ns = Nanoseconds(sx.stx_btime);
+    }
+    if ((sx.stx_mask & STATX_MNT_ID) != 0) {
+        status.mount_id = sx.stx_mnt_id;
+    }
+    status.mount_root = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                        (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    status.encrypted = (sx.stx_attributes_mask & STATX_ATTR_ENCRYPTED) != 0 &&
+                       (sx.stx_attributes & STATX_ATTR_ENCRYPTED) != 0;
+    return 0;
+}
+
+int FileSystemMagic(int fd, unsigned long& magic) {
+    struct statfs st {};
+    if (::fstatfs(fd, &st) != 0) {
+        return errno;
+    }
+    magic = static_cast<unsigned long>(st.f_type);
+    return 0;
+}
+
+int MountFlags(int fd, unsigned long& flags) {
+    struct statvfs st {};
+    if (::fstatvfs(fd, &st) != 0) {
+        return errno;
+    }
+    flags = st.f_flag;
+    return 0;
+}
+
+int AccessAt(int dir_fd, const char* name, int mode) {
+    return ::faccessat(dir_fd, name, mode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int InodeFlags(int fd, unsigned& flags) {
+    int value = 0;  // the kernel reads and writes an int, whatever the macro says
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) {
+        return errno;
+    }
+    flags = static_cast<unsigned>(value);
+    return 0;
+}
+
+int AttributeNames(int fd, const char* path, std::string& names) {
+    const auto list = [&](char* buffer, std::size_t size) {
+        return fd >= 0 ? ::flistxattr(fd, buffer, size) : ::listxattr(path, buffer, size);
+    };
+    // Most files have no attribute or a few short ones: one call then.
+    std::array<char, 1024> small;
+    if (const ssize_t got = list(small.data(), small.size()); got >= 0) {
+        names.assign(small.data(), static_cast<std::size_t>(got));
+        return 0;
+    }
+    for (;;) {
+        if (errno != ERANGE) {
+            return errno;
+        }
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0) {
+            return errno;
+        }
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = list(names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return 0;
+        }
+        // ERANGE again: a name was added between the two calls.
+    }
+}
+
+int ReadLink(const char* path, std::string& target) {
+    std::array<char, 4096> buffer;
+    const ssize_t got = ::readlink(path, buffer.data(), buffer.size());
+    if (got < 0) {
+        return errno;
+    }
+    target.assign(buffer.data(), static_cast<std::size_t>(got));
+    return 0;
+}
+
+int ReadAt(int fd, void* buffer, std::size_t count, off_t offset, std::size_t& got) {
+    ssize_t n = -1;
+    const int error = RetryOnInterrupt([&] { return n = ::pread(fd, buffer, count, offset); });
+    got = error == 0 ? static_cast<std::size_t>(n) : 0;
+    return error;
+}
+
+int ReadWholeFile(const char* path, std::string& text) {
+    UniqueFd fd;
+    if (const int error = OpenAt(AT_FDCWD, path, O_RDONLY, fd)) {
+        return error;
+    }
+    text.clear();
+    std::array<char, 8192> buffer;
+    for (;;) {
+        ssize_t got = -1;
+        if (const int error = RetryOnInterrupt(
+                [&] { return got = ::read(fd.get(), buffer.data(), buffer.size()); })) {
+            return error;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace posix
 
 FileServices& PosixFileServices() {
     static PosixFiles files;

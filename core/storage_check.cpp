@@ -33,6 +33,7 @@
 #include <utility>
 
 #include "core/block_map.h"
+#include "core/file_services.h"
 #include "core/mount_table.h"
 #include "core/path.h"
 #include "core/posix_calls.h"
@@ -45,155 +46,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The system calls, each wrapped once. Each returns 0 or the errno value.
+using posix::OpenAt;
 
-int OpenAt(int dir_fd, const char* name, int flags, UniqueFd& fd) {
-    int opened = -1;
-    const int error = posix::RetryOnInterrupt(
-        [&] { return opened = ::openat(dir_fd, name, flags | O_CLOEXEC | O_NOCTTY); });
-    if (error == 0) {
-        fd = UniqueFd(opened);
-    }
-    return error;
+// The entry itself, a link not followed; `name` empty: the descriptor's file.
+int StatusAt(int fd, const char* name, FileStatus& status) {
+    return posix::StatusAt(fd, name, AT_SYMLINK_NOFOLLOW, status);
 }
 
-// What one statx call tells of a descriptor's file, or of `name` under it.
-struct Status {
-    mode_t mode = 0;
-    uid_t owner = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::uint64_t links = 0;
-    std::uint64_t size = 0;
-    std::uint64_t blocks = 0;
-    std::uint64_t attributes = 0;
-    std::uint64_t attributes_known = 0;
-    std::optional<std::uint64_t> mount_id;
-};
-
-int StatusAt(int fd, const char* name, Status& status) {
-    struct statx stx {};
-    const int flags = (*name == '\0' ? AT_EMPTY_PATH : 0) | AT_SYMLINK_NOFOLLOW;
-    if (::statx(fd, name, flags, STATX_BASIC_STATS | STATX_MNT_ID, &stx) != 0) {
-        return errno;
-    }
-    status.mode = stx.stx_mode;
-    status.owner = stx.stx_uid;
-    status.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
-    status.inode = stx.stx_ino;
-    status.links = stx.stx_nlink;
-    status.size = stx.stx_size;
-    status.blocks = stx.stx_blocks;
-    status.attributes = stx.stx_attributes;
-    status.attributes_known = stx.stx_attributes_mask;
-    if ((stx.stx_mask & STATX_MNT_ID) != 0) {
-        status.mount_id = stx.stx_mnt_id;
-    }
-    return 0;
-}
-
-int StatusOf(int fd, Status& status) {
+int StatusOf(int fd, FileStatus& status) {
     return StatusAt(fd, "", status);
 }
 
 // Whether `fd` is a descriptor of the file `status` tells of.
-bool IsFileOf(int fd, const Status& status) {
-    Status now;
-    return StatusOf(fd, now) == 0 && now.device == status.device && now.inode == status.inode;
+bool IsFileOf(int fd, const FileStatus& status) {
+    FileStatus now;
+    return StatusOf(fd, now) == 0 && SameInode(now, status);
 }
 
-int FileSystemOf(int fd, struct statfs& st) {
-    return ::fstatfs(fd, &st) == 0 ? 0 : errno;
-}
-
-int MountFlagsOf(int fd, unsigned long& flags) {
-    struct statvfs st {};
-    if (::fstatvfs(fd, &st) != 0) {
-        return errno;
-    }
-    flags = st.f_flag;
-    return 0;
-}
-
-// Effective IDs, as the delete's calls will be judged.
-int AccessAt(int dir_fd, const char* name, int mode) {
-    return ::faccessat(dir_fd, name, mode, AT_EACCESS) == 0 ? 0 : errno;
-}
-
-int InodeFlagsOf(int fd, unsigned& flags) {
-    int value = 0;  // the kernel reads and writes an int, whatever the macro says
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) {
-        return errno;
-    }
-    flags = static_cast<unsigned>(value);
-    return 0;
-}
-
-// A descriptor's attribute names; `fd` < 0 lists those of `path` instead,
-// which needs no permission on the file itself.
-int AttributeNamesOf(int fd, const char* path, std::string& names) {
-    const auto list = [&](char* buffer, std::size_t size) {
-        return fd >= 0 ? ::flistxattr(fd, buffer, size) : ::listxattr(path, buffer, size);
-    };
-    // Most files have no attribute or a few short ones: one call then.
-    std::array<char, 1024> small;
-    if (const ssize_t got = list(small.data(), small.size()); got >= 0) {
-        names.assign(small.data(), static_cast<std::size_t>(got));
-        return 0;
-    }
-    for (;;) {
-        if (errno != ERANGE) {
-            return errno;
-        }
-        const ssize_t size = list(nullptr, 0);
-        if (size < 0) {
-            return errno;
-        }
-        names.resize(static_cast<std::size_t>(size));
-        const ssize_t got = list(names.data(), names.size());
-        if (got >= 0) {
-            names.resize(static_cast<std::size_t>(got));
-            return 0;
-        }
-        // ERANGE again: a name was added between the two calls.
-    }
-}
-
-int PathStatus(const char* path, struct stat& st) {
-    return ::stat(path, &st) == 0 ? 0 : errno;
-}
-
-int ReadLink(const char* path, std::string& target) {
-    std::array<char, 4096> buffer;
-    const ssize_t got = ::readlink(path, buffer.data(), buffer.size());
-    if (got < 0) {
-        return errno;
-    }
-    target.assign(buffer.data(), static_cast<std::size_t>(got));
-    return 0;
+// What a path leads to, links followed.
+int PathStatus(const char* path, FileStatus& status) {
+    return posix::StatusAt(AT_FDCWD, path, 0, status);
 }
 
 // ---------------------------------------------------------------------------
 
 // A whole small file of /proc or /sys, or nothing when it cannot be read.
 std::optional<std::string> ReadSmallFile(const fs::path& path) {
-    UniqueFd fd;
-    if (OpenAt(AT_FDCWD, path.c_str(), O_RDONLY, fd) != 0) {
+    std::string text;
+    if (posix::ReadWholeFile(path.c_str(), text) != 0) {
         return std::nullopt;
     }
-    std::string text;
-    std::array<char, 8192> buffer;
-    for (;;) {
-        ssize_t got = -1;
-        if (posix::RetryOnInterrupt(
-                [&] { return got = ::read(fd.get(), buffer.data(), buffer.size()); }) != 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            return text;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(got));
-    }
+    return text;
 }
 
 std::string TrimLineEnd(std::string text) {
@@ -358,7 +241,7 @@ bool IsSecurityLabel(std::string_view name) {
 // descriptor, of the file `path` names.
 std::vector<std::string> AttributeNames(int fd, const std::string& path) {
     std::string list;
-    if (AttributeNamesOf(fd, path.c_str(), list) != 0) {
+    if (posix::AttributeNames(fd, path.c_str(), list) != 0) {
         return {};
     }
     std::vector<std::string> names;
@@ -460,9 +343,9 @@ std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) 
             continue;
         }
         while (const dirent* entry = ::readdir(listing)) {
-            struct stat st {};
-            if (entry->d_name[0] != '.' && ::fstatat(fds.get(), entry->d_name, &st, 0) == 0) {
-                files.insert({st.st_dev, st.st_ino});
+            FileStatus st;
+            if (entry->d_name[0] != '.' && posix::StatusAt(fds.get(), entry->d_name, 0, st) == 0) {
+                files.insert({st.device, st.inode});
             }
         }
         ::closedir(listing);
@@ -493,9 +376,9 @@ void CollectSolidStateDisksAt(const fs::path& sysfs_root, const fs::path& link, 
         return;
     }
     if (const auto image = LoopImageAt(node)) {
-        struct stat st {};
+        FileStatus st;
         if (PathStatus(image->file.c_str(), st) == 0) {
-            CollectSolidStateDisks(sysfs_root, st.st_dev, depth + 1, seen, disks);
+            CollectSolidStateDisks(sysfs_root, st.device, depth + 1, seen, disks);
         }
         return;
     }
@@ -527,10 +410,10 @@ std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount) {
     if (major(device) != 0) {
         return device;
     }
-    struct stat source {};
+    FileStatus source;
     if (mount && mount->source.starts_with('/') && PathStatus(mount->source.c_str(), source) == 0 &&
-        S_ISBLK(source.st_mode)) {
-        return source.st_rdev;
+        S_ISBLK(source.mode)) {
+        return source.special_device;
     }
     return std::nullopt;
 }
@@ -596,7 +479,7 @@ struct Readable {
 
 // Through the descriptor `fd` (O_PATH included) of the file `status` tells
 // of, where no lease is known to be held on it.
-Readable OpenReadable(int fd, const Status& status, bool lease_held) {
+Readable OpenReadable(int fd, const FileStatus& status, bool lease_held) {
     Readable readable;
     // Only a regular file is opened: opening a device or a FIFO can have
     // effects of its own.
@@ -629,7 +512,7 @@ Readable OpenReadable(int fd, const Status& status, bool lease_held) {
 // descriptor of anything else is let go at once, and O_NOFOLLOW and
 // O_NONBLOCK keep a link or a FIFO put in its place from leading elsewhere or
 // holding the check up.
-Readable OpenReadableAt(int dir_fd, const char* name, const Status& status, bool lease_held) {
+Readable OpenReadableAt(int dir_fd, const char* name, const FileStatus& status, bool lease_held) {
     Readable readable;
     if (lease_held) {
         readable.leased = true;
@@ -649,7 +532,7 @@ Readable OpenReadableAt(int dir_fd, const char* name, const Status& status, bool
 
 std::optional<unsigned> InodeFlags(int fd) {
     unsigned flags = 0;
-    if (fd >= 0 && InodeFlagsOf(fd, flags) == 0) {
+    if (fd >= 0 && posix::InodeFlags(fd, flags) == 0) {
         return flags;
     }
     return std::nullopt;
@@ -657,12 +540,12 @@ std::optional<unsigned> InodeFlags(int fd) {
 
 // An attribute as statx reports it, or where the file system does not, as
 // the inode's flags through the descriptor (which O_PATH cannot give).
-bool HasAttribute(const Status& status, std::uint64_t attribute, int fd, unsigned flag) {
+bool HasAttribute(const FileStatus& status, std::uint64_t attribute, int fd, unsigned flag) {
     if ((status.attributes_known & attribute) != 0) {
         return (status.attributes & attribute) != 0;
     }
     unsigned flags = 0;
-    return fd >= 0 && InodeFlagsOf(fd, flags) == 0 && (flags & flag) != 0;
+    return fd >= 0 && posix::InodeFlags(fd, flags) == 0 && (flags & flag) != 0;
 }
 
 // What the same call says of every file of one mount.
@@ -673,12 +556,13 @@ struct MountLook {
 
 MountLook LookAtMount(int fd) {
     MountLook look;
-    struct statfs fs_status {};
-    if (fd >= 0 && FileSystemOf(fd, fs_status) == 0) {
-        look.magic = static_cast<unsigned long>(fs_status.f_type);
+    unsigned long magic = 0;
+    if (fd >= 0 && posix::FileSystemMagic(fd, magic) == 0) {
+        look.magic = magic;
     }
     unsigned long mount_flags = 0;
-    look.read_only = fd >= 0 && MountFlagsOf(fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
+    look.read_only =
+        fd >= 0 && posix::MountFlags(fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
     return look;
 }
 
@@ -687,7 +571,7 @@ MountLook LookAtMount(int fd) {
 // taken, by which file.
 struct DirectoryLook {
     bool known = false;  // the directory's own status could be read
-    Status status;
+    FileStatus status;
     bool immutable = false;
     bool append_only = false;
     int access_error = 0;
@@ -705,10 +589,10 @@ DirectoryLook LookAtDirectory(int dir_fd) {
         look.known = true;
         look.immutable = HasAttribute(look.status, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL);
         look.append_only = HasAttribute(look.status, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL);
-        look.access_error = AccessAt(dir_fd, ".", W_OK | X_OK);
+        look.access_error = posix::AccessAt(dir_fd, ".", W_OK | X_OK);
     }
     for (const char* throwaway : kThrowawayNames) {
-        Status entry;
+        FileStatus entry;
         if (StatusAt(dir_fd, throwaway, entry) == 0) {
             look.taken.push_back({throwaway, entry.device, entry.inode});
         }
@@ -727,7 +611,7 @@ struct User {
 
 // What the refusals of one file are judged from.
 struct RefusalLook {
-    const Status& file;
+    const FileStatus& file;
     // The file's name in its directory; empty when not known.
     std::string_view name;
     // Null where the directory is not known.
@@ -744,7 +628,7 @@ struct RefusalLook {
 };
 
 void AddFileRefusals(const RefusalLook& look, RefusalList& refusals) {
-    const Status& file = look.file;
+    const FileStatus& file = look.file;
     if (HasAttribute(file, STATX_ATTR_IMMUTABLE, look.flags_fd, FS_IMMUTABLE_FL)) {
         refusals.emplace_back(DeleteObstacle::kFileImmutable, EPERM);
     }
@@ -756,7 +640,7 @@ void AddFileRefusals(const RefusalLook& look, RefusalList& refusals) {
     }
     // The delete widens the mode of a file its user owns; another's stays.
     if (!look.user.privileged() && !look.read_only && file.owner != look.user.id &&
-        AccessAt(AT_FDCWD, posix::DescriptorPath(look.path_fd).c_str(), W_OK) == EACCES) {
+        posix::AccessAt(AT_FDCWD, posix::DescriptorPath(look.path_fd).c_str(), W_OK) == EACCES) {
         refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
     }
 }
@@ -800,9 +684,8 @@ void AddNamesInTheWay(const RefusalLook& look, RefusalList& refusals) {
 // through `fd` may be either.
 bool MayRunAsCode(int fd) {
     std::array<unsigned char, 4> magic{};
-    ssize_t got = -1;
-    if (fd < 0 || posix::RetryOnInterrupt(
-                      [&] { return got = ::pread(fd, magic.data(), magic.size(), 0); }) != 0) {
+    std::size_t got = 0;
+    if (fd < 0 || posix::ReadAt(fd, magic.data(), magic.size(), 0, got) != 0) {
         return true;
     }
     constexpr std::array<unsigned char, 4> kElf = {0x7f, 'E', 'L', 'F'};
@@ -871,7 +754,7 @@ std::multimap<ino_t, std::string> ReadEntries(int dir_fd) {
 // Extent maps that never mark a block shared: tmpfs and ramfs have none,
 // and ext2, ext3 and ext4 share no blocks between files. A file with neither
 // size nor blocks has no extents at all.
-bool MayShareExtents(const std::optional<unsigned long>& magic, const Status& status) {
+bool MayShareExtents(const std::optional<unsigned long>& magic, const FileStatus& status) {
     if (status.size == 0 && status.blocks == 0) {
         return false;
     }
@@ -885,7 +768,7 @@ bool MayShareExtents(const std::optional<unsigned long>& magic, const Status& st
 // is at most a block of 64 KiB). Where the file system writes anew anyway,
 // that finding says all: its small files are inline only once written back
 // (btrfs), which the check, writing nothing, does not wait for.
-bool MayBeInline(const FileSystem& file_system, const Status& status) {
+bool MayBeInline(const FileSystem& file_system, const FileStatus& status) {
     constexpr std::uint64_t kLargestInline = 64 * 1024;
     return file_system.storage == Storage::kLocal && status.size > 0 &&
            status.size <= kLargestInline;
@@ -924,7 +807,7 @@ struct FileLook {
     int dir_fd;
     const DirectoryLook* directory;
     std::string_view name;
-    const Status& status;
+    const FileStatus& status;
 };
 
 // What one run of the check looks up once. Its files may be looked at by
@@ -936,19 +819,19 @@ class CheckRun {
         : options_(std::move(options)), mounts_(ReadMountTable(options_.proc_root)) {}
 
     const StorageCheckOptions& options() const { return options_; }
-    const Mount* MountOf(int fd, const Status& status);
-    MountLook LookAtMountOf(int fd, const Status& status);
+    const Mount* MountOf(int fd, const FileStatus& status);
+    MountLook LookAtMountOf(int fd, const FileStatus& status);
     std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount);
     const StackFacts& FactsOf(dev_t device, const Mount* mount);
     const ExecutableMappings& Mappings();
     const ExecutableMappings* MappingsIfRead();
-    bool LeaseHeld(const Status& status);
-    bool OpenElsewhere(const Status& status);
+    bool LeaseHeld(const FileStatus& status);
+    bool OpenElsewhere(const FileStatus& status);
     DirectoryLook Directory(int dir_fd);
     std::vector<std::string> OtherNamesInDirectory(int dir_fd, ino_t inode,
                                                    std::string_view own_name);
     // Every finding of the file open on `fd`, whose status is `status`.
-    std::vector<Finding> Check(int fd, int dir_fd, std::string_view name, const Status& status);
+    std::vector<Finding> Check(int fd, int dir_fd, std::string_view name, const FileStatus& status);
     // Every finding of `entry.lookup` in the directory open on `dir_fd`,
     // whose look is `directory` (null: looked at now). Throws
     // StorageCheckError when it cannot be examined.
@@ -959,7 +842,7 @@ class CheckRun {
                     std::vector<StorageChecker::Result>& results);
     // The findings of the storage under the file: its file system, its
     // blocks, its device and, for an image's file system, the image's.
-    void AddStorageFindings(int fd, int readable_fd, const Status& status,
+    void AddStorageFindings(int fd, int readable_fd, const FileStatus& status,
                             const std::vector<std::string>& images, int depth,
                             std::vector<Finding>& findings);
 
@@ -969,7 +852,7 @@ class CheckRun {
     // program's open, and each report the file as open elsewhere.
     class FileInUse {
       public:
-        FileInUse(CheckRun& run, const Status& status);
+        FileInUse(CheckRun& run, const FileStatus& status);
         FileInUse(const FileInUse&) = delete;
         FileInUse& operator=(const FileInUse&) = delete;
         ~FileInUse();
@@ -1006,7 +889,7 @@ class CheckRun {
     std::set<std::pair<dev_t, ino_t>> files_in_use_;
 };
 
-CheckRun::FileInUse::FileInUse(CheckRun& run, const Status& status)
+CheckRun::FileInUse::FileInUse(CheckRun& run, const FileStatus& status)
     : run_(run), file_(status.device, status.inode) {
     std::unique_lock lock(run_.files_in_use_mutex_);
     run_.file_released_.wait(lock, [&] { return !run_.files_in_use_.contains(file_); });
@@ -1021,9 +904,11 @@ CheckRun::FileInUse::~FileInUse() {
     run_.file_released_.notify_all();
 }
 
-const Mount* CheckRun::MountOf(int fd, const Status& status) {
-    std::optional<std::uint64_t> id = status.mount_id;
-    if (!id && fd >= 0) {
+const Mount* CheckRun::MountOf(int fd, const FileStatus& status) {
+    std::optional<std::uint64_t> id;
+    if (status.mount_id != 0) {
+        id = status.mount_id;
+    } else if (fd >= 0) {
         id = MountIdFromFdInfo(options_.proc_root, fd);
     }
     if (!id) {
@@ -1040,20 +925,20 @@ const Mount* CheckRun::MountOf(int fd, const Status& status) {
     return found == mounts_.end() ? nullptr : &found->second;
 }
 
-MountLook CheckRun::LookAtMountOf(int fd, const Status& status) {
-    if (!status.mount_id) {
+MountLook CheckRun::LookAtMountOf(int fd, const FileStatus& status) {
+    if (status.mount_id == 0) {
         return LookAtMount(fd);
     }
     {
         const std::lock_guard lock(mutex_);
-        if (const auto found = mount_looks_.find(*status.mount_id); found != mount_looks_.end()) {
+        if (const auto found = mount_looks_.find(status.mount_id); found != mount_looks_.end()) {
             return found->second;
         }
     }
     const MountLook look = LookAtMount(fd);
     if (fd >= 0) {
         const std::lock_guard lock(mutex_);
-        mount_looks_.emplace(*status.mount_id, look);
+        mount_looks_.emplace(status.mount_id, look);
     }
     return look;
 }
@@ -1093,7 +978,7 @@ const ExecutableMappings* CheckRun::MappingsIfRead() {
     return mappings_ ? &*mappings_ : nullptr;
 }
 
-bool CheckRun::LeaseHeld(const Status& status) {
+bool CheckRun::LeaseHeld(const FileStatus& status) {
     // Another file system's file with the same inode number, leased by
     // another program, must not count as this one.
     dev_t device = status.device;
@@ -1116,7 +1001,7 @@ bool CheckRun::LeaseHeld(const Status& status) {
     return leases_->Held(device, status.inode, device_known);
 }
 
-bool CheckRun::OpenElsewhere(const Status& status) {
+bool CheckRun::OpenElsewhere(const FileStatus& status) {
     const std::lock_guard lock(mutex_);
     if (!open_elsewhere_) {
         open_elsewhere_ = FilesOpenElsewhere(options_.proc_root);
@@ -1125,7 +1010,7 @@ bool CheckRun::OpenElsewhere(const Status& status) {
 }
 
 DirectoryLook CheckRun::Directory(int dir_fd) {
-    Status dir;
+    FileStatus dir;
     if (StatusOf(dir_fd, dir) != 0) {
         return LookAtDirectory(dir_fd);
     }
@@ -1144,7 +1029,7 @@ DirectoryLook CheckRun::Directory(int dir_fd) {
 
 std::vector<std::string> CheckRun::OtherNamesInDirectory(int dir_fd, ino_t inode,
                                                          std::string_view own_name) {
-    Status dir;
+    FileStatus dir;
     if (StatusOf(dir_fd, dir) != 0) {
         return {};
     }
@@ -1159,7 +1044,7 @@ std::vector<std::string> CheckRun::OtherNamesInDirectory(int dir_fd, ino_t inode
 
 // What the findings of a file's storage are judged from.
 struct StorageLook {
-    const Status& status;
+    const FileStatus& status;
     int readable_fd;
     const Mount* mount;
     FileSystem file_system;
@@ -1239,7 +1124,7 @@ std::optional<Finding> SolidStateFinding(const StorageLook& look) {
     return finding;
 }
 
-void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
+void CheckRun::AddStorageFindings(int fd, int readable_fd, const FileStatus& status,
                                   const std::vector<std::string>& images, int depth,
                                   std::vector<Finding>& findings) {
     const MountLook mount_look = LookAtMountOf(fd, status);
@@ -1284,7 +1169,7 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
     }
     const std::string& backing = *look.device->backing_file;
     UniqueFd image;
-    Status image_status;
+    FileStatus image_status;
     if (OpenAt(AT_FDCWD, backing.c_str(), O_PATH, image) == 0 &&
         StatusOf(image.get(), image_status) == 0) {
         const Readable readable = OpenReadable(
@@ -1297,12 +1182,12 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const Status& status,
 }
 
 Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name,
-                        const Status& status) {
+                        const FileStatus& status) {
     Finding finding(FindingKind::kHardLink);
     finding.count = status.links - 1;
     if (dir_fd >= 0) {
         std::string own_name(name);
-        if (own_name.empty() && ReadLink(posix::DescriptorPath(fd).c_str(), own_name) == 0) {
+        if (own_name.empty() && posix::ReadLink(posix::DescriptorPath(fd).c_str(), own_name) == 0) {
             own_name = fs::path(own_name).filename();
         }
         finding.names = run.OtherNamesInDirectory(dir_fd, status.inode, own_name);
@@ -1313,7 +1198,7 @@ Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name
 // Without a descriptor to take a lease on, the processes' own tables tell
 // who has the file open. Closes the readable descriptor.
 std::optional<Finding> OpenElsewhereFinding(CheckRun& run, Readable& readable,
-                                            const Status& status) {
+                                            const FileStatus& status) {
     const bool open_elsewhere =
         readable.leased || (readable.fd ? OtherHoldersThenClose(readable.fd) == Holders::kOthers
                                         : S_ISREG(status.mode) && run.OpenElsewhere(status));
@@ -1323,7 +1208,7 @@ std::optional<Finding> OpenElsewhereFinding(CheckRun& run, Readable& readable,
     return Finding(FindingKind::kOpenElsewhere);
 }
 
-std::optional<Finding> AttributesFinding(int readable_fd, int fd, const Status& status) {
+std::optional<Finding> AttributesFinding(int readable_fd, int fd, const FileStatus& status) {
     if (!S_ISREG(status.mode) || (readable_fd < 0 && fd < 0)) {
         return std::nullopt;
     }
@@ -1371,7 +1256,7 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
 }
 
 std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
-                                     const Status& status) {
+                                     const FileStatus& status) {
     Readable readable = OpenReadable(fd, status, S_ISREG(status.mode) && LeaseHeld(status));
     std::optional<DirectoryLook> directory;
     if (dir_fd >= 0) {
@@ -1383,7 +1268,7 @@ std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
 std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* directory,
                                           const Entry& entry) {
     const char* lookup = entry.lookup.c_str();
-    Status status;
+    FileStatus status;
     if (const int error = StatusAt(dir_fd, lookup, status)) {
         throw StorageCheckError(error, 0);
     }
@@ -1551,9 +1436,9 @@ std::vector<DeleteRefusal> ExecutableMappings::Of(dev_t device, ino_t inode) con
     std::vector<DeleteRefusal> refusals;
     std::set<pid_t> seen;
     const auto is_file = [&](const std::string& path) {
-        struct stat st {};
-        return !path.empty() && PathStatus(path.c_str(), st) == 0 && st.st_dev == device &&
-               st.st_ino == inode;
+        FileStatus st;
+        return !path.empty() && PathStatus(path.c_str(), st) == 0 && st.device == device &&
+               st.inode == inode;
     };
     for (const Mapping& mapping : mappings_) {
         // The mapping names the device the file system gives the kernel,
@@ -1589,7 +1474,7 @@ std::vector<DeleteRefusal> ExecutableMappings::Of(dev_t device, ino_t inode) con
 
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
                                           const ExecutableMappings* mappings) {
-    Status file;
+    FileStatus file;
     if (StatusOf(file_fd, file) != 0 || !S_ISREG(file.mode)) {
         return {};
     }
@@ -1622,7 +1507,7 @@ StorageChecker::StorageChecker(StorageCheckOptions options)
 StorageChecker::~StorageChecker() = default;
 
 std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view name) {
-    Status status;
+    FileStatus status;
     if (StatusOf(fd, status) != 0) {
         return {};
     }
@@ -1694,11 +1579,11 @@ bool JournalsData(int fd, const StorageCheckOptions& options) {
     if (!IsExt(mount ? &*mount : nullptr)) {
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    FileStatus st;
+    if (StatusOf(fd, st) != 0) {
         return true;  // not known: the file's reads are not to be trusted
     }
-    const StackFacts device = ReadDeviceFacts(st.st_dev, &*mount, options);
+    const StackFacts device = ReadDeviceFacts(st.device, &*mount, options);
     return DataJournalled(*mount, &device, InodeFlags(fd));
 }
 
