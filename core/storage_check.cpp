@@ -33,6 +33,7 @@
 #include <utility>
 
 #include "core/block_map.h"
+#include "core/device_identity.h"
 #include "core/file_services.h"
 #include "core/mount_table.h"
 #include "core/path.h"
@@ -86,10 +87,6 @@ std::string TrimLineEnd(std::string text) {
     return text;
 }
 
-std::string DeviceNumber(dev_t device) {
-    return std::to_string(major(device)) + ':' + std::to_string(minor(device));
-}
-
 using Mount = MountEntry;
 
 // The mount ID from /proc/self/fdinfo, for kernels without statx's.
@@ -115,94 +112,17 @@ bool HasOption(const std::string& options, const std::string& wanted, char separ
     return false;
 }
 
-// ---------------------------------------------------------------------------
-// What the file system is.
-
-enum class Storage { kLocal, kCopyOnWrite, kNetwork, kUserSpace, kOverlay, kMemory };
-
-struct KnownFileSystem {
-    unsigned long magic;
-    const char* name;
-    Storage storage;
-};
-
-// Magic numbers of <linux/magic.h>, and of the file systems built outside the
-// kernel tree (ZFS) that keep theirs in their own sources.
-constexpr KnownFileSystem kKnownFileSystems[] = {
-    {0x9123683E, "btrfs", Storage::kCopyOnWrite}, {0x2FC12FC1, "zfs", Storage::kCopyOnWrite},
-    {0xF2F52010, "f2fs", Storage::kCopyOnWrite},  {0xCA451A4E, "bcachefs", Storage::kCopyOnWrite},
-    {0x3434, "nilfs2", Storage::kCopyOnWrite},    {0x6969, "nfs", Storage::kNetwork},
-    {0x517B, "smbfs", Storage::kNetwork},         {0xFF534D42, "cifs", Storage::kNetwork},
-    {0xFE534D42, "smb3", Storage::kNetwork},      {0x01021997, "9p", Storage::kNetwork},
-    {0x00C36400, "ceph", Storage::kNetwork},      {0x5346414F, "afs", Storage::kNetwork},
-    {0x6B414653, "afs", Storage::kNetwork},       {0x73757245, "coda", Storage::kNetwork},
-    {0x0BD00BD0, "lustre", Storage::kNetwork},    {0x65735546, "fuse", Storage::kUserSpace},
-    {0x794C7630, "overlay", Storage::kOverlay},   {0x61756673, "aufs", Storage::kOverlay},
-    {0x01021994, "tmpfs", Storage::kMemory},      {0x858458F6, "ramfs", Storage::kMemory},
-};
-
-// FUSE file systems that join directories rather than store data.
-constexpr const char* kUserSpaceUnions[] = {"mergerfs", "unionfs", "unionfs-fuse",
-                                            "fuse-overlayfs"};
-
-struct FileSystem {
-    std::string name;
-    Storage storage = Storage::kLocal;
-};
-
-FileSystem Identify(unsigned long magic, const Mount* mount) {
-    FileSystem result;
-    for (const auto& known : kKnownFileSystems) {
-        if (known.magic == magic) {
-            result = {known.name, known.storage};
-        }
-    }
-    if (!mount) {
-        return result;
-    }
-    // The mount's type names what the magic cannot tell apart, and the file
-    // systems whose magic is not known here.
-    const std::string& type = mount->type;
-    result.name = type;
-    if (type == "fuseblk" || type.starts_with("fuseblk.")) {
-        // ntfs-3g and the like: a user-space driver of a local disk.
-        result.storage = Storage::kLocal;
-        return result;
-    }
-    if (type == "fuse" || type.starts_with("fuse.")) {
-        const std::string subtype = type == "fuse" ? std::string() : type.substr(5);
-        const bool is_union = std::any_of(std::begin(kUserSpaceUnions), std::end(kUserSpaceUnions),
-                                          [&](const char* name) { return subtype == name; });
-        result.storage = is_union ? Storage::kOverlay : Storage::kUserSpace;
-        return result;
-    }
-    for (const auto& known : kKnownFileSystems) {
-        if (type == known.name) {
-            result.storage = known.storage;
-        }
-    }
-    for (const char* name : {"nfs4", "glusterfs"}) {
-        if (type == name) {
-            result.storage = Storage::kNetwork;
-        }
-    }
-    if (type == "unionfs") {
-        result.storage = Storage::kOverlay;
-    }
-    return result;
-}
-
-FindingKind KindOf(Storage storage) {
+FindingKind KindOf(StorageKind storage) {
     switch (storage) {
-        case Storage::kCopyOnWrite:
+        case StorageKind::kCopyOnWrite:
             return FindingKind::kCopyOnWrite;
-        case Storage::kOverlay:
+        case StorageKind::kOverlay:
             return FindingKind::kOverlay;
-        case Storage::kNetwork:
-        case Storage::kUserSpace:
+        case StorageKind::kNetwork:
+        case StorageKind::kUserSpace:
             return FindingKind::kNetwork;
-        case Storage::kMemory:
-        case Storage::kLocal:
+        case StorageKind::kMemory:
+        case StorageKind::kLocal:
             break;
     }
     return FindingKind::kMemory;
@@ -353,71 +273,6 @@ std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) 
     return files;
 }
 
-// ---------------------------------------------------------------------------
-// Block devices under sysfs.
-
-void CollectSolidStateDisks(const fs::path& sysfs_root, dev_t device, int depth,
-                            std::set<fs::path>& seen, std::vector<std::string>& disks);
-
-void CollectSolidStateDisksAt(const fs::path& sysfs_root, const fs::path& link, int depth,
-                              std::set<fs::path>& seen, std::vector<std::string>& disks) {
-    // Stacks of devices are a few levels deep; a loop in a broken tree must
-    // not recurse for ever.
-    constexpr int kMaxDepth = 16;
-    std::error_code error;
-    fs::path node = fs::canonical(link, error);
-    if (error || depth > kMaxDepth) {
-        return;
-    }
-    if (fs::exists(node / "partition", error)) {
-        node = node.parent_path();
-    }
-    if (!seen.insert(node).second) {
-        return;
-    }
-    if (const auto image = LoopImageAt(node)) {
-        FileStatus st;
-        if (PathStatus(image->file.c_str(), st) == 0) {
-            CollectSolidStateDisks(sysfs_root, st.device, depth + 1, seen, disks);
-        }
-        return;
-    }
-    bool has_slaves = false;
-    for (fs::directory_iterator it(node / "slaves", error), end; !error && it != end;
-         it.increment(error)) {
-        has_slaves = true;
-        CollectSolidStateDisksAt(sysfs_root, it->path(), depth + 1, seen, disks);
-    }
-    if (has_slaves) {
-        return;
-    }
-    if (const auto rotational = ReadSmallFile(node / "queue" / "rotational")) {
-        if (TrimLineEnd(*rotational) == "0") {
-            disks.push_back(node.filename().string());
-        }
-    }
-}
-
-void CollectSolidStateDisks(const fs::path& sysfs_root, dev_t device, int depth,
-                            std::set<fs::path>& seen, std::vector<std::string>& disks) {
-    CollectSolidStateDisksAt(sysfs_root, sysfs_root / "dev" / "block" / DeviceNumber(device), depth,
-                             seen, disks);
-}
-
-// The block device of a file system: the one in st_dev, or for those that
-// give their files an anonymous device (btrfs), the mount's source.
-std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount) {
-    if (major(device) != 0) {
-        return device;
-    }
-    FileStatus source;
-    if (mount && mount->source.starts_with('/') && PathStatus(mount->source.c_str(), source) == 0 &&
-        S_ISBLK(source.mode)) {
-        return source.special_device;
-    }
-    return std::nullopt;
-}
-
 // What does not change while one check runs: the device's place in the
 // device stack, and the file system's own options.
 struct StackFacts {
@@ -429,31 +284,16 @@ struct StackFacts {
     std::string ext4_options;
 };
 
-// The kernel's name of the block device ("sda1", "dm-0"), from sysfs or
-// else from the device node the mount names.
-std::string KernelName(const fs::path& node, const Mount* mount) {
-    if (!node.empty()) {
-        return node.filename();
-    }
-    std::error_code error;
-    if (mount && mount->source.starts_with('/')) {
-        const fs::path source = fs::canonical(mount->source, error);
-        if (!error) {
-            return source.filename();
-        }
-    }
-    return {};
-}
-
 StackFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
     StackFacts facts;
     facts.solid_state = SolidStateDisks(device, options.sysfs_root);
     std::error_code error;
-    fs::path node = fs::canonical(options.sysfs_root / "dev/block" / DeviceNumber(device), error);
+    fs::path node = fs::canonical(SysfsBlockPath(device, options.sysfs_root), error);
     if (error) {
         node.clear();
     }
-    if (const std::string name = KernelName(node, mount); !name.empty()) {
+    if (const std::string name = KernelName(node, mount ? mount->source : std::string());
+        !name.empty()) {
         if (const auto text = ReadSmallFile(options.proc_root / "fs/ext4" / name / "options")) {
             facts.ext4_options = *text;
         }
@@ -768,9 +608,9 @@ bool MayShareExtents(const std::optional<unsigned long>& magic, const FileStatus
 // is at most a block of 64 KiB). Where the file system writes anew anyway,
 // that finding says all: its small files are inline only once written back
 // (btrfs), which the check, writing nothing, does not wait for.
-bool MayBeInline(const FileSystem& file_system, const FileStatus& status) {
+bool MayBeInline(const FileSystemIdentity& file_system, const FileStatus& status) {
     constexpr std::uint64_t kLargestInline = 64 * 1024;
-    return file_system.storage == Storage::kLocal && status.size > 0 &&
+    return file_system.storage == StorageKind::kLocal && status.size > 0 &&
            status.size <= kLargestInline;
 }
 
@@ -951,7 +791,7 @@ std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
     auto [found, added] =
         block_devices_.try_emplace({device, mount ? mount->source : std::string()});
     if (added) {
-        found->second = tarnex::BlockDeviceOf(device, mount);
+        found->second = tarnex::BlockDeviceOf(device, mount ? mount->source : std::string());
     }
     return found->second;
 }
@@ -1047,7 +887,7 @@ struct StorageLook {
     const FileStatus& status;
     int readable_fd;
     const Mount* mount;
-    FileSystem file_system;
+    FileSystemIdentity file_system;
     std::optional<unsigned> inode_flags;
     // Null where the file system writes to no block device of this machine.
     const StackFacts* device;
@@ -1057,16 +897,16 @@ struct StorageLook {
 };
 
 std::optional<Finding> FileSystemFinding(const StorageLook& look) {
-    const FileSystem& file_system = look.file_system;
+    const FileSystemIdentity& file_system = look.file_system;
     const bool no_cow =
         file_system.name == "btrfs" && look.inode_flags && (*look.inode_flags & FS_NOCOW_FL) != 0;
-    if (file_system.storage == Storage::kLocal ||
-        (file_system.storage == Storage::kCopyOnWrite && no_cow)) {
+    if (file_system.storage == StorageKind::kLocal ||
+        (file_system.storage == StorageKind::kCopyOnWrite && no_cow)) {
         return std::nullopt;
     }
     Finding finding(KindOf(file_system.storage));
     finding.file_system = file_system.name;
-    finding.user_space = file_system.storage == Storage::kUserSpace;
+    finding.user_space = file_system.storage == StorageKind::kUserSpace;
     return finding;
 }
 
@@ -1130,7 +970,7 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const FileStatus& sta
     const MountLook mount_look = LookAtMountOf(fd, status);
     const Mount* mount = MountOf(fd, status);
     StorageLook look{
-        status,       readable_fd, mount, Identify(mount_look.magic.value_or(0), mount),
+        status,       readable_fd, mount, IdentifyFileSystem(mount_look.magic.value_or(0), mount),
         std::nullopt, nullptr,     0};
     // One walk of the extents for both questions, and only where either may be yes.
     look.extent_flags = ExtentFlags(
@@ -1142,8 +982,8 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const FileStatus& sta
     }
     // Only where the file system itself writes to a block device of this
     // machine do that device's cells and its backing matter.
-    const Storage storage = look.file_system.storage;
-    if (storage == Storage::kLocal || storage == Storage::kCopyOnWrite) {
+    const StorageKind storage = look.file_system.storage;
+    if (storage == StorageKind::kLocal || storage == StorageKind::kCopyOnWrite) {
         if (const std::optional<dev_t> device = BlockDeviceOf(status.device, mount)) {
             look.device = &FactsOf(*device, mount);
         }
@@ -1371,13 +1211,6 @@ std::string_view FindingKindName(FindingKind kind) {
     return "unknown";
 }
 
-std::vector<std::string> SolidStateDisks(dev_t device, const fs::path& sysfs_root) {
-    std::set<fs::path> seen;
-    std::vector<std::string> disks;
-    CollectSolidStateDisks(sysfs_root, device, 0, seen, disks);
-    return disks;
-}
-
 void SortMostSeriousFirst(std::vector<Finding>& findings) {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.kind < b.kind; });
@@ -1566,12 +1399,6 @@ std::vector<StorageChecker::Result> StorageChecker::CheckAll(
         std::rethrow_exception(failure);
     }
     return results;
-}
-
-bool KeepsDataOutOfReach(unsigned long magic) {
-    const Storage storage = Identify(magic, nullptr).storage;
-    return storage == Storage::kNetwork || storage == Storage::kUserSpace ||
-           storage == Storage::kOverlay;
 }
 
 bool JournalsData(int fd, const StorageCheckOptions& options) {

@@ -201,11 +201,6 @@ class StorageChecker {
     std::unique_ptr<Cache> cache_;
 };
 
-// Whether the file system of this statfs magic number keeps its data where
-// what it reports of its blocks says nothing of the disk: on another
-// machine, behind a user-space driver, or in a union's layers.
-bool KeepsDataOutOfReach(unsigned long magic);
-
 // Whether ext3 or ext4 journals the data of the file open on `fd`: mounted
 // data=journal, set so in the superblock, or set on the file. Such a file's
 // direct reads are served from its page cache.
@@ -215,12 +210,6 @@ bool JournalsData(int fd, const StorageCheckOptions& options = {});
 std::vector<Finding> CheckStorage(int fd, const StorageCheckOptions& options = {});
 std::vector<Finding> CheckStorage(const std::filesystem::path& path,
                                   const StorageCheckOptions& options = {});
-
-// The names of the non-rotational disks under the block device `device`,
-// following partitions, device mapper and md to the disks under them, and a
-// loop device to the device of its backing file.
-std::vector<std::string> SolidStateDisks(dev_t device,
-                                         const std::filesystem::path& sysfs_root = "/sys");
 
 // Findings most serious first; ties keep their order.
 void SortMostSeriousFirst(std::vector<Finding>& findings);

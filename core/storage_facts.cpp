@@ -8,23 +8,16 @@
 #include <fstream>
 
 #include "core/block_map.h"
+#include "core/device_identity.h"
+#include "core/file_services.h"
 #include "core/mount_table.h"
+#include "core/posix_calls.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAttribute(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    std::getline(in, text, '\0');
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
 
 // SCSI and SATA disks give their serial number only in the unit serial
 // number page: four bytes of header, then the number padded with spaces.
@@ -71,84 +64,39 @@ DeviceFacts DeviceFactsOf(dev_t device, const fs::path& sysfs_root, const fs::pa
     if (const auto node = BlockDeviceNode(device, sysfs_root, dev_root))
         facts.node = node->string();
     std::error_code error;
-    fs::path sys =
-        fs::canonical(sysfs_root / "dev" / "block" /
-                          (std::to_string(major(device)) + ':' + std::to_string(minor(device))),
-                      error);
+    fs::path sys = fs::canonical(SysfsBlockPath(device, sysfs_root), error);
     if (error)
         return facts;
     if (fs::exists(sys / "partition", error))
         sys = sys.parent_path();
-    facts.model = ReadAttribute(sys / "device" / "model");
-    facts.serial = ReadAttribute(sys / "device" / "serial");
+    facts.model = SysfsAttribute(sys / "device" / "model");
+    facts.serial = SysfsAttribute(sys / "device" / "serial");
     if (facts.serial.empty())
-        facts.serial = ReadAttribute(sys / "serial");
+        facts.serial = SysfsAttribute(sys / "serial");
     if (facts.serial.empty())
         facts.serial = SerialFromVpdPage(sys / "device" / "vpd_pg80");
     if (facts.model.empty() || facts.serial.empty()) {
-        const std::string disk = ReadAttribute(sys / "dev");
+        const std::string disk = SysfsAttribute(sys / "dev");
         if (facts.model.empty())
             facts.model = UdevProperty(udev_root, disk, "ID_MODEL");
         if (facts.serial.empty())
             facts.serial = UdevProperty(udev_root, disk, "ID_SERIAL_SHORT");
     }
-    const std::string rotational = ReadAttribute(sys / "queue" / "rotational");
-    if (rotational == "0" || rotational == "1")
-        facts.rotational = rotational == "1";
+    facts.rotational = Rotational(sys);
     return facts;
-}
-
-std::optional<LoopImage> LoopImageAt(const fs::path& sysfs_device) {
-    std::error_code error;
-    fs::path node = fs::canonical(sysfs_device, error);
-    if (error)
-        return std::nullopt;
-    std::uint64_t start = 0;
-    if (fs::exists(node / "partition", error)) {
-        // In 512-byte sectors, whatever the device's own sector size.
-        start = std::strtoull(ReadAttribute(node / "start").c_str(), nullptr, 10) * 512;
-        node = node.parent_path();
-    }
-    LoopImage image;
-    // The name as the kernel gives it, spaces included; only the line ends.
-    std::ifstream backing(node / "loop" / "backing_file", std::ios::binary);
-    if (!std::getline(backing, image.file) || image.file.empty())
-        return std::nullopt;
-    image.offset =
-        std::strtoull(ReadAttribute(node / "loop" / "offset").c_str(), nullptr, 10) + start;
-    image.direct_io = ReadAttribute(node / "loop" / "dio") == "1";
-    return image;
-}
-
-std::optional<LoopImage> LoopImageOf(dev_t device, const fs::path& sysfs_root) {
-    if (major(device) == 0)
-        return std::nullopt;
-    return LoopImageAt(sysfs_root / "dev" / "block" /
-                       (std::to_string(major(device)) + ':' + std::to_string(minor(device))));
 }
 
 namespace {
 
 std::optional<dev_t> DeviceOf(int fd, const FileSystemFacts& filesystem) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
+    FileStatus status;
+    if (posix::StatusAt(fd, "", AT_SYMLINK_NOFOLLOW, status) != 0) {
         return std::nullopt;
-    if (major(st.st_dev) != 0)
-        return st.st_dev;
-    // btrfs gives its files an anonymous device; the mount's source is the disk.
-    struct stat source {};
-    if (filesystem.source.starts_with('/') && ::stat(filesystem.source.c_str(), &source) == 0 &&
-        S_ISBLK(source.st_mode)) {
-        return source.st_rdev;
     }
-    return std::nullopt;
+    return BlockDeviceOf(status.device, filesystem.source);
 }
 
 }  // namespace
-
-std::optional<dev_t> FileSystemDevice(int fd) {
-    return DeviceOf(fd, MountFacts(fd));
-}
 
 StorageFacts StorageFactsOf(int fd, const fs::path& sysfs_root, const fs::path& dev_root) {
     StorageFacts facts;
@@ -168,12 +116,11 @@ StorageFactsCache::StorageFactsCache(fs::path sysfs_root, fs::path dev_root)
     : sysfs_root_(std::move(sysfs_root)), dev_root_(std::move(dev_root)) {}
 
 StorageFacts StorageFactsCache::Of(int fd) {
-    struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0) {
+    FileStatus status;
+    if (posix::StatusAt(fd, "", AT_SYMLINK_NOFOLLOW, status) != 0) {
         return StorageFactsOf(fd, sysfs_root_, dev_root_);
     }
-    const std::uint64_t mount = (sx.stx_mask & STATX_MNT_ID) != 0 ? sx.stx_mnt_id : 0;
-    const auto key = std::pair(mount, makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    const auto key = std::pair(status.mount_id, status.device);
     if (const auto found = known_.find(key); found != known_.end()) {
         return found->second;
     }

@@ -64,28 +64,6 @@ class StorageFactsCache {
     std::map<std::pair<std::uint64_t, dev_t>, StorageFacts> known_;
 };
 
-// A loop device's image: the file it keeps its blocks in, where the device
-// starts in it, and whether the device reads and writes the file past the
-// file's page cache or through it.
-struct LoopImage {
-    std::string file;
-    std::uint64_t offset = 0;  // a partition's start on the loop device included
-    bool direct_io = false;
-    bool operator==(const LoopImage&) const = default;
-};
-
-// The image under the block device `device`, or under the device whose
-// directory in sysfs is `sysfs_device`, a partition of a loop device
-// included; nothing for a device that is not a loop device.
-std::optional<LoopImage> LoopImageOf(dev_t device,
-                                     const std::filesystem::path& sysfs_root = "/sys");
-std::optional<LoopImage> LoopImageAt(const std::filesystem::path& sysfs_device);
-
-// The block device that the file system of the file open on `fd` writes
-// to: the file's st_dev, or for one that gives its files an anonymous
-// device (btrfs), the mount's source. Nothing where it has none.
-std::optional<dev_t> FileSystemDevice(int fd);
-
 // The facts of the disk that holds the block device `device`: a partition's
 // model and serial are its disk's; where sysfs does not give them, udev's
 // database under `udev_root` may.

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "core/delete_journal.h"
+#include "core/device_identity.h"
 #include "core/file_services.h"
 #include "core/posix_calls.h"
 #include "core/storage_check.h"

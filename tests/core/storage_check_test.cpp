@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/device_identity.h"
 #include "tests/core/scratch_mounts.h"
 
 extern char** environ;

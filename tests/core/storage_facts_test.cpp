@@ -13,6 +13,8 @@
 #include <fstream>
 #include <vector>
 
+#include "core/device_identity.h"
+
 namespace tarnex {
 namespace {
 
