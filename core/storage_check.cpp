@@ -37,6 +37,7 @@
 #include "core/file_services.h"
 #include "core/mount_table.h"
 #include "core/path.h"
+#include "core/process_scan.h"
 #include "core/posix_calls.h"
 #include "core/storage_facts.h"
 #include "core/throwaway_names.h"
@@ -64,11 +65,6 @@ bool IsFileOf(int fd, const FileStatus& status) {
     return StatusOf(fd, now) == 0 && SameInode(now, status);
 }
 
-// What a path leads to, links followed.
-int PathStatus(const char* path, FileStatus& status) {
-    return posix::StatusAt(AT_FDCWD, path, 0, status);
-}
-
 // ---------------------------------------------------------------------------
 
 // A whole small file of /proc or /sys, or nothing when it cannot be read.
@@ -76,13 +72,6 @@ std::optional<std::string> ReadSmallFile(const fs::path& path) {
     std::string text;
     if (posix::ReadWholeFile(path.c_str(), text) != 0) {
         return std::nullopt;
-    }
-    return text;
-}
-
-std::string TrimLineEnd(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.pop_back();
     }
     return text;
 }
@@ -188,89 +177,6 @@ Holders OtherHoldersThenClose(UniqueFd& fd) {
         return Holders::kNone;
     }
     return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
-}
-
-// The leases held on files, as /proc/locks lists them at one moment. Any
-// open but an O_PATH one breaks a write lease, even a failing non-blocking
-// one: this is how the check learns of a lease without breaking it.
-class Leases {
-  public:
-    static Leases Read(const fs::path& proc_root);
-
-    // /proc/locks names the file system's own device, which for btrfs is not
-    // the one its files report; the caller gives the mount's device then.
-    // Without it, a file of such a device is matched by its inode number
-    // alone, which at worst leaves checks out.
-    bool Held(dev_t device, ino_t inode, bool device_known) const {
-        return std::any_of(leases_.begin(), leases_.end(), [&](const auto& lease) {
-            return lease.second == inode &&
-                   (lease.first == device || (!device_known && major(device) == 0));
-        });
-    }
-
-  private:
-    std::vector<std::pair<dev_t, ino_t>> leases_;
-};
-
-Leases Leases::Read(const fs::path& proc_root) {
-    Leases result;
-    const auto text = ReadSmallFile(proc_root / "locks");
-    if (!text) {
-        return result;
-    }
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-        // "1: LEASE  ACTIVE    WRITE 2911 fd:01:1234 0 EOF"
-        if (line.find(" LEASE ") == std::string::npos &&
-            line.find(" DELEG ") == std::string::npos) {
-            continue;
-        }
-        std::istringstream words(line);
-        for (std::string word; words >> word;) {
-            unsigned major_number = 0, minor_number = 0;
-            unsigned long long number = 0;
-            if (std::sscanf(word.c_str(), "%x:%x:%llu", &major_number, &minor_number, &number) !=
-                3) {
-                continue;
-            }
-            result.leases_.emplace_back(makedev(major_number, minor_number),
-                                        static_cast<ino_t>(number));
-            break;
-        }
-    }
-    return result;
-}
-
-// Files that other processes hold open, from their descriptor tables: only
-// where no descriptor of the file can be had to take a lease on. Only the
-// processes this user may inspect are seen.
-std::set<std::pair<dev_t, ino_t>> FilesOpenElsewhere(const fs::path& proc_root) {
-    std::set<std::pair<dev_t, ino_t>> files;
-    const std::string self = std::to_string(::getpid());
-    std::error_code error;
-    for (fs::directory_iterator it(proc_root, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string pid = it->path().filename();
-        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        UniqueFd fds;
-        if (OpenAt(AT_FDCWD, (it->path() / "fd").c_str(), O_RDONLY | O_DIRECTORY, fds) != 0) {
-            continue;
-        }
-        DIR* listing = posix::OpenListing(fds.get());
-        if (listing == nullptr) {
-            continue;
-        }
-        while (const dirent* entry = ::readdir(listing)) {
-            FileStatus st;
-            if (entry->d_name[0] != '.' && posix::StatusAt(fds.get(), entry->d_name, 0, st) == 0) {
-                files.insert({st.device, st.inode});
-            }
-        }
-        ::closedir(listing);
-    }
-    return files;
 }
 
 // What does not change while one check runs: the device's place in the
@@ -534,6 +440,18 @@ bool MayRunAsCode(int fd) {
     return elf || pe;
 }
 
+// A program's file cannot be written while it runs (ETXTBSY); a library's
+// can, but the overwrite would change the code its processes run.
+DeleteRefusal RefusalOf(const CodeUse& use) {
+    DeleteRefusal refusal(
+        use.as_program ? DeleteObstacle::kRunningProgram : DeleteObstacle::kMappedExecutable,
+        use.as_program ? ETXTBSY : 0);
+    refusal.programs = use.programs;
+    refusal.process = use.process;
+    refusal.processes = use.processes;
+    return refusal;
+}
+
 // The refusals; the processes' mappings are asked for only where the file
 // may run as code, read through `content_fd`. Where they are at hand
 // already (`known`), a file with an inode number none of them maps is not
@@ -552,8 +470,9 @@ std::vector<DeleteRefusal> Refusals(const RefusalLook& look, MappingsFunction&& 
     }
     const bool unmapped = known && !known->MayMap(look.file.inode);
     if (!unmapped && MayRunAsCode(look.content_fd)) {
-        const auto mapped = mappings().Of(look.file.device, look.file.inode);
-        refusals.insert(refusals.end(), mapped.begin(), mapped.end());
+        for (const CodeUse& use : mappings().Of(look.file.device, look.file.inode)) {
+            refusals.push_back(RefusalOf(use));
+        }
     }
     return refusals;
 }
@@ -719,7 +638,7 @@ class CheckRun {
     std::map<std::pair<dev_t, std::string>, std::optional<dev_t>> block_devices_;
     std::map<dev_t, StackFacts> devices_;
     std::optional<ExecutableMappings> mappings_;
-    std::optional<Leases> leases_;
+    std::optional<FileLeases> leases_;
     std::chrono::steady_clock::time_point leases_read_;
     std::optional<std::set<std::pair<dev_t, ino_t>>> open_elsewhere_;
     std::map<std::pair<dev_t, ino_t>, DirectoryLook> directory_looks_;
@@ -835,7 +754,7 @@ bool CheckRun::LeaseHeld(const FileStatus& status) {
     const std::lock_guard lock(mutex_);
     const auto now = std::chrono::steady_clock::now();
     if (!leases_ || now - leases_read_ > kLeasesAge) {
-        leases_ = Leases::Read(options_.proc_root);
+        leases_ = FileLeases::Read(options_.proc_root);
         leases_read_ = now;
     }
     return leases_->Held(device, status.inode, device_known);
@@ -1214,95 +1133,6 @@ std::string_view FindingKindName(FindingKind kind) {
 void SortMostSeriousFirst(std::vector<Finding>& findings) {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.kind < b.kind; });
-}
-
-ExecutableMappings ExecutableMappings::Read(const fs::path& proc_root) {
-    ExecutableMappings result;
-    result.proc_root_ = proc_root;
-    std::error_code error;
-    for (fs::directory_iterator it(proc_root, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string pid = it->path().filename();
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        // Another user's processes cannot be read, except by root.
-        const auto text = ReadSmallFile(it->path() / "maps");
-        if (!text) {
-            continue;
-        }
-        for (std::size_t at = 0; at < text->size();) {
-            std::size_t end_of_line = text->find('\n', at);
-            if (end_of_line == std::string::npos) {
-                end_of_line = text->size();
-            }
-            // START-END PERMS OFFSET MAJOR:MINOR INODE PATH
-            const std::string line = text->substr(at, end_of_line - at);
-            at = end_of_line + 1;
-            char perms[8] = {};
-            unsigned major_number = 0, minor_number = 0;
-            unsigned long long inode = 0;
-            int consumed = 0;
-            if (std::sscanf(line.c_str(), "%*x-%*x %7s %*x %x:%x %llu %n", perms, &major_number,
-                            &minor_number, &inode, &consumed) < 4 ||
-                perms[2] != 'x' || inode == 0) {
-                continue;
-            }
-            result.mappings_.push_back({makedev(major_number, minor_number),
-                                        static_cast<ino_t>(inode),
-                                        static_cast<pid_t>(std::stol(pid)),
-                                        consumed > 0 ? line.substr(std::size_t(consumed)) : ""});
-        }
-    }
-    for (const Mapping& mapping : result.mappings_) {
-        result.inodes_.push_back(mapping.inode);
-    }
-    std::sort(result.inodes_.begin(), result.inodes_.end());
-    return result;
-}
-
-bool ExecutableMappings::MayMap(ino_t inode) const {
-    return std::binary_search(inodes_.begin(), inodes_.end(), inode);
-}
-
-std::vector<DeleteRefusal> ExecutableMappings::Of(dev_t device, ino_t inode) const {
-    std::vector<DeleteRefusal> refusals;
-    std::set<pid_t> seen;
-    const auto is_file = [&](const std::string& path) {
-        FileStatus st;
-        return !path.empty() && PathStatus(path.c_str(), st) == 0 && st.device == device &&
-               st.inode == inode;
-    };
-    for (const Mapping& mapping : mappings_) {
-        // The mapping names the device the file system gives the kernel,
-        // which btrfs and overlay files do not report as theirs: then the
-        // path must lead to the file.
-        if (mapping.inode != inode || seen.count(mapping.process) != 0 ||
-            !(mapping.device == device || is_file(mapping.path))) {
-            continue;
-        }
-        seen.insert(mapping.process);
-        const fs::path process = proc_root_ / std::to_string(mapping.process);
-        const auto comm = ReadSmallFile(process / "comm");
-        const std::string program = comm ? TrimLineEnd(*comm) : std::string();
-        const DeleteObstacle obstacle = is_file(process / "exe")
-                                            ? DeleteObstacle::kRunningProgram
-                                            : DeleteObstacle::kMappedExecutable;
-        auto same = std::find_if(refusals.begin(), refusals.end(),
-                                 [&](const auto& r) { return r.obstacle == obstacle; });
-        if (same == refusals.end()) {
-            refusals.emplace_back(obstacle,
-                                  obstacle == DeleteObstacle::kRunningProgram ? ETXTBSY : 0);
-            same = refusals.end() - 1;
-            same->process = mapping.process;
-        }
-        ++same->processes;
-        if (!program.empty() && std::find(same->programs.begin(), same->programs.end(), program) ==
-                                    same->programs.end()) {
-            same->programs.push_back(program);
-        }
-    }
-    return refusals;
 }
 
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/process_scan.h"
+
 namespace tarnex {
 
 // The kinds, most serious first; this order is the order findings are shown
@@ -120,31 +122,6 @@ class StorageCheckError : public std::runtime_error {
   private:
     int error_;
     mode_t file_type_;
-};
-
-// The processes' executable mappings, read from /proc at one moment: which
-// files run as code, and in which program.
-class ExecutableMappings {
-  public:
-    static ExecutableMappings Read(const std::filesystem::path& proc_root = "/proc");
-
-    // The refusals for the file (kRunningProgram, kMappedExecutable), at
-    // most one of each.
-    std::vector<DeleteRefusal> Of(dev_t device, ino_t inode) const;
-    // Whether any mapping is of a file with this inode number: where none
-    // is, Of() has nothing to say of any file with it.
-    bool MayMap(ino_t inode) const;
-
-  private:
-    struct Mapping {
-        dev_t device;
-        ino_t inode;
-        pid_t process;
-        std::string path;  // as the mapping names the file
-    };
-    std::filesystem::path proc_root_;
-    std::vector<Mapping> mappings_;
-    std::vector<ino_t> inodes_;  // sorted
 };
 
 // Why deleting the file open on `file_fd` (any descriptor, O_PATH included)
