@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/delete_refusals.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"

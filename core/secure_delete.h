@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/file_services.h"
-#include "core/storage_check.h"
+#include "core/delete_refusals.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {

@@ -33,6 +33,7 @@
 #include <utility>
 
 #include "core/block_map.h"
+#include "core/delete_refusals.h"
 #include "core/device_identity.h"
 #include "core/file_services.h"
 #include "core/mount_table.h"
@@ -284,199 +285,6 @@ std::optional<unsigned> InodeFlags(int fd) {
     return std::nullopt;
 }
 
-// An attribute as statx reports it, or where the file system does not, as
-// the inode's flags through the descriptor (which O_PATH cannot give).
-bool HasAttribute(const FileStatus& status, std::uint64_t attribute, int fd, unsigned flag) {
-    if ((status.attributes_known & attribute) != 0) {
-        return (status.attributes & attribute) != 0;
-    }
-    unsigned flags = 0;
-    return fd >= 0 && posix::InodeFlags(fd, flags) == 0 && (flags & flag) != 0;
-}
-
-// What the same call says of every file of one mount.
-struct MountLook {
-    std::optional<unsigned long> magic;  // the file system's, where fstatfs tells it
-    bool read_only = false;
-};
-
-MountLook LookAtMount(int fd) {
-    MountLook look;
-    unsigned long magic = 0;
-    if (fd >= 0 && posix::FileSystemMagic(fd, magic) == 0) {
-        look.magic = magic;
-    }
-    unsigned long mount_flags = 0;
-    look.read_only =
-        fd >= 0 && posix::MountFlags(fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
-    return look;
-}
-
-// What is the same for every file of one directory: its attributes, whether
-// this user may change names in it, and which of the throwaway names are
-// taken, by which file.
-struct DirectoryLook {
-    bool known = false;  // the directory's own status could be read
-    FileStatus status;
-    bool immutable = false;
-    bool append_only = false;
-    int access_error = 0;
-    struct Taken {
-        const char* name;
-        dev_t device;
-        ino_t inode;
-    };
-    std::vector<Taken> taken;
-};
-
-DirectoryLook LookAtDirectory(int dir_fd) {
-    DirectoryLook look;
-    if (StatusOf(dir_fd, look.status) == 0) {
-        look.known = true;
-        look.immutable = HasAttribute(look.status, STATX_ATTR_IMMUTABLE, dir_fd, FS_IMMUTABLE_FL);
-        look.append_only = HasAttribute(look.status, STATX_ATTR_APPEND, dir_fd, FS_APPEND_FL);
-        look.access_error = posix::AccessAt(dir_fd, ".", W_OK | X_OK);
-    }
-    for (const char* throwaway : kThrowawayNames) {
-        FileStatus entry;
-        if (StatusAt(dir_fd, throwaway, entry) == 0) {
-            look.taken.push_back({throwaway, entry.device, entry.inode});
-        }
-    }
-    return look;
-}
-
-using RefusalList = std::vector<DeleteRefusal>;
-
-// The user the delete's calls are judged as. Root may write and rename
-// whatever the modes say.
-struct User {
-    uid_t id = ::geteuid();
-    bool privileged() const { return id == 0; }
-};
-
-// What the refusals of one file are judged from.
-struct RefusalLook {
-    const FileStatus& file;
-    // The file's name in its directory; empty when not known.
-    std::string_view name;
-    // Null where the directory is not known.
-    const DirectoryLook* directory;
-    // Where statx does not tell the file's attributes, they are asked of the
-    // inode's flags through `flags_fd` (-1: not asked). `path_fd` is any
-    // descriptor of the file; `content_fd` one its start can be read
-    // through, or -1.
-    int flags_fd;
-    int path_fd;
-    int content_fd;
-    bool read_only;
-    User user;
-};
-
-void AddFileRefusals(const RefusalLook& look, RefusalList& refusals) {
-    const FileStatus& file = look.file;
-    if (HasAttribute(file, STATX_ATTR_IMMUTABLE, look.flags_fd, FS_IMMUTABLE_FL)) {
-        refusals.emplace_back(DeleteObstacle::kFileImmutable, EPERM);
-    }
-    if (HasAttribute(file, STATX_ATTR_APPEND, look.flags_fd, FS_APPEND_FL)) {
-        refusals.emplace_back(DeleteObstacle::kFileAppendOnly, EPERM);
-    }
-    if (look.read_only) {
-        refusals.emplace_back(DeleteObstacle::kReadOnlyMount, EROFS);
-    }
-    // The delete widens the mode of a file its user owns; another's stays.
-    if (!look.user.privileged() && !look.read_only && file.owner != look.user.id &&
-        posix::AccessAt(AT_FDCWD, posix::DescriptorPath(look.path_fd).c_str(), W_OK) == EACCES) {
-        refusals.emplace_back(DeleteObstacle::kFileNotWritable, EACCES);
-    }
-}
-
-void AddDirectoryRefusals(const RefusalLook& look, RefusalList& refusals) {
-    const DirectoryLook& dir = *look.directory;
-    if (!dir.known) {
-        return;
-    }
-    if (dir.immutable) {
-        refusals.emplace_back(DeleteObstacle::kDirectoryImmutable, EPERM);
-    }
-    if (dir.append_only) {
-        refusals.emplace_back(DeleteObstacle::kDirectoryAppendOnly, EPERM);
-    }
-    const User& user = look.user;
-    if (!look.read_only && dir.access_error == EACCES) {
-        refusals.emplace_back(DeleteObstacle::kDirectoryNotWritable, EACCES);
-    } else if (!user.privileged() && (dir.status.mode & S_ISVTX) && look.file.owner != user.id &&
-               dir.status.owner != user.id) {
-        refusals.emplace_back(DeleteObstacle::kOwnersOnlyDirectory, EPERM);
-    }
-}
-
-// A throwaway name is in the way unless it is the file's own: `name`, or
-// with no name given, the same file.
-void AddNamesInTheWay(const RefusalLook& look, RefusalList& refusals) {
-    for (const DirectoryLook::Taken& taken : look.directory->taken) {
-        const bool own = look.name.empty()
-                             ? taken.device == look.file.device && taken.inode == look.file.inode
-                             : look.name == taken.name;
-        if (!own) {
-            refusals.emplace_back(DeleteObstacle::kNameInTheWay, EEXIST, taken.name);
-        }
-    }
-}
-
-// Only programs and libraries are mapped as code: ELF files, and PE files
-// under Wine. Reading every process's mappings costs milliseconds, which a
-// file that is neither need not pay. A file whose start cannot be read
-// through `fd` may be either.
-bool MayRunAsCode(int fd) {
-    std::array<unsigned char, 4> magic{};
-    std::size_t got = 0;
-    if (fd < 0 || posix::ReadAt(fd, magic.data(), magic.size(), 0, got) != 0) {
-        return true;
-    }
-    constexpr std::array<unsigned char, 4> kElf = {0x7f, 'E', 'L', 'F'};
-    const bool elf = got == 4 && magic == kElf;
-    const bool pe = got >= 2 && magic[0] == 'M' && magic[1] == 'Z';
-    return elf || pe;
-}
-
-// A program's file cannot be written while it runs (ETXTBSY); a library's
-// can, but the overwrite would change the code its processes run.
-DeleteRefusal RefusalOf(const CodeUse& use) {
-    DeleteRefusal refusal(
-        use.as_program ? DeleteObstacle::kRunningProgram : DeleteObstacle::kMappedExecutable,
-        use.as_program ? ETXTBSY : 0);
-    refusal.programs = use.programs;
-    refusal.process = use.process;
-    refusal.processes = use.processes;
-    return refusal;
-}
-
-// The refusals; the processes' mappings are asked for only where the file
-// may run as code, read through `content_fd`. Where they are at hand
-// already (`known`), a file with an inode number none of them maps is not
-// read at all.
-template <typename MappingsFunction>
-std::vector<DeleteRefusal> Refusals(const RefusalLook& look, MappingsFunction&& mappings,
-                                    const ExecutableMappings* known) {
-    std::vector<DeleteRefusal> refusals;
-    if (!S_ISREG(look.file.mode)) {
-        return refusals;
-    }
-    AddFileRefusals(look, refusals);
-    if (look.directory) {
-        AddDirectoryRefusals(look, refusals);
-        AddNamesInTheWay(look, refusals);
-    }
-    const bool unmapped = known && !known->MayMap(look.file.inode);
-    if (!unmapped && MayRunAsCode(look.content_fd)) {
-        for (const CodeUse& use : mappings().Of(look.file.device, look.file.inode)) {
-            refusals.push_back(RefusalOf(use));
-        }
-    }
-    return refusals;
-}
-
 // The other names of the file that are in its own directory.
 std::vector<std::string> NamesOf(const std::multimap<ino_t, std::string>& entries, ino_t inode,
                                  std::string_view own_name) {
@@ -628,7 +436,7 @@ class CheckRun {
     static constexpr std::chrono::milliseconds kLeasesAge{10};
 
     const StorageCheckOptions options_;
-    const User user_;
+    const DeletingUser user_;
     std::mutex mutex_;
     std::unordered_map<std::uint64_t, Mount> mounts_;
     // Tables read before the current one, kept for what was handed out of them.
@@ -993,7 +801,7 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
         readable_fd,
         S_ISREG(file.status.mode) && LookAtMountOf(file.fd, file.status).read_only,
         user_};
-    for (DeleteRefusal& refusal : Refusals(
+    for (DeleteRefusal& refusal : JudgeRefusals(
              refusal_look, [&]() -> const ExecutableMappings& { return Mappings(); },
              MappingsIfRead())) {
         Finding finding(FindingKind::kCannotDelete);
@@ -1133,31 +941,6 @@ std::string_view FindingKindName(FindingKind kind) {
 void SortMostSeriousFirst(std::vector<Finding>& findings) {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.kind < b.kind; });
-}
-
-std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
-                                          const ExecutableMappings* mappings) {
-    FileStatus file;
-    if (StatusOf(file_fd, file) != 0 || !S_ISREG(file.mode)) {
-        return {};
-    }
-    std::optional<DirectoryLook> directory;
-    if (dir_fd >= 0) {
-        directory = LookAtDirectory(dir_fd);
-    }
-    const RefusalLook look{file,    name,    directory ? &*directory : nullptr, file_fd,
-                           file_fd, file_fd, LookAtMount(file_fd).read_only,    User()};
-    std::optional<ExecutableMappings> read_now;
-    return Refusals(
-        look,
-        [&]() -> const ExecutableMappings& {
-            if (mappings) {
-                return *mappings;
-            }
-            read_now = ExecutableMappings::Read();
-            return *read_now;
-        },
-        mappings);
 }
 
 struct StorageChecker::Cache : CheckRun {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/process_scan.h"
+#include "core/delete_refusals.h"
 
 namespace tarnex {
 
@@ -41,40 +41,6 @@ enum class FindingKind {
     kHardLink,
     kOpenElsewhere,
     kAttributes,
-};
-
-// Why a delete cannot succeed, known before anything is changed.
-enum class DeleteObstacle {
-    kFileImmutable,         // chattr +i on the file
-    kFileAppendOnly,        // chattr +a on the file
-    kDirectoryImmutable,    // chattr +i on its directory
-    kDirectoryAppendOnly,   // chattr +a on its directory
-    kReadOnlyMount,         // the file system is mounted read-only
-    kDirectoryNotWritable,  // this user may not change names in the directory
-    kOwnersOnlyDirectory,   // sticky directory, and the file is another user's
-    kFileNotWritable,       // another user's file that this user may not write
-    kRunningProgram,        // the file is the program of a running process
-    kMappedExecutable,      // a process runs code mapped from the file
-    kNameInTheWay,          // a throwaway name the delete needs is taken
-};
-
-struct DeleteRefusal {
-    explicit DeleteRefusal(DeleteObstacle obstacle = DeleteObstacle::kFileImmutable, int error = 0,
-                           std::string name = {})
-        : obstacle(obstacle), error(error), name(std::move(name)) {}
-
-    DeleteObstacle obstacle;
-    // The errno the delete would meet: EPERM, EROFS, EACCES, ETXTBSY, EEXIST.
-    int error = 0;
-    // kNameInTheWay: the name that is taken.
-    std::string name;
-    // kRunningProgram and kMappedExecutable: the programs' names as their
-    // processes give them, the first process found, and how many there are.
-    std::vector<std::string> programs;
-    pid_t process = 0;
-    std::size_t processes = 0;
-
-    bool operator==(const DeleteRefusal&) const = default;
 };
 
 struct Finding {
@@ -123,20 +89,6 @@ class StorageCheckError : public std::runtime_error {
     int error_;
     mode_t file_type_;
 };
-
-// Why deleting the file open on `file_fd` (any descriptor, O_PATH included)
-// in the directory open on `dir_fd` cannot succeed; empty when nothing is
-// known to stand in the way. The delete calls this before it changes
-// anything. `name` is the file's name in the directory: a throwaway name the
-// delete needs is in the way unless it is the file's own (with no name
-// given: unless it is the same file). The processes' mappings are looked at
-// only for a file that begins as a program (ELF or PE) or whose beginning
-// cannot be read through `file_fd` (O_PATH); `mappings` may be given by a
-// caller that asks about many files at once, or else they are read now,
-// which costs milliseconds. Never fails: a look that cannot be made adds
-// nothing.
-std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
-                                          const ExecutableMappings* mappings = nullptr);
 
 // One run of the check over any number of files: what is the same for every
 // file of one device, mount or directory (the mount table, the device stack,

@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/delete_refusals.h"
 #include "core/device_identity.h"
 #include "tests/core/scratch_mounts.h"
 
