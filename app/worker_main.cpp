@@ -360,9 +360,10 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }).detach();
 
     EventWriter writer(out_fd);
-    // One for the run: what belongs to a device is looked up once.
+    // One for the run: what belongs to a device is looked up once, for the
+    // check and the records alike.
     StorageChecker checker;
-    StorageFactsCache storage;
+    StorageFactsCache& storage = checker.facts();
     const DeleteJournal journal;
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;

@@ -1,6 +1,6 @@
-// Each system call is wrapped once here, those of posix_calls.h included. The wrappers retry on EINTR where a
-// retry is safe, and report errno as their result so that a later cleanup
-// call can never overwrite it.
+// Each system call is wrapped once here, those of posix_calls.h included. The wrappers retry on
+// EINTR where a retry is safe, and report errno as their result so that a later cleanup call can
+// never overwrite it.
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>

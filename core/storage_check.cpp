@@ -180,43 +180,6 @@ Holders OtherHoldersThenClose(UniqueFd& fd) {
     return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
 }
 
-// What does not change while one check runs: the device's place in the
-// device stack, and the file system's own options.
-struct StackFacts {
-    std::vector<std::string> solid_state;
-    // A loop device's backing file.
-    std::optional<std::string> backing_file;
-    // The options the ext3/ext4 driver is running the file system with,
-    // which include those set in the superblock as defaults.
-    std::string ext4_options;
-};
-
-StackFacts ReadDeviceFacts(dev_t device, const Mount* mount, const StorageCheckOptions& options) {
-    StackFacts facts;
-    facts.solid_state = SolidStateDisks(device, options.sysfs_root);
-    std::error_code error;
-    fs::path node = fs::canonical(SysfsBlockPath(device, options.sysfs_root), error);
-    if (error) {
-        node.clear();
-    }
-    if (const std::string name = KernelName(node, mount ? mount->source : std::string());
-        !name.empty()) {
-        if (const auto text = ReadSmallFile(options.proc_root / "fs/ext4" / name / "options")) {
-            facts.ext4_options = *text;
-        }
-    }
-    if (node.empty()) {
-        return facts;
-    }
-    if (fs::exists(node / "partition", error)) {
-        node = node.parent_path();
-    }
-    if (const auto image = LoopImageAt(node)) {
-        facts.backing_file = image->file;
-    }
-    return facts;
-}
-
 // A descriptor to read the file's flags, extents and leases through, opened
 // so that no lease of another program is broken.
 struct Readable {
@@ -383,13 +346,16 @@ struct FileLook {
 class CheckRun {
   public:
     explicit CheckRun(StorageCheckOptions options)
-        : options_(std::move(options)), mounts_(ReadMountTable(options_.proc_root)) {}
+        : options_(std::move(options)),
+          facts_(options_.sysfs_root, options_.dev_root, options_.proc_root),
+          mounts_(ReadMountTable(options_.proc_root)) {}
 
     const StorageCheckOptions& options() const { return options_; }
+    StorageFactsCache& facts() { return facts_; }
     const Mount* MountOf(int fd, const FileStatus& status);
     MountLook LookAtMountOf(int fd, const FileStatus& status);
     std::optional<dev_t> BlockDeviceOf(dev_t device, const Mount* mount);
-    const StackFacts& FactsOf(dev_t device, const Mount* mount);
+    const DeviceStack& FactsOf(dev_t device, const Mount* mount);
     const ExecutableMappings& Mappings();
     const ExecutableMappings* MappingsIfRead();
     bool LeaseHeld(const FileStatus& status);
@@ -437,6 +403,8 @@ class CheckRun {
 
     const StorageCheckOptions options_;
     const DeletingUser user_;
+    // The run's one cache of device facts, shared with the records.
+    StorageFactsCache facts_;
     std::mutex mutex_;
     std::unordered_map<std::uint64_t, Mount> mounts_;
     // Tables read before the current one, kept for what was handed out of them.
@@ -444,7 +412,6 @@ class CheckRun {
     std::set<std::uint64_t> reread_for_;  // mount IDs the table was read again for
     std::unordered_map<std::uint64_t, MountLook> mount_looks_;
     std::map<std::pair<dev_t, std::string>, std::optional<dev_t>> block_devices_;
-    std::map<dev_t, StackFacts> devices_;
     std::optional<ExecutableMappings> mappings_;
     std::optional<FileLeases> leases_;
     std::chrono::steady_clock::time_point leases_read_;
@@ -523,13 +490,8 @@ std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
     return found->second;
 }
 
-const StackFacts& CheckRun::FactsOf(dev_t device, const Mount* mount) {
-    const std::lock_guard lock(mutex_);
-    auto found = devices_.find(device);
-    if (found == devices_.end()) {
-        found = devices_.emplace(device, ReadDeviceFacts(device, mount, options_)).first;
-    }
-    return found->second;
+const DeviceStack& CheckRun::FactsOf(dev_t device, const Mount* mount) {
+    return facts_.StackOf(device, mount ? mount->source : std::string());
 }
 
 const ExecutableMappings& CheckRun::Mappings() {
@@ -617,7 +579,7 @@ struct StorageLook {
     FileSystemIdentity file_system;
     std::optional<unsigned> inode_flags;
     // Null where the file system writes to no block device of this machine.
-    const StackFacts* device;
+    const DeviceStack* device;
     // FIEMAP_EXTENT_SHARED and FIEMAP_EXTENT_DATA_INLINE, where the file's
     // extents have them.
     std::uint32_t extent_flags;
@@ -662,7 +624,7 @@ bool IsExt(const Mount* mount) {
 
 // Mounted so, set so in the superblock (which only the driver's own
 // options show), or set on the file.
-bool DataJournalled(const Mount& mount, const StackFacts* device,
+bool DataJournalled(const Mount& mount, const DeviceStack* device,
                     std::optional<unsigned> inode_flags) {
     return HasOption(mount.super_options, "data=journal") ||
            (device && HasOption(device->ext4_options, "data=journal", '\n')) ||
@@ -952,6 +914,10 @@ StorageChecker::StorageChecker(StorageCheckOptions options)
 
 StorageChecker::~StorageChecker() = default;
 
+StorageFactsCache& StorageChecker::facts() {
+    return cache_->facts();
+}
+
 std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view name) {
     FileStatus status;
     if (StatusOf(fd, status) != 0) {
@@ -1023,7 +989,8 @@ bool JournalsData(int fd, const StorageCheckOptions& options) {
     if (StatusOf(fd, st) != 0) {
         return true;  // not known: the file's reads are not to be trusted
     }
-    const StackFacts device = ReadDeviceFacts(st.device, &*mount, options);
+    const DeviceStack device =
+        DeviceStackOf(st.device, mount->source, options.sysfs_root, options.proc_root);
     return DataJournalled(*mount, &device, InodeFlags(fd));
 }
 

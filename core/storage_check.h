@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/delete_refusals.h"
+#include "core/storage_facts.h"
 
 namespace tarnex {
 
@@ -74,6 +75,8 @@ struct StorageCheckOptions {
     std::filesystem::path sysfs_root = "/sys";
     // Where processes, mounts and leases are read from.
     std::filesystem::path proc_root = "/proc";
+    // Where the block devices' nodes are.
+    std::filesystem::path dev_root = "/dev";
 };
 
 // A file that cannot be examined: the errno, or when the path names
@@ -124,6 +127,10 @@ class StorageChecker {
         std::optional<StorageCheckError> error;
     };
     std::vector<Result> CheckAll(const std::vector<std::string>& paths);
+
+    // The run's device facts, for what a record of each file says of its
+    // storage: one cache for the check and the records.
+    StorageFactsCache& facts();
 
   private:
     struct Cache;

@@ -112,8 +112,41 @@ StorageFacts StorageFactsOf(const fs::path& path, const fs::path& sysfs_root,
     return file ? StorageFactsOf(file.get(), sysfs_root, dev_root) : StorageFacts{};
 }
 
-StorageFactsCache::StorageFactsCache(fs::path sysfs_root, fs::path dev_root)
-    : sysfs_root_(std::move(sysfs_root)), dev_root_(std::move(dev_root)) {}
+DeviceStack DeviceStackOf(dev_t device, const std::string& mount_source, const fs::path& sysfs_root,
+                          const fs::path& proc_root) {
+    DeviceStack stack;
+    stack.solid_state = SolidStateDisks(device, sysfs_root);
+    std::error_code error;
+    fs::path node = fs::canonical(SysfsBlockPath(device, sysfs_root), error);
+    if (error) {
+        node.clear();
+    }
+    if (const std::string name = KernelName(node, mount_source); !name.empty()) {
+        const fs::path options = proc_root / "fs/ext4" / name / "options";
+        if (posix::ReadWholeFile(options.c_str(), stack.ext4_options) != 0) {
+            stack.ext4_options.clear();
+        }
+    }
+    if (!node.empty()) {
+        if (const auto image = LoopImageAt(node)) {
+            stack.backing_file = image->file;
+        }
+    }
+    return stack;
+}
+
+StorageFactsCache::StorageFactsCache(fs::path sysfs_root, fs::path dev_root, fs::path proc_root)
+    : sysfs_root_(std::move(sysfs_root)),
+      dev_root_(std::move(dev_root)),
+      proc_root_(std::move(proc_root)) {}
+
+const DeviceFacts& StorageFactsCache::DeviceOf(dev_t device) {
+    auto [found, added] = devices_.try_emplace(device);
+    if (added) {
+        found->second = DeviceFactsOf(device, sysfs_root_, dev_root_);
+    }
+    return found->second;
+}
 
 StorageFacts StorageFactsCache::Of(int fd) {
     FileStatus status;
@@ -121,10 +154,25 @@ StorageFacts StorageFactsCache::Of(int fd) {
         return StorageFactsOf(fd, sysfs_root_, dev_root_);
     }
     const auto key = std::pair(status.mount_id, status.device);
+    const std::lock_guard lock(mutex_);
     if (const auto found = known_.find(key); found != known_.end()) {
         return found->second;
     }
-    return known_.emplace(key, StorageFactsOf(fd, sysfs_root_, dev_root_)).first->second;
+    StorageFacts facts;
+    facts.filesystem = MountFacts(fd);
+    if (const std::optional<dev_t> device = BlockDeviceOf(status.device, facts.filesystem.source)) {
+        facts.device = DeviceOf(*device);
+    }
+    return known_.emplace(key, std::move(facts)).first->second;
+}
+
+const DeviceStack& StorageFactsCache::StackOf(dev_t device, const std::string& mount_source) {
+    const std::lock_guard lock(mutex_);
+    auto [found, added] = stacks_.try_emplace(device);
+    if (added) {
+        found->second = DeviceStackOf(device, mount_source, sysfs_root_, proc_root_);
+    }
+    return found->second;
 }
 
 StorageFacts StorageFactsCache::Of(const fs::path& path) {

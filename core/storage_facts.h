@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tarnex {
 
@@ -44,24 +46,49 @@ StorageFacts StorageFactsOf(const std::filesystem::path& path,
                             const std::filesystem::path& sysfs_root = "/sys",
                             const std::filesystem::path& dev_root = "/dev");
 
-// StorageFactsOf for the files of one run: the facts are the same for every
-// file of one mount and device, so the mount table and sysfs are read once
-// for each, not once a file. Not for use by several threads at once.
+// What the storage check asks of the block device `device` beyond what a
+// record keeps: the solid-state disks at the bottom of its stack, the image
+// file under a loop device, and for ext3 and ext4 the options the driver
+// runs the file system with (which include those set in the superblock as
+// defaults). `mount_source` names the device node where sysfs has none.
+struct DeviceStack {
+    std::vector<std::string> solid_state;
+    std::optional<std::string> backing_file;
+    std::string ext4_options;
+};
+
+DeviceStack DeviceStackOf(dev_t device, const std::string& mount_source,
+                          const std::filesystem::path& sysfs_root = "/sys",
+                          const std::filesystem::path& proc_root = "/proc");
+
+// The one cache of device facts of a run (a delete list, a check of many
+// files): the facts are the same for every file of one mount and device, so
+// the mount table and sysfs are read once for each, not once a file. May be
+// used by several threads at once; what it hands out by reference stays
+// until it goes.
 class StorageFactsCache {
   public:
     explicit StorageFactsCache(std::filesystem::path sysfs_root = "/sys",
-                               std::filesystem::path dev_root = "/dev");
+                               std::filesystem::path dev_root = "/dev",
+                               std::filesystem::path proc_root = "/proc");
 
     StorageFacts Of(int fd);
     StorageFacts Of(const std::filesystem::path& path);
+    const DeviceStack& StackOf(dev_t device, const std::string& mount_source);
 
   private:
+    const DeviceFacts& DeviceOf(dev_t device);
+
     std::filesystem::path sysfs_root_;
     std::filesystem::path dev_root_;
+    std::filesystem::path proc_root_;
+    std::mutex mutex_;
     // By mount ID (0 where the kernel gives none) and device number: a
     // bind mount shares its device with another mount, a btrfs subvolume
     // its mount with another device.
     std::map<std::pair<std::uint64_t, dev_t>, StorageFacts> known_;
+    std::map<dev_t, DeviceFacts> devices_;
+    std::map<dev_t, DeviceStack> stacks_;
 };
 
 // The facts of the disk that holds the block device `device`: a partition's

@@ -178,7 +178,7 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
     }
     // One run for all the paths, as for the lines of text.
     StorageChecker checker;
-    StorageFactsCache storage;
+    StorageFactsCache& storage = checker.facts();
     int code = 0;
     for (const std::string& path : paths) {
         try {
