@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "core/file_services.h"
+#include "core/posix_calls.h"
 
 namespace tarnex {
 namespace {
@@ -68,17 +72,17 @@ std::unordered_map<std::uint64_t, MountEntry> ReadMountTable(
 }
 
 std::optional<MountEntry> MountOf(int fd, const std::filesystem::path& proc_root) {
-    struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0) {
+    FileStatus status;
+    if (posix::StatusAt(fd, "", AT_SYMLINK_NOFOLLOW, status) != 0) {
         return std::nullopt;
     }
-    const bool have_id = (sx.stx_mask & STATX_MNT_ID) != 0;
+    const bool have_id = status.mount_id != 0;
     const std::string device =
-        std::to_string(sx.stx_dev_major) + ":" + std::to_string(sx.stx_dev_minor);
+        std::to_string(major(status.device)) + ":" + std::to_string(minor(status.device));
     std::ifstream in(proc_root / "self/mountinfo");
     for (std::string line; std::getline(in, line);) {
         auto mount = ParseMountInfoLine(line);
-        if (mount && (have_id ? mount->id == sx.stx_mnt_id : mount->device == device)) {
+        if (mount && (have_id ? mount->id == status.mount_id : mount->device == device)) {
             return mount;
         }
     }

@@ -108,7 +108,8 @@ StorageFacts StorageFactsOf(int fd, const fs::path& sysfs_root, const fs::path& 
 
 StorageFacts StorageFactsOf(const fs::path& path, const fs::path& sysfs_root,
                             const fs::path& dev_root) {
-    const UniqueFd file(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd file;
+    posix::OpenAt(AT_FDCWD, path.c_str(), O_PATH | O_NOFOLLOW, file);
     return file ? StorageFactsOf(file.get(), sysfs_root, dev_root) : StorageFacts{};
 }
 
@@ -176,7 +177,8 @@ const DeviceStack& StorageFactsCache::StackOf(dev_t device, const std::string& m
 }
 
 StorageFacts StorageFactsCache::Of(const fs::path& path) {
-    const UniqueFd file(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd file;
+    posix::OpenAt(AT_FDCWD, path.c_str(), O_PATH | O_NOFOLLOW, file);
     return file ? Of(file.get()) : StorageFacts{};
 }
 
