@@ -3,7 +3,8 @@
 # a file of markers is confirmed for deletion in the real window, with a
 # second file after it; at the first flush of the pass the worker is held
 # (the test program's pause, on FIFOs), and then one of these happens:
-#   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
+#   the window gets SIGTERM, the worker gets SIGTERM, the X server ends,
+#   or Esc in the window asks to stop and Continue, then After This File;
 #   or the worker gets SIGKILL, and `--resume` or the window started again
 #   in that directory (answered Yes) finishes what it left; or the image and
 #   the journal are copied mid-pass (a power cut), and `--resume` finishes
@@ -58,6 +59,7 @@ wait_until() {
 }
 find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 window_shown() { [[ -n "$(find_window "$1")" ]]; }
+window_gone() { [[ -z "$(find_window "$1")" ]]; }
 
 truncate -s 320M "$work/ext4.img"
 mkfs.ext4 -q -F "$work/ext4.img"
@@ -121,6 +123,24 @@ scenario() {
             ;;
         cli-sigint)
             kill -INT "$app_pid"
+            ;;
+        window-escape)
+            # Esc asks as Stop does; Esc in the question takes the stop
+            # back, and After This File lets the file under way finish.
+            wait_until 60 "the progress window" window_shown "Deleting"
+            xdotool windowfocus --sync "$(find_window "Deleting")"
+            xdotool key Escape
+            wait_until 30 "the question of a stop" window_shown "Warning"
+            xdotool windowfocus --sync "$(find_window "Warning")"
+            xdotool key Escape
+            wait_until 30 "Continue to close the question" window_gone "Warning"
+            [[ -n "$(find_window "Deleting")" ]] || fail "$name: Continue ended the run"
+            xdotool windowfocus --sync "$(find_window "Deleting")"
+            xdotool key Escape
+            wait_until 30 "the question of a stop" window_shown "Warning"
+            xdotool windowfocus --sync "$(find_window "Warning")"
+            xdotool key a
+            wait_until 30 "After This File to close the question" window_gone "Warning"
             ;;
         cli-sigkill-resume)
             kill -KILL "$worker_pid"
@@ -213,7 +233,7 @@ scenario() {
             grep -q "Stopped after 1 file of 2" "$work/cli.err" ||
             fail "$name: the command line says: $(cat "$work/cli.err")"
     fi
-    if [[ $name == worker-sigterm ]]; then
+    if [[ $name == worker-sigterm || $name == window-escape ]]; then
         # The window stays and says what became of the two files.
         wait_until 60 "the outcome" window_shown "Information"
         kill -TERM "$app_pid"
@@ -271,6 +291,7 @@ folder_scenario() {
 }
 
 scenario window-sigterm
+scenario window-escape
 scenario worker-sigterm
 scenario x-server-end
 scenario cli-sigint
