@@ -307,14 +307,19 @@ TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
     EXPECT_EQ(disk.MarkersOnImage(), 0u);
 }
 
-// An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
-// RENAME_NOREPLACE: the renames go by link and erase, the old contents are
-// gone from the image, and another program's "~" is never replaced.
-// A FUSE mount of the test's, taken down however the test ends: by umount
-// as root, by fusermount as the user who made it.
+// An ext4 image of 16 MiB mounted through FUSE (fuse2fs, libfuse 2), taken
+// down however the test ends: by umount as root, by fusermount as the user
+// who made it.
 class FuseMount {
   public:
-    explicit FuseMount(fs::path point) : point_(std::move(point)) {}
+    explicit FuseMount(const fs::path& dir) : image_(dir / "fuse.img"), point_(dir / "fuse") {
+        fs::create_directory(point_);
+        std::ofstream(image_).close();
+        fs::resize_file(image_, 16 << 20);
+        if (!RunQuietly({"mkfs.ext4", "-q", "-F", image_.string()}) ||
+            !RunQuietly({"fuse2fs", image_.string(), point_.string(), "-o", "fakeroot"}))
+            point_.clear();
+    }
     ~FuseMount() {
         if (!point_.empty() && !Unmount())
             RunQuietly({"umount", "--lazy", point_.string()});
@@ -326,8 +331,12 @@ class FuseMount {
     // table tells whether it mounted.
     bool Mounted() const {
         struct statfs st {};
-        return ::statfs(point_.c_str(), &st) == 0 && st.f_type == FUSE_SUPER_MAGIC;
+        return !point_.empty() && ::statfs(point_.c_str(), &st) == 0 &&
+               st.f_type == FUSE_SUPER_MAGIC;
     }
+    const fs::path& image() const { return image_; }
+    const fs::path& point() const { return point_; }
+
     [[nodiscard]] bool Unmount() {
         const bool done = !Mounted() || RunQuietly({"umount", point_.string()}) ||
                           RunQuietly({"fusermount", "-u", point_.string()});
@@ -337,21 +346,20 @@ class FuseMount {
     }
 
   private:
+    fs::path image_;
     fs::path point_;
 };
 
+// An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
+// RENAME_NOREPLACE: the renames go by link and erase, the old contents are
+// gone from the image, and another program's "~" is never replaced.
 TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNothing) {
     ScratchMounts mounts;
-    const fs::path image = mounts.dir() / "fuse.img";
-    const fs::path point = mounts.dir() / "fuse";
-    fs::create_directory(point);
-    std::ofstream(image).close();
-    fs::resize_file(image, 16 << 20);
-    FuseMount fuse(point);
-    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
-        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}) ||
-        !fuse.Mounted())
+    FuseMount fuse(mounts.dir());
+    if (!fuse.Mounted())
         GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and access to /dev/fuse are needed)";
+    const fs::path image = fuse.image();
+    const fs::path point = fuse.point();
     const fs::path secret = point / "secret";
     ASSERT_TRUE(WriteMarkers(secret, 2000));
     ASSERT_GT(CountOccurrences(image, kMarker), 0u) << "the old contents never reached the image";
@@ -618,18 +626,10 @@ TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
 // locked at once, and renamed; nothing of it is left once it is finished.
 TEST(DiskImage, WhereTheStateDirectoryMakesNoUnnamedFileARecordIsMadeUnderATemporaryName) {
     ScratchMounts mounts;
-    const fs::path image = mounts.dir() / "fuse.img";
-    const fs::path point = mounts.dir() / "fuse";
-    fs::create_directory(point);
-    std::ofstream(image).close();
-    fs::resize_file(image, 16 << 20);
-    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
-        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
+    FuseMount fuse(mounts.dir());
+    if (!fuse.Mounted())
         GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
-    struct Unmount {
-        fs::path point;
-        ~Unmount() { RunQuietly({"umount", point.string()}); }
-    } unmount{point};
+    const fs::path point = fuse.point();
     if (const int unnamed = ::open(point.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         unnamed >= 0) {
         ::close(unnamed);
