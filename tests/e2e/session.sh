@@ -62,7 +62,10 @@ end_run() {
     if [[ -n "$app_pid" ]]; then
         kill "$app_pid" 2>/dev/null || true
     fi
-    stop_x_server
+    # Not waited for here: bash cannot wait on a child from its exit trap.
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
     if declare -F e2e_on_exit >/dev/null; then
         e2e_on_exit || true
     fi
