@@ -1,17 +1,17 @@
 # shellcheck shell=bash
-# What the end-to-end scripts that drive the program in an X server share,
-# sourced after `set -euo pipefail`: a session bus of the run's own (with the
-# accessibility bus it starts), an X server on a display number that is free
-# when it starts, and the teardown of all of it however the script ends.
+# What the end-to-end scripts share, sourced after `set -euo pipefail`: a
+# session bus of the run's own (with the accessibility bus it starts), an X
+# server on a display number that is free when it starts, a loop-mounted
+# image, and the teardown of all of it however the script ends.
 #
 #   with_session_bus "$@"      first thing: runs the script again under a
 #                              session bus of its own, where there can be one
 #   begin_run                  $work, a directory of the run's own, and the
-#                              teardown on exit (then e2e_on_exit, if the
-#                              script defines it, before $work goes)
+#                              teardown on exit
 #   start_x_server             $DISPLAY, or skips saying why there is none
 #   stop_x_server
 #   accessibility_bus_missing  prints why there is none; nothing where there is
+#   mount_scratch_image        an empty ext4 file system at $mounted (root only)
 
 with_session_bus() {
     if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null &&
@@ -54,6 +54,7 @@ begin_run() {
     work=$(mktemp -d)
     xvfb_pid=""
     app_pid=""
+    mounted=""
     trap end_run EXIT
 }
 
@@ -66,8 +67,8 @@ end_run() {
     if [[ -n "$xvfb_pid" ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
     fi
-    if declare -F e2e_on_exit >/dev/null; then
-        e2e_on_exit || true
+    if [[ -n "$mounted" ]]; then
+        umount "$mounted" 2>/dev/null || true
     fi
     rm -rf "$work" "${TARNEX_E2E_RUNTIME:-}"
 }
@@ -116,3 +117,13 @@ window_shown() { [[ -n "$(find_window "$1")" ]]; }
 window_gone() { [[ -z "$(find_window "$1")" ]]; }
 # Clicks at a position inside a window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# 320 MiB at $work/mnt, on a loop device; skips where it cannot be mounted.
+mount_scratch_image() {
+    truncate -s 320M "$work/ext4.img"
+    mkfs.ext4 -q -F "$work/ext4.img"
+    mkdir "$work/mnt"
+    mount -o loop "$work/ext4.img" "$work/mnt" 2>"$work/mount.log" ||
+        skip "cannot mount a loop image: $(cat "$work/mount.log")"
+    mounted="$work/mnt"
+}

@@ -28,17 +28,7 @@ done
 begin_run
 # The journal of deletes under way, the test's own.
 export XDG_STATE_HOME="$work/state"
-mounted=""
-e2e_on_exit() {
-    [[ -z "$mounted" ]] || umount "$mounted" 2>/dev/null
-}
-
-truncate -s 320M "$work/ext4.img"
-mkfs.ext4 -q -F "$work/ext4.img"
-mkdir "$work/mnt"
-mount -o loop "$work/ext4.img" "$work/mnt" 2>"$work/mount.log" ||
-    skip "cannot mount a loop image: $(cat "$work/mount.log")"
-mounted="$work/mnt"
+mount_scratch_image
 
 # scenario NAME: deletes diary.db and later.txt in the window, holds the
 # worker mid-pass, interrupts as NAME says, lets the worker go and checks.
