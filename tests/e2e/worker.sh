@@ -3,7 +3,8 @@
 # a file of markers is confirmed for deletion in the real window, with a
 # second file after it; at the first flush of the pass the worker is held
 # (the test program's pause, on FIFOs), and then one of these happens:
-#   the window gets SIGTERM, the worker gets SIGTERM, the X server ends.
+#   the window gets SIGTERM, the worker gets SIGTERM, the X server ends,
+#   or Esc in the window asks to stop and Continue, then After This File;
 #   or the worker gets SIGKILL, and `--resume` or the window started again
 #   in that directory (answered Yes) finishes what it left; or the image and
 #   the journal are copied mid-pass (a power cut), and `--resume` finishes
@@ -15,56 +16,19 @@
 # when something it needs is missing)
 set -euo pipefail
 program=${1:?usage: worker.sh PAUSED_PROGRAM}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$here/session.sh"
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
 [[ $(id -u) -eq 0 ]] || skip "needs root for the loop mount"
 for tool in mkfs.ext4 mount umount Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
+begin_run
 # The journal of deletes under way, the test's own.
 export XDG_STATE_HOME="$work/state"
-xvfb_pid=""
-app_pid=""
-mounted=""
-cleanup() {
-    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    [[ -n "$mounted" ]] && umount "$mounted" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$work/app.log" ]] && sed 's/^/  app: /' "$work/app.log" >&2
-    exit 1
-}
-
-# Polls a command until it succeeds or the deadline (seconds) passes; for
-# windows, which announce themselves nowhere else.
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.05
-    done
-}
-find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-window_shown() { [[ -n "$(find_window "$1")" ]]; }
-
-truncate -s 320M "$work/ext4.img"
-mkfs.ext4 -q -F "$work/ext4.img"
-mkdir "$work/mnt"
-mount -o loop "$work/ext4.img" "$work/mnt" 2>"$work/mount.log" ||
-    skip "cannot mount a loop image: $(cat "$work/mount.log")"
-mounted="$work/mnt"
+mount_scratch_image
 
 # scenario NAME: deletes diary.db and later.txt in the window, holds the
 # worker mid-pass, interrupts as NAME says, lets the worker go and checks.
@@ -86,11 +50,7 @@ scenario() {
             </dev/null >"$work/app.log" 2>"$work/cli.err" &
         app_pid=$!
     else
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-        xvfb_pid=$!
-        wait_until 30 "the X server" test -s "$work/display"
-        export DISPLAY=":$(head -n1 "$work/display")"
-        : >"$work/display"
+        start_x_server
 
         TARNEX_TEST_PAUSE_DIR="$pause" QT_QPA_PLATFORM=xcb \
             "$program" "$dir/diary.db" "$dir/later.txt" >"$work/app.log" 2>&1 &
@@ -121,6 +81,24 @@ scenario() {
             ;;
         cli-sigint)
             kill -INT "$app_pid"
+            ;;
+        window-escape)
+            # Esc asks as Stop does; Esc in the question takes the stop
+            # back, and After This File lets the file under way finish.
+            wait_until 60 "the progress window" window_shown "Deleting"
+            xdotool windowfocus --sync "$(find_window "Deleting")"
+            xdotool key Escape
+            wait_until 30 "the question of a stop" window_shown "Warning"
+            xdotool windowfocus --sync "$(find_window "Warning")"
+            xdotool key Escape
+            wait_until 30 "Continue to close the question" window_gone "Warning"
+            [[ -n "$(find_window "Deleting")" ]] || fail "$name: Continue ended the run"
+            xdotool windowfocus --sync "$(find_window "Deleting")"
+            xdotool key Escape
+            wait_until 30 "the question of a stop" window_shown "Warning"
+            xdotool windowfocus --sync "$(find_window "Warning")"
+            xdotool key a
+            wait_until 30 "After This File to close the question" window_gone "Warning"
             ;;
         cli-sigkill-resume)
             kill -KILL "$worker_pid"
@@ -182,9 +160,7 @@ scenario() {
             [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
             ;;
         x-server-end)
-            kill "$xvfb_pid"
-            wait "$xvfb_pid" || true
-            xvfb_pid=""
+            stop_x_server
             # The window goes with its display; the worker must not.
             wait "$app_pid" || true
             app_pid=""
@@ -213,14 +189,14 @@ scenario() {
             grep -q "Stopped after 1 file of 2" "$work/cli.err" ||
             fail "$name: the command line says: $(cat "$work/cli.err")"
     fi
-    if [[ $name == worker-sigterm ]]; then
+    if [[ $name == worker-sigterm || $name == window-escape ]]; then
         # The window stays and says what became of the two files.
         wait_until 60 "the outcome" window_shown "Information"
         kill -TERM "$app_pid"
         wait "$app_pid" || true
         app_pid=""
     fi
-    [[ -n "$xvfb_pid" ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" || true; xvfb_pid=""; }
+    stop_x_server
 
     umount "$work/mnt"
     mounted=""
@@ -271,6 +247,7 @@ folder_scenario() {
 }
 
 scenario window-sigterm
+scenario window-escape
 scenario worker-sigterm
 scenario x-server-end
 scenario cli-sigint
