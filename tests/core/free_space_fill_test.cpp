@@ -220,6 +220,47 @@ TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {
     EXPECT_EQ(SortedNames(mounted), names_before);
 }
 
+// Only a file system without range writeback makes the fill go on: a device
+// error on the way ends it, naming the call that met it, and the fill files
+// are gone with their space.
+TEST(FreeSpaceFill, ADeviceErrorOnTheWayEndsItWithNothingLeft) {
+    ScratchMounts mounts;
+    std::string why_not;
+    fs::path image;
+    const fs::path mounted = Mount(mounts, kFileSystems[0], image, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    const struct {
+        const char* operation;
+        int nth;
+        bool no_range_writeback;
+        const char* call;
+    } cases[] = {
+        {"StartWriteback", 2, false, "sync_file_range"},
+        {"WaitWriteback", 2, false, "sync_file_range"},
+        {"DataSync", 1, false, "fdatasync"},
+        {"DataSync", 2, true, "fdatasync"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.nth));
+        ScriptedFiles files;
+        files.writeback_unsupported = c.no_range_writeback;
+        files.FailAt(c.operation, c.nth, EIO);
+        FreeSpaceFillOptions options;
+        options.files = &files;
+        try {
+            FillFreeSpace(mounted, options);
+            ADD_FAILURE() << "the fill went on past the error";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.system_error(), EIO);
+            EXPECT_EQ(error.operation(), c.call);
+        }
+        EXPECT_EQ(testing::FreeBytesOnceBackTo(mounted, free_before), free_before);
+        EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
+    }
+}
+
 // A file size limit (here the process's own) is met long before the disk is
 // full: the fill goes on in further files, all of them gone at the end.
 TEST(FreeSpaceFill, GoesOnInFurtherFilesAtAFileSizeLimit) {
