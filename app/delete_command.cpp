@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app/report_chain.h"
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
+#include "app/terminal_progress.h"
 
 namespace tarnex {
 namespace {
@@ -188,9 +190,23 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     // A verdict of moved or not overwritten: old contents may be on the disk.
     bool data_may_remain = false;
     std::vector<std::uint64_t> sizes(paths.size());
+    // Standard error alone decides: with --yes the input may be a pipe.
+    ProgressLine progress(::isatty(::fileno(err)) == 1);
+    std::map<Verdict, std::size_t> verdicts;
+    std::uint64_t deleted_bytes = 0;
+    const auto print_line = [&](const QString& line) {
+        Print(err, progress.Clear() + line + QLatin1Char('\n'));
+    };
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(mutex);
         tally.Apply(event);
+        if ((event.kind == DeleteEvent::Kind::kStarted ||
+             event.kind == DeleteEvent::Kind::kProgress ||
+             event.kind == DeleteEvent::Kind::kPhase) &&
+            tally.current) {
+            Print(err, progress.Update(*tally.current + 1, paths.size(), tally.run_done,
+                                       tally.run_bytes));
+        }
         if (event.kind == DeleteEvent::Kind::kStarted && event.entry < sizes.size()) {
             sizes[event.entry] = event.entry_bytes;
         }
@@ -201,6 +217,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
         if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
             const std::optional<Verification>& verification = event.facts.verification;
+            deleted_bytes += event.entry < sizes.size() ? sizes[event.entry] : 0;
+            if (verification) {
+                ++verdicts[verification->verdict];
+            }
             const bool may_remain = verification && verification->DataMayRemain();
             data_may_remain = data_may_remain || may_remain;
             if (command.verbose || may_remain) {
@@ -219,11 +239,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                                     .arg(verification->bytes_not_overwritten);
                     }
                 }
-                Print(err, line + QLatin1Char('\n'));
+                print_line(line);
             }
             if (event.facts.new_file_under_name) {
-                Print(err,
-                      name + NewFileUnderNameText(paths[event.entry]) + QLatin1Char('\n'));
+                print_line(name + NewFileUnderNameText(paths[event.entry]));
             }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
@@ -250,7 +269,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     while (!ended.load()) {
         if (stops->Wait() != 0 && !stopping) {
             stopping = true;
-            Print(err, name + DeleteCommandText::tr("stopping after the file under way\n"));
+            const std::lock_guard lock(mutex);
+            Print(err, progress.Clear() + name +
+                           DeleteCommandText::tr("stopping after the file under way\n"));
             run->StopAfterFile();
         }
     }
@@ -258,6 +279,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     stops.reset();
 
     const std::lock_guard lock(mutex);
+    Print(err, progress.Clear());
     report->Close();
     bool report_failed = report->failed();
     report.reset();
@@ -282,6 +304,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;
+    }
+    if (command.verbose || progress.shown()) {
+        Print(err, DeletedSummary(paths.size(), deleted_bytes, verdicts) + QLatin1Char('\n'));
     }
     return data_may_remain || report_failed || refusals > 0 ? kDeleteNotAll : kDeleteAllDone;
 }

@@ -2230,6 +2230,62 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     </message>
 </context>
 <context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n woanders</numerusform>
+            <numerusform>%n woanders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n nicht überschrieben</numerusform>
+            <numerusform>%n nicht überschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n nicht überprüfbar</numerusform>
+            <numerusform>%n nicht überprüfbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>Datei %1 von %2, %3 von %4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>Gelöscht: %1, %2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n zurückgelesen</numerusform>
+            <numerusform>%n zurückgelesen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>

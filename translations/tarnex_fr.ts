@@ -2230,6 +2230,62 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     </message>
 </context>
 <context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n vérifié sur le périphérique</numerusform>
+            <numerusform>%n vérifiés sur le périphérique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n déplacé</numerusform>
+            <numerusform>%n déplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non écrasé</numerusform>
+            <numerusform>%n non écrasés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n invérifiable</numerusform>
+            <numerusform>%n invérifiables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>fichier %1 sur %2, %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>Supprimé : %1, %2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relu</numerusform>
+            <numerusform>%n relus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>

@@ -2230,6 +2230,62 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     </message>
 </context>
 <context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n verificato sul dispositivo</numerusform>
+            <numerusform>%n verificati sul dispositivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n spostato</numerusform>
+            <numerusform>%n spostati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non sovrascritto</numerusform>
+            <numerusform>%n non sovrascritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n non verificabile</numerusform>
+            <numerusform>%n non verificabili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>file %1 di %2, %3 di %4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>Eliminati: %1, %2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n riletto</numerusform>
+            <numerusform>%n riletti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>

@@ -2225,6 +2225,57 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     </message>
 </context>
 <context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n 個をデバイス上で検証</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n 個移動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n 個未上書き</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n 個検証不能</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>ファイル %1/%2、%3/%4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>削除しました: %1、%2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 個のファイル</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 個のファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n 個読み戻し</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>

@@ -2230,6 +2230,62 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     </message>
 </context>
 <context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n verificado no dispositivo</numerusform>
+            <numerusform>%n verificados no dispositivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n movido</numerusform>
+            <numerusform>%n movidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n não sobrescrito</numerusform>
+            <numerusform>%n não sobrescritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n não verificável</numerusform>
+            <numerusform>%n não verificáveis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>arquivo %1 de %2, %3 de %4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>Excluídos: %1, %2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relido</numerusform>
+            <numerusform>%n relidos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VerdictText</name>
     <message>
         <source>the delete stopped before the overwrite reached the disk</source>

@@ -26,6 +26,7 @@
 #include "app/report_chain.h"
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
+#include "app/terminal_progress.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -296,18 +297,18 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     }
     RunState state;
     state.finished.resize(items.size());
-    const bool progress_line = console.interactive && !request.verbose;
-    auto shown_at = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    ProgressLine progress(console.interactive && !request.verbose);
+    std::uint64_t bytes_total = 0;
+    for (const Item& item : items) {
+        bytes_total += item.plan.bytes;
+    }
     std::size_t file = 0;
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(state.mutex);
         const auto verdict = [&](const std::string& path, const Verification& verification) {
             state.data_may_remain += verification.DataMayRemain();
             if (request.verbose || verification.DataMayRemain()) {
-                if (progress_line) {
-                    console.err << "\r\033[K";
-                }
-                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                console.err << Bytes(progress.Clear()) << ShownPath(path) << ": " << VerdictName(verification.verdict);
                 if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
                     console.err << ' ' << Bytes(sampled);
                 }
@@ -338,19 +339,10 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 }
                 break;
             case DeleteEvent::Kind::kProgress:
-                if (progress_line && event.entry < items.size()) {
-                    const auto now = std::chrono::steady_clock::now();
-                    if (now - shown_at >= std::chrono::milliseconds(100)) {
-                        shown_at = now;
-                        FolderProgress whole;
-                        whole.file = file;
-                        whole.files_total = files_total;
-                        whole.bytes_done = event.run_bytes;
-                        for (const Item& item : items) {
-                            whole.bytes_total += item.plan.bytes;
-                        }
-                        console.err << "\r\033[K" << FolderProgressLine(whole) << std::flush;
-                    }
+                if (event.entry < items.size()) {
+                    console.err << Bytes(progress.Update(file, files_total, event.run_bytes,
+                                                         bytes_total))
+                                << std::flush;
                 }
                 break;
             case DeleteEvent::Kind::kItemVerified:
@@ -442,9 +434,7 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             ++destroyed;
         }
     }
-    if (progress_line) {
-        console.err << "\r\033[K" << std::flush;
-    }
+    console.err << Bytes(progress.Clear()) << std::flush;
     // The journal's pass after the tree adds its line before the closing one.
     if (report != nullptr && !request.clean_journal) {
         report->Close();

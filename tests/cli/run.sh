@@ -81,6 +81,9 @@ run --delete --yes -v -- "$files/a" "$files/-v"
 [[ $status -eq 0 ]] || fail "--delete --yes: exit code $status; $(cat "$work/err")"
 [[ ! -e "$files/a" && ! -e "$files/-v" ]] || fail "--delete --yes left the files"
 [[ $(grep -c ': deleted, [a-z-]*$' "$work/err") -eq 2 ]] || fail "-v: $(cat "$work/err")"
+# Not on a terminal: no progress line is drawn; -v still ends with the summary.
+grep -q $'\r\|file 1 of' "$work/err" && fail "a progress line in a pipe: $(cat "$work/err")"
+grep -qx "Deleted 2 files, 6 bytes: 2 [a-z ]*" "$work/err" || fail "-v: no summary: $(cat "$work/err")"
 [[ ! -s "$work/out" ]] || fail "--delete wrote to standard output"
 
 fresh
