@@ -100,6 +100,22 @@ bool Confirmed(const std::vector<std::string>& paths, const QString& findings,
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
+// What a run would delete, each path on a line of its own, and the findings
+// the question would show; nothing is changed. A refusal known now would
+// stop a run without a question, so it is no success.
+int DryRun(const std::vector<std::string>& paths, const QString& findings, std::size_t refused,
+           std::FILE* out, std::FILE* err) {
+    QString listed;
+    for (const std::string& path : paths) {
+        listed += DisplayText(path) + QLatin1Char('\n');
+    }
+    Print(out, listed);
+    if (!findings.isEmpty()) {
+        Print(err, findings + QLatin1Char('\n'));
+    }
+    return refused > 0 ? kDeleteUsage : kDeleteAllDone;
+}
+
 // The report's stream, opened before anything is asked or deleted so that a
 // report that cannot be written stops the command while nothing has changed.
 // Throws the reason as a message. Empty `where`: no report.
@@ -131,7 +147,7 @@ bool OnTerminal() {
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      const ReportLineFunction& report_line, bool on_terminal, std::FILE* in,
-                     std::FILE* err) {
+                     std::FILE* out, std::FILE* err) {
     const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
     if (command.paths.empty()) {
         Print(err, name + DeleteCommandText::tr("--delete needs at least one file\n"));
@@ -150,7 +166,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, name + QString::fromStdString(error.what()) + QLatin1Char('\n'));
         return kDeleteUsage;
     }
-    if (!command.yes && !on_terminal) {
+    if (!command.yes && !on_terminal && !command.dry_run) {
         Print(err, name + DeleteCommandText::tr(
                               "not on a terminal, so nothing to confirm with; give --yes to "
                               "delete without asking\n"));
@@ -172,6 +188,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
             jobs.push_back(std::move(looked[i]));
         }
     }
+    if (command.dry_run) {
+        return DryRun(paths, command.quiet ? QString() : findings, refusals, out, err);
+    }
     // Without a question nobody chooses to go on with the others: a refusal
     // known now stops the run before anything changes.
     if (command.yes ? refusals > 0
@@ -191,7 +210,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     bool data_may_remain = false;
     std::vector<std::uint64_t> sizes(paths.size());
     // Standard error alone decides: with --yes the input may be a pipe.
-    ProgressLine progress(::isatty(::fileno(err)) == 1);
+    ProgressLine progress(!command.quiet && ::isatty(::fileno(err)) == 1);
     std::map<Verdict, std::size_t> verdicts;
     std::uint64_t deleted_bytes = 0;
     const auto print_line = [&](const QString& line) {

@@ -402,16 +402,8 @@
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Mit --check je Datei ein JSON-Objekt ausgeben.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Eine auszuwählende Datei oder ein zu öffnender Ordner. Mehrere Dateien eines Ordners werden zusammen ausgewählt.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json erfordert --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +588,60 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>-o nennt eine .pdf- oder .html-Datei, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Mit --delete -r oder --trash: danach das Journal jedes Dateisystems überschreiben, auf dem die gelöschten Ordner lagen, denn es bewahrt ihre Namen; ohne den freien Speicher, den --wipe-free-space zusätzlich überschreibt.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal gehört zu --delete -r oder --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Mit --delete: nur Fehler und die Frage ausgeben; kein Fortschritt, keine Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Mit --delete: nichts ändern; ausgeben, was gelöscht würde, ein Pfad pro Zeile auf der Standardausgabe, und die Befunde auf der Standardfehlerausgabe. Rückgabewert 0, wenn nichts im Weg steht, 2, wenn etwas abgelehnt würde.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Mit --check ein JSON-Objekt pro Datei ausgeben; mit --resume eines pro unterbrochenem Löschen.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet kann nicht mit --verbose angegeben werden</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run ändert nichts; --report, --clean-journal und --scheduled weglassen</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json gehört zu --check oder --resume</translation>
     </message>
 </context>
 <context>

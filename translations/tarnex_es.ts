@@ -402,16 +402,8 @@
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Con --check, imprimir un objeto JSON por archivo.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Un archivo que seleccionar o una carpeta que abrir. Varios archivos de una misma carpeta se seleccionan juntos.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json requiere --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +588,60 @@ No se elimina nada antes de que lo confirme.</translation>
         <translation>-o indica un archivo .pdf o .html, no &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Uso: %1 [opciones] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Con --delete -r o --trash: después sobrescribir el registro (journal) de cada sistema de archivos en que estaban las carpetas borradas, que guarda sus nombres; sin el espacio libre, que --wipe-free-space sobrescribe también.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal va con --delete -r o --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Uso: %1 [opciones] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Con --delete: solo imprime errores y la pregunta; sin progreso ni resumen.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Con --delete: no cambia nada; imprime lo que se eliminaría, una ruta por línea en la salida estándar, y los hallazgos en la salida de error. Código de salida 0 cuando nada lo impide, 2 cuando algo se rechazaría.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Con --check, imprime un objeto JSON por archivo; con --resume, uno por cada eliminación interrumpida.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet no puede darse con --verbose</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run no cambia nada; omita --report, --clean-journal y --scheduled</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json va con --check o --resume</translation>
     </message>
 </context>
 <context>

@@ -402,16 +402,8 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Avec --check, afficher un objet JSON par fichier.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Un fichier à sélectionner, ou un dossier à ouvrir. Plusieurs fichiers d&apos;un même dossier sont sélectionnés ensemble.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json nécessite --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +588,60 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>-o désigne un fichier .pdf ou .html, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete-folder DIR
-              %1 --check [--json] [--] PATH...
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-              %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Avec --delete -r ou --trash : écraser ensuite le journal de chaque système de fichiers où se trouvaient les dossiers supprimés, qui garde leurs noms ; sans l’espace libre, que --wipe-free-space écrase aussi.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal va avec --delete -r ou --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete-folder DIR
+              %1 --check [--json] [--] PATH...
+              %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+              %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+              %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Avec --delete : n&apos;afficher que les erreurs et la question ; ni progression, ni résumé.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Avec --delete : ne rien changer ; afficher ce qui serait supprimé, un chemin par ligne sur la sortie standard, et les constats sur la sortie d&apos;erreur. Code de sortie 0 quand rien ne s&apos;y oppose, 2 quand quelque chose serait refusé.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Avec --check, affiche un objet JSON par fichier ; avec --resume, un par suppression interrompue.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet ne peut pas être donné avec --verbose</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run ne change rien ; retirez --report, --clean-journal et --scheduled</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json va avec --check ou --resume</translation>
     </message>
 </context>
 <context>

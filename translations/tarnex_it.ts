@@ -402,16 +402,8 @@
         <translation>Mostra la versione ed esci.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Con --check, stampa un oggetto JSON per file.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Un file da selezionare o una cartella da aprire. Più file della stessa cartella vengono selezionati insieme.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json richiede --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +588,60 @@ Nulla viene eliminato prima che lo confermi.</translation>
         <translation>-o indica un file .pdf o .html, non &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Uso: %1 [opzioni] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Con --delete -r o --trash: poi sovrascrive il journal di ogni file system su cui erano le cartelle eliminate, che ne conserva i nomi; senza lo spazio libero, che --wipe-free-space sovrascrive anche.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal va con --delete -r o --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Uso: %1 [opzioni] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Con --delete: stampa solo gli errori e la domanda; niente avanzamento, niente riepilogo.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Con --delete: non cambia nulla; stampa ciò che verrebbe eliminato, un percorso per riga sullo standard output, e i rilievi sullo standard error. Codice di uscita 0 quando nulla lo impedisce, 2 quando qualcosa verrebbe rifiutato.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Con --check, stampa un oggetto JSON per file; con --resume, uno per ogni eliminazione interrotta.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet non può essere dato con --verbose</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run non cambia nulla; togliere --report, --clean-journal e --scheduled</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json va con --check o --resume</translation>
     </message>
 </context>
 <context>

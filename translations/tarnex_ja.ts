@@ -400,16 +400,8 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>--check と共に使い、ファイルごとに JSON オブジェクトを 1 つ出力します。</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>選択するファイル、または開くフォルダー。同じフォルダーにある複数のファイルはまとめて選択されます。</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json には --check が必要です</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -594,34 +586,60 @@ Nothing is deleted before you confirm it.</source>
         <translation>-o には &apos;%1&apos; ではなく .pdf か .html のファイルを指定します</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>--delete -r または --trash と共に: 続けて、削除したフォルダーがあった各ファイルシステムのジャーナル(その名前を保持している)を上書きします。空き領域は含みません(--wipe-free-space はそれも上書きします)。</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal は --delete -r または --trash と共に使います</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>--delete と一緒に: エラーと確認の質問以外は表示しません。進行状況も概要も表示しません。</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>--delete と一緒に: 何も変更せず、削除される対象を標準出力に 1 行 1 パスで、検出事項を標準エラー出力に表示します。終了コードは妨げるものがなければ 0、拒否されるものがあれば 2 です。</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>--check では 1 ファイルごとに、--resume では中断された削除ごとに JSON オブジェクトを 1 つ出力します。</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet は --verbose と一緒に指定できません</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run は何も変更しません。--report、--clean-journal、--scheduled は指定しないでください</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json は --check か --resume と一緒に使います</translation>
     </message>
 </context>
 <context>

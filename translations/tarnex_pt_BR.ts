@@ -402,16 +402,8 @@
         <translation>Mostrar a versão e sair.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Com --check, imprimir um objeto JSON por arquivo.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Um arquivo a selecionar ou uma pasta a abrir. Vários arquivos de uma mesma pasta são selecionados juntos.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json requer --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +588,60 @@ Nada é excluído antes que você confirme.</translation>
         <translation>-o indica um arquivo .pdf ou .html, não &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Uso: %1 [opções] [PATH...]
-     %1 --delete-folder DIR
-     %1 --check [--json] [--] PATH...
-     %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-     %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-     %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Com --delete -r ou --trash: depois sobrescreve o journal de cada sistema de arquivos em que estavam as pastas excluídas, que guarda os nomes delas; sem o espaço livre, que --wipe-free-space também sobrescreve.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal vai com --delete -r ou --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Uso: %1 [opções] [PATH...]
+     %1 --delete-folder DIR
+     %1 --check [--json] [--] PATH...
+     %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+     %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+     %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+     %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+     %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+     %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+     %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+     %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Com --delete: imprime apenas erros e a pergunta; sem progresso, sem resumo.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Com --delete: não altera nada; imprime o que seria excluído, um caminho por linha na saída padrão, e as constatações na saída de erro. Código de saída 0 quando nada impede, 2 quando algo seria recusado.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Com --check, imprime um objeto JSON por arquivo; com --resume, um por exclusão interrompida.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet não pode ser dado com --verbose</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run não altera nada; omita --report, --clean-journal e --scheduled</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json vai com --check ou --resume</translation>
     </message>
 </context>
 <context>

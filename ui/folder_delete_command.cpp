@@ -171,6 +171,26 @@ void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
     }
 }
 
+// Every path a run would delete, in the order of the count, on standard
+// output, with the confirmation's totals and findings; nothing changes.
+void DryRun(const std::vector<Item>& items, const TreeFindings& findings,
+            const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
+    if (!request.quiet) {
+        ShowPrompt(items, findings, request, ages, console);
+    }
+    for (const Item& item : items) {
+        if (item.single_file) {
+            console.out << ShownPath(item.path) << '\n';
+            continue;
+        }
+        for (std::size_t node = item.plan.keep_top ? 1 : 0; node < item.plan.nodes.size();
+             ++node) {
+            console.out << ShownPath(item.plan.PathOf(node)) << '\n';
+        }
+    }
+    console.out << std::flush;
+}
+
 // With an age: which items of a trash directory go, each one kept for want
 // of a date named with its reason. False when the directory cannot be read.
 bool SelectTrash(const std::string& trash, unsigned days, Console& console,
@@ -297,7 +317,7 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     }
     RunState state;
     state.finished.resize(items.size());
-    ProgressLine progress(console.interactive && !request.verbose);
+    ProgressLine progress(console.interactive && !request.verbose && !request.quiet);
     std::uint64_t bytes_total = 0;
     for (const Item& item : items) {
         bytes_total += item.plan.bytes;
@@ -709,6 +729,8 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.clean_journal = command_line.clean_journal;
     request.yes = command_line.yes;
     request.verbose = command_line.verbose;
+    request.quiet = command_line.quiet;
+    request.dry_run = command_line.dry_run;
     request.verify = command_line.verify;
     request.report = command_line.report;
     request.sign_key = command_line.sign_key;
@@ -798,6 +820,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kRefused;
     }
     if (items.empty() && request.older_than_days && ages.newer + ages.undated > 0) {
+        if (request.quiet) {
+            return kDeleted;
+        }
         console.err << Bytes(FolderDeleteCommand::tr("Nothing in the Trash is older than %1.")
                                  .arg(QString::fromStdString(DayCount(*request.older_than_days))))
                     << '\n'
@@ -805,6 +830,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kDeleted;
     }
     if (items.empty()) {
+        if (request.quiet) {
+            return kDeleted;
+        }
         console.err << Bytes(FolderDeleteCommand::tr("The Trash is empty.")) << '\n';
         return kDeleted;
     }
@@ -817,6 +845,10 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         console.err << "tarnex: " << refusal << '\n'
                     << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
+    }
+    if (request.dry_run) {
+        DryRun(items, findings, request, ages, console);
+        return kDeleted;
     }
     // Opened before the question, so that a report that cannot be written
     // stops the command while nothing has changed.
@@ -887,7 +919,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
                     << ".\n";
         return kFailed;
     }
-    if (request.older_than_days && (request.verbose || console.interactive || request.scheduled)) {
+    if (request.older_than_days && !request.quiet &&
+        (request.verbose || console.interactive || request.scheduled)) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted %1 older than %2: %3.")
                                  .arg(QString::fromStdString(ItemCount(ages.older)),
                                       QString::fromStdString(DayCount(*request.older_than_days)),
@@ -897,7 +930,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         if (ages.newer + ages.undated > 0) {
             console.err << LeftInTheTrash(ages) << '\n';
         }
-    } else if (request.verbose || console.interactive) {
+    } else if ((request.verbose || console.interactive) && !request.quiet) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
     }
@@ -915,7 +948,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         }
         return cleaned;
     }
-    if (request.verbose || console.interactive) {
+    if ((request.verbose || console.interactive) && !request.quiet) {
         OfferJournalPass(items, console);
     }
     return kDeleted;

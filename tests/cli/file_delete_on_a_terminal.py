@@ -3,7 +3,8 @@
 
 - after "y" a progress line (file K of N, bytes) is drawn in place on
   standard error, and the run ends with one summary line that counts the
-  files, their size and their verdicts; nothing of it without "y".
+  files, their size and their verdicts; nothing of it without "y";
+- --quiet draws no progress and no summary, only the question.
 
 Usage: file_delete_on_a_terminal.py PROGRAM
 """
@@ -70,6 +71,11 @@ def main():
                len(last) > 1 and last[-1].startswith("Deleted 3 files, 9") and ": 3 " in last[-1],
                last)
 
+        make_files(work, names, 3 * 1024 * 1024)
+        code, _, after = on_a_terminal(program, ["--delete", "--quiet"] + names, b"y", work)
+        expect("quiet: exit code", code == 0, (code, after))
+        expect("quiet: nothing after the echoed answer", after.strip() == "y", after)
+        expect("quiet: files gone", os.listdir(work) == [], os.listdir(work))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     for failure in failures:
