@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "app/delete_run.h"
@@ -21,6 +22,7 @@
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
 #include "app/terminal_progress.h"
+#include "core/path.h"
 
 namespace tarnex {
 namespace {
@@ -213,6 +215,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     ProgressLine progress(!command.quiet && ::isatty(::fileno(err)) == 1);
     std::map<Verdict, std::size_t> verdicts;
     std::uint64_t deleted_bytes = 0;
+    std::set<std::string> moved_explained;  // directories whose moved files were told of
     const auto print_line = [&](const QString& line) {
         Print(err, progress.Clear() + line + QLatin1Char('\n'));
     };
@@ -259,6 +262,12 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                     }
                 }
                 print_line(line);
+            }
+            if (verification && verification->verdict == Verdict::kMoved) {
+                const std::string directory = SplitPath(paths[event.entry]).directory;
+                if (moved_explained.insert(directory).second) {
+                    print_line(name + MovedHint(directory));
+                }
             }
             if (event.facts.new_file_under_name) {
                 print_line(name + NewFileUnderNameText(paths[event.entry]));

@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 erfordert mindestens einen PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Dies hat ein unterbrochenes Löschen hinterlassen, teilweise überschrieben; &quot;tarnex --resume&quot; beendet dieses Löschen dort, wo es aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Diesen Namen gibt ein Löschen einer Datei auf ihrem letzten Weg: es kann sein, dass ein unterbrochenes Löschen sie hinterlassen hat, teilweise überschrieben, ohne dass ein Eintrag davon bleibt; sie zu löschen (&quot;tarnex --delete&quot;) beendet dieses Löschen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -839,6 +847,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers. Den freien Speicher von %1 jetzt überschreiben?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: das Dateisystem hat die Überschreibung in andere Blöcke geschrieben, also bleibt der alte Inhalt in Blöcken, die es jetzt als frei zählt; &quot;tarnex --wipe-free-space %1&quot; überschreibt ihn dort.</translation>
     </message>
 </context>
 <context>

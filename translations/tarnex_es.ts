@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 requiere al menos un PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Esto es lo que dejó una eliminación interrumpida, parcialmente sobrescrito; &quot;tarnex --resume&quot; termina esa eliminación desde donde se detuvo.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Este es el nombre que una eliminación da a un archivo en su salida: puede ser lo que dejó una eliminación interrumpida, parcialmente sobrescrito, de la que no se guarda registro; eliminarlo (&quot;tarnex --delete&quot;) termina esa eliminación.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -839,6 +847,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>El archivo confirmado puede haber quedado en el espacio libre de su disco. ¿Borrar ahora el espacio libre de %1?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: el sistema de archivos escribió la sobrescritura en otros bloques, así que el contenido antiguo queda en bloques que ahora cuenta como libres; &quot;tarnex --wipe-free-space %1&quot; los sobrescribe allí.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex&#xa0;: %1 nécessite au moins un PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Ceci est ce qu&apos;une suppression interrompue a laissé, en partie écrasé ; &quot;tarnex --resume&quot; termine cette suppression là où elle s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Ce nom est celui qu&apos;une suppression donne à un fichier sur le départ : ce peut être ce qu&apos;une suppression interrompue a laissé, en partie écrasé, dont aucun enregistrement n&apos;est gardé ; le supprimer (&quot;tarnex --delete&quot;) termine cette suppression.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -839,6 +847,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque. Effacer maintenant l&apos;espace libre de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved : le système de fichiers a écrit l&apos;écrasement dans d&apos;autres blocs, l&apos;ancien contenu reste donc dans des blocs qu&apos;il compte désormais comme libres ; &quot;tarnex --wipe-free-space %1&quot; les écrase là.</translation>
     </message>
 </context>
 <context>

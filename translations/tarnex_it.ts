@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 richiede almeno un PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Questo è ciò che un&apos;eliminazione interrotta ha lasciato, in parte sovrascritto; &quot;tarnex --resume&quot; termina quell&apos;eliminazione da dove si è fermata.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Questo è il nome che un&apos;eliminazione dà a un file in uscita: può essere ciò che un&apos;eliminazione interrotta ha lasciato, in parte sovrascritto, di cui non resta traccia; eliminarlo (&quot;tarnex --delete&quot;) termina quell&apos;eliminazione.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -839,6 +847,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>Il file confermato potrebbe essere rimasto nello spazio libero del suo disco. Cancellare ora lo spazio libero di %1?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: il file system ha scritto la sovrascrittura in altri blocchi, quindi il vecchio contenuto resta in blocchi che ora considera liberi; &quot;tarnex --wipe-free-space %1&quot; li sovrascrive lì.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 には PATH が少なくとも 1 つ必要です</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>これは中断された削除が残したもので、一部が上書きされています。&quot;tarnex --resume&quot; がその削除を止まったところから完了します。</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>この名前は削除がファイルを消す途中で付ける名前です。記録の残っていない中断された削除が残した、一部上書き済みのものかもしれません。これを削除する (&quot;tarnex --delete&quot;) とその削除が完了します。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -837,6 +845,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>確認したファイルがディスクの空き領域に残っている可能性があります。%1 の空き領域を今すぐ消去しますか?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: ファイルシステムが上書きを別のブロックに書いたため、古い内容はいま空きとして扱われるブロックに残っています。&quot;tarnex --wipe-free-space %1&quot; がそこを上書きします。</translation>
     </message>
 </context>
 <context>

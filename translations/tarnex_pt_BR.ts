@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 requer pelo menos um PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Isto é o que uma exclusão interrompida deixou, parcialmente sobrescrito; &quot;tarnex --resume&quot; termina essa exclusão de onde ela parou.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Este é o nome que uma exclusão dá a um arquivo na saída: pode ser o que uma exclusão interrompida deixou, parcialmente sobrescrito, sem registro guardado; excluí-lo (&quot;tarnex --delete&quot;) termina essa exclusão.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -839,6 +847,11 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>O arquivo confirmado pode ter ficado no espaço livre do seu disco. Apagar agora o espaço livre de %1?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: o sistema de arquivos gravou a sobrescrita em outros blocos, então o conteúdo antigo fica em blocos que agora conta como livres; &quot;tarnex --wipe-free-space %1&quot; os sobrescreve lá.</translation>
     </message>
 </context>
 <context>

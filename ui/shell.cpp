@@ -241,7 +241,8 @@ int RunShell(int argc, char** argv) {
                 std::setlocale(LC_ALL, "C");
                 return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
             }
-            return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+            const DeleteJournal journal;
+            return RunStorageCheck(command_line.paths, std::cout, std::cerr, {}, &journal);
         }
         if (IsFolderDeleteCommandLine(command_line)) {
             return RunFolderDeleteCommandLine(command_line);

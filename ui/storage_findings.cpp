@@ -343,7 +343,8 @@ QString HardLinkSentence(const Finding& finding, bool several) {
         .arg(finding.count);
 }
 
-// The confirmation also names the other names it can see.
+}  // namespace
+
 QString OtherNamesSentence(const std::vector<std::string>& names) {
     if (names.empty()) {
         return {};
@@ -354,8 +355,6 @@ QString OtherNamesSentence(const std::vector<std::string>& names) {
     }
     return StorageFindings::tr("The other names in this directory: %1.").arg(JoinNames(names, 10));
 }
-
-}  // namespace
 
 QString RefusalReason(const DeleteRefusal& refusal) {
     return RefusalDetail(refusal, false);

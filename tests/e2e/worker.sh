@@ -149,6 +149,12 @@ scenario() {
             app_pid=""
             [[ $status -eq 1 ]] || fail "$name: --delete ended with $status after its worker was killed"
             [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the killed worker left no \"~\""
+            grep -q 'partly overwritten: "tarnex --resume" finishes it' "$work/cli.err" ||
+                fail "$name: the message does not say how to finish it: $(cat "$work/cli.err")"
+            status=0
+            "$program" --check "$dir/~" >"$work/check.out" 2>&1 </dev/null || status=$?
+            [[ $status -eq 1 ]] && grep -q "^$dir/~: leftover: .*\"tarnex --resume\" finishes" "$work/check.out" ||
+                fail "$name: --check of the leftover: $status $(cat "$work/check.out")"
             status=0
             # The JSON form here; the power cut below reads the sentences.
             "$program" --resume --json >"$work/resume.out" 2>"$work/resume.err" </dev/null || status=$?
