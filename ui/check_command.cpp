@@ -115,6 +115,7 @@ int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, st
                 }
             }
             if (const QString leftover = LeftoverSentence(path, journal); !leftover.isEmpty()) {
+                // A keyword of the output that scripts read, beside the kinds.
                 lines.emplace_back("leftover", leftover);
             }
             if (lines.empty()) {
