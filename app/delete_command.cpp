@@ -21,6 +21,7 @@
 #include "app/report_chain.h"
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
+#include "app/terminal_output.h"
 #include "app/terminal_progress.h"
 #include "core/path.h"
 
@@ -30,12 +31,6 @@ namespace {
 class DeleteCommandText {
     Q_DECLARE_TR_FUNCTIONS(DeleteCommand)
 };
-
-void Print(std::FILE* err, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), err);
-    std::fflush(err);
-}
 
 // Why a file that could not be looked at, or is not a file, cannot be
 // deleted; empty where nothing is known against it yet.
@@ -150,7 +145,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      const ReportLineFunction& report_line, bool on_terminal, std::FILE* in,
                      std::FILE* out, std::FILE* err) {
-    const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
+    const QString name = ProgramPrefix(program);
     if (command.paths.empty()) {
         Print(err, name + DeleteCommandText::tr("--delete needs at least one file\n"));
         return kDeleteUsage;

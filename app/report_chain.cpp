@@ -15,18 +15,6 @@ namespace {
 
 const char kVersion[] = TARNEX_VERSION;
 
-std::string IsoUtc(std::chrono::system_clock::time_point time) {
-    const auto since = time.time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(since - seconds);
-    const auto whole = static_cast<std::time_t>(seconds.count());
-    std::tm utc{};
-    ::gmtime_r(&whole, &utc);
-    char text[40];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis.count()));
-    return text;
-}
 
 // Who ran the command: the real user, whom a set-user-id start does not hide.
 std::string UserFields() {
@@ -44,6 +32,19 @@ std::string UserFields() {
 }
 
 }  // namespace
+
+std::string IsoUtc(std::chrono::system_clock::time_point time) {
+    const auto since = time.time_since_epoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(since - seconds);
+    const auto whole = static_cast<std::time_t>(seconds.count());
+    std::tm utc{};
+    ::gmtime_r(&whole, &utc);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis.count()));
+    return text;
+}
 
 std::string JsonString(std::string_view utf8) {
     std::string text = "\"";

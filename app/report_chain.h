@@ -14,6 +14,9 @@
 
 namespace tarnex {
 
+// A time as a report gives it: UTC, ISO 8601, to the millisecond.
+std::string IsoUtc(std::chrono::system_clock::time_point time);
+
 // A JSON string of valid UTF-8: quotes, backslashes and controls escaped.
 std::string JsonString(std::string_view utf8);
 

@@ -12,6 +12,7 @@
 
 #include "app/display_text.h"
 #include "app/stop_signals.h"
+#include "app/terminal_output.h"
 #include "core/changed_settings.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
@@ -22,12 +23,6 @@ namespace {
 class ResumeCommand {
     Q_DECLARE_TR_FUNCTIONS(ResumeCommand)
 };
-
-void Print(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
 
 // One interrupted delete's end for programs: `reason` is empty when it was
 // finished.
@@ -155,7 +150,7 @@ QStringList RestoreChangedSettingsLines(const DeleteJournal& journal) {
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
                      std::FILE* err, bool json) {
-    const QString name = QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");
+    const QString name = ProgramPrefix(program);
     // Taken between two deletes only: a pass cut short would only leave
     // more to finish next time, and one asked for during the last delete has
     // nothing left to stop.

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -186,28 +185,6 @@ bool SameMountAsRecorded(const SettingRecord& record) {
         }
     }
     return false;
-}
-
-int RandomName(std::string& name) {
-    unsigned char bytes[12];
-    std::size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t count = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        got += static_cast<std::size_t>(count);
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    name.clear();
-    for (const unsigned char byte : bytes) {
-        name += kHex[byte >> 4];
-        name += kHex[byte & 0xf];
-    }
-    return 0;
 }
 
 // The journal's directory, made private to the user where it is missing.
@@ -411,7 +388,7 @@ bool Ext4ReserveLowering::WriteRecord() {
         return false;
     }
     std::string name;
-    if (RandomName(name) != 0) {
+    if (posix::RandomHex(12, name) != 0) {
         return false;
     }
     const std::string temporary = '.' + name + std::string(kTemporarySuffix);

@@ -5,7 +5,6 @@
 #include <limits.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -255,28 +254,6 @@ int DirectoryPathOf(int dir_fd, std::string& path) {
     return 0;
 }
 
-int RandomId(std::string& id) {
-    unsigned char bytes[12];
-    std::size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t count = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        got += static_cast<std::size_t>(count);
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    id.clear();
-    for (const unsigned char byte : bytes) {
-        id += kHex[byte >> 4];
-        id += kHex[byte & 0xf];
-    }
-    return 0;
-}
-
 enum class Held { kHeld, kUnderWay, kGone, kUnreadable };
 
 // What a record is made unreadable with before its name goes: the same
@@ -456,7 +433,7 @@ int CreateNamed(FileServices& files, int journal_fd, const std::string& id,
                 std::string_view text, UniqueFd& record) {
     for (int attempt = 0;; ++attempt) {
         std::string temporary;
-        if (const int error = RandomId(temporary); error != 0) {
+        if (const int error = posix::RandomHex(12, temporary); error != 0) {
             return error;
         }
         temporary = '.' + temporary + std::string(kTemporarySuffix);
@@ -580,7 +557,7 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
     CheckJournal(DirectoryPathOf(dir_fd, record.directory), "readlink(directory)");
     CheckJournal(OpenJournalDirectory(journal_.directory(), true, directory_), "mkdir(journal)");
     std::string id;
-    CheckJournal(RandomId(id), "getrandom");
+    CheckJournal(posix::RandomHex(12, id), "getrandom");
     id += kRecordSuffix;
 
     const std::string text = FormatRecord(record);

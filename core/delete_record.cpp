@@ -1,9 +1,5 @@
 #include "core/delete_record.h"
 
-#include <sys/stat.h>
-
-#include "core/delete_journal.h"
-
 namespace tarnex {
 
 std::string_view DeleteStepName(DeleteStep step) {
@@ -102,40 +98,6 @@ std::string_view FileStateName(FileState state) {
             return "lost-destroyed";
     }
     return "unknown";
-}
-
-DeleteRecord RecordedDelete(const std::filesystem::path& path, const VerifyOptions& options,
-                            const ProgressCallback& progress) {
-    DeleteRecord record;
-    record.path = path.native();
-    record.storage = StorageFactsOf(path);
-    // Not through a link, as the delete looks at it.
-    if (struct stat st{}; ::lstat(path.c_str(), &st) == 0)
-        record.size = static_cast<std::uint64_t>(st.st_size);
-    try {
-        for (const Finding& finding : CheckStorage(path))
-            record.findings.push_back(finding.kind);
-    } catch (const StorageCheckError&) {
-        // The delete says why it cannot have the file.
-    }
-    record.started = std::chrono::system_clock::now();
-    OverwriteVerifier verifier(options);
-    // Kept in the journal as every delete is, and taking over what it holds
-    // of the file already.
-    const DeleteJournal journal;
-    JournalRecorder recorder(journal);
-    try {
-        SecureDelete(path, progress, &verifier, &recorder);
-        record.deleted = true;
-    } catch (const FileError& error) {
-        record.error = error.what();
-        record.state = error.state();
-        record.step = error.step();
-    }
-    record.ended = std::chrono::system_clock::now();
-    record.verification = verifier.result();
-    record.steps = StepsDone(record.deleted, record.step, record.verification);
-    return record;
 }
 
 }  // namespace tarnex

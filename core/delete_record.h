@@ -45,10 +45,4 @@ std::string_view DeleteStepName(DeleteStep step);
 // "unchanged", "named-last-partly-overwritten", ...
 std::string_view FileStateName(FileState state);
 
-// Looks at the file at `path` as the storage check does, deletes it with the
-// process's generator and the verification of `options`, and records all
-// of it. Never throws: a failed delete is recorded with its error and state.
-DeleteRecord RecordedDelete(const std::filesystem::path& path, const VerifyOptions& options = {},
-                            const ProgressCallback& progress = {});
-
 }  // namespace tarnex

@@ -1,7 +1,6 @@
 #include "core/free_space_fill.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -131,23 +130,9 @@ FreeSpaceSurvey Survey(int dir_fd) {
 // A name no other program picks, for file systems that cannot make a file
 // without one; hidden, so that a file manager does not show it meanwhile.
 std::string HiddenName() {
-    unsigned char bytes[12] = {};
-    std::size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (errno != EINTR) {
-            Check(errno, "getrandom");
-        }
-    }
-    static const char kHex[] = "0123456789abcdef";
-    std::string name = ".tarnex-fill-";
-    for (unsigned char byte : bytes) {
-        name += kHex[byte >> 4];
-        name += kHex[byte & 15];
-    }
-    return name;
+    std::string hex;
+    Check(posix::RandomHex(12, hex), "getrandom");
+    return ".tarnex-fill-" + hex;
 }
 
 class FillFiles {

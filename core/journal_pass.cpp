@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -363,23 +362,9 @@ JournalSurvey Survey(int dir_fd) {
 }
 
 std::string RandomHex(std::size_t bytes) {
-    std::vector<unsigned char> random(bytes);
-    std::size_t got = 0;
-    while (got < bytes) {
-        const ssize_t n = ::getrandom(random.data() + got, bytes - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (errno != EINTR) {
-            Check(errno, "getrandom");
-        }
-    }
-    static const char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : random) {
-        text += kHex[byte >> 4];
-        text += kHex[byte & 15];
-    }
-    return text;
+    std::string hex;
+    Check(posix::RandomHex(bytes, hex), "getrandom");
+    return hex;
 }
 
 void Sync(int fd, const char* operation) {

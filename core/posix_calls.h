@@ -6,7 +6,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
 
 #include <cerrno>
 #include <string>
@@ -67,6 +71,29 @@ inline int SetLease(int fd, int type) {
         return errno;
     }
     return ::fcntl(fd, F_SETLEASE, type) == 0 ? 0 : errno;
+}
+
+// `bytes` random bytes from the kernel as hex digits, in `hex`: names no
+// other program picks. Returns 0 or the errno value.
+inline int RandomHex(std::size_t bytes, std::string& hex) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    hex.clear();
+    while (hex.size() < 2 * bytes) {
+        unsigned char chunk[32];
+        const std::size_t want = std::min(sizeof chunk, bytes - hex.size() / 2);
+        const ssize_t count = ::getrandom(chunk, want, 0);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        for (ssize_t i = 0; i < count; ++i) {
+            hex += kHex[chunk[i] >> 4];
+            hex += kHex[chunk[i] & 0xf];
+        }
+    }
+    return 0;
 }
 
 }  // namespace tarnex::posix

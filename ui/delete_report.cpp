@@ -198,16 +198,7 @@ int RunStorageCheckJson(const std::vector<std::string>& paths, std::ostream& out
 }
 
 std::string IsoTime(std::chrono::system_clock::time_point time) {
-    const auto since = time.time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(since - seconds);
-    const std::time_t whole = static_cast<std::time_t>(seconds.count());
-    std::tm utc{};
-    ::gmtime_r(&whole, &utc);
-    char text[40];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis.count()));
-    return text;
+    return IsoUtc(time);
 }
 
 }  // namespace tarnex

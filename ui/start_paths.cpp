@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/display_text.h"
 #include "core/path.h"
 #include "core/secure_delete.h"
 #include "ui/directory_reader.h"
@@ -74,17 +75,20 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
     StartSelection selection;
     std::vector<Found> usable;
     std::unordered_map<std::string, std::string> real_parents;
+    // Names are shown as DisplayText makes them, so that none can forge a line.
+    auto problem = [&](const std::string& path, const QString& reason) {
+        selection.problems.push_back((DisplayText(path) + QStringLiteral(": ") + reason).toStdString());
+    };
     for (const std::string& path : paths) {
         try {
             Found found = Look(path, real_parents);
             if (found.kind == Kind::kOther) {
-                selection.problems.push_back(
-                    path + ": " + StartPaths::tr("Not a plain file or a directory").toStdString());
+                problem(path, StartPaths::tr("Not a plain file or a directory"));
             } else {
                 usable.push_back(std::move(found));
             }
         } catch (const FileError& error) {
-            selection.problems.push_back(path + ": " + FailureMessage(error).toStdString());
+            problem(path, FailureMessage(error));
         }
     }
     if (usable.empty()) {
@@ -111,18 +115,14 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
     }
     if (!elsewhere.empty()) {
         //: %1 is the directory whose files are selected; the paths left out follow.
-        std::string message = StartPaths::tr(
-                                  "Only files of one directory are selected together; not in %1, "
-                                  "so not selected:")
-                                  .toStdString();
-        // The directory's bytes as they are, valid UTF-8 or not.
-        if (const auto at = message.find("%1"); at != std::string::npos) {
-            message.replace(at, 2, selection.directory);
-        }
+        QString message = StartPaths::tr(
+                              "Only files of one directory are selected together; not in %1, "
+                              "so not selected:")
+                              .arg(DisplayText(selection.directory));
         for (const std::string& path : elsewhere) {
-            message += "\n" + path;
+            message += QLatin1Char('\n') + DisplayText(path);
         }
-        selection.problems.push_back(std::move(message));
+        selection.problems.push_back(message.toStdString());
     }
     return selection;
 }

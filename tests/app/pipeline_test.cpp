@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/delete_events.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
 #include "app/delete_texts.h"
@@ -22,6 +23,7 @@
 #include "app/worker_protocol.h"
 #include "core/folder_walk.h"
 #include "tests/core/race_tries.h"
+#include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -423,6 +425,41 @@ TEST_P(WorkerProcessTest, DeletesTheListAndReportsAsTheThreadDoes) {
     EXPECT_EQ(recorder.tally.Interrupted()->message, "File not found");
     EXPECT_EQ(recorder.tally.Interrupted()->state, FileState::kUnchanged);
     EXPECT_FALSE(fs::exists(paths[0]) || fs::exists(paths[1]) || fs::exists(dir / "~"));
+}
+
+// A report's record of each file is what the worker tells of it: where the
+// file was, the verdict, the steps done, and how a failure ended.
+TEST(WorkerRecordTest, ARecordKeepsWhereTheFileWasAndHowItEnded) {
+    testing::ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = mounts.MountImage("ext4", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const std::uint64_t size = (5 << 20) + 123;
+    const std::vector<std::string> paths = {mounted / "secret", mounted / "missing"};
+    Write(paths[0], std::string(size, 's'));
+    ASSERT_TRUE(testing::RunQuietly({"sync", "-f", paths[0]}));
+    Recorder recorder;
+    DeleteRun::InWorker(paths, recorder.Sink(), {TARNEX_WORKER, VerifyMode::kSample, true})->Wait();
+    ASSERT_TRUE(recorder.tally.finished[0] && recorder.tally.finished[1]);
+
+    const DeleteRecord done = RecordOf(paths[0], size, *recorder.tally.finished[0]);
+    EXPECT_TRUE(done.deleted) << done.error;
+    EXPECT_EQ(done.storage.filesystem.type, "ext4");
+    EXPECT_EQ(done.storage.filesystem.mount, mounted.string());
+    EXPECT_TRUE(done.storage.device.node.starts_with("/dev/loop")) << done.storage.device.node;
+    EXPECT_EQ(done.verification.verdict, Verdict::kVerifiedOnDevice);
+    EXPECT_EQ(done.steps.size(), 8u);
+    EXPECT_LE(done.started, done.ended);
+    EXPECT_FALSE(fs::exists(paths[0]));
+
+    const DeleteRecord failed = RecordOf(paths[1], 0, *recorder.tally.finished[1]);
+    EXPECT_FALSE(failed.deleted);
+    EXPECT_NE(failed.error, "");
+    EXPECT_EQ(failed.state, FileState::kUnchanged);
+    EXPECT_TRUE(failed.steps.empty());
+    EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
+    EXPECT_EQ(testing::SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 // The run deletes the files as they were looked at before the question; an

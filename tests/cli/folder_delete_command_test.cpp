@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/trash.h"
+#include "tests/core/scratch_dir.h"
 #include "tests/core/scratch_mounts.h"
 
 extern char** environ;
@@ -54,15 +55,10 @@ int Spawn(std::vector<std::string> args, const std::vector<std::string>& env) {
 class FolderDeleteCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char templ[] = "/tmp/tarnex-folder-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        dir_ = templ;
-        tree_ = dir_ / "tree";
         fs::create_directories(tree_ / "sub");
         std::ofstream(tree_ / "a") << "12345";
         std::ofstream(tree_ / "sub" / "b") << "123";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     int Run(std::vector<std::string> arguments, const std::string& answer, bool interactive) {
         arguments.insert(arguments.begin(), "tarnex");
@@ -77,7 +73,9 @@ class FolderDeleteCommandTest : public ::testing::Test {
         return RunFolderDelete(request, console);
     }
 
-    fs::path dir_, tree_;
+    testing::ScratchDir scratch_{"folder-cli"};
+    const fs::path dir_ = scratch_.path();
+    const fs::path tree_ = dir_ / "tree";
     std::string home_ = "/nonexistent-home";
     std::ostringstream out_, err_;
 };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "tests/core/scratch_dir.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -18,42 +19,23 @@ namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Names;
+using testing::ReadFile;
+using testing::ScratchDir;
 using testing::ScriptedFiles;
+using testing::WriteFile;
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
 const std::string kSecretName = "TARNEX-SECRET-NAME-diary.db";
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const std::string& contents) {
-    std::ofstream(p, std::ios::binary) << contents;
-}
-
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    if (fs::exists(dir)) {
-        for (const auto& e : fs::directory_iterator(dir))
-            names.insert(e.path().filename());
-    }
-    return names;
-}
 
 // A directory of files to delete ("data", whose name has a byte the record
 // must keep exactly) and a journal that does not exist yet.
 class DeleteJournalTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char templ[] = "/tmp/tarnex-journal-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        root_ = templ;
-        data_ = root_ / "da ta\n%";
         fs::create_directory(data_);
         journal_ = DeleteJournal(root_ / "state" / "tarnex");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     // Starts the delete of `name` pretending it is `size` bytes long (it is,
     // sparse after its first bytes, since the record keeps the size); the
@@ -78,8 +60,9 @@ class DeleteJournalTest : public ::testing::Test {
         return names;
     }
 
-    fs::path root_;
-    fs::path data_;
+    ScratchDir scratch_{"journal"};
+    const fs::path root_ = scratch_.path();
+    const fs::path data_ = root_ / "da ta\n%";
     DeleteJournal journal_{""};
     FillGenerator generator_;
 };

@@ -20,6 +20,7 @@
 #include "core/secure_delete.h"
 #include "core/unique_fd.h"
 #include "tests/core/race_tries.h"
+#include "tests/core/scratch_dir.h"
 #include "tests/core/scripted_files.h"
 
 namespace tarnex {
@@ -27,20 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RaceTries;
+using testing::ReadFile;
+using testing::ScratchDir;
 using testing::ScriptedFiles;
+using testing::WriteFile;
 using testing::StepPause;
 
 constexpr const char* kFirstName = "~~~~~~~~.~~~";
 constexpr const char* kLastName = "~";
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const std::string& contents) {
-    std::ofstream(p, std::ios::binary) << contents;
-}
 
 // As an editor saves: a new file written beside the old one, then renamed onto its name.
 void SaveOver(const fs::path& p, const std::string& contents) {
@@ -67,23 +62,11 @@ Outcome Delete(const fs::path& p, FillGenerator& generator, ScriptedFiles& files
 
 class DeleteRaceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char templ[] = "/tmp/tarnex-race-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        dir_ = templ;
-        target_ = dir_ / "report.odt";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::set<std::string> Names() const { return testing::Names(dir_); }
 
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_))
-            names.insert(e.path().filename());
-        return names;
-    }
-
-    fs::path dir_;
-    fs::path target_;
+    ScratchDir scratch_{"race"};
+    const fs::path dir_ = scratch_.path();
+    const fs::path target_ = dir_ / "report.odt";
     FillGenerator generator_;
 };
 

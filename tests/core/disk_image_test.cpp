@@ -22,6 +22,7 @@
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/secure_delete.h"
+#include "tests/core/scratch_dir.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -34,17 +35,10 @@ const std::string kMarker = "TARNEX-OLD-CONTENT-MARKER";
 
 using testing::CountOccurrences;
 using testing::MountedCases;
+using testing::ReadFile;
 using testing::RunQuietly;
 using testing::ScratchMounts;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const std::string& contents) {
-    std::ofstream(p, std::ios::binary) << contents;
-}
+using testing::WriteFile;
 
 struct FileSystem {
     const char* name;
@@ -81,33 +75,60 @@ const FileSystem kFileSystems[] = {
     {"xfs", "xfs", {"mkfs.xfs", "-q", "-f"}, "", 320, false, ""},
 };
 
+// Writes `lines` markers to `file` and puts them on the device: the old
+// contents a test then looks for on the raw image.
+::testing::AssertionResult WriteMarkers(const fs::path& file, int lines = 20000) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < lines; ++i)
+            out << kMarker << '\n';
+        if (!out.flush())
+            return ::testing::AssertionFailure() << "cannot write " << file;
+    }
+    if (!RunQuietly({"sync", "-f", file.string()}))
+        return ::testing::AssertionFailure() << "sync -f " << file << " failed";
+    return ::testing::AssertionSuccess();
+}
+
+// An image of one kind, mounted on a loop device for one test and gone with
+// it; dir() is empty, with why(), where it cannot be.
+class MarkedImage {
+  public:
+    explicit MarkedImage(const FileSystem& kind) : name_(kind.image_name) {
+        dir_ = mounts_.MountImage(kind.image_name, kind.image_mib, kind.mkfs, kind.mount_options,
+                                  why_);
+    }
+
+    const fs::path& dir() const { return dir_; }
+    const std::string& why() const { return why_; }
+    ScratchMounts& mounts() { return mounts_; }
+    fs::path image() const { return mounts_.dir() / (name_ + ".img"); }
+    std::size_t MarkersOnImage() const { return CountOccurrences(image(), kMarker); }
+
+  private:
+    ScratchMounts mounts_;
+    std::string name_;
+    std::string why_;
+    fs::path dir_;
+};
+
 TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
     MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
         SCOPED_TRACE(fs_case.name);
-        ScratchMounts mounts;
-        std::string why_not;
-        const fs::path mounted = mounts.MountImage(fs_case.image_name, fs_case.image_mib,
-                                                   fs_case.mkfs, fs_case.mount_options, why_not);
-        if (mounted.empty()) {
-            mounted_cases.Skip(fs_case.name, why_not);
+        MarkedImage disk(fs_case);
+        if (disk.dir().empty()) {
+            mounted_cases.Skip(fs_case.name, disk.why());
             continue;
         }
-        const fs::path secret = mounted / "secret";
-        {
-            std::ofstream out(secret, std::ios::binary);
-            for (int i = 0; i < 20000; ++i)
-                out << kMarker << '\n';
-        }
-        // The old contents are on the device before the delete starts.
-        ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+        const fs::path secret = disk.dir() / "secret";
+        ASSERT_TRUE(WriteMarkers(secret));
 
         const std::string failure = DeleteAndReport(secret);
-        ASSERT_TRUE(mounts.UnmountAll());
+        ASSERT_TRUE(disk.mounts().UnmountAll());
 
         EXPECT_EQ(failure, "");
-        const std::size_t left =
-            CountOccurrences(mounts.dir() / (std::string(fs_case.image_name) + ".img"), kMarker);
+        const std::size_t left = disk.MarkersOnImage();
         if (fs_case.keeps_old_contents) {
             EXPECT_GT(left, 0u) << "expected: " << fs_case.why;
             std::printf("[   NOTE   ] %s: %zu of 20000 markers left; %s\n", fs_case.name, left,
@@ -121,18 +142,13 @@ TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
         GTEST_SKIP() << mounted_cases.WhyNone();
 }
 
-// A plain ext4 image of the table's first kind, mounted; empty with `why`.
-fs::path MountExt4(ScratchMounts& mounts, std::string& why) {
-    const FileSystem& ext4 = kFileSystems[0];
-    return mounts.MountImage(ext4.image_name, ext4.image_mib, ext4.mkfs, ext4.mount_options, why);
-}
+const FileSystem& kExt4 = kFileSystems[0];
 
 TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted = MountExt4(mounts, why_not);
+    MarkedImage disk(kExt4);
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
     const fs::path secret = mounted / "secret";
     {
         // Data, a hole of 8 MiB, data.
@@ -162,11 +178,11 @@ TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
 
     const std::string failure = DeleteAndReport(secret);
     const bool gone = !fs::exists(secret);
-    ASSERT_TRUE(mounts.UnmountAll());
+    ASSERT_TRUE(disk.mounts().UnmountAll());
 
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(gone);
-    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+    EXPECT_EQ(disk.MarkersOnImage(), 0u);
 }
 
 // Fills the file system under `dir` to its last block with a file of its
@@ -201,21 +217,14 @@ void FillToTheLastBlock(const fs::path& mounted, const fs::path& dir) {
 // for: the file is overwritten and cut under its own name first, which gives
 // its blocks back, and then renamed and erased as always.
 TEST(DiskImage, AFullDiskWhereTheRenameFindsNoRoomIsOverwrittenFirst) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted =
-        mounts.MountImage("ext4-full", 16, {"mkfs.ext4", "-q", "-F", "-b", "1024"}, "", why_not);
+    MarkedImage disk({"ext4-full", "ext4-full", {"mkfs.ext4", "-q", "-F", "-b", "1024"}, "", 16, false, ""});
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
     const fs::path dir = mounted / "documents";
     fs::create_directory(dir);
     const fs::path secret = dir / "secret";
-    {
-        std::ofstream out(secret, std::ios::binary);
-        for (int i = 0; i < 20000; ++i)
-            out << kMarker << '\n';
-    }
-    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_TRUE(WriteMarkers(secret));
     FillToTheLastBlock(mounted, dir);
     ASSERT_EQ(::rename(secret.c_str(), (dir / "probe-for-a-free-slot").c_str()), -1);
     ASSERT_EQ(errno, ENOSPC) << "the directory still had room";
@@ -223,30 +232,23 @@ TEST(DiskImage, AFullDiskWhereTheRenameFindsNoRoomIsOverwrittenFirst) {
     const std::string failure = DeleteAndReport(secret);
     const bool gone =
         !fs::exists(secret) && !fs::exists(dir / "~") && !fs::exists(dir / "~~~~~~~~.~~~");
-    ASSERT_TRUE(mounts.UnmountAll());
+    ASSERT_TRUE(disk.mounts().UnmountAll());
 
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(gone);
-    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4-full.img", kMarker), 0u);
+    EXPECT_EQ(disk.MarkersOnImage(), 0u);
 }
 
 // A full btrfs refuses the pass's first write, as new data needs new
 // blocks there: the delete fails with nothing overwritten, and the file is
 // left under its own name, not under a throwaway one.
 TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted =
-        mounts.MountImage("btrfs-full", 128, {"mkfs.btrfs", "-q", "-f"}, "", why_not);
+    MarkedImage disk({"btrfs-full", "btrfs-full", {"mkfs.btrfs", "-q", "-f"}, "", 128, false, ""});
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
     const fs::path secret = mounted / "secret";
-    {
-        std::ofstream out(secret, std::ios::binary);
-        for (int i = 0; i < 20000; ++i)
-            out << kMarker << '\n';
-    }
-    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_TRUE(WriteMarkers(secret));
     FillToTheLastBlock(mounted, mounted);
 
     FileState state = FileState::kUnknown;
@@ -258,7 +260,7 @@ TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
         state = e.state();
     }
     const bool named = fs::exists(secret);
-    ASSERT_TRUE(mounts.UnmountAll());
+    ASSERT_TRUE(disk.mounts().UnmountAll());
 
     if (failure.empty()) {
         std::printf("[   NOTE   ] the full btrfs took the pass\n");
@@ -274,18 +276,12 @@ TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
 // file, which now has no name, is still overwritten on the device, and the
 // new one keeps the name.
 TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted = MountExt4(mounts, why_not);
+    MarkedImage disk(kExt4);
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
     const fs::path secret = mounted / "secret";
-    {
-        std::ofstream out(secret, std::ios::binary);
-        for (int i = 0; i < 20000; ++i)
-            out << kMarker << '\n';
-    }
-    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_TRUE(WriteMarkers(secret));
 
     testing::ScriptedFiles files;
     testing::StepPause pause;
@@ -304,25 +300,26 @@ TEST(DiskImage, AFileSavedOverDuringTheDeleteLeavesNoOldDataOnTheDevice) {
     fs::rename(mounted / "secret.new", secret);
     pause.Release();
     EXPECT_EQ(deleted.get(), "saved over");
-    std::string now;
-    {
-        std::ifstream in(secret, std::ios::binary);
-        now.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    ASSERT_TRUE(mounts.UnmountAll());
+    const std::string now = ReadFile(secret);
+    ASSERT_TRUE(disk.mounts().UnmountAll());
 
     EXPECT_EQ(now, "the editor's new version");
-    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+    EXPECT_EQ(disk.MarkersOnImage(), 0u);
 }
 
-// An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
-// RENAME_NOREPLACE: the renames go by link and erase, the old contents are
-// gone from the image, and another program's "~" is never replaced.
-// A FUSE mount of the test's, taken down however the test ends: by umount
-// as root, by fusermount as the user who made it.
+// An ext4 image of 16 MiB mounted through FUSE (fuse2fs, libfuse 2), taken
+// down however the test ends: by umount as root, by fusermount as the user
+// who made it.
 class FuseMount {
   public:
-    explicit FuseMount(fs::path point) : point_(std::move(point)) {}
+    explicit FuseMount(const fs::path& dir) : image_(dir / "fuse.img"), point_(dir / "fuse") {
+        fs::create_directory(point_);
+        std::ofstream(image_).close();
+        fs::resize_file(image_, 16 << 20);
+        if (!RunQuietly({"mkfs.ext4", "-q", "-F", image_.string()}) ||
+            !RunQuietly({"fuse2fs", image_.string(), point_.string(), "-o", "fakeroot"}))
+            point_.clear();
+    }
     ~FuseMount() {
         if (!point_.empty() && !Unmount())
             RunQuietly({"umount", "--lazy", point_.string()});
@@ -334,8 +331,12 @@ class FuseMount {
     // table tells whether it mounted.
     bool Mounted() const {
         struct statfs st {};
-        return ::statfs(point_.c_str(), &st) == 0 && st.f_type == FUSE_SUPER_MAGIC;
+        return !point_.empty() && ::statfs(point_.c_str(), &st) == 0 &&
+               st.f_type == FUSE_SUPER_MAGIC;
     }
+    const fs::path& image() const { return image_; }
+    const fs::path& point() const { return point_; }
+
     [[nodiscard]] bool Unmount() {
         const bool done = !Mounted() || RunQuietly({"umount", point_.string()}) ||
                           RunQuietly({"fusermount", "-u", point_.string()});
@@ -345,28 +346,22 @@ class FuseMount {
     }
 
   private:
+    fs::path image_;
     fs::path point_;
 };
 
+// An ext4 image mounted through FUSE with libfuse 2 (fuse2fs), which refuses
+// RENAME_NOREPLACE: the renames go by link and erase, the old contents are
+// gone from the image, and another program's "~" is never replaced.
 TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNothing) {
     ScratchMounts mounts;
-    const fs::path image = mounts.dir() / "fuse.img";
-    const fs::path point = mounts.dir() / "fuse";
-    fs::create_directory(point);
-    std::ofstream(image).close();
-    fs::resize_file(image, 16 << 20);
-    FuseMount fuse(point);
-    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
-        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}) ||
-        !fuse.Mounted())
+    FuseMount fuse(mounts.dir());
+    if (!fuse.Mounted())
         GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and access to /dev/fuse are needed)";
+    const fs::path image = fuse.image();
+    const fs::path point = fuse.point();
     const fs::path secret = point / "secret";
-    {
-        std::ofstream out(secret, std::ios::binary);
-        for (int i = 0; i < 2000; ++i)
-            out << kMarker << '\n';
-    }
-    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_TRUE(WriteMarkers(secret, 2000));
     ASSERT_GT(CountOccurrences(image, kMarker), 0u) << "the old contents never reached the image";
 
     testing::ScriptedFiles files;
@@ -401,24 +396,19 @@ TEST(DiskImage, OnAFuseMountWithoutNoReplaceRenamesTheDeleteLinksAndReplacesNoth
 // directory's own blocks may come back. The directory sync at the end of the
 // delete makes that so: without it the file comes back under its old name.
 TEST(DiskImage, ACrashRightAfterTheDeleteBringsBackNeitherTheFileNorItsName) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted = MountExt4(mounts, why_not);
+    MarkedImage disk(kExt4);
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
+    ScratchMounts& mounts = disk.mounts();
     const std::string name = "TARNEX-SECRET-NAME-quarterly-report.txt";
-    {
-        std::ofstream out(mounted / name, std::ios::binary);
-        for (int i = 0; i < 20000; ++i)
-            out << kMarker << '\n';
-    }
-    ASSERT_TRUE(RunQuietly({"sync", "-f", (mounted / name).string()}));
+    ASSERT_TRUE(WriteMarkers(mounted / name));
 
     ASSERT_EQ(DeleteAndReport(mounted / name), "");
     // The loop device has handed the backing file everything it was sent, so
     // the copy is what the disk held at that moment.
     const fs::path crashed = mounts.dir() / "crashed.img";
-    fs::copy_file(mounts.dir() / "ext4.img", crashed);
+    fs::copy_file(disk.image(), crashed);
     ASSERT_TRUE(mounts.UnmountAll());
 
     const fs::path point = mounts.dir() / "after-crash";
@@ -503,15 +493,7 @@ class KilledMidPass {
 // child holds still and more than one is still to come.
 constexpr int kMarkerLines = (256 << 20) / 26;
 
-fs::path MountLargeExt4(ScratchMounts& mounts, std::string& why) {
-    return mounts.MountImage("ext4", 400, {"mkfs.ext4", "-q", "-F"}, "", why);
-}
-
-void WriteMarkers(const fs::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    for (int i = 0; i < kMarkerLines; ++i)
-        out << kMarker << '\n';
-}
+const FileSystem kLargeExt4 = {"ext4 of 400 MiB", "ext4", {"mkfs.ext4", "-q", "-F"}, "", 400, false, ""};
 
 std::vector<std::string> NamesIn(const fs::path& dir) {
     std::vector<std::string> names;
@@ -537,43 +519,40 @@ std::string FinishTheOneRecord(const DeleteJournal& journal) {
 }
 
 TEST(DiskImage, ADeleteKilledMidPassIsFinishedFromItsJournalAndLeavesNoMarker) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted = MountLargeExt4(mounts, why_not);
+    MarkedImage disk(kLargeExt4);
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
     const fs::path secret = mounted / "diary.db";
-    WriteMarkers(secret);
-    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
-    const DeleteJournal journal(mounts.dir() / "state" / "tarnex");
+    ASSERT_TRUE(WriteMarkers(secret, kMarkerLines));
+    const DeleteJournal journal(disk.mounts().dir() / "state" / "tarnex");
 
     ASSERT_TRUE(KilledMidPass(secret, journal, [] {}).ok());
     ASSERT_EQ(NamesIn(mounted), (std::vector<std::string>{"lost+found", "~"}));
     EXPECT_EQ(FinishTheOneRecord(journal), "");
     EXPECT_EQ(NamesIn(mounted), std::vector<std::string>{"lost+found"});
     EXPECT_TRUE(NamesIn(journal.directory()).empty());
-    ASSERT_TRUE(mounts.UnmountAll());
-    EXPECT_EQ(CountOccurrences(mounts.dir() / "ext4.img", kMarker), 0u);
+    ASSERT_TRUE(disk.mounts().UnmountAll());
+    EXPECT_EQ(disk.MarkersOnImage(), 0u);
 }
 
 // A power cut mid-pass: the disk as it was at that moment (the loop device
 // has handed its backing file all it was sent) comes back under another
 // device, at the same place, with the journal as it was then.
 TEST(DiskImage, APowerCutMidPassIsFinishedOnTheDiskAsItWasThen) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path mounted = MountLargeExt4(mounts, why_not);
+    MarkedImage disk(kLargeExt4);
+    const fs::path& mounted = disk.dir();
     if (mounted.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << disk.why();
+    ScratchMounts& mounts = disk.mounts();
     const fs::path secret = mounted / "diary.db";
-    WriteMarkers(secret);
-    ASSERT_TRUE(RunQuietly({"sync", "-f", secret.string()}));
+    ASSERT_TRUE(WriteMarkers(secret, kMarkerLines));
     const DeleteJournal journal(mounts.dir() / "state" / "tarnex");
     const fs::path crashed = mounts.dir() / "crashed.img";
     const DeleteJournal journal_then(mounts.dir() / "state-then" / "tarnex");
 
     ASSERT_TRUE(KilledMidPass(secret, journal, [&] {
-                    fs::copy_file(mounts.dir() / "ext4.img", crashed);
+                    fs::copy_file(disk.image(), crashed);
                     fs::create_directories(journal_then.directory());
                     fs::copy(journal.directory(), journal_then.directory());
                 }).ok());
@@ -594,25 +573,27 @@ TEST(DiskImage, APowerCutMidPassIsFinishedOnTheDiskAsItWasThen) {
 // ends, an interrupted one is finished, or its file is found gone), none of
 // its names is left in the blocks of the state directory's file system.
 TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
-    ScratchMounts mounts;
-    std::string why_not;
-    const fs::path state = mounts.MountImage("state", 32, {"mkfs.ext4", "-q", "-F"}, "", why_not);
-    const fs::path data = state.empty() ? fs::path() : MountLargeExt4(mounts, why_not);
+    MarkedImage state_disk({"state", "state", {"mkfs.ext4", "-q", "-F"}, "", 32, false, ""});
+    const fs::path& state = state_disk.dir();
+    if (state.empty())
+        GTEST_SKIP() << state_disk.why();
+    MarkedImage data_disk(kLargeExt4);
+    const fs::path& data = data_disk.dir();
     if (data.empty())
-        GTEST_SKIP() << why_not;
+        GTEST_SKIP() << data_disk.why();
     const std::string kNameMarker = "TARNEX-FOLDER-NAME-MARKER";
     const fs::path folder = data / (kNameMarker + "-Layoffs-2027");
     const fs::path inner = folder / (kNameMarker + "-Merger-Offers");
     fs::create_directories(inner);
     const DeleteJournal journal(state / "tarnex");
-    const fs::path image = mounts.dir() / "state.img";
+    const fs::path image = state_disk.image();
 
     // Two deletes killed mid-pass: one finished from its record, one whose
     // file is then removed by hand.
-    WriteMarkers(inner / "finished.db");
+    ASSERT_TRUE(WriteMarkers(inner / "finished.db", kMarkerLines));
     ASSERT_TRUE(KilledMidPass(inner / "finished.db", journal, [] {}).ok());
     EXPECT_EQ(FinishTheOneRecord(journal), "");
-    WriteMarkers(folder / "removed.db");
+    ASSERT_TRUE(WriteMarkers(folder / "removed.db", kMarkerLines));
     ASSERT_TRUE(KilledMidPass(folder / "removed.db", journal, [] {}).ok());
     ASSERT_TRUE(RunQuietly({"sync", "-f", state.string()}));
     ASSERT_GT(CountOccurrences(image, kNameMarker), 0u) << "the record's names cannot be seen";
@@ -635,7 +616,8 @@ TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_TRUE(NamesIn(journal.directory()).empty());
 
-    ASSERT_TRUE(mounts.UnmountAll());
+    ASSERT_TRUE(data_disk.mounts().UnmountAll());
+    ASSERT_TRUE(state_disk.mounts().UnmountAll());
     EXPECT_EQ(CountOccurrences(image, kNameMarker), 0u);
 }
 
@@ -644,18 +626,10 @@ TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
 // locked at once, and renamed; nothing of it is left once it is finished.
 TEST(DiskImage, WhereTheStateDirectoryMakesNoUnnamedFileARecordIsMadeUnderATemporaryName) {
     ScratchMounts mounts;
-    const fs::path image = mounts.dir() / "fuse.img";
-    const fs::path point = mounts.dir() / "fuse";
-    fs::create_directory(point);
-    std::ofstream(image).close();
-    fs::resize_file(image, 16 << 20);
-    if (!RunQuietly({"mkfs.ext4", "-q", "-F", image.string()}) ||
-        !RunQuietly({"fuse2fs", image.string(), point.string(), "-o", "fakeroot"}))
+    FuseMount fuse(mounts.dir());
+    if (!fuse.Mounted())
         GTEST_SKIP() << "no fuse2fs mount here (fuse2fs and /dev/fuse are needed)";
-    struct Unmount {
-        fs::path point;
-        ~Unmount() { RunQuietly({"umount", point.string()}); }
-    } unmount{point};
+    const fs::path point = fuse.point();
     if (const int unnamed = ::open(point.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         unnamed >= 0) {
         ::close(unnamed);

@@ -19,6 +19,7 @@
 
 #include "core/folder_walk.h"
 #include "tests/core/race_tries.h"
+#include "tests/core/scratch_dir.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -26,18 +27,12 @@ namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::ScratchDir;
 using testing::ScratchMounts;
 using testing::ScriptedFiles;
 using testing::SortedNames;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const std::string& contents) {
-    std::ofstream(p, std::ios::binary) << contents;
-}
+using testing::WriteFile;
 
 // Every entry under `root` with its contents ("" for what is not a file),
 // links not followed: what "nothing changed" compares.
@@ -60,11 +55,6 @@ std::size_t CountEntries(const fs::path& root) {
 class FolderDeleteTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char templ[] = "/tmp/tarnex-folder-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        dir_ = templ;
-        tree_ = dir_ / "tree";
-        outside_ = dir_ / "outside";
         fs::create_directories(outside_ / "deep");
         WriteFile(outside_ / "keep.txt", "outside contents");
         WriteFile(outside_ / "deep" / "keep2.txt", "outside deeper");
@@ -73,7 +63,6 @@ class FolderDeleteTest : public ::testing::Test {
     void TearDown() override {
         EXPECT_EQ(Snapshot(outside_), outside_before_) << "something outside the tree changed";
         EXPECT_TRUE(files_.open_descriptors.empty()) << "a descriptor was left open";
-        fs::remove_all(dir_);
     }
 
     // Three levels, with what a real tree holds besides files.
@@ -101,7 +90,10 @@ class FolderDeleteTest : public ::testing::Test {
         return DeleteFolder(plan, generator_, files_, progress, stop, verify);
     }
 
-    fs::path dir_, tree_, outside_;
+    ScratchDir scratch_{"folder"};
+    const fs::path dir_ = scratch_.path();
+    const fs::path tree_ = dir_ / "tree";
+    const fs::path outside_ = dir_ / "outside";
     std::map<std::string, std::string> outside_before_;
     FillGenerator generator_;
     ScriptedFiles files_;

@@ -17,6 +17,7 @@
 #include <future>
 #include <set>
 
+#include "tests/core/scratch_dir.h"
 #include "tests/core/scripted_files.h"
 
 extern char** environ;
@@ -25,19 +26,13 @@ namespace tarnex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::ScratchDir;
 using testing::ScriptedFiles;
+using testing::WriteFile;
 
 constexpr const char* kFirstName = "~~~~~~~~.~~~";
 constexpr const char* kLastName = "~";
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const std::string& contents) {
-    std::ofstream(p, std::ios::binary) << contents;
-}
 
 std::string Pattern(std::uint64_t size, const FillBlock& block) {
     std::string expected(size, '\0');
@@ -56,25 +51,15 @@ FillBlock NextBlock(FillGenerator generator) {
 class SecureDeleteTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char templ[] = "/tmp/tarnex-core-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        dir_ = templ;
-        target_ = dir_ / "secret.txt";
         WriteFile(target_, "old secret contents");
         WriteFile(dir_ / "other", "neighbour");
     }
     void TearDown() override {
         EXPECT_EQ(ReadFile(dir_ / "other"), "neighbour");
         EXPECT_TRUE(files_.open_descriptors.empty()) << "a descriptor was left open";
-        fs::remove_all(dir_);
     }
 
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_))
-            names.insert(e.path().filename());
-        return names;
-    }
+    std::set<std::string> Names() const { return testing::Names(dir_); }
 
     // Runs the delete and returns its failure message, or "" on success.
     // The failure's state goes to state_.
@@ -97,8 +82,9 @@ class SecureDeleteTest : public ::testing::Test {
         }
     }
 
-    fs::path dir_;
-    fs::path target_;
+    ScratchDir scratch_{"core"};
+    const fs::path dir_ = scratch_.path();
+    const fs::path target_ = dir_ / "secret.txt";
     FillGenerator generator_;
     ScriptedFiles files_;
     FileState state_ = FileState::kUnknown;
@@ -302,9 +288,8 @@ TEST_F(SecureDeleteTest, ARefusedDeleteLeavesTheModeAndTheAclAsTheyWere) {
 }
 
 TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
-    char templ[] = "/tmp/tarnex-cwd-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    const fs::path elsewhere = templ;
+    const ScratchDir scratch("cwd");
+    const fs::path& elsewhere = scratch.path();
     WriteFile(elsewhere / kLastName, "not yours");
     const fs::path before = fs::current_path();
     fs::current_path(elsewhere);
@@ -315,7 +300,6 @@ TEST_F(SecureDeleteTest, WorksRelativeToTheFilesDirectoryNotTheCurrentOne) {
     EXPECT_EQ(message, "");
     EXPECT_EQ(ReadFile(elsewhere / kLastName), "not yours");
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
-    fs::remove_all(elsewhere);
 }
 
 // Found before anything changes, or, when it appears during the wait for
@@ -375,9 +359,8 @@ TEST_F(SecureDeleteTest, RefusesWhatIsNotARegularFileBeforeChangingAnything) {
 }
 
 TEST_F(SecureDeleteTest, ALinkSwappedInAfterTheLookChangesNothingOutsideTheDirectory) {
-    char templ[] = "/tmp/tarnex-outside-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    const fs::path outside = fs::path(templ) / "passwd";
+    const ScratchDir scratch("outside");
+    const fs::path outside = scratch.path() / "passwd";
     // Before the mode change (for a file that needs one) and before the open.
     for (const char* moment : {"ChangeMode", "ReopenReadWrite"}) {
         SCOPED_TRACE(moment);
@@ -405,7 +388,6 @@ TEST_F(SecureDeleteTest, ALinkSwappedInAfterTheLookChangesNothingOutsideTheDirec
         fs::remove(target_);
         fs::remove(dir_ / "moved");
     }
-    fs::remove_all(templ);
 }
 
 // Another program swaps its own file in for "~" right before the look
@@ -1140,15 +1122,13 @@ TEST_F(SecureDeleteTest, ASetGroupIdBitTheSystemDroppedIsSaidAfterAFailure) {
 
 TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {
     // The process-wide generator: this binary deletes nothing else through it.
-    char templ[] = "/tmp/tarnex-global-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    const fs::path dir = templ;
+    const ScratchDir scratch("global");
+    const fs::path& dir = scratch.path();
     WriteFile(dir / "a", "a");
     WriteFile(dir / "b", "b");
     SecureDelete(dir / "a");
     SecureDelete(dir / "b", [](std::uint64_t, std::uint64_t) {});
     EXPECT_TRUE(fs::is_empty(dir));
-    fs::remove(dir);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "core/delete_record.h"
 #include "core/storage_check.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
@@ -308,31 +307,6 @@ TEST(Verification, WritesThatMissedTheOldBlocksAreCaught) {
             EXPECT_TRUE(MostlyOld(outcome.verification)) << Describe(outcome.verification);
         }
     }
-}
-
-TEST(Verification, ARecordedDeleteKeepsWhereTheFileWasAndHowItEnded) {
-    ScratchMounts mounts;
-    std::string why;
-    const fs::path mounted = Mount(mounts, kExt4, why);
-    if (mounted.empty())
-        GTEST_SKIP() << why;
-    WriteOldContents(mounted / "secret");
-    const DeleteRecord done = RecordedDelete(mounted / "secret");
-    EXPECT_TRUE(done.deleted) << done.error;
-    EXPECT_EQ(done.size, kFileSize);
-    EXPECT_EQ(done.storage.filesystem.type, "ext4");
-    EXPECT_EQ(done.storage.filesystem.mount, mounted.string());
-    EXPECT_TRUE(done.storage.device.node.starts_with("/dev/loop")) << done.storage.device.node;
-    EXPECT_EQ(done.verification.verdict, Verdict::kVerifiedOnDevice);
-    EXPECT_EQ(done.steps.size(), 8u);
-    EXPECT_LE(done.started, done.ended);
-
-    const DeleteRecord failed = RecordedDelete(mounted / "missing");
-    EXPECT_FALSE(failed.deleted);
-    EXPECT_NE(failed.error, "");
-    EXPECT_EQ(failed.state, FileState::kUnchanged);
-    EXPECT_TRUE(failed.steps.empty());
-    EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
 }
 
 // What an overlay's file reports of its blocks is its upper layer's: the old

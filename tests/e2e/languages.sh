@@ -9,72 +9,19 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null &&
-    dbus-run-session -- true 2>/dev/null; then
-    export TARNEX_E2E_SESSION=1
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR TARNEX_E2E_RUNTIME=$XDG_RUNTIME_DIR
-    exec dbus-run-session -- bash "$0" "$@"
-fi
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$here/session.sh"
+with_session_bus "$@"
 
 program=$(command -v "${1:?usage: languages.sh PROGRAM}") || { echo "no such program: $1" >&2; exit 2; }
-# What this machine lacks is said and skipped (exit 77), not failed.
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
 for tool in Xvfb xdotool xwd; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] ||
-    ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    skip "no accessibility bus to place the buttons by"
-fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work" "${TARNEX_E2E_RUNTIME:-}"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s "$work/app.log" ]] && sed 's/^/program: /' "$work/app.log" >&2
-    exit 1
-}
-
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.05
-    done
-}
-
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb_pid=$!
-x_server_up() {
-    [[ -s "$work/display" ]] && return 0
-    kill -0 "$xvfb_pid" 2>/dev/null || skip "the X server does not start here: $(cat "$work/xvfb.log")"
-    return 1
-}
-wait_until 30 "the X server" x_server_up
-export DISPLAY=":$(head -n1 "$work/display")"
-
-find_window() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
-}
-window_shown() { [[ -n "$(find_window "$1")" ]]; }
-window_gone() { [[ -z "$(find_window "$1")" ]]; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+begin_run
+missing=$(accessibility_bus_missing)
+[[ -z "$missing" ]] || skip "no accessibility bus to place the buttons by: $missing"
+start_x_server
 
 # Photographs the screen and checks that the buttons named are on it, each
 # caption whole.

@@ -13,38 +13,19 @@
 # exit 77 when something it needs is missing)
 set -euo pipefail
 program=${1:?usage: reused_inode.sh PAUSED_PROGRAM}
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$here/session.sh"
 [[ $(id -u) -eq 0 ]] || skip "needs root for the loop mount"
 for tool in mkfs.ext4 mount umount; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
+begin_run
 export XDG_STATE_HOME="$work/state"
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
-mounted=""
-cleanup() {
-    [[ -n "$mounted" ]] && umount "$mounted" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-truncate -s 320M "$work/ext4.img"
-mkfs.ext4 -q -F "$work/ext4.img"
-mkdir "$work/mnt"
-mount -o loop "$work/ext4.img" "$work/mnt" 2>"$work/mount.log" ||
-    skip "cannot mount a loop image: $(cat "$work/mount.log")"
-mounted="$work/mnt"
+mount_scratch_image
 
 # killed_delete FILE NTH: deletes FILE on the command line and kills the
 # worker at the NTH flush of its pass, leaving "~" and its record.

@@ -14,16 +14,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$here/session.sh"
 # AT-SPI needs a session bus of its own; without one that part is skipped.
-if [[ -z "${TARNEX_E2E_SESSION:-}" ]] && command -v dbus-run-session >/dev/null &&
-    dbus-run-session -- true 2>/dev/null; then
-    export TARNEX_E2E_SESSION=1
-    # The accessibility bus puts its socket under XDG_RUNTIME_DIR, else in the
-    # home directory, where runs side by side would take each other's.
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR TARNEX_E2E_RUNTIME=$XDG_RUNTIME_DIR
-    exec dbus-run-session -- bash "$0" "$@"
-fi
+with_session_bus "$@"
 
 program=${1:-${TARNEX_BIN:-}}
 if [[ -z "$program" ]]; then
@@ -31,66 +25,13 @@ if [[ -z "$program" ]]; then
     exit 2
 fi
 program=$(command -v "$program") || { echo "no such program: ${1:-$TARNEX_BIN}" >&2; exit 2; }
-# What this machine lacks is said and skipped (exit 77), not failed.
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-# A program that has already ended must not stop the cleanup (set -e).
-cleanup() {
-    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work" "${TARNEX_E2E_RUNTIME:-}"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    # What the program said, such as a sanitizer's report, belongs with it.
-    [[ -s "$work/app.log" ]] && sed 's/^/program: /' "$work/app.log" >&2
-    exit 1
-}
-
-# Polls a command until it succeeds or the deadline (seconds) passes.
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.05
-    done
-}
-
-# A free display number, chosen by the server itself. Without -noreset the
-# server resets when its last client leaves, and the program started next can
-# find no display while it does.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb_pid=$!
-x_server_up() {
-    [[ -s "$work/display" ]] && return 0
-    kill -0 "$xvfb_pid" 2>/dev/null || skip "the X server does not start here: $(cat "$work/xvfb.log")"
-    return 1
-}
-wait_until 30 "the X server" x_server_up
-export DISPLAY=":$(head -n1 "$work/display")"
-
-atspi=""
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-    atspi="no session bus (dbus-run-session is missing or cannot start)"
-elif ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>"$work/a11y.log"; then
-    # The call itself starts the accessibility bus where at-spi2-core is set up.
-    atspi="the accessibility bus does not start: $(cat "$work/a11y.log")"
-fi
+begin_run
+start_x_server
+atspi=$(accessibility_bus_missing)
 
 mkdir "$work/files"
 echo "secret" >"$work/files/victim.txt"
@@ -98,12 +39,6 @@ cd "$work/files"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# Prints the id of a visible window with exactly this name, if there is one.
-find_window() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
-}
-window_shown() { [[ -n "$(find_window "$1")" ]]; }
-window_gone() { [[ -z "$(find_window "$1")" ]]; }
 files_gone() { [[ -z "$(ls -A "$work/files")" ]]; }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
@@ -124,8 +59,6 @@ wait_for_idle() {
     wait_until 30 "the delete's end, seen from outside" "$@"
 }
 
-# Positions inside the main window's client area, from its layout.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Clicks the main window's Close and expects the program to end with 0.
 close_main_window() {
     xdotool windowraise "$main" # no window manager raises it on a click

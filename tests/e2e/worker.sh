@@ -16,57 +16,19 @@
 # when something it needs is missing)
 set -euo pipefail
 program=${1:?usage: worker.sh PAUSED_PROGRAM}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$here/session.sh"
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
 [[ $(id -u) -eq 0 ]] || skip "needs root for the loop mount"
 for tool in mkfs.ext4 mount umount Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
+begin_run
 # The journal of deletes under way, the test's own.
 export XDG_STATE_HOME="$work/state"
-xvfb_pid=""
-app_pid=""
-mounted=""
-cleanup() {
-    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    [[ -n "$mounted" ]] && umount "$mounted" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$work/app.log" ]] && sed 's/^/  app: /' "$work/app.log" >&2
-    exit 1
-}
-
-# Polls a command until it succeeds or the deadline (seconds) passes; for
-# windows, which announce themselves nowhere else.
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
-        sleep 0.05
-    done
-}
-find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-window_shown() { [[ -n "$(find_window "$1")" ]]; }
-window_gone() { [[ -z "$(find_window "$1")" ]]; }
-
-truncate -s 320M "$work/ext4.img"
-mkfs.ext4 -q -F "$work/ext4.img"
-mkdir "$work/mnt"
-mount -o loop "$work/ext4.img" "$work/mnt" 2>"$work/mount.log" ||
-    skip "cannot mount a loop image: $(cat "$work/mount.log")"
-mounted="$work/mnt"
+mount_scratch_image
 
 # scenario NAME: deletes diary.db and later.txt in the window, holds the
 # worker mid-pass, interrupts as NAME says, lets the worker go and checks.
@@ -88,11 +50,7 @@ scenario() {
             </dev/null >"$work/app.log" 2>"$work/cli.err" &
         app_pid=$!
     else
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-        xvfb_pid=$!
-        wait_until 30 "the X server" test -s "$work/display"
-        export DISPLAY=":$(head -n1 "$work/display")"
-        : >"$work/display"
+        start_x_server
 
         TARNEX_TEST_PAUSE_DIR="$pause" QT_QPA_PLATFORM=xcb \
             "$program" "$dir/diary.db" "$dir/later.txt" >"$work/app.log" 2>&1 &
@@ -216,9 +174,7 @@ PYTHON
             [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
             ;;
         x-server-end)
-            kill "$xvfb_pid"
-            wait "$xvfb_pid" || true
-            xvfb_pid=""
+            stop_x_server
             # The window goes with its display; the worker must not.
             wait "$app_pid" || true
             app_pid=""
@@ -254,7 +210,7 @@ PYTHON
         wait "$app_pid" || true
         app_pid=""
     fi
-    [[ -n "$xvfb_pid" ]] && { kill "$xvfb_pid"; wait "$xvfb_pid" || true; xvfb_pid=""; }
+    stop_x_server
 
     umount "$work/mnt"
     mounted=""

@@ -27,7 +27,7 @@ class OpenPathsTest : public testing::OpenedWindowTest {
         EXPECT_EQ(mkdir((dir_ / "sub").c_str(), 0755), 0);
         EXPECT_EQ(mkdir((dir_ / "other").c_str(), 0755), 0);
         for (const char* name : {"sub/a.txt", "sub/b.txt", "sub/c.txt", "sub/bad\xff name",
-                                 "other/d.txt", "top.txt"}) {
+                                 "other/d.txt", "other/forged\nline", "top.txt"}) {
             WriteFile(dir_ / name, name);
         }
         EXPECT_EQ(symlink("sub/a.txt", (dir_ / "link").c_str()), 0);
@@ -36,7 +36,7 @@ class OpenPathsTest : public testing::OpenedWindowTest {
     // Everything given is still there, as it was.
     void ExpectNothingDeleted() {
         for (const char* name : {"sub/a.txt", "sub/b.txt", "sub/c.txt", "sub/bad\xff name",
-                                 "other/d.txt", "top.txt"}) {
+                                 "other/d.txt", "other/forged\nline", "top.txt"}) {
             EXPECT_TRUE(Exists(dir_ / name)) << name;
         }
     }
@@ -100,6 +100,13 @@ TEST_F(OpenPathsTest, WhereTheWindowOpensAndWhatItSelects) {
          {"no/such.txt: File not found"}},
         {"a path through a file", {"top.txt/x"}, dir_.path(), {}, {"top.txt/x: Invalid filename"}},
         {"a symbolic link", {"link"}, dir_.path(), {}, {"link: Not a plain file or a directory"}},
+        // Each name as the window shows names: none can forge a line of its own.
+        {"names that would forge a line",
+         {"sub/a.txt", "other/forged\nline", "gone\nSelected: all"},
+         sub,
+         {sub + "/a.txt"},
+         {QString::fromStdString("gone\\nSelected: all: File not found\n" + elsewhere_header +
+                                 "\nother/forged\\nline")}},
         {"a missing path among files",
          {"gone.txt", "sub/a.txt"},
          sub,
