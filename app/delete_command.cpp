@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "app/delete_run.h"
@@ -20,6 +22,8 @@
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
 #include "app/terminal_output.h"
+#include "app/terminal_progress.h"
+#include "core/path.h"
 
 namespace tarnex {
 namespace {
@@ -93,6 +97,22 @@ bool Confirmed(const std::vector<std::string>& paths, const QString& findings,
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
+// What a run would delete, each path on a line of its own, and the findings
+// the question would show; nothing is changed. A refusal known now would
+// stop a run without a question, so it is no success.
+int DryRun(const std::vector<std::string>& paths, const QString& findings, std::size_t refused,
+           std::FILE* out, std::FILE* err) {
+    QString listed;
+    for (const std::string& path : paths) {
+        listed += DisplayText(path) + QLatin1Char('\n');
+    }
+    Print(out, listed);
+    if (!findings.isEmpty()) {
+        Print(err, findings + QLatin1Char('\n'));
+    }
+    return refused > 0 ? kDeleteUsage : kDeleteAllDone;
+}
+
 // The report's stream, opened before anything is asked or deleted so that a
 // report that cannot be written stops the command while nothing has changed.
 // Throws the reason as a message. Empty `where`: no report.
@@ -124,7 +144,7 @@ bool OnTerminal() {
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      const ReportLineFunction& report_line, bool on_terminal, std::FILE* in,
-                     std::FILE* err) {
+                     std::FILE* out, std::FILE* err) {
     const QString name = ProgramPrefix(program);
     if (command.paths.empty()) {
         Print(err, name + DeleteCommandText::tr("--delete needs at least one file\n"));
@@ -143,7 +163,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         Print(err, name + QString::fromStdString(error.what()) + QLatin1Char('\n'));
         return kDeleteUsage;
     }
-    if (!command.yes && !on_terminal) {
+    if (!command.yes && !on_terminal && !command.dry_run) {
         Print(err, name + DeleteCommandText::tr(
                               "not on a terminal, so nothing to confirm with; give --yes to "
                               "delete without asking\n"));
@@ -165,6 +185,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
             jobs.push_back(std::move(looked[i]));
         }
     }
+    if (command.dry_run) {
+        return DryRun(paths, command.quiet ? QString() : findings, refusals, out, err);
+    }
     // Without a question nobody chooses to go on with the others: a refusal
     // known now stops the run before anything changes.
     if (command.yes ? refusals > 0
@@ -183,9 +206,24 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     // A verdict of moved or not overwritten: old contents may be on the disk.
     bool data_may_remain = false;
     std::vector<std::uint64_t> sizes(paths.size());
+    // Standard error alone decides: with --yes the input may be a pipe.
+    ProgressLine progress(!command.quiet && ::isatty(::fileno(err)) == 1);
+    std::map<Verdict, std::size_t> verdicts;
+    std::uint64_t deleted_bytes = 0;
+    std::set<std::string> moved_explained;  // directories whose moved files were told of
+    const auto print_line = [&](const QString& line) {
+        Print(err, progress.Clear() + line + QLatin1Char('\n'));
+    };
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(mutex);
         tally.Apply(event);
+        if ((event.kind == DeleteEvent::Kind::kStarted ||
+             event.kind == DeleteEvent::Kind::kProgress ||
+             event.kind == DeleteEvent::Kind::kPhase) &&
+            tally.current) {
+            Print(err, progress.Update(*tally.current + 1, paths.size(), tally.run_done,
+                                       tally.run_bytes));
+        }
         if (event.kind == DeleteEvent::Kind::kStarted && event.entry < sizes.size()) {
             sizes[event.entry] = event.entry_bytes;
         }
@@ -196,6 +234,10 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
         if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
             const std::optional<Verification>& verification = event.facts.verification;
+            deleted_bytes += event.entry < sizes.size() ? sizes[event.entry] : 0;
+            if (verification) {
+                ++verdicts[verification->verdict];
+            }
             const bool may_remain = verification && verification->DataMayRemain();
             data_may_remain = data_may_remain || may_remain;
             if (command.verbose || may_remain) {
@@ -214,11 +256,16 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                                     .arg(verification->bytes_not_overwritten);
                     }
                 }
-                Print(err, line + QLatin1Char('\n'));
+                print_line(line);
+            }
+            if (verification && verification->verdict == Verdict::kMoved) {
+                const std::string directory = SplitPath(paths[event.entry]).directory;
+                if (moved_explained.insert(directory).second) {
+                    print_line(name + MovedHint(directory));
+                }
             }
             if (event.facts.new_file_under_name) {
-                Print(err,
-                      name + NewFileUnderNameText(paths[event.entry]) + QLatin1Char('\n'));
+                print_line(name + NewFileUnderNameText(paths[event.entry]));
             }
         }
         if (event.kind == DeleteEvent::Kind::kEnded) {
@@ -245,7 +292,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     while (!ended.load()) {
         if (stops->Wait() != 0 && !stopping) {
             stopping = true;
-            Print(err, name + DeleteCommandText::tr("stopping after the file under way\n"));
+            const std::lock_guard lock(mutex);
+            Print(err, progress.Clear() + name +
+                           DeleteCommandText::tr("stopping after the file under way\n"));
             run->StopAfterFile();
         }
     }
@@ -253,6 +302,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
     stops.reset();
 
     const std::lock_guard lock(mutex);
+    Print(err, progress.Clear());
     report->Close();
     bool report_failed = report->failed();
     report.reset();
@@ -277,6 +327,9 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
         Print(err, text + QLatin1Char('\n'));
         return kDeleteNotAll;
+    }
+    if (command.verbose || progress.shown()) {
+        Print(err, DeletedSummary(paths.size(), deleted_bytes, verdicts) + QLatin1Char('\n'));
     }
     return data_may_remain || report_failed || refusals > 0 ? kDeleteNotAll : kDeleteAllDone;
 }

@@ -14,6 +14,11 @@ struct DeleteCommand {
     std::vector<std::string> paths;
     bool yes = false;
     bool verbose = false;
+    // Nothing but errors and the question: no progress line, no summary.
+    bool quiet = false;
+    // Changes nothing: the files that would go, one a line on the output,
+    // and the findings; exit 2 when one would be refused.
+    bool dry_run = false;
     VerifyMode verify = VerifyMode::kSample;
     // Where a line per file goes: a file, "-" for standard output, or none.
     std::string report;
@@ -50,11 +55,11 @@ using DetailsFunction = std::function<QString(const FileError& failure)>;
 using ReportLineFunction = std::function<std::string(const DeleteRecord& record)>;
 
 // Asks on `in` and `err` when `on_terminal`; messages go to `err`, naming
-// the program as `program`.
+// the program as `program`; a dry run's paths go to `out`.
 int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
                      const FindingsTextFunction& findings_text, const DetailsFunction& details_of,
                      const ReportLineFunction& report_line, bool on_terminal, std::FILE* in,
-                     std::FILE* err);
+                     std::FILE* out, std::FILE* err);
 
 // Both standard input and standard error are terminals.
 bool OnTerminal();

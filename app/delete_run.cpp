@@ -240,7 +240,7 @@ class WorkerRun : public DeleteRun {
         failed.message =
             "The deleting process sent a line that could not be read, so what became of the "
             "file is not known; it may be left in its directory as \"~~~~~~~~.~~~\" or \"~\", "
-            "partly overwritten";
+            "partly overwritten: \"tarnex --resume\" finishes it, or a delete of that name";
         failed.operation = "worker";
         sink_(failed);
     }
@@ -307,7 +307,8 @@ class WorkerRun : public DeleteRun {
                                                ::strsignal(WTERMSIG(status)) + ")"
                                          : std::string("The deleting process ended unexpectedly")) +
                     "; the file may be left in its directory as \"~~~~~~~~.~~~\" or \"~\", "
-                    "partly overwritten";
+                    "partly overwritten: \"tarnex --resume\" finishes it, or a delete of that "
+                    "name";
                 failed.operation = "worker";
                 sink_(failed);
             }

@@ -185,6 +185,15 @@ QString WipeFreeSpaceHint(const std::string& directory) {
         .arg(DisplayText(directory));
 }
 
+QString MovedHint(const std::string& directory) {
+    //: %1 is the folder; the command stays as it is.
+    return DeleteTexts::tr(
+               "moved: the file system wrote the overwrite to other blocks, so the old contents "
+               "stay in blocks it now counts as free; \"tarnex --wipe-free-space %1\" "
+               "overwrites them there.")
+        .arg(DisplayText(directory));
+}
+
 QString WipeFreeSpaceQuestion(const std::string& directory) {
     return DeleteTexts::tr(
                "The file confirmed may be left in the free space of its disk. Wipe the free "

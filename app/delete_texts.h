@@ -49,6 +49,9 @@ QString NewFileUnderNameText(const std::string& path);
 // disk: the command line's hint, and the window's question.
 QString WipeFreeSpaceHint(const std::string& directory);
 QString WipeFreeSpaceQuestion(const std::string& directory);
+// What a verdict of moved means for a file of `directory`, and how the free
+// space wipe reaches the old blocks: one line.
+QString MovedHint(const std::string& directory);
 
 // "Could not start the deleting process: " and why.
 QString WorkerStartText(const WorkerStartError& error);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QStringList>
 #include <cerrno>
@@ -21,6 +23,31 @@ namespace {
 class ResumeCommand {
     Q_DECLARE_TR_FUNCTIONS(ResumeCommand)
 };
+
+// One interrupted delete's end for programs: `reason` is empty when it was
+// finished.
+QString JsonLine(const JournalRecord& record, const char* reason, const QString& message) {
+    const std::string path = JoinPath(record.directory, record.name);
+    QJsonObject outcome{{QStringLiteral("status"),
+                         reason == nullptr ? QStringLiteral("finished")
+                                           : QStringLiteral("not-finished")}};
+    if (reason != nullptr) {
+        outcome.insert(QStringLiteral("reason"), QLatin1String(reason));
+    }
+    if (!message.isEmpty()) {
+        outcome.insert(QStringLiteral("message"), message);
+    }
+    const QJsonObject line{
+        {QStringLiteral("path"), DisplayText(path)},
+        {QStringLiteral("path_base64"),
+         QString::fromLatin1(QByteArray::fromStdString(path).toBase64())},
+        {QStringLiteral("size"), qint64(record.size)},
+        {QStringLiteral("done"), qint64(record.flushed)},
+        {QStringLiteral("outcome"), outcome},
+    };
+    return QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) +
+           QLatin1Char('\n');
+}
 
 }  // namespace
 
@@ -122,15 +149,16 @@ QStringList RestoreChangedSettingsLines(const DeleteJournal& journal) {
 
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
-                     std::FILE* err) {
+                     std::FILE* err, bool json) {
     const QString name = ProgramPrefix(program);
     // Taken between two deletes only: a pass cut short would only leave
     // more to finish next time, and one asked for during the last delete has
     // nothing left to stop.
     const StopSignals stops;
 
+    // Sentences, not results: with JSON on the output they go with the messages.
     for (const QString& line : RestoreChangedSettingsLines(journal)) {
-        Print(out, name + line + QLatin1Char('\n'));
+        Print(json ? err : out, name + line + QLatin1Char('\n'));
     }
     const std::vector<JournalRecord> records = journal.Interrupted();
     if (records.empty()) {
@@ -152,17 +180,24 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         try {
             outcome = FinishInterruptedDelete(journal, record.id);
         } catch (const FileError& failure) {
-            QString line = file + ResumeCommand::tr(": not finished: ") +
-                           QString::fromLocal8Bit(failure.what());
+            QString why = QString::fromLocal8Bit(failure.what());
             const QString details = details_of ? details_of(failure) : QString();
             if (!details.isEmpty()) {
-                line += QStringLiteral(". ") + details.simplified();
+                why += QStringLiteral(". ") + details.simplified();
             }
-            Print(out, line + QLatin1Char('\n'));
+            Print(out, json ? JsonLine(record, "failed", why)
+                            : file + ResumeCommand::tr(": not finished: ") + why +
+                                  QLatin1Char('\n'));
             code = kResumeNotAll;
             continue;
         }
-        if (outcome == FinishOutcome::kFinished) {
+        if (json && outcome != FinishOutcome::kGone) {
+            Print(out, outcome == FinishOutcome::kFinished ? JsonLine(record, nullptr, {})
+                       : outcome == FinishOutcome::kNotTheFile
+                           ? JsonLine(record, "not-the-file", {})
+                           : JsonLine(record, "under-way", {}));
+            code = outcome == FinishOutcome::kFinished ? code : kResumeNotAll;
+        } else if (outcome == FinishOutcome::kFinished) {
             Print(out, file + ResumeCommand::tr(": finished\n"));
         } else if (outcome == FinishOutcome::kNotTheFile) {
             Print(out, file + ResumeCommand::tr(": not finished: this is not the file the "

@@ -53,9 +53,11 @@ QStringList RestoreChangedSettingsLines(const DeleteJournal& journal);
 // one line on `out` for each: its directory and throwaway name, and how it
 // ended (the failure's message and details_of's lines on the same line).
 // SIGINT, SIGTERM and SIGHUP stop it after the delete under way, never
-// during one.
+// during one. With `json`, each line on `out` is a JSON object instead:
+// path, path_base64, size, done (the bytes the record had on the disk) and
+// outcome {status: finished | not-finished, reason, message}.
 int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
                      const std::function<QString(const FileError&)>& details_of, std::FILE* out,
-                     std::FILE* err);
+                     std::FILE* err, bool json = false);
 
 }  // namespace tarnex

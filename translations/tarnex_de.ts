@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 erfordert mindestens einen PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Dies hat ein unterbrochenes Löschen hinterlassen, teilweise überschrieben; &quot;tarnex --resume&quot; beendet dieses Löschen dort, wo es aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Diesen Namen gibt ein Löschen einer Datei auf ihrem letzten Weg: es kann sein, dass ein unterbrochenes Löschen sie hinterlassen hat, teilweise überschrieben, ohne dass ein Eintrag davon bleibt; sie zu löschen (&quot;tarnex --delete&quot;) beendet dieses Löschen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -402,16 +410,8 @@
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Mit --check je Datei ein JSON-Objekt ausgeben.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Eine auszuwählende Datei oder ein zu öffnender Ordner. Mehrere Dateien eines Ordners werden zusammen ausgewählt.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json erfordert --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +596,60 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
         <translation>-o nennt eine .pdf- oder .html-Datei, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Aufruf: %1 [Optionen] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Mit --delete -r oder --trash: danach das Journal jedes Dateisystems überschreiben, auf dem die gelöschten Ordner lagen, denn es bewahrt ihre Namen; ohne den freien Speicher, den --wipe-free-space zusätzlich überschreibt.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal gehört zu --delete -r oder --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Aufruf: %1 [Optionen] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Mit --delete: nur Fehler und die Frage ausgeben; kein Fortschritt, keine Zusammenfassung.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Mit --delete: nichts ändern; ausgeben, was gelöscht würde, ein Pfad pro Zeile auf der Standardausgabe, und die Befunde auf der Standardfehlerausgabe. Rückgabewert 0, wenn nichts im Weg steht, 2, wenn etwas abgelehnt würde.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Mit --check ein JSON-Objekt pro Datei ausgeben; mit --resume eines pro unterbrochenem Löschen.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet kann nicht mit --verbose angegeben werden</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run ändert nichts; --report, --clean-journal und --scheduled weglassen</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json gehört zu --check oder --resume</translation>
     </message>
 </context>
 <context>
@@ -821,6 +847,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>Die bestätigte Datei liegt womöglich noch im freien Speicher ihres Datenträgers. Den freien Speicher von %1 jetzt überschreiben?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: das Dateisystem hat die Überschreibung in andere Blöcke geschrieben, also bleibt der alte Inhalt in Blöcken, die es jetzt als frei zählt; &quot;tarnex --wipe-free-space %1&quot; überschreibt ihn dort.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2258,62 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+            <numerusform>%n auf dem Gerät überprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n woanders</numerusform>
+            <numerusform>%n woanders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n nicht überschrieben</numerusform>
+            <numerusform>%n nicht überschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n nicht überprüfbar</numerusform>
+            <numerusform>%n nicht überprüfbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>Datei %1 von %2, %3 von %4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>Gelöscht: %1, %2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n zurückgelesen</numerusform>
+            <numerusform>%n zurückgelesen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

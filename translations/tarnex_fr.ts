@@ -390,6 +390,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex&#xa0;: %1 nécessite au moins un PATH</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>Ceci est ce qu&apos;une suppression interrompue a laissé, en partie écrasé ; &quot;tarnex --resume&quot; termine cette suppression là où elle s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>Ce nom est celui qu&apos;une suppression donne à un fichier sur le départ : ce peut être ce qu&apos;une suppression interrompue a laissé, en partie écrasé, dont aucun enregistrement n&apos;est gardé ; le supprimer (&quot;tarnex --delete&quot;) termine cette suppression.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -402,16 +410,8 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>Avec --check, afficher un objet JSON par fichier.</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>Un fichier à sélectionner, ou un dossier à ouvrir. Plusieurs fichiers d&apos;un même dossier sont sélectionnés ensemble.</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json nécessite --check</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -596,34 +596,60 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
         <translation>-o désigne un fichier .pdf ou .html, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
-              %1 --delete-folder DIR
-              %1 --check [--json] [--] PATH...
-              %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-              %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-              %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>Avec --delete -r ou --trash : écraser ensuite le journal de chaque système de fichiers où se trouvaient les dossiers supprimés, qui garde leurs noms ; sans l’espace libre, que --wipe-free-space écrase aussi.</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal va avec --delete -r ou --trash</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>Utilisation&#xa0;: %1 [options] [PATH...]
+              %1 --delete-folder DIR
+              %1 --check [--json] [--] PATH...
+              %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+              %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+              %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+              %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+              %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+              %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+              %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+              %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>Avec --delete : n&apos;afficher que les erreurs et la question ; ni progression, ni résumé.</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>Avec --delete : ne rien changer ; afficher ce qui serait supprimé, un chemin par ligne sur la sortie standard, et les constats sur la sortie d&apos;erreur. Code de sortie 0 quand rien ne s&apos;y oppose, 2 quand quelque chose serait refusé.</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>Avec --check, affiche un objet JSON par fichier ; avec --resume, un par suppression interrompue.</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet ne peut pas être donné avec --verbose</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run ne change rien ; retirez --report, --clean-journal et --scheduled</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json va avec --check ou --resume</translation>
     </message>
 </context>
 <context>
@@ -821,6 +847,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>Le fichier confirmé est peut-être resté dans l&apos;espace libre de son disque. Effacer maintenant l&apos;espace libre de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved : le système de fichiers a écrit l&apos;écrasement dans d&apos;autres blocs, l&apos;ancien contenu reste donc dans des blocs qu&apos;il compte désormais comme libres ; &quot;tarnex --wipe-free-space %1&quot; les écrase là.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2258,62 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n vérifié sur le périphérique</numerusform>
+            <numerusform>%n vérifiés sur le périphérique</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n déplacé</numerusform>
+            <numerusform>%n déplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n non écrasé</numerusform>
+            <numerusform>%n non écrasés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n invérifiable</numerusform>
+            <numerusform>%n invérifiables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>fichier %1 sur %2, %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>Supprimé : %1, %2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n relu</numerusform>
+            <numerusform>%n relus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,14 @@
         <source>tarnex: %1 needs at least one PATH</source>
         <translation>tarnex: %1 には PATH が少なくとも 1 つ必要です</translation>
     </message>
+    <message>
+        <source>This is what an interrupted delete left, partly overwritten; &quot;tarnex --resume&quot; finishes that delete from where it stopped.</source>
+        <translation>これは中断された削除が残したもので、一部が上書きされています。&quot;tarnex --resume&quot; がその削除を止まったところから完了します。</translation>
+    </message>
+    <message>
+        <source>This name is the one a delete gives a file on its way out: it may be what an interrupted delete left, partly overwritten, of which no record is kept; deleting it (&quot;tarnex --delete&quot;) finishes that delete.</source>
+        <translation>この名前は削除がファイルを消す途中で付ける名前です。記録の残っていない中断された削除が残した、一部上書き済みのものかもしれません。これを削除する (&quot;tarnex --delete&quot;) とその削除が完了します。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -400,16 +408,8 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>With --check, print one JSON object per file.</source>
-        <translation>--check と共に使い、ファイルごとに JSON オブジェクトを 1 つ出力します。</translation>
-    </message>
-    <message>
         <source>A file to select, or a directory to open. Several files of one directory are selected together.</source>
         <translation>選択するファイル、または開くフォルダー。同じフォルダーにある複数のファイルはまとめて選択されます。</translation>
-    </message>
-    <message>
-        <source>--json needs --check</source>
-        <translation>--json には --check が必要です</translation>
     </message>
     <message>
         <source>Overwrite the free space of the file system that holds DIR, the one PATH, and exit (0: done, 1: failed or stopped, 2: cannot ask).</source>
@@ -594,34 +594,60 @@ Nothing is deleted before you confirm it.</source>
         <translation>-o には &apos;%1&apos; ではなく .pdf か .html のファイルを指定します</translation>
     </message>
     <message>
-        <source>Usage: %1 [options] [PATH...]
-       %1 --delete-folder DIR
-       %1 --check [--json] [--] PATH...
-       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-       %1 --resume</source>
-        <translation>使い方: %1 [オプション] [PATH...]
-        %1 --delete-folder DIR
-        %1 --check [--json] [--] PATH...
-        %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
-        %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
-        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
-        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
-        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
-        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
-        %1 --resume</translation>
-    </message>
-    <message>
         <source>With --delete -r or --trash: then overwrite the journal of each file system the deleted folders were on, which keeps their names; without the free space, which --wipe-free-space overwrites as well.</source>
         <translation>--delete -r または --trash と共に: 続けて、削除したフォルダーがあった各ファイルシステムのジャーナル(その名前を保持している)を上書きします。空き領域は含みません(--wipe-free-space はそれも上書きします)。</translation>
     </message>
     <message>
         <source>--clean-journal goes with --delete -r or --trash</source>
         <translation>--clean-journal は --delete -r または --trash と共に使います</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PATH...]
+       %1 --delete-folder DIR
+       %1 --check [--json] [--] PATH...
+       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+       %1 --resume [--json]</source>
+        <translation>使い方: %1 [オプション] [PATH...]
+        %1 --delete-folder DIR
+        %1 --check [--json] [--] PATH...
+        %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH...
+        %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] [--report=FILE [--sign=KEY]] [--] [DIR...]
+        %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]
+        %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]
+        %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR
+        %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT
+        %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT
+        %1 --resume [--json]</translation>
+    </message>
+    <message>
+        <source>With --delete: print nothing but errors and the question; no progress, no summary.</source>
+        <translation>--delete と一緒に: エラーと確認の質問以外は表示しません。進行状況も概要も表示しません。</translation>
+    </message>
+    <message>
+        <source>With --delete: change nothing; print what would be deleted, one path a line on standard output, and the findings on standard error. Exit code 0 when nothing stands in the way, 2 when something would be refused.</source>
+        <translation>--delete と一緒に: 何も変更せず、削除される対象を標準出力に 1 行 1 パスで、検出事項を標準エラー出力に表示します。終了コードは妨げるものがなければ 0、拒否されるものがあれば 2 です。</translation>
+    </message>
+    <message>
+        <source>With --check, print one JSON object per file; with --resume, one per interrupted delete.</source>
+        <translation>--check では 1 ファイルごとに、--resume では中断された削除ごとに JSON オブジェクトを 1 つ出力します。</translation>
+    </message>
+    <message>
+        <source>--quiet cannot be given with --verbose</source>
+        <translation>--quiet は --verbose と一緒に指定できません</translation>
+    </message>
+    <message>
+        <source>--dry-run changes nothing; leave out --report, --clean-journal and --scheduled</source>
+        <translation>--dry-run は何も変更しません。--report、--clean-journal、--scheduled は指定しないでください</translation>
+    </message>
+    <message>
+        <source>--json goes with --check or --resume</source>
+        <translation>--json は --check か --resume と一緒に使います</translation>
     </message>
 </context>
 <context>
@@ -819,6 +845,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>The file confirmed may be left in the free space of its disk. Wipe the free space of %1 now?</source>
         <translation>確認したファイルがディスクの空き領域に残っている可能性があります。%1 の空き領域を今すぐ消去しますか?</translation>
+    </message>
+    <message>
+        <source>moved: the file system wrote the overwrite to other blocks, so the old contents stay in blocks it now counts as free; &quot;tarnex --wipe-free-space %1&quot; overwrites them there.</source>
+        <extracomment>%1 is the folder; the command stays as it is.</extracomment>
+        <translation>moved: ファイルシステムが上書きを別のブロックに書いたため、古い内容はいま空きとして扱われるブロックに残っています。&quot;tarnex --wipe-free-space %1&quot; がそこを上書きします。</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2253,57 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message numerus="yes">
+        <source>%n verified on the device</source>
+        <translation>
+            <numerusform>%n 個をデバイス上で検証</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moved</source>
+        <translation>
+            <numerusform>%n 個移動</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not overwritten</source>
+        <translation>
+            <numerusform>%n 個未上書き</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unverifiable</source>
+        <translation>
+            <numerusform>%n 個検証不能</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file %1 of %2, %3 of %4</source>
+        <extracomment>A progress line: &quot;file 2 of 3, 1.5 GiB of 3 GiB&quot;; the rate and time left may follow.</extracomment>
+        <translation>ファイル %1/%2、%3/%4</translation>
+    </message>
+    <message>
+        <source>Deleted %1, %2</source>
+        <extracomment>%1 is &quot;1 file&quot; or &quot;3 files&quot;, %2 their size.</extracomment>
+        <translation>削除しました: %1、%2</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 個のファイル</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 個のファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n read back</source>
+        <translation>
+            <numerusform>%n 個読み戻し</numerusform>
+        </translation>
     </message>
 </context>
 <context>

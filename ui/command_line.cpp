@@ -36,15 +36,16 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
                      "Usage: %1 [options] [PATH...]\n"
                      "       %1 --delete-folder DIR\n"
                      "       %1 --check [--json] [--] PATH...\n"
-                     "       %1 --delete [-y] [-v] [--verify=MODE] [--report=FILE [--sign=KEY]] "
+                     "       %1 --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] "
                      "[--] PATH...\n"
-                     "       %1 --delete -r|--trash [-y] [-v] [--verify=MODE] [--clean-journal] "
+                     "       %1 --delete -r|--trash [-y] [-v|-q] [--verify=MODE] [--clean-journal] "
                      "[--report=FILE [--sign=KEY]] [--] [DIR...]\n"
+                     "       %1 --delete [-r|--trash] --dry-run [-q] [--] [PATH...]\n"
                      "       %1 --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"
                      "       %1 --wipe-free-space [-y] [--report=FILE [--sign=KEY]] [--] DIR\n"
                      "       %1 --check-report [--signer=ALLOWED_SIGNERS] [--] REPORT\n"
                      "       %1 --certificate [-o FILE.pdf|FILE.html] [--] REPORT\n"
-                     "       %1 --resume")
+                     "       %1 --resume [--json]")
                      .arg(program));
     return text;
 }
@@ -95,6 +96,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      CommandLineText::tr("With --delete: one line for each file "
                                                          "deleted."));
+    const QCommandLineOption quiet(
+        {QStringLiteral("q"), QStringLiteral("quiet")},
+        CommandLineText::tr("With --delete: print nothing but errors and the question; no "
+                            "progress, no summary."));
+    const QCommandLineOption dry_run(
+        QStringLiteral("dry-run"),
+        CommandLineText::tr("With --delete: change nothing; print what would be deleted, one "
+                            "path a line on standard output, and the findings on standard "
+                            "error. Exit code 0 when nothing stands in the way, 2 when "
+                            "something would be refused."));
     const QCommandLineOption resume(
         QStringLiteral("resume"),
         CommandLineText::tr("Finish, without a window, every delete that was interrupted (by a "
@@ -165,6 +176,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(wipe_free_space);
     parser.addOption(yes);
     parser.addOption(verbose);
+    parser.addOption(quiet);
+    parser.addOption(dry_run);
     parser.addOption(recursive);
     parser.addOption(trash);
     parser.addOption(older_than);
@@ -206,7 +219,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parser.addOption(worker);
     const QCommandLineOption json(
         QStringLiteral("json"),
-        CommandLineText::tr("With --check, print one JSON object per file."));
+        CommandLineText::tr("With --check, print one JSON object per file; with --resume, one "
+                            "per interrupted delete."));
     parser.addOption(json);
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
@@ -263,6 +277,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!parser.isSet(remove) && parser.isSet(verbose)) {
         return fail(CommandLineText::tr("--verbose goes with --delete"));
+    }
+    for (const QCommandLineOption* option : {&quiet, &dry_run}) {
+        if (!parser.isSet(remove) && parser.isSet(*option)) {
+            return fail(QCoreApplication::translate("CommandLine", "--%1 goes with --delete")
+                            .arg(option->names().back()));
+        }
+    }
+    if (parser.isSet(quiet) && parser.isSet(verbose)) {
+        return fail(CommandLineText::tr("--quiet cannot be given with --verbose"));
+    }
+    if (parser.isSet(dry_run) && (parser.isSet(report) || parser.isSet(clean_journal) ||
+                                  parser.isSet(scheduled))) {
+        return fail(CommandLineText::tr(
+            "--dry-run changes nothing; leave out --report, --clean-journal and --scheduled"));
     }
     for (const QCommandLineOption* option : {&recursive, &trash}) {
         if (!parser.isSet(remove) && parser.isSet(*option)) {
@@ -377,13 +405,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(CommandLineText::tr("--resume takes no files and no other mode"));
         }
         result.action = CommandLine::Action::kResume;
+        result.json = parser.isSet(json);
         return result;
     }
     if (parser.isSet(check)) {
         result.action = CommandLine::Action::kCheckStorage;
         result.json = parser.isSet(json);
     } else if (parser.isSet(json)) {
-        return fail(CommandLineText::tr("--json needs --check"));
+        return fail(CommandLineText::tr("--json goes with --check or --resume"));
     }
     if (parser.isSet(remove)) {
         if (result.paths.empty() && !parser.isSet(trash)) {
@@ -395,6 +424,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.clean_journal = parser.isSet(clean_journal);
         result.yes = parser.isSet(yes);
         result.verbose = parser.isSet(verbose);
+        result.quiet = parser.isSet(quiet);
+        result.dry_run = parser.isSet(dry_run);
     }
     if (parser.isSet(wipe_free_space) && result.action != CommandLine::Action::kFail) {
         if (parser.isSet(check)) {

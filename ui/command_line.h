@@ -34,7 +34,11 @@ struct CommandLine {
     bool yes = false;
     // --delete prints a line for each file.
     bool verbose = false;
-    // --check prints JSON Lines instead of sentences.
+    // --delete prints nothing but errors and the question.
+    bool quiet = false;
+    // --delete changes nothing: it prints what it would delete and the findings.
+    bool dry_run = false;
+    // --check and --resume print JSON Lines instead of sentences.
     bool json = false;
     // --delete: folders with everything in them, and the user's Trash.
     bool recursive = false;

@@ -26,6 +26,7 @@
 #include "app/report_chain.h"
 #include "app/report_signature.h"
 #include "app/stop_signals.h"
+#include "app/terminal_progress.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -170,6 +171,26 @@ void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
     }
 }
 
+// Every path a run would delete, in the order of the count, on standard
+// output, with the confirmation's totals and findings; nothing changes.
+void DryRun(const std::vector<Item>& items, const TreeFindings& findings,
+            const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
+    if (!request.quiet) {
+        ShowPrompt(items, findings, request, ages, console);
+    }
+    for (const Item& item : items) {
+        if (item.single_file) {
+            console.out << ShownPath(item.path) << '\n';
+            continue;
+        }
+        for (std::size_t node = item.plan.keep_top ? 1 : 0; node < item.plan.nodes.size();
+             ++node) {
+            console.out << ShownPath(item.plan.PathOf(node)) << '\n';
+        }
+    }
+    console.out << std::flush;
+}
+
 // With an age: which items of a trash directory go, each one kept for want
 // of a date named with its reason. False when the directory cannot be read.
 bool SelectTrash(const std::string& trash, unsigned days, Console& console,
@@ -296,18 +317,18 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
     }
     RunState state;
     state.finished.resize(items.size());
-    const bool progress_line = console.interactive && !request.verbose;
-    auto shown_at = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    ProgressLine progress(console.interactive && !request.verbose && !request.quiet);
+    std::uint64_t bytes_total = 0;
+    for (const Item& item : items) {
+        bytes_total += item.plan.bytes;
+    }
     std::size_t file = 0;
     const EventSink sink = [&](const DeleteEvent& event) {
         const std::lock_guard lock(state.mutex);
         const auto verdict = [&](const std::string& path, const Verification& verification) {
             state.data_may_remain += verification.DataMayRemain();
             if (request.verbose || verification.DataMayRemain()) {
-                if (progress_line) {
-                    console.err << "\r\033[K";
-                }
-                console.err << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                console.err << Bytes(progress.Clear()) << ShownPath(path) << ": " << VerdictName(verification.verdict);
                 if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
                     console.err << ' ' << Bytes(sampled);
                 }
@@ -338,19 +359,10 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
                 }
                 break;
             case DeleteEvent::Kind::kProgress:
-                if (progress_line && event.entry < items.size()) {
-                    const auto now = std::chrono::steady_clock::now();
-                    if (now - shown_at >= std::chrono::milliseconds(100)) {
-                        shown_at = now;
-                        FolderProgress whole;
-                        whole.file = file;
-                        whole.files_total = files_total;
-                        whole.bytes_done = event.run_bytes;
-                        for (const Item& item : items) {
-                            whole.bytes_total += item.plan.bytes;
-                        }
-                        console.err << "\r\033[K" << FolderProgressLine(whole) << std::flush;
-                    }
+                if (event.entry < items.size()) {
+                    console.err << Bytes(progress.Update(file, files_total, event.run_bytes,
+                                                         bytes_total))
+                                << std::flush;
                 }
                 break;
             case DeleteEvent::Kind::kItemVerified:
@@ -442,9 +454,7 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             ++destroyed;
         }
     }
-    if (progress_line) {
-        console.err << "\r\033[K" << std::flush;
-    }
+    console.err << Bytes(progress.Clear()) << std::flush;
     // The journal's pass after the tree adds its line before the closing one.
     if (report != nullptr && !request.clean_journal) {
         report->Close();
@@ -719,6 +729,8 @@ FolderDeleteRequest FolderDeleteRequestOf(const CommandLine& command_line) {
     request.clean_journal = command_line.clean_journal;
     request.yes = command_line.yes;
     request.verbose = command_line.verbose;
+    request.quiet = command_line.quiet;
+    request.dry_run = command_line.dry_run;
     request.verify = command_line.verify;
     request.report = command_line.report;
     request.sign_key = command_line.sign_key;
@@ -808,6 +820,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kRefused;
     }
     if (items.empty() && request.older_than_days && ages.newer + ages.undated > 0) {
+        if (request.quiet) {
+            return kDeleted;
+        }
         console.err << Bytes(FolderDeleteCommand::tr("Nothing in the Trash is older than %1.")
                                  .arg(QString::fromStdString(DayCount(*request.older_than_days))))
                     << '\n'
@@ -815,6 +830,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kDeleted;
     }
     if (items.empty()) {
+        if (request.quiet) {
+            return kDeleted;
+        }
         console.err << Bytes(FolderDeleteCommand::tr("The Trash is empty.")) << '\n';
         return kDeleted;
     }
@@ -827,6 +845,10 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         console.err << "tarnex: " << refusal << '\n'
                     << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
         return kRefused;
+    }
+    if (request.dry_run) {
+        DryRun(items, findings, request, ages, console);
+        return kDeleted;
     }
     // Opened before the question, so that a report that cannot be written
     // stops the command while nothing has changed.
@@ -897,7 +919,8 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
                     << ".\n";
         return kFailed;
     }
-    if (request.older_than_days && (request.verbose || console.interactive || request.scheduled)) {
+    if (request.older_than_days && !request.quiet &&
+        (request.verbose || console.interactive || request.scheduled)) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted %1 older than %2: %3.")
                                  .arg(QString::fromStdString(ItemCount(ages.older)),
                                       QString::fromStdString(DayCount(*request.older_than_days)),
@@ -907,7 +930,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         if (ages.newer + ages.undated > 0) {
             console.err << LeftInTheTrash(ages) << '\n';
         }
-    } else if (request.verbose || console.interactive) {
+    } else if ((request.verbose || console.interactive) && !request.quiet) {
         console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
                     << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
     }
@@ -925,7 +948,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         }
         return cleaned;
     }
-    if (request.verbose || console.interactive) {
+    if ((request.verbose || console.interactive) && !request.quiet) {
         OfferJournalPass(items, console);
     }
     return kDeleted;

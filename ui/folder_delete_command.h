@@ -22,6 +22,11 @@ struct FolderDeleteRequest {
     bool clean_journal = false;
     bool yes = false;
     bool verbose = false;
+    // Nothing but errors and the question: no progress line, no summary.
+    bool quiet = false;
+    // Changes nothing: every path that would go, one a line on `out`, and
+    // the confirmation's totals and findings.
+    bool dry_run = false;
     VerifyMode verify = VerifyMode::kSample;
     std::string report;    // a file, "-" for standard output, or none
     std::string sign_key;  // signs the report once it is closed; empty: unsigned

@@ -241,23 +241,37 @@ int RunShell(int argc, char** argv) {
                 std::setlocale(LC_ALL, "C");
                 return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
             }
-            return RunStorageCheck(command_line.paths, std::cout, std::cerr);
+            const DeleteJournal journal;
+            return RunStorageCheck(command_line.paths, std::cout, std::cerr, {}, &journal);
         }
         if (IsFolderDeleteCommandLine(command_line)) {
             return RunFolderDeleteCommandLine(command_line);
         }
         if (command_line.action == CommandLine::Action::kDelete) {
-            DeleteCommand command{command_line.paths,  command_line.yes,    command_line.verbose,
-                                  command_line.verify, command_line.report, command_line.sign_key};
+            DeleteCommand command;
+            command.paths = command_line.paths;
+            command.yes = command_line.yes;
+            command.verbose = command_line.verbose;
+            command.quiet = command_line.quiet;
+            command.dry_run = command_line.dry_run;
+            command.verify = command_line.verify;
+            command.report = command_line.report;
+            command.sign_key = command_line.sign_key;
             const std::string program =
                 argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
             return RunDeleteCommand(command, program, &ConfirmationFindings, &FailureDetails,
-                                    &DeleteReportLine, OnTerminal(), stdin, stderr);
+                                    &DeleteReportLine, OnTerminal(), stdin, stdout, stderr);
         }
         if (command_line.action == CommandLine::Action::kResume) {
             const std::string program =
                 argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnex";
-            return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr);
+            if (command_line.json) {
+                // Read by programs: the same words whatever the user's language.
+                InstallTranslations({QStringLiteral("en")});
+                std::setlocale(LC_ALL, "C");
+            }
+            return RunResumeCommand(DeleteJournal(), program, &FailureDetails, stdout, stderr,
+                                    command_line.json);
         }
         if (command_line.action == CommandLine::Action::kWipeFreeSpace) {
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,

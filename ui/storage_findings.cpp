@@ -343,7 +343,8 @@ QString HardLinkSentence(const Finding& finding, bool several) {
         .arg(finding.count);
 }
 
-// The confirmation also names the other names it can see.
+}  // namespace
+
 QString OtherNamesSentence(const std::vector<std::string>& names) {
     if (names.empty()) {
         return {};
@@ -354,8 +355,6 @@ QString OtherNamesSentence(const std::vector<std::string>& names) {
     }
     return StorageFindings::tr("The other names in this directory: %1.").arg(JoinNames(names, 10));
 }
-
-}  // namespace
 
 QString RefusalReason(const DeleteRefusal& refusal) {
     return RefusalDetail(refusal, false);
@@ -451,16 +450,18 @@ QString CheckErrorText(const StorageCheckError& error) {
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                                  const std::vector<std::vector<Finding>>& findings) {
     constexpr std::size_t kListedNames = 10;
-    // The selected names matter only where a file has other names.
+    // The selected names matter only where a file has other names. A name
+    // is selected in its own directory: the command line may give files of
+    // several, and a name of one says nothing of another.
     std::optional<std::unordered_set<std::string>> selected;
-    const auto is_selected = [&](const std::string& name) {
+    const auto is_selected = [&](const std::string& path, const std::string& name) {
         if (!selected) {
             selected.emplace(paths.size());
-            for (const std::string& path : paths) {
-                selected->insert(BaseName(path));
+            for (const std::string& given : paths) {
+                selected->insert(JoinPath(ParentOf(given), BaseName(given)));
             }
         }
-        return selected->count(name) != 0;
+        return selected->count(JoinPath(ParentOf(path), name)) != 0;
     };
     // One entry per finding that reads the same, with the files it concerns:
     // how many, and the first few.
@@ -510,7 +511,7 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
             std::vector<std::string> unselected;
             if (finding.kind == FindingKind::kHardLink) {
                 for (const std::string& name : finding.names) {
-                    if (!is_selected(name)) {
+                    if (!is_selected(paths[i], name)) {
                         unselected.push_back(name);
                     }
                 }

@@ -16,6 +16,10 @@ namespace tarnex {
 // sentence is one line.
 QString FindingSentence(const Finding& finding, bool several = false);
 
+// The hard-link finding's other names that are in the file's own
+// directory, named: "The other name in this directory is 'b'."; empty for none.
+QString OtherNamesSentence(const std::vector<std::string>& names);
+
 // Why a delete cannot succeed, as one sentence for one file.
 QString RefusalReason(const DeleteRefusal& refusal);
 

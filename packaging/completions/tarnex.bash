@@ -36,9 +36,9 @@ _tarnex() {
     if [[ $cur == -* && $word != -- ]]; then
         mapfile -t COMPREPLY < <(compgen -W "--help --version --check --json --delete
             --older-than= --scheduled --clean-journal
-            --yes --verbose --recursive --trash --verify= --report= --resume
+            --yes --verbose --quiet --dry-run --recursive --trash --verify= --report= --resume
             --wipe-free-space --delete-folder --sign= --check-report --signer=
-            --certificate --output= -o -y -v -r -R -h -V --" -- "$cur")
+            --certificate --output= -o -y -v -q -r -R -h -V --" -- "$cur")
         [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace
         return
     fi

@@ -615,7 +615,8 @@ TEST(WorkerStartTest, AWorkerKilledMidFileIsAFailureThatSaysWhereTheFileMayBe) {
     EXPECT_EQ(recorder.tally.Interrupted()->outcome, EntryOutcome::kFailed);
     EXPECT_EQ(recorder.tally.Interrupted()->message,
               "The deleting process was ended by signal 9 (Killed); the file may be left in its "
-              "directory as \"~~~~~~~~.~~~\" or \"~\", partly overwritten");
+              "directory as \"~~~~~~~~.~~~\" or \"~\", partly overwritten: \"tarnex --resume\" "
+              "finishes it, or a delete of that name");
 }
 
 // A line from the worker that does not decode could have been a file's

@@ -47,6 +47,10 @@ TEST(DeleteVerdictTest, CopyOnWriteStorageEndsWithOneAndSaysWhatMayRemain) {
         << Read(err);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_NE(Read(err).find(": deleted, moved"), std::string::npos) << Read(err);
+    // What moved means comes with it, and the command that reaches the old blocks.
+    EXPECT_NE(Read(err).find("tarnex --wipe-free-space " + dir.string() + "\" overwrites them"),
+              std::string::npos)
+        << Read(err);
     const std::string report = Read(out);
     EXPECT_NE(report.find("\"verdict\":\"moved\""), std::string::npos) << report;
     EXPECT_NE(report.find("\"type\":\"btrfs\""), std::string::npos) << report;

@@ -81,6 +81,9 @@ run --delete --yes -v -- "$files/a" "$files/-v"
 [[ $status -eq 0 ]] || fail "--delete --yes: exit code $status; $(cat "$work/err")"
 [[ ! -e "$files/a" && ! -e "$files/-v" ]] || fail "--delete --yes left the files"
 [[ $(grep -c ': deleted, [a-z-]*$' "$work/err") -eq 2 ]] || fail "-v: $(cat "$work/err")"
+# Not on a terminal: no progress line is drawn; -v still ends with the summary.
+grep -q $'\r\|file 1 of' "$work/err" && fail "a progress line in a pipe: $(cat "$work/err")"
+grep -qx "Deleted 2 files, 6 bytes: 2 [a-z ]*" "$work/err" || fail "-v: no summary: $(cat "$work/err")"
 [[ ! -s "$work/out" ]] || fail "--delete wrote to standard output"
 
 fresh
@@ -106,6 +109,40 @@ if chattr +a "$files" 2>/dev/null; then
 else
     echo "SKIP: the refusal through the worker: chattr +a is not supported here" >&2
 fi
+
+# --dry-run changes nothing and needs no terminal: the paths that would go,
+# escaped, one a line on standard output; a refusal known now is exit 2.
+fresh
+run --delete --dry-run -- "$files/a" "$files/line"$'\n'"break"
+[[ $status -eq 0 ]] || fail "--dry-run: exit code $status; $(cat "$work/err")"
+[[ "$(cat "$work/out")" == "$files/a"$'\n'"$files/line\\nbreak" ]] || fail "--dry-run printed: $(cat "$work/out")"
+intact "--dry-run"
+run --delete --dry-run --quiet -- "$files/missing" "$files/a"
+[[ $status -eq 2 && "$(cat "$work/out")" == "$files/a" ]] ||
+    fail "--dry-run of a missing file: exit code $status; $(cat "$work/out")"
+[[ "$(cat "$work/err")" == "tarnex: cannot delete $files/missing: File not found" ]] ||
+    fail "--dry-run --quiet said more than the error: $(cat "$work/err")"
+mkdir -p "$files/tree/sub"
+printf 'x' >"$files/tree/sub/f"
+run --delete -r --dry-run -- "$files/tree"
+[[ $status -eq 0 ]] || fail "--dry-run -r: exit code $status; $(cat "$work/err")"
+[[ "$(sort "$work/out")" == "$(printf '%s\n' "$files/tree" "$files/tree/sub" "$files/tree/sub/f" | sort)" ]] ||
+    fail "--dry-run -r printed: $(cat "$work/out")"
+grep -q "and everything in it: 1 file in 2 folders" "$work/err" || fail "--dry-run -r: no totals: $(cat "$work/err")"
+[[ -e "$files/tree/sub/f" ]] || fail "--dry-run -r deleted something"
+rm -rf "$files/tree"
+intact "--dry-run -r"
+# A quiet run says nothing when all goes well.
+run --delete --yes --quiet -- "$files/a"
+[[ $status -eq 0 && ! -s "$work/err" && ! -e "$files/a" ]] ||
+    fail "--quiet: exit code $status; $(cat "$work/err")"
+for bad in "--dry-run $files/-v" "--quiet $files/-v" "--delete -q -v $files/-v" \
+    "--delete --dry-run --report=- $files/-v" "--json --delete $files/-v"; do
+    # shellcheck disable=SC2086
+    run $bad
+    [[ $status -eq 2 && $(wc -l <"$work/err") -eq 2 ]] || fail "$bad: exit code $status; $(cat "$work/err")"
+done
+[[ "$(cat "$files/-v")" == two ]] || fail "a usage mistake touched a file"
 
 # On a terminal it asks once, with the names escaped as the window shows them.
 ask() {

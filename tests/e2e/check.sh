@@ -37,6 +37,20 @@ if grep -v -E "^$work/linked: (cannot-delete|copy-on-write|shared-extents|networ
     fail "a line of another form"
 fi
 [[ ! -s "$work/err" ]] || fail "stderr: $(cat "$work/err")"
+# As the confirmation tells it: the other name is named, and where both
+# names are checked, a delete of them leaves none, so it is no finding.
+grep -qF "The other name in this directory is other-name." "$work/out" ||
+    fail "the other name is not named: $(cat "$work/out")"
+run "$work/linked" "$work/./other-name"
+grep -q ": hard-link: " "$work/out" && fail "both names checked, still a hard-link line: $(cat "$work/out")"
+
+# A throwaway name with no record: what it may be, and how to finish it.
+echo "half" >"$work/~"
+run "$work/~"
+[[ $code -eq 1 ]] || fail "a leftover: exit $code"
+grep -q "^$work/~: leftover: .*interrupted delete.*\"tarnex --delete\"" "$work/out" ||
+    fail "no leftover line: $(cat "$work/out")"
+rm "$work/~"
 
 run "$work/missing" "$work/linked"
 [[ $code -eq 2 ]] || fail "a missing file: exit $code"

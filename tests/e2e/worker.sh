@@ -107,11 +107,25 @@ scenario() {
             app_pid=""
             [[ $status -eq 1 ]] || fail "$name: --delete ended with $status after its worker was killed"
             [[ "$(ls -A "$dir")" == *"~"* ]] || fail "$name: the killed worker left no \"~\""
+            grep -q 'partly overwritten: "tarnex --resume" finishes it' "$work/cli.err" ||
+                fail "$name: the message does not say how to finish it: $(cat "$work/cli.err")"
             status=0
-            "$program" --resume >"$work/resume.out" 2>"$work/resume.err" </dev/null || status=$?
+            "$program" --check "$dir/~" >"$work/check.out" 2>&1 </dev/null || status=$?
+            [[ $status -eq 1 ]] && grep -q "^$dir/~: leftover: .*\"tarnex --resume\" finishes" "$work/check.out" ||
+                fail "$name: --check of the leftover: $status $(cat "$work/check.out")"
+            status=0
+            # The JSON form here; the power cut below reads the sentences.
+            "$program" --resume --json >"$work/resume.out" 2>"$work/resume.err" </dev/null || status=$?
             [[ $status -eq 0 ]] || fail "$name: --resume ended with $status: $(cat "$work/resume.out" "$work/resume.err")"
-            [[ "$(cat "$work/resume.out")" == "$dir/~: finished" ]] ||
-                fail "$name: --resume says: $(cat "$work/resume.out")"
+            python3 - "$work/resume.out" "$dir/~" <<'PYTHON' || fail "$name: --resume --json says: $(cat "$work/resume.out")"
+import base64, json, os, sys
+lines = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+assert len(lines) == 1, lines
+line = lines[0]
+assert base64.b64decode(line["path_base64"]) == os.fsencode(sys.argv[2]), line
+assert line["outcome"] == {"status": "finished"}, line
+assert line["size"] == 200 * 1024 * 1024 and 0 <= line["done"] < line["size"], line
+PYTHON
             [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
             ;;
         cli-power-cut)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/delete_journal.h"
 #include "tests/core/scratch_mounts.h"
 #include "ui/text.h"
 
@@ -46,9 +47,12 @@ class CheckCommandTest : public ::testing::Test {
     std::ostringstream out_, err_;
 };
 
-const std::string kOneOtherName =
-    ": hard-link: This file has 1 other name: its contents are destroyed there too, and that "
-    "name is left as an empty file.\n";
+// The finding names the other name, as the confirmation does.
+std::string OneOtherName(const std::string& other) {
+    return ": hard-link: This file has 1 other name: its contents are destroyed there too, and "
+           "that name is left as an empty file. The other name in this directory is " +
+           other + ".\n";
+}
 
 TEST_F(CheckCommandTest, PrintsOkOrOneLinePerFindingWithTheExitCode) {
     WriteFile(root_ / "plain", "x");
@@ -63,10 +67,29 @@ TEST_F(CheckCommandTest, PrintsOkOrOneLinePerFindingWithTheExitCode) {
     EXPECT_EQ(err_.str(), "");
 
     EXPECT_EQ(Run({plain, linked}), 1);
-    EXPECT_EQ(out_.str(), plain + ": ok\n" + linked + kOneOtherName + linked +
-                              ": attributes: This file has extended attributes (user.origin): "
-                              "they are not overwritten.\n");
+    const std::string attributes =
+        ": attributes: This file has extended attributes (user.origin): they are not "
+        "overwritten.\n";
+    EXPECT_EQ(out_.str(), plain + ": ok\n" + linked + OneOtherName("other-name") + linked +
+                              attributes);
     EXPECT_EQ(err_.str(), "");
+    // Both names checked, however spelled: deleting them leaves no name, so
+    // there is nothing to tell of it, as in the confirmation.
+    EXPECT_EQ(Run({linked, (root_ / "." / "other-name").string()}), 1);
+    EXPECT_EQ(out_.str(), linked + attributes + root_.string() + "/./other-name" + attributes);
+    fs::remove(root_ / "other-name");
+
+    // A throwaway name the journal has no record of: what it may be, and
+    // how to finish it.
+    const std::string leftover = root_ / "~";
+    WriteFile(leftover, "x");
+    const DeleteJournal journal(mounts_.dir() / "journal");
+    out_.str("");
+    EXPECT_EQ(RunStorageCheck({leftover}, out_, err_, options_, &journal), 1);
+    EXPECT_EQ(out_.str().rfind(leftover + ": leftover: ", 0), 0u) << out_.str();
+    EXPECT_NE(out_.str().find("(\"tarnex --delete\") finishes that delete"), std::string::npos)
+        << out_.str();
+    fs::remove(leftover);
 
     // A path that cannot be examined: exit 2, and the paths after it are checked.
     const std::string missing = root_ / "missing";
@@ -104,7 +127,7 @@ TEST_F(CheckCommandTest, NamesAreShownAsTheWindowShowsThem) {
 
         fs::create_hard_link(file, root_ / "second");
         EXPECT_EQ(Run({file}), 1);
-        EXPECT_EQ(out_.str(), Shown(file) + kOneOtherName);
+        EXPECT_EQ(out_.str(), Shown(file) + OneOtherName("second"));
         fs::remove(root_ / "second");
 
         fs::remove(file);
