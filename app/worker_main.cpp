@@ -363,6 +363,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     // One for the run: what belongs to a device is looked up once.
     StorageChecker checker;
     StorageFactsCache storage;
+    verify.storage_facts = &storage;
+    verify.checker = &checker;
     const DeleteJournal journal;
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;

@@ -196,6 +196,10 @@ class StorageChecker {
     };
     std::vector<Result> CheckAll(const std::vector<std::string>& paths);
 
+    // JournalsData for the file open on `fd`, with the run's mount table
+    // and device facts rather than read again for each file.
+    bool JournalsData(int fd);
+
   private:
     struct Cache;
     std::unique_ptr<Cache> cache_;
