@@ -364,6 +364,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     // check and the records alike.
     StorageChecker checker;
     StorageFactsCache& storage = checker.facts();
+    verify.storage_facts = &storage;
+    verify.checker = &checker;
     const DeleteJournal journal;
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;

@@ -26,6 +26,10 @@ constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
 // the device and the flush at the end is short. Each step's writeback runs
 // while the next step is written, which keeps the device busy throughout.
 constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
+// Within a step writeback is started every few megabytes, so that the device
+// is already writing the start of a file smaller than a step while the rest
+// is still being copied into the cache.
+constexpr std::uint64_t kWritebackStart = 4ull * 1024 * 1024;
 
 // Whether the renames are made durable before the pass (kLongPass), a
 // decision of its own: a long pass lasts long enough (several milliseconds
@@ -34,7 +38,8 @@ constexpr std::uint64_t kFlushStep = 64ull * 1024 * 1024;
 // makes everything durable at once, and an early sync would only add a
 // journal commit to the fixed cost of every small delete.
 
-static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0,
+static_assert(kWriteSize % kFillBlockSize == 0 && kFlushStep % kWriteSize == 0 &&
+                  kWritebackStart % kWriteSize == 0 && kFlushStep % kWritebackStart == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
 
 void Check(int error, const char* operation) {
@@ -164,8 +169,13 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
         }
         while (written < data_end) {
             const std::uint64_t step_start = written;
-            WriteAll(files, fd, pattern, written, std::min(data_end, written + kFlushStep),
-                     started);
+            const std::uint64_t step_end = std::min(data_end, written + kFlushStep);
+            while (written < step_end) {
+                const std::uint64_t piece_start = written;
+                WriteAll(files, fd, pattern, written, std::min(step_end, written + kWritebackStart),
+                         started);
+                Check(write_back.PieceWritten({piece_start, written}), write_back.failed_call());
+            }
             ByteRange done;
             Check(write_back.StepWritten({step_start, written}, done), write_back.failed_call());
             if (done.size() > 0) {

@@ -930,6 +930,15 @@ std::vector<Finding> StorageChecker::Check(const fs::path& path) {
     return cache_->CheckEntry(dir.get(), nullptr, entry);
 }
 
+bool StorageChecker::JournalsData(int fd) {
+    FileStatus status;
+    const Mount* mount = StatusOf(fd, status) == 0 ? cache_->MountOf(fd, status) : nullptr;
+    if (!IsExt(mount)) {
+        return mount == nullptr ? tarnex::JournalsData(fd, cache_->options()) : false;
+    }
+    return DataJournalled(*mount, &cache_->FactsOf(status.device, mount), InodeFlags(fd));
+}
+
 std::vector<StorageChecker::Result> StorageChecker::CheckAll(
     const std::vector<std::string>& paths) {
     std::vector<Result> results(paths.size());

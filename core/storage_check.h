@@ -131,6 +131,9 @@ class StorageChecker {
     // The run's device facts, for what a record of each file says of its
     // storage: one cache for the check and the records.
     StorageFactsCache& facts();
+    // JournalsData for the file open on `fd`, with the run's mount table
+    // and device facts rather than read again for each file.
+    bool JournalsData(int fd);
 
   private:
     struct Cache;

@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "core/delete_journal.h"
 #include "core/device_identity.h"
@@ -135,9 +137,63 @@ bool PlaceUnknown(VerifyReason reason) {
            reason == VerifyReason::kDelayedAllocation;
 }
 
+// A device the process may not open stays so for its run: the refusal is
+// remembered rather than met again for every file on it.
 int OpenDeviceDirect(const std::filesystem::path& device, int& fd) {
+    static std::mutex mutex;
+    static std::map<std::string, int> refused;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = refused.find(device.native()); found != refused.end())
+            return found->second;
+    }
     fd = ::open(device.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC | O_NOCTTY);
-    return fd >= 0 ? 0 : errno;
+    if (fd >= 0)
+        return 0;
+    const int error = errno;
+    if (error == EACCES || error == EPERM) {
+        const std::lock_guard lock(mutex);
+        refused.emplace(device.native(), error);
+    }
+    return error;
+}
+
+// The aligned buffer direct reads land in: one per thread for the run,
+// grown to the largest alignment asked for, so that deleting many small
+// files maps no fresh megabyte for each.
+std::uint8_t* ReadBuffer(std::size_t alignment, std::size_t bytes) {
+    struct Free {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    thread_local std::unique_ptr<std::uint8_t, Free> buffer;
+    thread_local std::size_t buffer_alignment = 0;
+    thread_local std::size_t buffer_bytes = 0;
+    if (!buffer || buffer_alignment < alignment || buffer_alignment % alignment != 0 ||
+        buffer_bytes < bytes) {
+        buffer.reset();
+        void* memory = nullptr;
+        if (::posix_memalign(&memory, alignment, bytes) != 0)
+            return nullptr;
+        buffer.reset(static_cast<std::uint8_t*>(memory));
+        buffer_alignment = alignment;
+        buffer_bytes = bytes;
+    }
+    return buffer.get();
+}
+
+// The node of the block device `device` under the file open on `fd`: from
+// the run's facts where it has them and they still name that device, else
+// from sysfs.
+std::optional<std::filesystem::path> DeviceNode(int fd, dev_t device,
+                                                const VerifyOptions& options) {
+    if (options.storage_facts != nullptr) {
+        const std::string node = options.storage_facts->Of(fd).device.node;
+        struct stat st {};
+        if (!node.empty() && ::stat(node.c_str(), &st) == 0 && S_ISBLK(st.st_mode) &&
+            st.st_rdev == device)
+            return std::filesystem::path(node);
+    }
+    return BlockDeviceNode(device, options.sysfs_root, options.dev_root);
 }
 
 // Reads pieces with O_DIRECT, each from where the read finds it, and counts
@@ -147,19 +203,14 @@ class PatternReader {
   public:
     static constexpr std::size_t kChunk = 1 << 20;
 
-    PatternReader(const FillBlock& block, std::size_t alignment) : alignment_(alignment) {
-        pattern_.resize(kChunk + kFillBlockSize);
-        for (std::size_t i = 0; i < pattern_.size(); ++i)
-            pattern_[i] = block[i % kFillBlockSize];
-        void* memory = nullptr;
-        if (::posix_memalign(&memory, alignment_, kChunk + 2 * alignment_) == 0)
-            buffer_.reset(static_cast<std::uint8_t*>(memory));
-    }
+    // Holds `block` by reference: it outlives the reader.
+    PatternReader(const FillBlock& block, std::size_t alignment)
+        : block_(block), alignment_(alignment), buffer_(ReadBuffer(alignment, kChunk + 2 * alignment)) {}
 
     // The file's bytes [logical, logical + length), found at `offset` of `fd`.
     // A read that ends early counts what it did not return as not overwritten.
     int Check(int fd, std::uint64_t offset, std::uint64_t logical, std::uint64_t length) {
-        if (!buffer_)
+        if (buffer_ == nullptr)
             return ENOMEM;
         while (length > 0) {
             const std::size_t count =
@@ -171,13 +222,13 @@ class PatternReader {
             // device; a second read from there would not be aligned.
             ssize_t n = -1;
             if (const int error = posix::RetryOnInterrupt([&] {
-                    return n = ::pread(fd, buffer_.get(), span, static_cast<off_t>(start));
+                    return n = ::pread(fd, buffer_, span, static_cast<off_t>(start));
                 })) {
                 return error;
             }
             const auto got = static_cast<std::size_t>(n);
             const std::size_t usable = got > lead ? std::min(got - lead, count) : 0;
-            mismatched_ += Differences(buffer_.get() + lead, logical, usable) + (count - usable);
+            mismatched_ += Differences(buffer_ + lead, logical, usable) + (count - usable);
             checked_ += count;
             offset += count;
             logical += count;
@@ -190,22 +241,27 @@ class PatternReader {
     std::uint64_t mismatched() const { return mismatched_; }
 
   private:
+    // Compared with the block itself, a run of it at a time: no pattern is
+    // built to compare with.
     std::uint64_t Differences(const std::uint8_t* data, std::uint64_t logical, std::size_t count) {
-        const std::uint8_t* expected = pattern_.data() + logical % kFillBlockSize;
-        if (std::memcmp(data, expected, count) == 0)
-            return 0;
         std::uint64_t differing = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            differing += data[i] != expected[i];
+        std::size_t phase = static_cast<std::size_t>(logical % kFillBlockSize);
+        for (std::size_t done = 0; done < count;) {
+            const std::size_t run = std::min(kFillBlockSize - phase, count - done);
+            const std::uint8_t* expected = block_.data() + phase;
+            if (std::memcmp(data + done, expected, run) != 0) {
+                for (std::size_t i = 0; i < run; ++i)
+                    differing += data[done + i] != expected[i];
+            }
+            done += run;
+            phase = 0;
+        }
         return differing;
     }
 
-    struct Free {
-        void operator()(std::uint8_t* p) const { std::free(p); }
-    };
+    const FillBlock& block_;
     std::size_t alignment_;
-    std::vector<std::uint8_t> pattern_;
-    std::unique_ptr<std::uint8_t, Free> buffer_;
+    std::uint8_t* buffer_;
     std::uint64_t checked_ = 0;
     std::uint64_t mismatched_ = 0;
 };
@@ -430,10 +486,10 @@ std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
 
 // The old blocks read through the file, past its cache.
 Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<SamplePiece>& pieces,
-                             Doubt doubt) {
+                             Doubt doubt, StorageChecker* checker) {
     // A data-journalled file's direct reads are buffered ones, served from
     // the cache while its data wait in the journal.
-    if (JournalsData(fd))
+    if (checker != nullptr ? checker->JournalsData(fd) : JournalsData(fd))
         doubt = {VerifyReason::kJournalledData, 0};
     // The block map says the file's blocks are the old ones; what the drive
     // returns for them through the file is then what the old blocks hold.
@@ -739,7 +795,7 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
     std::optional<std::filesystem::path> node;
     int device_error = 0;
     if (device_readable_fs_ && !encrypted && !PlaceUnknown(problem)) {
-        node = BlockDeviceNode(device_, options_.sysfs_root, options_.dev_root);
+        node = DeviceNode(fd, device_, options_);
         if (node) {
             if (auto read = ReadOnDevice(*node, options_.open_device, images, block, old_data,
                                          pieces, problem, doubt, device_error)) {
@@ -758,7 +814,7 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_ = ReadBackDecrypted(fd, block, pieces, doubt);
         return;
     }
-    result_ = ReadThroughFile(fd, block, pieces, doubt);
+    result_ = ReadThroughFile(fd, block, pieces, doubt, options_.checker);
     if (result_.method == VerifyMethod::kFile) {
         result_.device = node.value_or(std::filesystem::path());
         if (result_.error == 0)

@@ -17,6 +17,9 @@
 
 namespace tarnex {
 
+class StorageChecker;
+class StorageFactsCache;
+
 enum class VerifyMode {
     kSample,  // a part of the data, as SamplePieces chooses it
     kFull,    // every byte
@@ -102,6 +105,11 @@ struct VerifyOptions {
     DeviceOpener open_device;
     std::filesystem::path sysfs_root = "/sys";
     std::filesystem::path dev_root = "/dev";
+    // A run's lookups, where it has them: the device under each file and
+    // how its file system journals are then found once per device, not
+    // once per file. Neither is used by two threads at once.
+    StorageFactsCache* storage_facts = nullptr;
+    StorageChecker* checker = nullptr;
 };
 
 // The most a sample reads of one file.

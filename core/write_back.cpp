@@ -39,6 +39,18 @@ int WriteBack::StepWritten(ByteRange step, ByteRange& done) {
     return error;
 }
 
+int WriteBack::PieceWritten(ByteRange piece) {
+    if (ranges_unsupported_ || piece.size() == 0) {
+        return 0;
+    }
+    const int error = files_->StartWriteback(fd_, piece.start, piece.size());
+    if (IsUnsupported(error)) {
+        ranges_unsupported_ = true;
+        return 0;
+    }
+    return error == 0 ? 0 : Fail(error, "sync_file_range");
+}
+
 int WriteBack::StartThenWait(ByteRange step) {
     if (!ranges_unsupported_) {
         const int error = files_->StartWriteback(fd_, step.start, step.size());

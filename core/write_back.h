@@ -32,6 +32,12 @@ class WriteBack {
     // empty where there was no step before.
     int StepWritten(ByteRange step, ByteRange& done);
 
+    // A piece of the step under way has just been written: its writeback
+    // starts now rather than at the step's end, so that a step of many
+    // pieces is on its way to the device while the rest is written.
+    // Returns 0 or the errno of failed_call().
+    int PieceWritten(ByteRange piece);
+
     // Flushes everything written, up to `end`, to the device and its cache
     // and drops the last step; `done` is what this flush took there: from
     // the start of the step still pending (or of what no step has counted).

@@ -1,20 +1,28 @@
-// Times SecureDelete against the tools a user would pick instead: one plain
-// overwrite pass with a flush (dd), and shred's single pass with removal.
-// The three alternate over several rounds so that drift in the device's speed
-// hits them all alike; the medians and their ratios are printed, with how far
-// each one made the page cache grow.
+// Times `tarnex --delete -y`, the program as a user runs it (the storage
+// check, the worker, the verification and the journal included), against
+// the tools a user would pick instead and against the device's limit. The
+// methods alternate over the rounds so that drift in the device's speed hits
+// them all alike; the medians, their ratios, the goals and each one's peak
+// memory are printed, with the machine's load.
 //
-//   tarnex_delete_bench [--size-mib N] [--rounds R] [--dir DIR]
+//   tarnex_delete_bench [--size-mib N] [--split K] [--rounds R] [--dir DIR] [--program PATH]
+//
+// One file of N MiB (1024 by default) against `dd oflag=direct` of as much
+// over it (the device's limit) and `shred -n1 -u`; then the same N MiB as K
+// files (64 by default, 0 skips it) in one run, against the one file.
+//
 //   tarnex_delete_bench --small-files N [--file-kib K] [--rounds R] [--dir DIR]
 //
-// The second form deletes N files of 4 KiB and of 64 KiB (or of K KiB) per
-// method and round and prints the per-file medians, against one shred over
-// all the files, dd with rm and, where installed, one srm.
+// N files of 4 KiB and of 64 KiB (or of K KiB) per method and round, per-file
+// medians: one tarnex, one `shred -n1 -u`, one `srm -llz` (where installed)
+// and one `rm` over all the files, as a user runs each.
 //
 //   tarnex_delete_bench --verification 1 [--size-mib N] [--rounds R] [--dir DIR]
 //
-// The third form prints what verifying the overwrite adds to the delete of a
-// large file.
+// What verifying the overwrite adds: `--verify=none`, the default sample and
+// `--verify=full` of one file of N MiB.
+//
+// --program times another build of the program, for a before and after.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,46 +40,18 @@
 #include <thread>
 #include <vector>
 
-#include "core/secure_delete.h"
-#include "core/verification.h"
-#include "tests/core/scratch_mounts.h"
+#include "bench/core/bench_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a command without a shell, so no path is ever parsed as shell text;
-// its output and messages are discarded.
-void RunCommand(const std::vector<std::string>& args) {
-    if (tarnex::testing::RunProgram(args) != 0)
-        throw std::runtime_error(args[0] + " failed");
-}
-
-// A file of real (non-zero) data, flushed and dropped from the page cache,
-// so every method starts from the same disk state with nothing cached.
-void MakeFile(const fs::path& path, std::uint64_t mib, std::uint64_t extra_bytes = 0) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw std::runtime_error("open " + path.string() + ": " + std::strerror(errno));
-    std::vector<char> chunk(1 << 20, 'S');
-    auto write_bytes = [&](std::size_t count) {
-        if (::write(fd, chunk.data(), count) != static_cast<ssize_t>(count)) {
-            throw std::runtime_error(std::string("write: ") + std::strerror(errno));
-        }
-    };
-    for (std::uint64_t i = 0; i < mib; ++i)
-        write_bytes(chunk.size());
-    if (extra_bytes > 0)
-        write_bytes(extra_bytes);
-    if (::fsync(fd) != 0 || ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0 ||
-        ::close(fd) != 0) {
-        throw std::runtime_error(std::string("fsync/close: ") + std::strerror(errno));
-    }
-}
+using tarnex::bench::Median;
+using tarnex::bench::ProcessRun;
+using tarnex::bench::TimedRun;
 
 // The mount options of the file system holding `dir`: with "discard" every
-// erase waits for the device to trim the freed blocks, which the plain pass
-// never pays.
+// erase waits for the device to trim the freed blocks, which the bare pass
+// of dd never pays.
 std::string MountOptions(const fs::path& dir) {
     std::ifstream mounts("/proc/mounts");
     const std::string target = fs::canonical(dir).string();
@@ -83,21 +63,10 @@ std::string MountOptions(const fs::path& dir) {
                                target[mount_point.size()] == '/');
         if (contains && mount_point.size() >= best_point.size()) {
             best_point = mount_point;
-            best_options = type + " " + options;
+            best_options = device + " " + type + " " + options;
         }
     }
     return best_options.empty() ? "unknown" : best_options;
-}
-
-bool Discards(const std::string& mount_options) {
-    std::string options = mount_options.substr(mount_options.find(' ') + 1);
-    for (std::size_t at = 0; at <= options.size();) {
-        const std::size_t comma = std::min(options.find(',', at), options.size());
-        if (options.compare(at, comma - at, "discard") == 0)
-            return true;
-        at = comma + 1;
-    }
-    return false;
 }
 
 // A file of `size` bytes whose only data is 4 KiB at its start; the rest is a hole.
@@ -110,18 +79,6 @@ void MakeSparseFile(const fs::path& path, std::uint64_t size) {
         ::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
         throw std::runtime_error(std::string("sparse file: ") + std::strerror(errno));
     }
-}
-
-bool OnPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (std::size_t at = 0; at <= dirs.size();) {
-        const std::size_t colon = std::min(dirs.find(':', at), dirs.size());
-        if (::access((dirs.substr(at, colon - at) + "/" + tool).c_str(), X_OK) == 0)
-            return true;
-        at = colon + 1;
-    }
-    return false;
 }
 
 // Cached and Dirty from /proc/meminfo, in KiB.
@@ -172,162 +129,196 @@ CacheUse PeakCacheGrowth(const std::function<void()>& work) {
     return {peak.cached - before.cached, peak.dirty - before.dirty};
 }
 
-double Seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Cutting a file alone: on a file system mounted with discard this is where
-// the freed blocks are trimmed, a cost an erase with rm pays just the same.
-double TruncateSeconds(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("open " + file.string() + ": " + std::strerror(errno));
-    const double seconds = Seconds([&] {
-        if (::ftruncate(fd, 0) != 0)
-            throw std::runtime_error(std::string("ftruncate: ") + std::strerror(errno));
-    });
-    ::close(fd);
-    return seconds;
-}
-
 struct Options {
     std::uint64_t mib = 1024;
+    int split = 64;
     int rounds = 5;
     int small_files = 0;
     bool verification = false;
     std::vector<std::uint64_t> small_kib = {4, 64};
     fs::path dir = fs::temp_directory_path();
+    std::string program = TARNEX_PROGRAM;
 };
 
-// Many small files: what counts there is the fixed cost per file. Each tool
-// is run as a user runs it over a batch: tarnex in one process, as the
-// window does, shred and srm once over all the files; dd has no batch form,
-// so a user runs it once per file and removes the files with one rm.
-void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t file_bytes) {
-    using Files = std::vector<fs::path>;
-    struct Method {
-        std::string name;
-        std::function<void(const Files&)> run;
-        std::vector<double> times;  // per file, one for each round
-    };
-    auto with_files = [](std::vector<std::string> args, const Files& files) {
-        for (const auto& f : files)
-            args.push_back(f.string());
-        return args;
-    };
-    std::vector<Method> methods = {
-        {"tarnex SecureDelete",
-         [](const Files& files) {
-             for (const auto& f : files)
-                 tarnex::SecureDelete(f);
-         },
-         {}},
-        {"shred -n1 -u FILES...",
-         [&](const Files& files) {
-             RunCommand(with_files({"shred", "-n1", "-u"}, files));
-         },
-         {}},
-        {"dd + fdatasync each, rm FILES...",
-         [&](const Files& files) {
-             for (const auto& f : files) {
-                 RunCommand({"dd", "if=/dev/zero", "of=" + f.string(),
-                             "bs=" + std::to_string(file_bytes), "count=1",
-                             "conv=notrunc,fdatasync", "status=none"});
-             }
-             RunCommand(with_files({"rm", "-f"}, files));
-         },
-         {}},
-    };
-    if (OnPath("srm")) {
-        // -ll: one pass only, the closest srm comes to the others.
-        methods.push_back({"srm -ll FILES...",
-                           [&](const Files& files) {
-                               RunCommand(with_files({"srm", "-ll"}, files));
-                           },
-                           {}});
+using Files = std::vector<fs::path>;
+
+std::vector<std::string> WithFiles(std::vector<std::string> args, const Files& files) {
+    for (const auto& f : files)
+        args.push_back(f.string());
+    return args;
+}
+
+// One tool's figures over the rounds.
+struct Method {
+    std::string name;
+    std::vector<std::string> command;  // the files' paths go last
+    std::vector<double> ms;
+    long max_rss_kib = 0;
+    std::vector<double> cached_mib;
+    std::vector<double> dirty_mib;
+
+    ProcessRun Run(const Files& files) {
+        CacheUse growth;
+        ProcessRun run;
+        growth = PeakCacheGrowth([&] { run = TimedRun(WithFiles(command, files)); });
+        ms.push_back(run.ms);
+        max_rss_kib = std::max(max_rss_kib, run.max_rss_kib);
+        cached_mib.push_back(growth.cached / 1024.0);
+        dirty_mib.push_back(growth.dirty / 1024.0);
+        return run;
     }
+};
+
+void ExpectGone(const Method& m, const Files& files) {
+    for (const auto& f : files) {
+        if (fs::exists(f))
+            throw std::runtime_error(m.name + " left " + f.string() + " behind");
+    }
+}
+
+void PrintHeader(const char* what, const Options& options) {
+    std::printf("%s, %d rounds, in %s (%s), load %.2f\n", what, options.rounds,
+                options.dir.c_str(), MountOptions(options.dir).c_str(),
+                tarnex::bench::LoadAverage());
+}
+
+// Many small files: what counts there is the fixed cost per file. Each tool
+// is run once over the batch, as a user runs it.
+void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t file_bytes) {
+    std::vector<Method> methods = {
+        {"tarnex --delete -y FILES", {options.program, "--delete", "-y"}, {}, 0, {}, {}},
+        {"shred -n1 -u FILES", {"shred", "-n1", "-u"}, {}, 0, {}, {}},
+    };
+    const bool srm = tarnex::bench::OnPath("srm");
+    // -llz: one pass of zeros, the closest srm comes to the others.
+    if (srm)
+        methods.push_back({"srm -llz FILES", {"srm", "-llz"}, {}, 0, {}, {}});
+    methods.push_back({"rm -f FILES", {"rm", "-f"}, {}, 0, {}, {}});
     for (int round = 0; round < options.rounds; ++round) {
         for (auto& m : methods) {
             Files files;
             for (int i = 0; i < options.small_files; ++i) {
                 files.push_back(work / ("small-" + std::to_string(i)));
-                MakeFile(files.back(), 0, file_bytes);
+                tarnex::bench::MakeFile(files.back(), file_bytes);
             }
-            m.times.push_back(Seconds([&] { m.run(files); }) / options.small_files);
+            m.Run(files);
+            ExpectGone(m, files);
         }
     }
-    std::printf("%d files of %llu KiB per method and round, %d rounds, in %s (%s)\n",
-                options.small_files, static_cast<unsigned long long>(file_bytes / 1024),
-                options.rounds, options.dir.c_str(), MountOptions(options.dir).c_str());
-    const double ours = Median(methods[0].times);
+    const std::string what = std::to_string(options.small_files) + " files of " +
+                             std::to_string(file_bytes / 1024) + " KiB per method and round";
+    PrintHeader(what.c_str(), options);
+    const double ours = Median(methods[0].ms) / options.small_files;
     for (const auto& m : methods) {
-        const double median = Median(m.times);
-        std::printf("%-32s median per file %7.3f ms  ratio tarnex / it %.3f\n", m.name.c_str(),
-                    median * 1e3, ours / median);
+        const double per_file = Median(m.ms) / options.small_files;
+        std::printf("  %-26s %8.3f ms a file  tarnex / it %6.2f  peak memory %6.1f MiB\n",
+                    m.name.c_str(), per_file, ours / per_file, m.max_rss_kib / 1024.0);
     }
-    std::printf("goal: tarnex / shred -n1 -u <= 0.60\n");
+    if (!srm)
+        std::printf("  %-26s not installed\n", "srm -llz FILES");
+    std::printf("  goal: tarnex / shred -n1 -u <= 0.60 (now %.2f), tarnex / srm -llz <= 1.00 (%s)\n",
+                ours / (Median(methods[1].ms) / options.small_files),
+                srm ? (std::to_string(ours / (Median(methods[2].ms) / options.small_files))
+                           .substr(0, 4) + " now")
+                          .c_str()
+                    : "srm not installed");
 }
 
-// What the verification adds: the same delete unverified, with the default
-// sample, and reading everything back, alternating in each round. The read
-// goes to the device where the process may open it, else through the file.
+void PrintLarge(const Method& m, std::uint64_t mib) {
+    const double seconds = Median(m.ms) / 1e3;
+    std::printf(
+        "  %-40s %7.3f s %7.1f MiB/s  peak memory %6.1f MiB  page cache growth: Cached %+7.1f "
+        "MiB, Dirty %+7.1f MiB\n",
+        m.name.c_str(), seconds, mib / seconds, m.max_rss_kib / 1024.0, Median(m.cached_mib),
+        Median(m.dirty_mib));
+}
+
+// One large file, beside the device's limit; then as much in many files.
+void RunLargeFile(const Options& options, const fs::path& work) {
+    const std::uint64_t mib = options.mib;
+    const fs::path file = work / "victim";
+    Method ours{"tarnex --delete -y FILE", {options.program, "--delete", "-y"}, {}, 0, {}, {}};
+    Method limit{"dd oflag=direct conv=notrunc,fdatasync",
+                 {"dd", "if=/dev/zero", "bs=1M", "count=" + std::to_string(mib), "oflag=direct",
+                  "conv=notrunc,fdatasync", "status=none"},
+                 {}, 0, {}, {}};
+    Method shred{"shred -n1 -u FILE", {"shred", "-n1", "-u"}, {}, 0, {}, {}};
+    Method split{"tarnex --delete -y " + std::to_string(options.split) + " FILES",
+                 {options.program, "--delete", "-y"}, {}, 0, {}, {}};
+    Method sparse{"tarnex, 2 GiB sparse with 4 KiB of data",
+                  {options.program, "--delete", "-y"}, {}, 0, {}, {}};
+    std::vector<double> erase_ms;  // dd leaves its file: the cut and erase rm adds
+    for (int round = 0; round < options.rounds; ++round) {
+        tarnex::bench::MakeFile(file, mib << 20);
+        ours.Run({file});
+        ExpectGone(ours, {file});
+        tarnex::bench::MakeFile(file, mib << 20);
+        limit.command.push_back("of=" + file.string());
+        limit.Run({});
+        limit.command.pop_back();
+        erase_ms.push_back(TimedRun({"rm", "-f", file.string()}).ms);
+        tarnex::bench::MakeFile(file, mib << 20);
+        shred.Run({file});
+        ExpectGone(shred, {file});
+        if (options.split > 0) {
+            Files files;
+            for (int i = 0; i < options.split; ++i) {
+                files.push_back(work / ("part-" + std::to_string(i)));
+                tarnex::bench::MakeFile(files.back(), (mib << 20) / options.split);
+            }
+            split.Run(files);
+            ExpectGone(split, files);
+        }
+        MakeSparseFile(file, 2ull << 30);
+        sparse.Run({file});
+        ExpectGone(sparse, {file});
+    }
+    const std::string what = "file size " + std::to_string(mib) + " MiB (not cached at the start)";
+    PrintHeader(what.c_str(), options);
+    for (const Method* m : {&ours, &limit, &shred})
+        PrintLarge(*m, mib);
+    const double dd = Median(limit.ms);
+    const double rm = Median(erase_ms);
+    std::printf("  rm of dd's file after its pass: %.3f s (on a mount with discard the trim of "
+                "the freed blocks is paid here, by tarnex too)\n",
+                rm / 1e3);
+    std::printf("  goal: tarnex / dd oflag=direct <= 1.10 (now %.2f; against dd + rm %.2f), "
+                "memory flat in the file's size\n",
+                Median(ours.ms) / dd, Median(ours.ms) / (dd + rm));
+    std::printf("  tarnex / shred -n1 -u: %.2f\n", Median(ours.ms) / Median(shred.ms));
+    if (options.split > 0) {
+        PrintLarge(split, mib);
+        std::printf("  goal: %d files / one file <= 1.20 (now %.2f)\n", options.split,
+                    Median(split.ms) / Median(ours.ms));
+    }
+    std::printf("  %-40s %7.3f s  peak memory %6.1f MiB  (goal < 0.1 s)\n", sparse.name.c_str(),
+                Median(sparse.ms) / 1e3, sparse.max_rss_kib / 1024.0);
+}
+
+// What the verification adds to the delete of one large file.
 void RunVerificationCost(const Options& options, const fs::path& work) {
     const fs::path file = work / "victim";
-    struct Method {
-        std::string name;
-        std::function<tarnex::Verification()> run;
-        std::vector<double> times;
-        tarnex::Verification last;
-    };
-    const auto verified = [&](tarnex::VerifyMode mode) {
-        return [&file, mode] {
-            tarnex::VerifyOptions options;
-            options.mode = mode;
-            return tarnex::SecureDeleteVerified(file, options);
-        };
-    };
-    std::vector<Method> methods = {
-        {"tarnex unverified",
-         [&] {
-             tarnex::SecureDelete(file);
-             return tarnex::Verification{};
-         },
-         {},
-         {}},
-        {"tarnex verified (sample)", verified(tarnex::VerifyMode::kSample), {}, {}},
-        {"tarnex verified (full)", verified(tarnex::VerifyMode::kFull), {}, {}},
-    };
+    std::vector<Method> methods;
+    for (const char* mode : {"none", "sample", "full"}) {
+        methods.push_back({std::string("tarnex --delete -y --verify=") + mode,
+                           {options.program, "--delete", "-y", std::string("--verify=") + mode},
+                           {}, 0, {}, {}});
+    }
     for (int round = 0; round < options.rounds; ++round) {
         for (auto& m : methods) {
-            MakeFile(file, options.mib);
-            m.times.push_back(Seconds([&] { m.last = m.run(); }));
+            tarnex::bench::MakeFile(file, options.mib << 20);
+            m.Run({file});
+            ExpectGone(m, {file});
         }
     }
-    std::printf(
-        "verification: file size %llu MiB (not cached at the start), %d rounds, in %s (%s)\n",
-        static_cast<unsigned long long>(options.mib), options.rounds, options.dir.c_str(),
-        MountOptions(options.dir).c_str());
-    const double plain = Median(methods[0].times);
+    const std::string what = "verification: file size " + std::to_string(options.mib) + " MiB";
+    PrintHeader(what.c_str(), options);
+    const double plain = Median(methods[0].ms);
     for (const auto& m : methods) {
-        const double median = Median(m.times);
-        std::printf("%-26s median %7.3f s  ratio it / unverified %.3f", m.name.c_str(), median,
-                    median / plain);
-        if (&m != &methods[0]) {
-            std::printf("  %s by %s, %llu MiB read", tarnex::VerdictName(m.last.verdict).data(),
-                        tarnex::VerifyMethodName(m.last.method).data(),
-                        static_cast<unsigned long long>(m.last.bytes_checked >> 20));
-        }
-        std::printf("\n");
+        PrintLarge(m, options.mib);
+        std::printf("    it / unverified %.3f\n", Median(m.ms) / plain);
     }
-    std::printf("goal: verified (sample) / unverified <= 1.05\n");
+    std::printf("  goal: verified (sample) / unverified <= 1.05\n");
 }
 
 }  // namespace
@@ -338,8 +329,10 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--size-mib")
             options.mib = std::stoull(argv[i + 1]);
+        else if (flag == "--split")
+            options.split = std::stoi(argv[i + 1]);
         else if (flag == "--rounds")
-            options.rounds = std::stoi(argv[i + 1]);
+            options.rounds = std::max(1, std::stoi(argv[i + 1]));
         else if (flag == "--dir")
             options.dir = argv[i + 1];
         else if (flag == "--small-files")
@@ -348,98 +341,30 @@ int main(int argc, char** argv) {
             options.small_kib = {std::stoull(argv[i + 1])};
         else if (flag == "--verification")
             options.verification = std::stoi(argv[i + 1]) != 0;
+        else if (flag == "--program")
+            options.program = argv[i + 1];
         else {
             std::fprintf(stderr,
-                         "usage: %s [--size-mib N] [--rounds R] [--dir DIR] [--small-files N "
-                         "[--file-kib K]] [--verification 1]\n",
+                         "usage: %s [--size-mib N] [--split K] [--rounds R] [--dir DIR] "
+                         "[--small-files N [--file-kib K]] [--verification 1] [--program PATH]\n",
                          argv[0]);
             return 2;
         }
     }
-    const std::uint64_t mib = options.mib;
-    const int rounds = options.rounds;
-    const fs::path& dir = options.dir;
-    const fs::path work = dir / ("tarnex-bench-" + std::to_string(::getpid()));
-    fs::create_directory(work);
-    const fs::path file = work / "victim";
-
-    if (options.verification) {
-        try {
-            RunVerificationCost(options, work);
-            fs::remove_all(work);
-            return 0;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "benchmark failed: %s\n", e.what());
-            fs::remove_all(work);
-            return 1;
-        }
+    if (argc % 2 == 0) {
+        std::fprintf(stderr, "%s: %s wants a value\n", argv[0], argv[argc - 1]);
+        return 2;
     }
-    if (options.small_files > 0) {
-        try {
+    const fs::path work = options.dir / ("tarnex-bench-" + std::to_string(::getpid()));
+    try {
+        fs::create_directory(work);
+        if (options.verification) {
+            RunVerificationCost(options, work);
+        } else if (options.small_files > 0) {
             for (const std::uint64_t kib : options.small_kib)
                 RunSmallFiles(options, work, kib * 1024);
-            fs::remove_all(work);
-            return 0;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "benchmark failed: %s\n", e.what());
-            fs::remove_all(work);
-            return 1;
-        }
-    }
-
-    struct Method {
-        const char* name;
-        std::function<void()> run;
-        std::vector<double> times;
-        std::vector<double> erase_times;
-        std::vector<double> cached_mib;
-        std::vector<double> dirty_mib;
-    };
-    std::vector<Method> methods = {
-        {"tarnex SecureDelete", [&] { tarnex::SecureDelete(file); }, {}, {}, {}, {}},
-        {"dd one pass + fdatasync",
-         [&] {
-             RunCommand({"dd", "if=/dev/zero", "of=" + file.string(), "bs=1M",
-                         "count=" + std::to_string(mib), "conv=notrunc,fdatasync", "status=none"});
-         },
-         {},
-         {},
-         {},
-         {}},
-        {"shred -n1 -u",
-         [&] {
-             RunCommand({"shred", "-n1", "-u", file.string()});
-         },
-         {},
-         {},
-         {},
-         {}},
-    };
-
-    // Only the data of a sparse file is overwritten, so a large file with
-    // little data goes as quickly as a small one.
-    std::vector<double> sparse_times;
-    std::vector<double> small_times;
-    std::vector<double> truncate_times;
-    try {
-        for (int round = 0; round < rounds; ++round) {
-            MakeSparseFile(file, 2ull << 30);
-            sparse_times.push_back(Seconds([&] { tarnex::SecureDelete(file); }));
-            MakeSparseFile(file, 4096);
-            small_times.push_back(Seconds([&] { tarnex::SecureDelete(file); }));
-            for (auto& m : methods) {
-                MakeFile(file, mib);
-                CacheUse growth;
-                m.times.push_back(Seconds([&] { growth = PeakCacheGrowth(m.run); }));
-                m.cached_mib.push_back(growth.cached / 1024.0);
-                m.dirty_mib.push_back(growth.dirty / 1024.0);
-                if (fs::exists(file)) {
-                    // The plain pass leaves its file behind; cutting and
-                    // erasing it are timed apart.
-                    truncate_times.push_back(TruncateSeconds(file));
-                    m.erase_times.push_back(Seconds([&] { fs::remove(file); }));
-                }
-            }
+        } else {
+            RunLargeFile(options, work);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());
@@ -447,36 +372,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::remove_all(work);
-
-    const double ours = Median(methods[0].times);
-    std::printf("file size %llu MiB (not cached at the start), %d rounds, in %s (%s)\n",
-                static_cast<unsigned long long>(mib), rounds, dir.c_str(),
-                MountOptions(dir).c_str());
-    for (const auto& m : methods) {
-        const double median = Median(m.times);
-        std::printf(
-            "%-26s median %7.3f s  %7.1f MiB/s  peak growth: Cached %+8.1f MiB, Dirty %+8.1f MiB\n",
-            m.name, median, mib / median, Median(m.cached_mib), Median(m.dirty_mib));
-    }
-    const double dd = Median(methods[1].times);
-    const double rm = Median(methods[1].erase_times);
-    const double truncate = Median(truncate_times);
-    // On a mount with discard every erase waits for the trim of the freed
-    // blocks; the bare pass never pays it, so there the fair comparison is
-    // the pass with its cut and erase, and the goal moves to that ratio.
-    const bool discard = Discards(MountOptions(dir));
-    std::printf("ratio tarnex / dd one pass : %.3f%s\n", ours / dd,
-                discard ? "" : " (goal <= 1.10)");
-    std::printf("ratio tarnex / (dd one pass + truncate + rm): %.3f%s\n",
-                ours / (dd + truncate + rm),
-                discard ? " (goal <= 1.10 on this discard mount)" : "");
-    std::printf("ratio tarnex / shred -n1 -u: %.3f (goal < 1)\n", ours / Median(methods[2].times));
-    std::printf(
-        "truncate alone after the pass: median %.3f s (%.0f%% of the tarnex delete)%s\n", truncate,
-        100 * truncate / ours,
-        discard ? "; discard trims the freed blocks here, and rm pays it just the same" : "");
-    std::printf(
-        "tarnex 2 GiB sparse, 4 KiB data: median %7.3f s (goal < 0.1 s); 4 KiB file: %.3f s\n",
-        Median(sparse_times), Median(small_times));
     return 0;
 }

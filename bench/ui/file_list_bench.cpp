@@ -19,7 +19,7 @@
 // Usage: tarnex_file_list_bench [--dir DIR] [--rounds N] [--given N]
 //                               [--check-up-to N] [FILES...]
 //        (defaults: a tmpfs such as /dev/shm when there is one, 5 rounds,
-//        30000 given files, the storage check up to 100000 files,
+//        30000 given files, the storage check at every size,
 //        10000 100000 1000000 files)
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -399,7 +399,7 @@ int main(int argc, char** argv) {
     std::string base;
     int rounds = 5;
     int given = 30000;
-    int check_up_to = 100000;
+    int check_up_to = 1000000;
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -438,6 +438,7 @@ int main(int argc, char** argv) {
         int files;
         std::vector<double> select, select_stall, confirm, confirm_stall, after_no, after_no_stall,
             reread_stall, scroll_stall, checked_confirm, checked_stall;
+        long checked_peak_kb = 0;
     };
     std::vector<Steps> steps;
     for (const int files : sizes) {
@@ -445,7 +446,7 @@ int main(int argc, char** argv) {
         RunChild(self, directory, false);  // warm the caches for both sides
         Pipeline(directory);
         std::vector<double> pipeline, startup, reread, stall, peak, pipeline_peak;
-        Steps step{files, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        Steps step{files, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 0};
         for (int round = 0; round < rounds; ++round) {
             Round ours{};
             Run theirs;
@@ -473,12 +474,13 @@ int main(int argc, char** argv) {
             step.scroll_stall.push_back(ours.scroll.stall_ms);
         }
         // The storage check costs the same for every file whatever the
-        // window does; one round of it is enough, and past `check_up_to`
-        // files it would take minutes.
+        // window does; one round of it is enough. --check-up-to leaves it
+        // out above that many files.
         if (files <= check_up_to) {
             const Round checked = RunChild(self, directory, true);
             step.checked_confirm.push_back(checked.confirmation.ms);
             step.checked_stall.push_back(checked.confirmation.stall_ms);
+            step.checked_peak_kb = checked.peak_kb;
         }
         steps.push_back(step);
         std::filesystem::remove_all(directory);
@@ -492,17 +494,21 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nsteps after Ctrl+A (time / longest stall of the window thread, ms):\n");
-    std::printf("%9s | %17s | %17s | %17s | %17s | %8s | %8s\n", "files", "select all",
-                "to confirmation", "checked confirm.", "No to idle", "re-read", "scroll");
+    std::printf("%9s | %17s | %17s | %17s | %10s | %17s | %8s | %8s\n", "files", "select all",
+                "to confirmation", "checked confirm.", "its peak", "No to idle", "re-read",
+                "scroll");
     for (const Steps& step : steps) {
         char checked[32] = "-";
+        char checked_peak[32] = "-";
         if (!step.checked_confirm.empty()) {
             std::snprintf(checked, sizeof checked, "%8.1f/%8.1f", Median(step.checked_confirm),
                           Median(step.checked_stall));
+            std::snprintf(checked_peak, sizeof checked_peak, "%6.1f MiB",
+                          double(step.checked_peak_kb) / 1024);
         }
-        std::printf("%9d | %8.1f/%8.1f | %8.1f/%8.1f | %17s | %8.1f/%8.1f | %8.1f | %8.1f\n",
+        std::printf("%9d | %8.1f/%8.1f | %8.1f/%8.1f | %17s | %10s | %8.1f/%8.1f | %8.1f | %8.1f\n",
                     step.files, Median(step.select), Median(step.select_stall),
-                    Median(step.confirm), Median(step.confirm_stall), checked,
+                    Median(step.confirm), Median(step.confirm_stall), checked, checked_peak,
                     Median(step.after_no), Median(step.after_no_stall), Median(step.reread_stall),
                     Median(step.scroll_stall));
     }
@@ -522,8 +528,9 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(directory);
         std::printf(
             "\n%d given files (tarnex FILE...): opened %.1f ms; Delete to the confirmation "
-            "%.1f ms (stall %.1f ms), with the storage check %.1f ms\n",
-            given, Median(opened), Median(confirm), Median(confirm_stall), checked.confirmation.ms);
+            "%.1f ms (stall %.1f ms), with the storage check %.1f ms; peak memory %.1f MiB\n",
+            given, Median(opened), Median(confirm), Median(confirm_stall), checked.confirmation.ms,
+            double(checked.peak_kb) / 1024);
     }
     std::printf(
         "goals: at 1000000 shown ratio <= 0.70, peak <= 80 MB, no step's stall > 100 ms, "

@@ -1,8 +1,12 @@
 // Deletes the file it is given with the default verification and prints the
 // verdict, method, counts and reason: the verification tests run it as an
-// unprivileged user.
+// unprivileged user. It verifies as the worker does, with the run's lookups
+// of the device and its file system, so that what they remember is tested
+// where the device refuses the user.
 #include <cstdio>
 
+#include "core/storage_check.h"
+#include "core/storage_facts.h"
 #include "core/verification.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +15,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const tarnex::Verification v = tarnex::SecureDeleteVerified(argv[1]);
+        tarnex::StorageChecker checker;
+        tarnex::StorageFactsCache storage_facts;
+        tarnex::VerifyOptions options;
+        options.checker = &checker;
+        options.storage_facts = &storage_facts;
+        const tarnex::Verification v = tarnex::SecureDeleteVerified(argv[1], options);
         std::printf("%s %s %llu %llu %s\n", tarnex::VerdictName(v.verdict).data(),
                     tarnex::VerifyMethodName(v.method).data(),
                     static_cast<unsigned long long>(v.bytes_checked),
