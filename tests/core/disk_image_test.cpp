@@ -70,7 +70,7 @@ const FileSystem kFileSystems[] = {
      64,
      true,
      "with data journalling the old contents also went to the journal, which the overwrite "
-     "does not reach (README: what Tarnex cannot promise)"},
+     "does not reach (the user manual: what Tarnex cannot promise)"},
     {"ext2", "ext2", {"mkfs.ext2", "-q", "-F"}, "", 64, false, ""},
     {"xfs", "xfs", {"mkfs.xfs", "-q", "-f"}, "", 320, false, ""},
 };
