@@ -173,7 +173,7 @@ bool ReadStorage(const std::string_view* words, std::optional<StorageFacts>& sto
 
 // The last of each enum the records carry; a number beyond it is no record.
 constexpr FileState kLastState = FileState::kLostDestroyed;
-constexpr FailureFact kLastFact = FailureFact::kNotTheFileConfirmed;
+constexpr FailureFact kLastFact = FailureFact::kNewEntries;
 constexpr DeleteObstacle kLastObstacle = DeleteObstacle::kNameInTheWay;
 
 // A list of texts as one word: how many, then each as base64 after a colon,

@@ -224,8 +224,15 @@ class FolderDeletion {
         Check(node, files_.StatAt(parent_fd, name, status), "fstatat");
         CheckCounted(parent.status, status, node, Since::kEmptied, "fstatat");
         const std::string throwaway = RenameAside(parent_fd, node, name, 0);
-        Check(node, files_.RemoveDirectoryAt(parent_fd, throwaway), "unlinkat(AT_REMOVEDIR)",
-              FileState::kNamedFirstNotOverwritten, throwaway);
+        const int error = files_.RemoveDirectoryAt(parent_fd, throwaway);
+        if (error == ENOTEMPTY || error == EEXIST) {
+            // Another program filled it since its entries were destroyed.
+            FileError failure = FileErrorFromErrno(error, "unlinkat(AT_REMOVEDIR)");
+            failure.set_fact(FailureFact::kNewEntries);
+            Fail(node, std::move(failure), FileState::kNamedFirstNotOverwritten, throwaway);
+        }
+        Check(node, error, "unlinkat(AT_REMOVEDIR)", FileState::kNamedFirstNotOverwritten,
+              throwaway);
         ++outcome_.folders_removed;
     }
 

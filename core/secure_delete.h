@@ -72,6 +72,7 @@ enum class FailureFact {
     kMountPoint,        // the entry is another mount, whose contents are not the folder's
     kKeptGrowing,       // another program kept writing to the file: it was not cut
     kNotTheFileConfirmed,  // the name holds another file than the one the user confirmed
+    kNewEntries,           // a folder being deleted got new entries from another program
 };
 
 // A failed file operation. what() is the message the user sees (without the

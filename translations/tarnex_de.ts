@@ -1196,6 +1196,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>Unter dem Namen liegt jetzt eine andere Datei als die bestätigte: Ein anderes Programm hat die Datei ersetzt oder verschoben, nachdem das Löschen bestätigt wurde. Was jetzt unter dem Namen liegt, wurde unverändert gelassen.</translation>
     </message>
+    <message>
+        <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
+        <translation>In diesem Ordner sind während des Löschens neue Einträge erschienen: ein anderes Programm hat sie angelegt, und sie blieben mit dem Ordner, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

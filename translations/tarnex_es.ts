@@ -1196,6 +1196,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>El nombre tiene ahora otro archivo distinto del confirmado: otro programa reemplazó o movió el archivo después de que se confirmara el borrado. Lo que tiene ahora el nombre se dejó como estaba.</translation>
     </message>
+    <message>
+        <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
+        <translation>Aparecieron entradas nuevas en esta carpeta mientras se eliminaba: otro programa las puso ahí, y se dejaron como están, con la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -1196,6 +1196,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>Le nom désigne maintenant un autre fichier que celui confirmé&#xa0;: un autre programme a remplacé ou déplacé le fichier après la confirmation de la suppression. Ce que le nom désigne maintenant a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
+        <translation>De nouvelles entrées sont apparues dans ce dossier pendant sa suppression&#xa0;: un autre programme les y a mises, et elles ont été laissées telles quelles, avec le dossier.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

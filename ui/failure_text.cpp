@@ -68,6 +68,10 @@ QString FactReason(const FileError& error) {
                 "now was left as it is.");
         case FailureFact::kCannotDelete:
             return error.refusal() ? RefusalReason(*error.refusal()) : QString();
+        case FailureFact::kNewEntries:
+            return FailureText::tr(
+                "New entries appeared in this folder while it was being deleted: another "
+                "program put them there, and they were left as they are, with the folder.");
         case FailureFact::kMountPoint:
             return FailureText::tr(
                 "Something is mounted on this name (another file system, or a bind mount of a "

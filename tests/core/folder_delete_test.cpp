@@ -362,6 +362,17 @@ TEST_F(FolderDeleteTest, AFailureMidwayStopsTheRunAndTheOutcomeIsWhatIsOnTheDisk
         EXPECT_TRUE(fs::exists(fs::symlink_status(outcome.failed_now_at))) << outcome.failed_now_at;
         EXPECT_EQ(outcome.failed_path.rfind(tree_.string(), 0), 0u);
     }
+    // A folder another program filled after its entries were destroyed is
+    // said to have new entries, which are left with it, not "access denied".
+    fs::remove_all(tree_);
+    MakeTree();
+    files_ = ScriptedFiles();
+    files_.FailAt("RemoveDirectoryAt", 1, ENOTEMPTY);
+    const FolderOutcome filled = Delete(Plan(tree_));
+    ASSERT_TRUE(filled.failure.has_value());
+    EXPECT_EQ(filled.failure->fact(), FailureFact::kNewEntries);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(filled.failed_now_at))) << filled.failed_now_at;
+
     // What a failed run left is deleted by the next one.
     fs::remove_all(tree_);
     MakeTree();

@@ -102,7 +102,7 @@ TEST(FailureText, ARefusalFoundBeforeAnyChangeSaysWhatStandsInTheWay) {
 // process: every state and fact, the modes and a refusal cross the pipe.
 TEST(FailureText, AFailureReadsTheSameAfterCrossingTheWorkersPipe) {
     constexpr int kLastState = static_cast<int>(FileState::kLostDestroyed);
-    constexpr int kLastFact = static_cast<int>(FailureFact::kNotTheFileConfirmed);
+    constexpr int kLastFact = static_cast<int>(FailureFact::kNewEntries);
     const auto cross = [](const FileError& error) {
         DeleteEvent event;
         event.kind = DeleteEvent::Kind::kFinished;
