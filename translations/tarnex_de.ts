@@ -1165,6 +1165,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>Unter dem Namen liegt jetzt eine andere Datei als die bestätigte: Ein anderes Programm hat die Datei ersetzt oder verschoben, nachdem das Löschen bestätigt wurde. Was jetzt unter dem Namen liegt, wurde unverändert gelassen.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Diese Datei wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

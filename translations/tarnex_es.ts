@@ -1165,6 +1165,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>El nombre tiene ahora otro archivo distinto del confirmado: otro programa reemplazó o movió el archivo después de que se confirmara el borrado. Lo que tiene ahora el nombre se dejó como estaba.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Este archivo se dejó como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -1165,6 +1165,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>Le nom désigne maintenant un autre fichier que celui confirmé&#xa0;: un autre programme a remplacé ou déplacé le fichier après la confirmation de la suppression. Ce que le nom désigne maintenant a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Ce fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

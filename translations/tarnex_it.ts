@@ -1165,6 +1165,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>Il nome ora indica un file diverso da quello confermato: un altro programma ha sostituito o spostato il file dopo che l&apos;eliminazione era stata confermata. Ciò che il nome indica ora è stato lasciato com&apos;è.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Questo file è stato lasciato com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

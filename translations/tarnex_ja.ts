@@ -1163,6 +1163,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>その名前には、確認したものとは別のファイルがあります。削除の確認後に別のプログラムがファイルを置き換えたか移動しました。今その名前にあるものはそのままにしてあります。</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>このファイルは元のまま残されました。</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -1165,6 +1165,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>The name now holds another file than the one confirmed: another program replaced or moved the file after the delete was confirmed. What the name holds now was left as it is.</source>
         <translation>O nome agora tem outro arquivo que não o confirmado: outro programa substituiu ou moveu o arquivo depois que a exclusão foi confirmada. O que o nome tem agora foi deixado como está.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Este arquivo foi deixado como estava.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>

@@ -586,18 +586,19 @@ void MainWindow::RunDeleteCommand() {
         const std::string first = ui.fileList->FirstSelectedPath();
         std::vector<std::string> paths;
         std::vector<DeleteJob> looked;
+        std::vector<std::vector<Finding>> found;
         const QString text = OffWindowThread(this, [&] {
             paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
             // The files as they are when the question is asked: a save over
             // a name while it waits puts another file there, which the worker
             // then refuses to delete.
             looked = LookedAtFiles(paths);
+            found = services_.check_storage(paths);
             return DeleteConfirmation(
-                paths, WithLeftoverNote(
-                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths))));
+                paths, WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
         });
         if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-            RunConfirmedDelete(paths, ask, {}, looked);
+            RunConfirmedDelete(paths, ask, {}, looked, found);
         } else {
             RereadDirectory(Selection::kCleared);
         }
@@ -689,7 +690,8 @@ void MainWindow::EmptyTrash() {
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                                     const MessageFunction& ask,
                                     const tarnex::DeleteFunction& on_thread,
-                                    const std::vector<DeleteJob>& looked) {
+                                    const std::vector<DeleteJob>& looked,
+                                    const std::vector<std::vector<Finding>>& found) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     ui.verdictLabel->ClearOutcome();
@@ -777,8 +779,15 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     if (paths.size() == 1 && outcome->kind == DeleteOutcome::Kind::kFailed) {
         details = FailedFileText(paths.front(), outcome->message);
     }
+    // Told with what the check found for the file, where it found anything.
+    QString failure_details;
     if (outcome->failure) {
-        details += QLatin1Char('\n') + FailureDetails(*outcome->failure);
+        const DeleteEvent* failed = tally.Interrupted();
+        const std::size_t entry = failed != nullptr ? failed->entry : 0;
+        failure_details = CheckedFailureDetails(
+            *outcome->failure, entry < found.size() ? found[entry] : std::vector<Finding>{},
+            paths.size() > 1);
+        details += QLatin1Char('\n') + failure_details;
     }
     if (!verdicts.empty()) {
         details += QStringLiteral("\n\n") + VerdictOutcomeText(verdicts);
@@ -787,8 +796,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
         // Idle first: the command has ended, and the box says how.
         ShowActivity(this, WindowActivity::kIdle);
-        services_.show_error(outcome->message,
-                             outcome->failure ? FailureDetails(*outcome->failure) : QString());
+        services_.show_error(outcome->message, failure_details);
         if (!outcome->wipe_directory.empty() &&
             ask(WipeFreeSpaceQuestion(outcome->wipe_directory), MessageKind::kWarning,
                 kYesButton | kNoButton) == kAnswerYes) {

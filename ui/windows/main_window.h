@@ -126,7 +126,8 @@ class MainWindow : public QWidget {
     // for the worker to delete only the files confirmed.
     void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
                             const tarnex::DeleteFunction& on_thread = {},
-                            const std::vector<DeleteJob>& looked = {});
+                            const std::vector<DeleteJob>& looked = {},
+                            const std::vector<std::vector<Finding>>& found = {});
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
