@@ -29,8 +29,8 @@
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
-#include "core/path.h"
 #include "core/journal_pass.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/trash.h"
@@ -461,8 +461,27 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             state.report_failed = true;
         }
     }
+    // The items before the one a run ended in, destroyed whole, and those
+    // after it not reached: the tally of a failure or a stop is over the run.
+    OtherFolders before;
+    const auto others_of = [&](std::size_t i) {
+        OtherFolders others = before;
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            others.files += items[j].plan.files;
+            others.folders += items[j].plan.folders;
+        }
+        return others;
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::optional<DeleteEvent>& end = state.finished[i];
+        if (end && end->outcome == EntryOutcome::kDeleted) {
+            before.files += items[i].plan.files;
+            before.folders += items[i].plan.folders;
+            before.files_destroyed +=
+                end->facts.folder ? end->facts.folder->files_destroyed : items[i].plan.files;
+            before.folders_removed +=
+                end->facts.folder ? end->facts.folder->folders_removed : items[i].plan.folders;
+        }
         if (!end) {
             if (state.stopped) {
                 console.err << "tarnex: "
@@ -492,11 +511,12 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             return kFailed;
         }
         if (outcome.stopped) {
-            console.err << "tarnex: " << FolderStopped(outcome, items[i].plan) << '\n';
+            console.err << "tarnex: " << FolderStopped(outcome, items[i].plan, others_of(i))
+                        << '\n';
             return kFailed;
         }
         outcome.failure = failure;
-        console.err << "tarnex: " << FolderFailure(outcome, items[i].plan) << '\n';
+        console.err << "tarnex: " << FolderFailure(outcome, items[i].plan, others_of(i)) << '\n';
         return kFailed;
     }
     return state.report_failed ? kFailed : kDeleted;

@@ -28,11 +28,23 @@ std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t b
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan);
 // Why the plan was refused, with the mount points it lists.
 std::string FolderRefusal(const FolderPlan& plan);
-// The failed entry and why, where it is now, what was destroyed and what is left.
-std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan);
+// The rest of a run of several folders (the parts of the Trash) around the
+// one a failure or a stop ended in: what all of them were counted to hold,
+// and what those before it destroyed. The others' files not destroyed are left.
+struct OtherFolders {
+    std::size_t files = 0;
+    std::size_t folders = 0;
+    std::size_t files_destroyed = 0;
+    std::size_t folders_removed = 0;
+};
+// The failed entry and why, where it is now, what was destroyed and what is
+// left, counted over the whole run confirmed.
+std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
+                          const OtherFolders& others = {});
 
 // What a run stopped by the user destroyed and what it left.
-std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan);
+std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan,
+                          const OtherFolders& others = {});
 // "file K of N, X of Y" for a progress line.
 std::string FolderProgressLine(const FolderProgress& progress);
 

@@ -82,6 +82,17 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
     std::size_t data_may_remain = 0;
     std::size_t files = 0, subfolders = 0;
     std::uint64_t bytes = 0;
+    // The parts before the one under way, destroyed whole, and those after it
+    // not reached: the tally of a failure or a stop is over the whole run.
+    OtherFolders before;
+    const auto others_of = [&](std::size_t i) {
+        OtherFolders others = before;
+        for (std::size_t j = i + 1; j < folders.size(); ++j) {
+            others.files += folders[j].plan.files;
+            others.folders += folders[j].plan.folders;
+        }
+        return others;
+    };
     // The files of the folders the run never reached are left as they were.
     const auto left_after = [&](std::size_t i) {
         for (std::size_t j = i + 1; j < folders.size(); ++j) {
@@ -124,7 +135,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             counts.stopped = true;
             counts.left += outcome.files_left;
             left_after(i);
-            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan)),
+            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan, others_of(i))),
                  MessageKind::kInformation);
             return changed;
         }
@@ -133,10 +144,14 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             counts.failed += 1;
             counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
             left_after(i);
-            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan)),
+            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan, others_of(i))),
                  MessageKind::kError);
             return changed;
         }
+        before.files += folders[i].plan.files;
+        before.folders += folders[i].plan.folders;
+        before.files_destroyed += outcome.files_destroyed;
+        before.folders_removed += outcome.folders_removed;
     }
     // Every folder whole, and nothing said to remain: the names are what the
     // journal may still keep.
