@@ -160,16 +160,18 @@ std::vector<std::string> MountPoints() {
 }
 
 std::vector<TrashPart> TrashParts(const std::string& trash_directory, const std::string& home) {
-    auto part = [&](const std::string& path, std::function<bool(const std::string&)> take) {
+    auto part = [&](const std::string& path, std::function<bool(const std::string&)> take,
+                    bool holds_items = false) {
         TrashPart p;
         p.path = path;
+        p.holds_items = holds_items;
         p.options.home = home;
         p.options.keep_top = true;
         p.options.take_top_entry = std::move(take);
         return p;
     };
     return {
-        part(JoinPath(trash_directory, "files"), {}),
+        part(JoinPath(trash_directory, "files"), {}, true),
         part(JoinPath(trash_directory, "info"),
              [](const std::string& name) { return EndsWith(name, ".trashinfo"); }),
         part(trash_directory, [](const std::string& name) { return name == "directorysizes"; }),

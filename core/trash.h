@@ -18,6 +18,9 @@ namespace tarnex {
 struct TrashPart {
     std::string path;
     PlanOptions options;
+    // files/: each entry in it is one item the user trashed, as the desktop
+    // lists them; the other parts hold only its records of them.
+    bool holds_items = false;
 };
 
 // The user's trash directories: `home_trash` ($XDG_DATA_HOME/Trash), then

@@ -1249,20 +1249,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>%1 días</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 elemento</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Quedan en la papelera: %1 (%2 más recientes, %3 sin una fecha de eliminación legible).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Vaciar la papelera de forma segura de lo que tiene más de %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1291,6 +1279,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>no hay carpeta para el informe: no están definidos ni XDG_STATE_HOME ni HOME</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Vaciar la papelera de forma segura de lo que tiene más de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1393,14 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source> more</source>
         <translation> más</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
     </message>
 </context>
 <context>

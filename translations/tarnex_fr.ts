@@ -1249,20 +1249,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>%1 jours</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 élément</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Restent dans la corbeille : %1 (%2 plus récents, %3 sans date de suppression lisible).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Vider la corbeille de façon sûre de ce qui date de plus de %1 : %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1291,6 +1279,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>pas de dossier pour le rapport : ni XDG_STATE_HOME ni HOME n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Vider la corbeille de façon sûre de ce qui date de plus de %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1393,14 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source> more</source>
         <translation> de plus</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
     </message>
 </context>
 <context>

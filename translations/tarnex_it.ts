@@ -1249,20 +1249,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>%1 giorni</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 elemento</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Restano nel cestino: %1 (%2 più recenti, %3 senza una data di eliminazione leggibile).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Svuotare il cestino in modo sicuro di ciò che ha più di %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1291,6 +1279,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>nessuna cartella per il rapporto: non sono impostati né XDG_STATE_HOME né HOME</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Svuotare il cestino in modo sicuro di ciò che ha più di %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1393,14 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source> more</source>
         <translation> in più</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
     </message>
 </context>
 <context>

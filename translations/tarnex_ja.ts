@@ -1247,20 +1247,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>%1 日</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 項目</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>ごみ箱に残るもの: %1 (新しいもの %2、読める削除日のないもの %3)。</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>ごみ箱から %1 より古いものを安全に消去します: %2、%3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1289,6 +1277,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>レポートのフォルダーがありません: XDG_STATE_HOME も HOME も設定されていません</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>ごみ箱から %1 より古いものを安全に消去します: %2</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1391,14 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source> more</source>
         <translation> 件</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
     </message>
 </context>
 <context>

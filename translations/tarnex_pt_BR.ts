@@ -1249,20 +1249,8 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>%1 dias</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Ficam na lixeira: %1 (%2 mais recentes, %3 sem data de exclusão legível).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Esvaziar a lixeira com segurança do que tem mais de %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1291,6 +1279,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>nenhuma pasta para o relatório: nem XDG_STATE_HOME nem HOME está definido</translation>
+    </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Esvaziar a lixeira com segurança do que tem mais de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1393,14 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source> more</source>
         <translation> a mais</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,7 @@ struct Item {
     PlanOptions options;  // what the worker counts the folder again with
     // A single file's look before the confirmation: the worker deletes only it.
     std::optional<FileStatus> look;
+    bool holds_items = false;  // a trash directory's files/
 };
 
 // Where the items of the Trash stood when only the old ones were taken.
@@ -98,11 +99,6 @@ struct TrashAges {
 std::string DayCount(unsigned days) {
     return Bytes(days == 1 ? FolderDeleteCommand::tr("1 day")
                            : FolderDeleteCommand::tr("%1 days").arg(days));
-}
-
-std::string ItemCount(std::size_t items) {
-    return Bytes(items == 1 ? FolderDeleteCommand::tr("1 item")
-                            : FolderDeleteCommand::tr("%1 items").arg(items));
 }
 
 std::string LeftInTheTrash(const TrashAges& ages) {
@@ -133,33 +129,30 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
 
 void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
                 const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
-    std::size_t trash_files = 0, trash_folders = 0;
-    std::uint64_t trash_bytes = 0;
+    // Counted as the desktop lists the Trash: what the user put there, not
+    // the records kept of it.
+    TrashContents trash;
     bool any_trash = false;
     for (const Item& item : items) {
         if (item.trash) {
             any_trash = true;
-            trash_files += item.plan.files;
-            trash_folders += item.plan.folders;
-            trash_bytes += item.plan.bytes;
+            trash.Add(item.plan, item.holds_items);
             continue;
         }
         console.err << FolderConfirmation(item.path, item.plan) << '\n';
     }
     if (any_trash && request.older_than_days) {
         console.err << Bytes(FolderDeleteCommand::tr(
-                                 "Empty the Trash securely of what is older than %1: %2, %3")
+                                 "Empty the Trash securely of what is older than %1: %2")
                                  .arg(QString::fromStdString(DayCount(*request.older_than_days)),
-                                      QString::fromStdString(ItemCount(ages.older)),
-                                      QString::fromStdString(
-                                          FolderTotals(trash_files, trash_folders, trash_bytes))))
+                                      QString::fromStdString(TrashTotals(trash))))
                     << '\n';
         if (ages.newer + ages.undated > 0) {
             console.err << LeftInTheTrash(ages) << '\n';
         }
     } else if (any_trash) {
         console.err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely: "))
-                    << FolderTotals(trash_files, trash_folders, trash_bytes) << '\n';
+                    << TrashTotals(trash) << '\n';
     }
     const std::vector<std::string> lines = TreeFindingLines(findings);
     if (!lines.empty()) {
@@ -219,9 +212,10 @@ bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector
             continue;
         }
         for (const TrashPart& part : parts) {
-            Item item{part.path,    PlanFolderDelete(part.path, part.options),
-                      false,        true,
-                      part.options, std::nullopt};
+            Item item{part.path,       PlanFolderDelete(part.path, part.options),
+                      false,           true,
+                      part.options,    std::nullopt,
+                      part.holds_items};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
                 item.plan.read_error->code() == error_code::kFileNotFound &&
                 item.plan.paths.front() == part.path) {

@@ -60,6 +60,21 @@ std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t b
            Size(bytes);
 }
 
+void TrashContents::Add(const FolderPlan& plan, bool holds_items) {
+    if (holds_items && !plan.nodes.empty()) {
+        items += plan.nodes[0].children.size();
+        bytes += plan.bytes;
+    }
+}
+
+std::string ItemCount(std::size_t n) {
+    return Utf8(n == 1 ? FolderText::tr("1 item") : FolderText::tr("%1 items").arg(n));
+}
+
+std::string TrashTotals(const TrashContents& contents) {
+    return ItemCount(contents.items) + ", " + Size(contents.bytes);
+}
+
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
     std::string text = Utf8(FolderText::tr("Delete.. ")) + ShownPath(path);
     if (plan.nodes.empty() || plan.nodes[0].kind == NodeKind::kDirectory) {

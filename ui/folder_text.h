@@ -24,6 +24,17 @@ std::string FileCount(std::size_t n);    // "1 file", "3 files"
 std::string FolderCount(std::size_t n);  // "1 folder", "3 folders"
 // "N files in M folders, S", S as the progress window shows sizes.
 std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t bytes);
+// What the Trash holds as the desktop lists it: the entries of its files/
+// folders (links and all), and their size.
+struct TrashContents {
+    std::size_t items = 0;
+    std::uint64_t bytes = 0;
+    // Adds a counted part of a trash directory; only a files/ one holds items.
+    void Add(const FolderPlan& plan, bool holds_items);
+};
+std::string ItemCount(std::size_t n);  // "1 item", "3 items"
+// "N items, S".
+std::string TrashTotals(const TrashContents& contents);
 // "Delete.. DIR" and, for a folder, "and everything in it: " and its totals.
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan);
 // Why the plan was refused, with the mount points it lists.

@@ -1,6 +1,7 @@
 // The window's ways into a folder delete: the Delete key on the directory
 // list's highlighted folder and the lists' context menus.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -165,7 +166,8 @@ TEST_F(FolderDeleteWindowTest, BothListsOfferDeleteInTheirContextMenus) {
 
 // "Empty the Trash securely" asks once with the totals and destroys what the
 // trash holds and the original paths its info files keep, through the same
-// worker; the trash's own folders stay.
+// worker; the trash's own folders stay. The question counts what the user
+// trashed, as the desktop lists it: a link is one item, a record none.
 TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroysIt) {
     const std::string trash = dir_ / "kept/Trash";
     for (const char* folder : {"/files/old", "/info"}) {
@@ -175,6 +177,9 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     WriteFile(trash + "/files/old/x", "more");
     WriteFile(trash + "/info/note.txt.trashinfo", "Path=/home/u/note.txt");
     WriteFile(trash + "/info/old.trashinfo", "Path=/home/u/old");
+    ASSERT_EQ(symlink("/etc/hostname", (trash + "/files/link").c_str()), 0);
+    WriteFile(trash + "/info/link.trashinfo", "Path=/home/u/link");
+    WriteFile(trash + "/directorysizes", "4 1 old\n");
     MainWindow::Services services = Recording();
     services.trash_locations = [&] { return TrashLocations{trash, {}}; };
     Create(std::move(services));
@@ -188,7 +193,7 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     action->trigger();
     ASSERT_EQ(questions_.size(), 1u);
     EXPECT_EQ(questions_[0].toStdString(),
-              "Empty the Trash securely: 4 files in 1 folder, 47 bytes");
+              "Empty the Trash securely: 3 items, 10 bytes");
     EXPECT_TRUE(Exists(trash + "/files/old/x"));
 
     answer_ = kAnswerYes;
@@ -197,10 +202,11 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     EXPECT_TRUE(errors_.empty());
     EXPECT_TRUE(std::filesystem::is_empty(trash + "/files"));
     EXPECT_TRUE(std::filesystem::is_empty(trash + "/info"));
+    EXPECT_FALSE(Exists(trash + "/directorysizes"));
     EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
     auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
-    EXPECT_EQ(strip->text(), QString::fromUtf8("4 deleted"));
-    EXPECT_EQ(strip->Details(), "Deleted 4 files in 1 folder, 47 bytes.");
+    EXPECT_EQ(strip->text(), QString::fromUtf8("6 deleted"));
+    EXPECT_EQ(strip->Details(), "Deleted 6 files in 1 folder, 72 bytes.");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct CountedFolder {
     std::string path;
     PlanOptions options;
     FolderPlan plan;
+    bool holds_items = false;  // a trash directory's files/
 };
 
 QString WithFindings(std::string text, const TreeFindings& findings) {
@@ -213,7 +214,7 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
              TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
             for (const TrashPart& part : TrashParts(directory, home)) {
                 CountedFolder folder{part.path, part.options,
-                                     PlanFolderDelete(part.path, part.options)};
+                                     PlanFolderDelete(part.path, part.options), part.holds_items};
                 const FolderPlan& plan = folder.plan;
                 // A part the desktop has not made yet holds nothing to destroy.
                 if (plan.refusal == FolderRefusal::kUnreadable && plan.read_error &&
@@ -248,15 +249,14 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
         return false;
     }
-    std::size_t files = 0, subfolders = 0;
-    std::uint64_t bytes = 0;
+    // Counted as the desktop lists the Trash: what the user put there, not
+    // the records kept of it.
+    TrashContents contents;
     for (const CountedFolder& folder : folders) {
-        files += folder.plan.files;
-        subfolders += folder.plan.folders;
-        bytes += folder.plan.bytes;
+        contents.Add(folder.plan, folder.holds_items);
     }
-    const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
-                             FolderTotals(files, subfolders, bytes);
+    const std::string text =
+        FolderDeletion::tr("Empty the Trash securely: ").toStdString() + TrashTotals(contents);
     if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
         kAnswerYes) {
         return false;
