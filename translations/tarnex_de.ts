@@ -2633,6 +2633,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>Das Journal des Dateisystems, auf dem %1 liegt, kann die gelöschten Namen noch bewahren. Das Journal jetzt bereinigen? „Freien Speicher überschreiben“ überschreibt es nach dem freien Speicher.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Beim Überschreiben von %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Sie liegt in ihrem Verzeichnis als „%1“: Mindestens %2 von %3 sind auf der Festplatte überschrieben.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Jetzt abschließen?</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

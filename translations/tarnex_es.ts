@@ -2633,6 +2633,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>El registro (journal) del sistema de archivos que contiene %1 aún puede guardar los nombres borrados. ¿Limpiar el registro ahora? «Borrar el espacio libre» lo sobrescribe después del espacio libre.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Detenido durante la sobrescritura de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Queda en su directorio como «%1»: al menos %2 de %3 están sobrescritos en el disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>¿Terminarlo ahora?</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -2633,6 +2633,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>Le journal du système de fichiers qui contient %1 peut encore garder les noms supprimés. Nettoyer le journal maintenant ? « Effacer l’espace libre » l’écrase après l’espace libre.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Arrêté pendant l&apos;écrasement de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Il reste dans son dossier sous le nom « %1 » : au moins %2 sur %3 sont écrasés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Le terminer maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -2633,6 +2633,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>Il journal del file system che contiene %1 può ancora conservare i nomi eliminati. Pulire il journal ora? «Cancella spazio libero» lo sovrascrive dopo lo spazio libero.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Interrotto durante la sovrascrittura di %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Resta nella sua cartella come &quot;%1&quot;: almeno %2 di %3 sono sovrascritti sul disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Completarlo ora?</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

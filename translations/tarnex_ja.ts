@@ -2610,6 +2610,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>%1 を含むファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。今すぐジャーナルを消去しますか?「空き領域の消去」は、空き領域の後にジャーナルを上書きします。</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>%1 の削除中に削除プロセスが終了しました。</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>%1 の上書き中に停止しました。</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>ディレクトリに「%1」として残っています: %3 のうち少なくとも %2 がディスク上で上書きされています。</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>今すぐ完了しますか?</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

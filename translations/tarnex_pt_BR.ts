@@ -2633,6 +2633,23 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>O journal do sistema de arquivos que contém %1 ainda pode guardar os nomes excluídos. Limpar o journal agora? “Apagar espaço livre” o sobrescreve depois do espaço livre.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Parado durante a sobrescrita de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Ficou em seu diretório como &quot;%1&quot;: pelo menos %2 de %3 estão sobrescritos no disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Concluir agora?</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
@@ -793,6 +794,9 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         details += QStringLiteral("\n\n") + VerdictOutcomeText(verdicts);
     }
     ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), verdicts), details);
+    if (OfferToFinishCutShort(paths, tally, *outcome, ask)) {
+        return;
+    }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
         // Idle first: the command has ended, and the box says how.
         ShowActivity(this, WindowActivity::kIdle);
@@ -805,6 +809,57 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     } else {
         ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
+}
+
+bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
+                                       const DeleteTally& tally, const DeleteOutcome& outcome,
+                                       const MessageFunction& ask) {
+    const DeleteEvent* cut = tally.Interrupted();
+    const bool killed = outcome.kind == DeleteOutcome::Kind::kFailed && cut != nullptr &&
+                        cut->operation == "worker";
+    const bool stopped = outcome.kind == DeleteOutcome::Kind::kStopped && cut != nullptr;
+    if ((!killed && !stopped) || cut->entry >= paths.size()) {
+        return false;
+    }
+    const std::string& path = paths[cut->entry];
+    std::optional<JournalRecord> left;
+    for (JournalRecord& record : InterruptedIn(journal_, ParentOf(path))) {
+        // Of several, the one of this file's size; a record nobody holds is
+        // one whose run has ended, this one among them.
+        if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
+            left = std::move(record);
+        }
+    }
+    if (!left) {
+        return false;
+    }
+    offered_.insert(left->id);
+    const QLocale locale;
+    QStringList lines;
+    lines << (killed
+                  ? tr("The deleting process ended during the delete of %1.").arg(DisplayText(path))
+                  : tr("Stopped during the overwrite of %1.").arg(DisplayText(path)));
+    // The record's figure, the one every later offer gives too: what the
+    // pass proved flushed before the step under way.
+    //: %1 is the throwaway name the file has now, %2 and %3 sizes.
+    lines << tr("It is left in its directory as \"%1\": at least %2 of %3 are overwritten on "
+                "the disk.")
+                 .arg(DisplayText(left->name), locale.formattedDataSize(qint64(left->flushed)),
+                      locale.formattedDataSize(qint64(left->size)));
+    // The other files' lines of the outcome, after its lines about this one.
+    const QStringList told = outcome.message.split(QLatin1Char('\n'));
+    for (qsizetype i = killed ? 1 : 2; i < told.size(); ++i) {
+        lines << told[i];
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}), text);
+    ShowActivity(this, WindowActivity::kIdle);
+    if (ask(text + QLatin1Char('\n') + tr("Finish it now?"), MessageKind::kWarning,
+            kYesButton | kNoButton) == kAnswerYes) {
+        RunConfirmedDelete({JoinPath(left->directory, left->name)}, ask,
+                           FinishingFunction(journal_, left->id));
+    }
+    return true;
 }
 
 std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,

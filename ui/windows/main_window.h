@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/delete_run.h"
+#include "app/delete_tally.h"
+#include "app/delete_texts.h"
 #include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -131,6 +133,13 @@ class MainWindow : public QWidget {
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
+    // Where the run was cut short mid-file (stopped at once, or its worker
+    // killed) and the journal holds the file: the outcome with where the file
+    // is now and how much of it is overwritten on the disk, as the record
+    // says, and the offer to finish it at once. False, asking nothing, where
+    // no record is found.
+    bool OfferToFinishCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
+                               const DeleteOutcome& outcome, const MessageFunction& ask);
     // On a thread of this process where the services say how to delete,
     // else in the worker process.
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
