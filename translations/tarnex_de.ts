@@ -1311,6 +1311,34 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Deleted %1.</source>
         <translation>Gelöscht: %1.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1, bei Datei %2 von %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Sie liegt in ihrem Verzeichnis als „%1“: Mindestens %2 von %3 sind auf der Festplatte überschrieben.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Vernichtet: %1 von %2. Übrig: %3 und die Ordner, die sie enthalten.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Leeren Sie den Papierkorb erneut, um den Rest zu vernichten.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Löschen Sie %1 erneut, um den Rest zu vernichten.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Die als „%1“ übrig gebliebene Datei jetzt abschließen?</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

@@ -1311,6 +1311,34 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Deleted %1.</source>
         <translation>Eliminado: %1.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1, en el archivo %2 de %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Queda en su directorio como «%1»: al menos %2 de %3 están sobrescritos en el disco.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Destruidos: %1 de %2. Quedan: %3 y las carpetas que los contienen.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Vacíe la papelera de nuevo para destruir lo que queda.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Borre %1 de nuevo para destruir lo que queda.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>¿Terminar ahora el archivo que quedó como «%1»?</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

@@ -1311,6 +1311,34 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Deleted %1.</source>
         <translation>Supprimé&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1, au fichier %2 sur %3 : %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Il reste dans son dossier sous le nom « %1 » : au moins %2 sur %3 sont écrasés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Détruits : %1 sur %2. Restent : %3 et les dossiers qui les contiennent.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Videz de nouveau la corbeille pour détruire ce qui reste.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Supprimez de nouveau %1 pour détruire ce qui reste.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Terminer maintenant le fichier resté sous le nom « %1 » ?</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

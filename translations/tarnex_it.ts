@@ -1311,6 +1311,34 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Deleted %1.</source>
         <translation>Eliminato: %1.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1, al file %2 di %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Resta nella sua cartella come &quot;%1&quot;: almeno %2 di %3 sono sovrascritti sul disco.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Distrutti: %1 di %2. Restano: %3 e le cartelle che li contengono.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Svuotare di nuovo il cestino per distruggere ciò che resta.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Eliminare di nuovo %1 per distruggere ciò che resta.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Completare ora il file rimasto come &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

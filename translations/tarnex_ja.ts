@@ -1309,6 +1309,34 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Deleted %1.</source>
         <translation>削除しました: %1。</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>%1 の削除中、%3 個中 %2 個目のファイルで削除プロセスが終了しました: %4。</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>%1 の削除中に削除プロセスが終了しました。</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>ディレクトリに「%1」として残っています: %3 のうち少なくとも %2 がディスク上で上書きされています。</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>破棄: %2 のうち %1。残り: %3 と、それを含むフォルダー。</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>残りを破棄するには、もう一度ごみ箱を空にしてください。</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>残りを破棄するには、もう一度 %1 を削除してください。</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>「%1」として残ったファイルを今すぐ完了しますか?</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

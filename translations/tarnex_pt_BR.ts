@@ -1311,6 +1311,34 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Deleted %1.</source>
         <translation>Excluído: %1.</translation>
     </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1, no arquivo %2 de %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Ficou em seu diretório como &quot;%1&quot;: pelo menos %2 de %3 estão sobrescritos no disco.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Destruídos: %1 de %2. Restam: %3 e as pastas que os contêm.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Esvazie a lixeira de novo para destruir o que restou.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Exclua %1 de novo para destruir o que restou.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Concluir agora o arquivo que ficou como &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>FolderText</name>

@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include "app/delete_list.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
+#include "app/resume_command.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/path.h"
 #include "core/trash.h"
 #include "ui/folder_text.h"
 #include "ui/text.h"
@@ -41,6 +44,63 @@ QString WithFindings(std::string text, const TreeFindings& findings) {
         }
     }
     return QString::fromStdString(text);
+}
+
+// What a worker killed in a folder's file left: the file under way, where it
+// is now as the journal records it, what of the run is left, how to finish
+// it; and the offer to finish that file at once.
+void KilledMidFolder(const QString& folder, const DeleteTally& tally, const OtherFolders& others,
+                     const FolderPlan& plan, FolderRunOutcome& told, const AskFunction& ask_user) {
+    QStringList lines;
+    const QString file = DisplayText(tally.item_path);
+    lines << (tally.item > 0 ? FolderDeletion::tr("The deleting process ended during the delete "
+                                                  "of %1, at file %2 of %3: %4.")
+                                   .arg(folder)
+                                   .arg(tally.item)
+                                   .arg(tally.items)
+                                   .arg(file)
+                             : FolderDeletion::tr("The deleting process ended during the delete "
+                                                  "of %1.")
+                                   .arg(folder));
+    std::optional<JournalRecord> left;
+    if (tally.item > 0) {
+        for (JournalRecord& record :
+             InterruptedIn(DeleteJournal(), SplitPath(tally.item_path).directory)) {
+            if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
+                left = std::move(record);
+            }
+        }
+    }
+    const QLocale locale;
+    if (left) {
+        lines << FolderDeletion::tr(
+                     "It is left in its directory as \"%1\": at least %2 of %3 are overwritten "
+                     "on the disk.")
+                     .arg(DisplayText(left->name), locale.formattedDataSize(qint64(left->flushed)),
+                          locale.formattedDataSize(qint64(left->size)));
+    }
+    // Files go one after the other: those before the one under way went.
+    const std::size_t before = tally.item > 0 ? tally.item - 1 : 0;
+    const std::size_t files = plan.files + others.files;
+    lines << FolderDeletion::tr("Destroyed: %1 of %2. Left: %3, and the folders that hold them.")
+                 .arg(others.files_destroyed + before)
+                 .arg(QString::fromStdString(FileCount(files)),
+                      QString::fromStdString(FileCount(files - others.files_destroyed - before)));
+    lines << (plan.keep_top
+                  ? FolderDeletion::tr("Empty the Trash again to destroy what is left.")
+                  : FolderDeletion::tr("Delete %1 again to destroy what is left.").arg(folder));
+    const QString text = lines.join(QLatin1Char('\n'));
+    told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    if (!left) {
+        ask_user(text, MessageKind::kError, kOkButton);
+        return;
+    }
+    if (ask_user(text + QLatin1Char('\n') +
+                     FolderDeletion::tr("Finish the file left as \"%1\" now?")
+                         .arg(DisplayText(left->name)),
+                 MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+        told.finish = std::move(left);
+    }
 }
 
 // Runs the counted folders in the worker under the progress window and tells
@@ -113,7 +173,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             // The worker ended without its last word.
             counts.interrupted = true;
             left_after(i);
-            tell(QString::fromStdString(end->message), MessageKind::kError);
+            KilledMidFolder(texts[i], tally, others_of(i), folders[i].plan, told, ask_user);
             return true;
         }
         if (end->operation == "recount") {

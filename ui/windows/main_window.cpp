@@ -641,6 +641,7 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
         if (outcome.completed) {
             OfferJournalPass(ParentOf(folder), ask);
         }
+        FinishChosenFile(outcome, ask);
         // With the open directory inside the folder gone, the window shows
         // what is left above it; else the list drops the folder.
         const std::string open = ui.directoryList->Directory();
@@ -684,6 +685,7 @@ void MainWindow::EmptyTrash() {
             if (outcome.completed) {
                 OfferJournalPass(trash.home_trash, ask);
             }
+            FinishChosenFile(outcome, ask);
         }
     });
 }
@@ -809,6 +811,20 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     } else {
         ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
+}
+
+void MainWindow::FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask) {
+    if (!outcome.finish) {
+        return;
+    }
+    const JournalRecord record = *outcome.finish;
+    offered_.insert(record.id);
+    // The folder's outcome goes to the strip first; the file's run then
+    // leaves its own there, as the last word.
+    ShowFolderOutcome(outcome);
+    outcome.summary.clear();
+    RunConfirmedDelete({JoinPath(record.directory, record.name)}, ask,
+                       FinishingFunction(journal_, record.id));
 }
 
 bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,

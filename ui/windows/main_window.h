@@ -138,6 +138,8 @@ class MainWindow : public QWidget {
     // is now and how much of it is overwritten on the disk, as the record
     // says, and the offer to finish it at once. False, asking nothing, where
     // no record is found.
+    // Finishes the file a folder's killed worker left, where the user chose to.
+    void FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask);
     bool OfferToFinishCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
                                const DeleteOutcome& outcome, const MessageFunction& ask);
     // On a thread of this process where the services say how to delete,
