@@ -2678,6 +2678,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Finish it now?</source>
         <translation>Jetzt abschließen?</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: Die Datei war leer, als sie an der Reihe war (ein anderer ihrer Namen wurde vielleicht zuerst gelöscht), also gab es nichts zu überschreiben oder zurückzulesen.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

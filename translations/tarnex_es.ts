@@ -2678,6 +2678,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Finish it now?</source>
         <translation>¿Terminarlo ahora?</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: estaba vacío cuando le llegó el turno (quizá se borró antes otro de sus nombres), así que no había nada que sobrescribir ni releer.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -2678,6 +2678,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Finish it now?</source>
         <translation>Le terminer maintenant ?</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1 : il était vide à son tour (un autre de ses noms a peut-être été supprimé d&apos;abord), il n&apos;y avait donc rien à écraser ni à relire.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -2678,6 +2678,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Finish it now?</source>
         <translation>Completarlo ora?</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: era vuoto al suo turno (forse un altro dei suoi nomi è stato eliminato prima), quindi non c&apos;era nulla da sovrascrivere né da rileggere.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

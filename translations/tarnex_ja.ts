@@ -2655,6 +2655,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Finish it now?</source>
         <translation>今すぐ完了しますか?</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: 順番が来たときには空でした(別の名前が先に削除された可能性があります)。上書きや読み戻しの対象はありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

@@ -2678,6 +2678,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Finish it now?</source>
         <translation>Concluir agora?</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: estava vazio quando chegou sua vez (talvez outro de seus nomes tenha sido excluído antes), então não havia nada para sobrescrever nem reler.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::MessageDialog</name>

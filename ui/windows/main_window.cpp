@@ -749,21 +749,35 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         // The delete's outcome is what the user must see.
     }
     std::vector<FileVerdict> verdicts;
+    QStringList emptied;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const auto& end = tally.finished[i];
         if (end && end->facts.verification && end->outcome == EntryOutcome::kDeleted) {
-            verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
+            // A read over no bytes proves nothing: the file was empty by its
+            // turn (another of its names went first), and is only deleted.
+            const Verification& v = *end->facts.verification;
+            if (v.bytes_checked == 0 &&
+                (v.verdict == Verdict::kReadBack || v.verdict == Verdict::kVerifiedOnDevice)) {
+                emptied << tr("%1: it was empty by its turn (another of its names may have been "
+                              "deleted first), so there was nothing to overwrite or read back.")
+                               .arg(DisplayText(paths[i]));
+                continue;
+            }
+            verdicts.push_back({paths[i], v, end->facts.findings});
         }
     }
+    const QString emptied_text = emptied.join(QLatin1Char('\n'));
     if (!outcome) {
         if (!verdicts.empty()) {
-            ShowVerdicts(verdicts);
+            ShowVerdicts(verdicts, CountsOf(tally), emptied_text);
         } else {
             // A delete finished from the journal verifies nothing of its own.
-            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}),
-                                        paths.size() == 1
-                                            ? tr("Deleted %1").arg(DisplayText(paths[0]))
-                                            : tr("Deleted %1 files").arg(paths.size()));
+            QString text = paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
+                                             : tr("Deleted %1 files").arg(paths.size());
+            if (!emptied_text.isEmpty()) {
+                text += QLatin1Char('\n') + emptied_text;
+            }
+            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}), text);
         }
         QStringList saved_over;
         for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -794,6 +808,9 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     }
     if (!verdicts.empty()) {
         details += QStringLiteral("\n\n") + VerdictOutcomeText(verdicts);
+    }
+    if (!emptied_text.isEmpty()) {
+        details += QLatin1Char('\n') + emptied_text;
     }
     ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), verdicts), details);
     if (OfferToFinishCutShort(paths, tally, *outcome, ask)) {
@@ -911,9 +928,13 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
     }
 }
 
-void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
-    ui.verdictLabel->SetOutcome(RunSummaryText({.deleted = verdicts.size()}, verdicts),
-                                VerdictOutcomeText(verdicts));
+void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
+                              const QString& more) {
+    QString details = VerdictOutcomeText(verdicts);
+    if (!more.isEmpty()) {
+        details += QLatin1Char('\n') + more;
+    }
+    ui.verdictLabel->SetOutcome(RunSummaryText(counts, verdicts), details);
     const VerdictWarning warning = WarningAfterDelete(verdicts);
     if (warning.wipe_directory.empty()) {
         if (!warning.text.isEmpty()) {

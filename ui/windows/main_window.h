@@ -151,7 +151,9 @@ class MainWindow : public QWidget {
     void DeleteListedFolder(const std::string& folder);
     // "Empty the Trash securely", from the directory list's menu or its key.
     void EmptyTrash();
-    void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
+    // `more`: lines for the files deleted without a verdict, after theirs.
+    void ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
+                      const QString& more = {});
     // The whole outcome of the last run, where the strip shows one, and
     // Save Certificate… where the run left a report.
     void ShowLastOutcome();
