@@ -2260,6 +2260,22 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien enthält (%1), liegt im Arbeitsspeicher (%2), und kein Auslagerungsbereich ist aktiv: Die alten Inhalte können im freigegebenen Speicher bleiben.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei enthält (%1), liegt im Arbeitsspeicher (%2), und kein Auslagerungsbereich ist aktiv: Die alten Inhalte können im freigegebenen Speicher bleiben.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Dateien liegen im Arbeitsspeicher (%1), und kein Auslagerungsbereich ist aktiv: Der freigegebene Speicher behält die alten Inhalte, bis er wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Datei liegt im Arbeitsspeicher (%1), und kein Auslagerungsbereich ist aktiv: Der freigegebene Speicher behält die alten Inhalte, bis er wieder benutzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -2260,6 +2260,22 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Este archivo es tan pequeño que su sistema de archivos (%1) lo guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en memoria (%2) y no hay swap activo: el contenido antiguo puede quedar en la memoria liberada.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en memoria (%2) y no hay swap activo: el contenido antiguo puede quedar en la memoria liberada.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estos archivos están en memoria (%1) y no hay swap activo: la memoria liberada conserva el contenido antiguo hasta que se vuelve a usar.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este archivo está en memoria (%1) y no hay swap activo: la memoria liberada conserva el contenido antiguo hasta que se vuelve a usar.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -2260,6 +2260,22 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) est en mémoire (%2), et aucun swap n&apos;est actif : les anciens contenus peuvent rester dans la mémoire libérée.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) est en mémoire (%2), et aucun swap n&apos;est actif : l&apos;ancien contenu peut rester dans la mémoire libérée.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ces fichiers sont en mémoire (%1), et aucun swap n&apos;est actif : la mémoire libérée garde les anciens contenus jusqu&apos;à ce qu&apos;elle soit réutilisée.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ce fichier est en mémoire (%1), et aucun swap n&apos;est actif : la mémoire libérée garde l&apos;ancien contenu jusqu&apos;à ce qu&apos;elle soit réutilisée.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -2260,6 +2260,22 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Questo file è così piccolo che il suo file system (%1) lo conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) è in memoria (%2) e nessuno swap è attivo: i vecchi contenuti possono restare nella memoria liberata.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) è in memoria (%2) e nessuno swap è attivo: il vecchio contenuto può restare nella memoria liberata.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questi file sono in memoria (%1) e nessuno swap è attivo: la memoria liberata conserva i vecchi contenuti finché non viene riutilizzata.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questo file è in memoria (%1) e nessuno swap è attivo: la memoria liberata conserva il vecchio contenuto finché non viene riutilizzata.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -2255,6 +2255,22 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>これらのファイルのファイルシステムを収めたイメージファイル (%1) はメモリ上 (%2) にあり、スワップは有効ではありません: 古い内容は解放されたメモリに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>このファイルのファイルシステムを収めたイメージファイル (%1) はメモリ上 (%2) にあり、スワップは有効ではありません: 古い内容は解放されたメモリに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>これらのファイルはメモリ上 (%1) にあり、スワップは有効ではありません: 解放されたメモリは再利用されるまで古い内容を保持します。</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>このファイルはメモリ上 (%1) にあり、スワップは有効ではありません: 解放されたメモリは再利用されるまで古い内容を保持します。</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

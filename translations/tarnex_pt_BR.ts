@@ -2260,6 +2260,22 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Este arquivo é tão pequeno que o sistema de arquivos dele (%1) o guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está na memória (%2), e nenhum swap está ativo: o conteúdo antigo pode ficar na memória liberada.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está na memória (%2), e nenhum swap está ativo: o conteúdo antigo pode ficar na memória liberada.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estes arquivos estão na memória (%1), e nenhum swap está ativo: a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este arquivo está na memória (%1), e nenhum swap está ativo: a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
