@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/resume_command.h"
 #include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"
@@ -121,6 +122,33 @@ TEST_F(InterruptedDeleteTest, ALeftoverWithoutARecordIsListedAndItsConfirmationS
                        "overwritten; deleting it finishes that delete.")))
         << questions_[0].toStdString();
     EXPECT_TRUE(Exists(dir_ / "~"));
+}
+
+// A finish that fails tells where the file stands as the record knows it:
+// under its throwaway name, not "its own name", and overwritten whole where
+// the record says every byte was flushed.
+TEST(LeftoverState, AFailedFinishSpeaksOfTheThrowawayNameAndTheRecordedBytes) {
+    const struct {
+        FileState state;
+        const char* name;
+        bool all_flushed;
+        FileState told;
+    } cases[] = {
+        {FileState::kOwnNamePartlyOverwritten, "~", false, FileState::kNamedLastPartlyOverwritten},
+        {FileState::kOwnNameOverwritten, "~", false, FileState::kNamedLastOverwritten},
+        {FileState::kOwnNameEmptied, "~~~~~~~~.~~~", false, FileState::kNamedFirstOverwritten},
+        {FileState::kNamedLastPartlyOverwritten, "~", true, FileState::kNamedLastOverwritten},
+        {FileState::kOwnNamePartlyOverwritten, "~~~~~~~~.~~~", true,
+         FileState::kNamedFirstOverwritten},
+        {FileState::kUnchanged, "~", true, FileState::kUnchanged},
+        // A name of the user's own is the file's own name.
+        {FileState::kOwnNamePartlyOverwritten, "diary.db", true,
+         FileState::kOwnNamePartlyOverwritten},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeftoverState(c.state, c.name, c.all_flushed), c.told)
+            << c.name << " " << int(c.state) << " " << c.all_flushed;
+    }
 }
 
 // The worker killed in a folder's file, held at its first flush by the test

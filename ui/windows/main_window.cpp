@@ -365,8 +365,9 @@ void MainWindow::OfferInterruptedDeletes() {
             }
             if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
                                    kYesButton | kNoButton) == kAnswerYes) {
-                RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
-                                   FinishingFunction(journal_, record.id));
+                RunConfirmedDelete(
+                    {JoinPath(record.directory, record.name)}, services_.ask_user,
+                    FinishingFunction(journal_, record.id, record.flushed >= record.size));
             }
         }
     });
@@ -841,7 +842,7 @@ void MainWindow::FinishChosenFile(FolderRunOutcome& outcome, const MessageFuncti
     ShowFolderOutcome(outcome);
     outcome.summary.clear();
     RunConfirmedDelete({JoinPath(record.directory, record.name)}, ask,
-                       FinishingFunction(journal_, record.id));
+                       FinishingFunction(journal_, record.id, record.flushed >= record.size));
 }
 
 bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
@@ -890,7 +891,7 @@ bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
     if (ask(text + QLatin1Char('\n') + tr("Finish it now?"), MessageKind::kWarning,
             kYesButton | kNoButton) == kAnswerYes) {
         RunConfirmedDelete({JoinPath(left->directory, left->name)}, ask,
-                           FinishingFunction(journal_, left->id));
+                           FinishingFunction(journal_, left->id, left->flushed >= left->size));
     }
     return true;
 }
