@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -140,6 +141,23 @@ std::vector<std::string> TrashDirectories(const std::string& home_trash, uid_t u
         }
     }
     return found;
+}
+
+std::vector<std::string> LeftOutSharedTrashes(uid_t uid,
+                                              const std::vector<std::string>& mount_points) {
+    std::vector<std::string> left;
+    for (const std::string& point : mount_points) {
+        const std::string shared = JoinPath(point, ".Trash");
+        const std::string own = JoinPath(shared, std::to_string(uid));
+        struct stat st {};
+        struct stat inside {};
+        if (::lstat(shared.c_str(), &st) == 0 && !(S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) &&
+            ::lstat(own.c_str(), &inside) == 0 &&
+            std::find(left.begin(), left.end(), own) == left.end()) {
+            left.push_back(own);
+        }
+    }
+    return left;
 }
 
 std::string HomeTrashDirectory() {

@@ -31,6 +31,12 @@ struct TrashPart {
 std::vector<std::string> TrashDirectories(const std::string& home_trash, uid_t uid,
                                           const std::vector<std::string>& mount_points);
 
+// The shared trash directories left out: ".Trash/UID" where it exists but
+// ".Trash" is no real directory with the sticky bit, so that any user could
+// have put it there; what the desktop lists as trashed there stays.
+std::vector<std::string> LeftOutSharedTrashes(uid_t uid,
+                                              const std::vector<std::string>& mount_points);
+
 // The home trash: $XDG_DATA_HOME/Trash, or ~/.local/share/Trash.
 std::string HomeTrashDirectory();
 // Every mount point of this process's view, from /proc/self/mountinfo.

@@ -1430,6 +1430,11 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>%1 items</source>
         <translation>%1 Einträge</translation>
     </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Unverändert gelassen: %1, auch wenn die Arbeitsumgebung seine Dateien als im Papierkorb anzeigen mag: %2 ist kein gemeinsamer Ordner mit Sticky-Bit, also könnte jeder Benutzer es dort angelegt haben.</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceWindow</name>

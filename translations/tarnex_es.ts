@@ -1430,6 +1430,11 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>%1 items</source>
         <translation>%1 elementos</translation>
     </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Se deja como está: %1, aunque el escritorio puede mostrar sus archivos como enviados a la papelera: %2 no es una carpeta compartida con el bit sticky, así que cualquier usuario podría haberlo puesto ahí.</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceWindow</name>

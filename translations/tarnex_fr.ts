@@ -1430,6 +1430,11 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>%1 items</source>
         <translation>%1 éléments</translation>
     </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Laissé tel quel : %1, bien que le bureau puisse afficher ses fichiers comme mis à la corbeille : %2 n&apos;est pas un dossier partagé avec le bit sticky, donc n&apos;importe quel utilisateur aurait pu le placer là.</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceWindow</name>

@@ -1430,6 +1430,11 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>%1 items</source>
         <translation>%1 elementi</translation>
     </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Lasciato com&apos;è: %1, anche se il desktop può mostrarne i file come cestinati: %2 non è una cartella condivisa con lo sticky bit, quindi qualunque utente potrebbe averlo messo lì.</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceWindow</name>

@@ -1428,6 +1428,11 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>%1 items</source>
         <translation>%1 項目</translation>
     </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>そのまま残しました: %1。デスクトップではそのファイルがごみ箱にあると表示されることがありますが、%2 はスティッキービットのある共有フォルダーではないため、どのユーザーでもそこに置けたからです。</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceWindow</name>

@@ -1430,6 +1430,11 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>%1 items</source>
         <translation>%1 itens</translation>
     </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Deixado como está: %1, embora a área de trabalho possa listar seus arquivos como na lixeira: %2 não é uma pasta compartilhada com o bit sticky, então qualquer usuário poderia tê-lo colocado ali.</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceWindow</name>

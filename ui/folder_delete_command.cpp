@@ -202,6 +202,9 @@ bool SelectTrash(const std::string& trash, unsigned days, Console& console,
 bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector<Item>& items,
                TrashAges& ages) {
     bool refused = false;
+    for (const std::string& path : LeftOutSharedTrashes(::getuid(), console.mount_points)) {
+        console.err << LeftOutTrashLine(path) << '\n';
+    }
     for (const std::string& trash :
          TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
         std::vector<TrashPart> parts;

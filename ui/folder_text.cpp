@@ -75,6 +75,16 @@ std::string TrashTotals(const TrashContents& contents) {
     return ItemCount(contents.items) + ", " + Size(contents.bytes);
 }
 
+std::string LeftOutTrashLine(const std::string& path) {
+    //: %1 is the trash directory, %2 the shared folder that holds it.
+    return Utf8(FolderText::tr("Left as it is: %1, though the desktop may list its files as "
+                               "trashed: %2 is not a shared folder with the sticky bit, so any "
+                               "user could have put it there.")
+                    .arg(QString::fromStdString(Quoted(path)),
+                         QString::fromStdString(
+                             Quoted(std::filesystem::path(path).parent_path().string()))));
+}
+
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
     std::string text = Utf8(FolderText::tr("Delete.. ")) + ShownPath(path);
     if (plan.nodes.empty() || plan.nodes[0].kind == NodeKind::kDirectory) {

@@ -35,6 +35,8 @@ struct TrashContents {
 std::string ItemCount(std::size_t n);  // "1 item", "3 items"
 // "N items, S".
 std::string TrashTotals(const TrashContents& contents);
+// Why a shared trash directory (LeftOutSharedTrashes) is left as it is.
+std::string LeftOutTrashLine(const std::string& path);
 // "Delete.. DIR" and, for a folder, "and everything in it: " and its totals.
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan);
 // Why the plan was refused, with the mount points it lists.

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/outcome_label.h"
@@ -192,8 +195,7 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     answer_ = kAnswerNo;
     action->trigger();
     ASSERT_EQ(questions_.size(), 1u);
-    EXPECT_EQ(questions_[0].toStdString(),
-              "Empty the Trash securely: 3 items, 10 bytes");
+    EXPECT_EQ(questions_[0].toStdString(), "Empty the Trash securely: 3 items, 10 bytes");
     EXPECT_TRUE(Exists(trash + "/files/old/x"));
 
     answer_ = kAnswerYes;
@@ -207,6 +209,34 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
     EXPECT_EQ(strip->text(), QString::fromUtf8("6 deleted"));
     EXPECT_EQ(strip->Details(), "Deleted 6 files in 1 folder, 72 bytes.");
+}
+
+// A shared .Trash without the sticky bit is left out, as any user could
+// have made it; the question says so, since the desktop lists its files.
+TEST_F(FolderDeleteWindowTest, ASharedTrashWithoutTheStickyBitIsLeftAndSaidSo) {
+    const std::string trash = dir_ / "kept/Trash";
+    ASSERT_TRUE(std::filesystem::create_directories(trash + "/files"));
+    WriteFile(trash + "/files/note.txt", "secret");
+    const std::string volume = dir_ / "volume";
+    const std::string shared = volume + "/.Trash/" + std::to_string(::getuid());
+    ASSERT_TRUE(std::filesystem::create_directories(shared + "/files"));
+    ASSERT_EQ(::chmod((volume + "/.Trash").c_str(), 0777), 0);
+    WriteFile(shared + "/files/theirs.txt", "left");
+    MainWindow::Services services = Recording();
+    services.trash_locations = [&] { return TrashLocations{trash, {volume}}; };
+    Create(std::move(services));
+    Show();
+    answer_ = kAnswerYes;
+    window_->findChild<QAction*>("emptyTrashAction")->trigger();
+    ASSERT_FALSE(questions_.empty());
+    EXPECT_EQ(questions_[0].toStdString(),
+              "Empty the Trash securely: 1 item, 6 bytes\nLeft as it is: '" + shared +
+                  "', though the desktop may list its files as trashed: '" + volume +
+                  "/.Trash' is not a shared folder with the sticky bit, so any user could have "
+                  "put it there.");
+    EXPECT_FALSE(Exists(trash + "/files/note.txt"));
+    std::ifstream left(shared + "/files/theirs.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "left");
 }
 
 }  // namespace

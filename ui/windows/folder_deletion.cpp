@@ -268,7 +268,11 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
     std::vector<CountedFolder> folders;
     std::vector<std::string> refusals;
     TreeFindings findings;
+    std::string left_out;
     RunWithProgress(owner, FolderDeletion::tr("the Trash"), [&](const ProgressCallback&) {
+        for (const std::string& path : LeftOutSharedTrashes(::getuid(), trash.mount_points)) {
+            left_out += "\n" + LeftOutTrashLine(path);
+        }
         const std::string home = HomeDirectory();
         for (const std::string& directory :
              TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
@@ -302,7 +306,8 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         return false;
     }
     if (folders.empty()) {
-        ask_user(FolderDeletion::tr("The Trash is empty."), MessageKind::kInformation, kOkButton);
+        ask_user(FolderDeletion::tr("The Trash is empty.") + QString::fromStdString(left_out),
+                 MessageKind::kInformation, kOkButton);
         return false;
     }
     if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
@@ -315,8 +320,8 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
     for (const CountedFolder& folder : folders) {
         contents.Add(folder.plan, folder.holds_items);
     }
-    const std::string text =
-        FolderDeletion::tr("Empty the Trash securely: ").toStdString() + TrashTotals(contents);
+    const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
+                             TrashTotals(contents) + left_out;
     if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
         kAnswerYes) {
         return false;
