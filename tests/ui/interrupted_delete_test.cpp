@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/resume_command.h"
@@ -42,6 +43,35 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
         EXPECT_THROW(SecureDelete(dir_ / name, generator, files, {}, nullptr, &recorder),
                      FileError);
         ASSERT_TRUE(Exists(dir_ / "~"));
+    }
+    // Starts a delete through `start` with the worker of the test program,
+    // which holds at its first flush, kills the worker there, and answers
+    // Yes to every question. Returns once the command has ended.
+    void KillTheWorkerAtItsFirstFlush(const std::function<void()>& start) {
+        testing::TempDir pause;
+        ASSERT_EQ(mkfifo((pause / "paused").c_str(), 0600), 0);
+        ASSERT_EQ(mkfifo((pause / "resume").c_str(), 0600), 0);
+        // Open both ways, so that neither side blocks on it.
+        const int paused = ::open((pause / "paused").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(paused, 0);
+        ASSERT_EQ(setenv("TARNEX_TEST_PAUSE_DIR", pause.path().c_str(), 1), 0);
+        std::thread killer([paused] {
+            pollfd ready{paused, POLLIN, 0};
+            char pid[32] = {};
+            if (::poll(&ready, 1, testing::kWaitMs) == 1 &&
+                ::read(paused, pid, sizeof pid - 1) > 0) {
+                ::kill(std::atoi(pid), SIGKILL);
+            }
+        });
+        MainWindow::Services services = Recording();
+        services.worker_program = TARNEX_PAUSED;
+        answer_ = kAnswerYes;
+        Create(std::move(services));
+        Show();
+        start();
+        killer.join();
+        unsetenv("TARNEX_TEST_PAUSE_DIR");
+        ::close(paused);
     }
     std::size_t RecordsHere() const {
         std::size_t here = 0;
@@ -151,6 +181,26 @@ TEST(LeftoverState, AFailedFinishSpeaksOfTheThrowawayNameAndTheRecordedBytes) {
     }
 }
 
+// The worker killed mid-pass: no guess at the name, but the file as the
+// journal records it, and the offer to finish it at once; Yes destroys it.
+TEST_F(InterruptedDeleteTest, AWorkerKilledMidFileIsToldAsTheJournalHasItAndFinishedAtOnce) {
+    WriteFile(dir_ / "big.bin", std::string(130 << 20, 'x'));
+    KillTheWorkerAtItsFirstFlush([&] {
+        window_->OpenPaths({dir_ / "big.bin"});
+        QTest::mouseClick(window_->findChild<SpeedButton*>("deleteButton"), Qt::LeftButton);
+    });
+    ASSERT_EQ(questions_.size(), 2u);
+    EXPECT_EQ(questions_[1].toStdString(),
+              "The deleting process ended during the delete of " + (dir_ / "big.bin") +
+                  ".\nIt is left in its directory as \"~\": at least 0 bytes of 130.00 MiB are "
+                  "overwritten on the disk.\nFinish it now?");
+    EXPECT_TRUE(errors_.empty()) << errors_.front().toStdString();
+    EXPECT_FALSE(Exists(dir_ / "~"));
+    EXPECT_FALSE(Exists(dir_ / "big.bin"));
+    EXPECT_EQ(RecordsHere(), 0u);
+    EXPECT_EQ(window_->findChild<OutcomeLabel*>("verdictLabel")->text(), "1 deleted");
+}
+
 // The worker killed in a folder's file, held at its first flush by the test
 // program: the message names the folder, the file, where it is now and what
 // is left, says how to finish the folder, and offers the file at once; Yes
@@ -159,32 +209,11 @@ TEST_F(InterruptedDeleteTest, AWorkerKilledInAFolderIsToldAndItsFileOfferedAtOnc
     const std::string folder = dir_ / "doomed";
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     WriteFile(folder + "/big.bin", std::string(130 << 20, 'x'));
-    testing::TempDir pause;
-    ASSERT_EQ(mkfifo((pause / "paused").c_str(), 0600), 0);
-    ASSERT_EQ(mkfifo((pause / "resume").c_str(), 0600), 0);
-    // Open both ways, so that neither side blocks on it.
-    const int paused = ::open((pause / "paused").c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(paused, 0);
-    ASSERT_EQ(setenv("TARNEX_TEST_PAUSE_DIR", pause.path().c_str(), 1), 0);
-    std::thread killer([paused] {
-        pollfd ready{paused, POLLIN, 0};
-        char pid[32] = {};
-        if (::poll(&ready, 1, testing::kWaitMs) == 1 && ::read(paused, pid, sizeof pid - 1) > 0) {
-            ::kill(std::atoi(pid), SIGKILL);
-        }
+    KillTheWorkerAtItsFirstFlush([&] {
+        directories_->setCurrentIndex(directories_->model()->index(directories_->RowOf(folder), 0));
+        directories_->setFocus();
+        QTest::keyClick(directories_, Qt::Key_Delete);
     });
-    MainWindow::Services services = Recording();
-    services.worker_program = TARNEX_PAUSED;
-    answer_ = kAnswerYes;
-    Create(std::move(services));
-    Show();
-    directories_->setCurrentIndex(directories_->model()->index(directories_->RowOf(folder), 0));
-    directories_->setFocus();
-    QTest::keyClick(directories_, Qt::Key_Delete);
-    killer.join();
-    unsetenv("TARNEX_TEST_PAUSE_DIR");
-    ::close(paused);
-
     ASSERT_EQ(questions_.size(), 2u);
     EXPECT_EQ(questions_[1].toStdString(),
               "The deleting process ended during the delete of " + folder +
