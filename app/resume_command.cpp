@@ -63,9 +63,10 @@ QString ResumeQuestion(const JournalRecord& record) {
 }
 
 QString NotTheFileNote(const JournalRecord& record) {
-    return ResumeCommand::tr("%1 holds another file than the one an interrupted delete left "
-                             "there, so it is not finished from that delete's record; delete it "
-                             "yourself if it is a leftover.")
+    return ResumeCommand::tr(
+               "%1 holds another file than the one an interrupted delete left "
+               "there, so it is not finished from that delete's record; delete it "
+               "yourself if it is a leftover.")
         .arg(InterruptedFileText(record));
 }
 
@@ -86,21 +87,52 @@ std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
     return found;
 }
 
-DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id) {
-    return [&journal, id](const std::filesystem::path&, const ProgressCallback& progress,
-                          EntryFacts&) {
-        // A failing step's FileError, or a stop's, goes to the run as it is.
-        const FinishOutcome outcome = FinishInterruptedDelete(journal, id, progress);
+FileState LeftoverState(FileState state, const std::string& name, bool all_flushed) {
+    const bool first = name == kFirstName;
+    if (!first && name != kLastName) {
+        return state;
+    }
+    switch (state) {
+        case FileState::kOwnNamePartlyOverwritten:
+        case FileState::kNamedFirstPartlyOverwritten:
+        case FileState::kNamedLastPartlyOverwritten:
+            if (all_flushed) {
+                return first ? FileState::kNamedFirstOverwritten : FileState::kNamedLastOverwritten;
+            }
+            return first ? FileState::kNamedFirstPartlyOverwritten
+                         : FileState::kNamedLastPartlyOverwritten;
+        case FileState::kOwnNameOverwritten:
+        case FileState::kOwnNameEmptied:
+            return first ? FileState::kNamedFirstOverwritten : FileState::kNamedLastOverwritten;
+        default:
+            return state;
+    }
+}
+
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id,
+                                 bool all_flushed) {
+    return [&journal, id, all_flushed](const std::filesystem::path& path,
+                                       const ProgressCallback& progress, EntryFacts&) {
+        FinishOutcome outcome = FinishOutcome::kGone;
+        try {
+            outcome = FinishInterruptedDelete(journal, id, progress);
+        } catch (FileError& failure) {
+            // The delete under way took the throwaway name for the file's own.
+            failure.set_state(
+                LeftoverState(failure.state(), path.filename().string(), all_flushed));
+            throw;
+        }
         if (outcome == FinishOutcome::kUnderWay) {
             FileError busy = FileErrorFromErrno(EBUSY, "flock(journal)");
             busy.set_step(DeleteStep::kJournal);
-            busy.set_state(FileState::kNamedLastPartlyOverwritten);
+            busy.set_state(LeftoverState(FileState::kNamedLastPartlyOverwritten,
+                                         path.filename().string(), all_flushed));
             throw busy;
         }
         if (outcome == FinishOutcome::kNotTheFile) {
             // Asked about as the file it was, it has become another since.
-            FileError taken = FileErrorFromFact(FailureFact::kNameTakenOver,
-                                                error_code::kAccessDenied, "fstat");
+            FileError taken =
+                FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied, "fstat");
             taken.set_step(DeleteStep::kLook);
             taken.set_state(FileState::kUnchanged);
             throw taken;
@@ -179,7 +211,9 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
         FinishOutcome outcome = FinishOutcome::kGone;
         try {
             outcome = FinishInterruptedDelete(journal, record.id);
-        } catch (const FileError& failure) {
+        } catch (FileError& failure) {
+            failure.set_state(
+                LeftoverState(failure.state(), record.name, record.flushed >= record.size));
             QString why = QString::fromLocal8Bit(failure.what());
             const QString details = details_of ? details_of(failure) : QString();
             if (!details.isEmpty()) {

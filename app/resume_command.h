@@ -34,10 +34,18 @@ QString NotTheFileNote(const JournalRecord& record);
 std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
                                          const std::string& directory);
 
+// Where a failed finish left the file `name` (the throwaway name it had
+// when the finish began), as the record knows it: under that name, never
+// "its own name", and overwritten whole where `all_flushed` (the record
+// says every byte was flushed) rather than partly.
+FileState LeftoverState(FileState state, const std::string& name, bool all_flushed);
+
 // Finishes the record `id` as a delete of the run does its file, for the
 // run's own thread: a failure, or another run holding the record, is thrown
-// as FileError. The path it is given is the file's, for the run to show.
-DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id);
+// as FileError, its state as LeftoverState tells it. The path it is given
+// is the file's, for the run to show; `all_flushed` as the record says.
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id,
+                                 bool all_flushed = false);
 
 // `findings` for a delete's confirmation, after one line for each file
 // that bears a throwaway name: what an interrupted delete left behind.

@@ -682,6 +682,11 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const FileStatus& sta
     for (auto& finding : found) {
         if (finding) {
             finding->images = images;
+            if (finding->kind == FindingKind::kMemory) {
+                // /proc/swaps lists each swap area below its header line.
+                const auto swaps = ReadSmallFile(options_.proc_root / "swaps");
+                finding->swap_on = !swaps || swaps->find('\n') + 1 < swaps->size();
+            }
             findings.push_back(std::move(*finding));
         }
     }

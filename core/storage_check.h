@@ -63,6 +63,8 @@ struct Finding {
     std::uint64_t count = 0;
     // kCannotDelete: why.
     DeleteRefusal refusal;
+    // kMemory: swap is on (or could not be told off), where pages may go.
+    bool swap_on = true;
 
     bool operator==(const Finding&) const = default;
 };

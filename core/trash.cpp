@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -142,6 +143,23 @@ std::vector<std::string> TrashDirectories(const std::string& home_trash, uid_t u
     return found;
 }
 
+std::vector<std::string> LeftOutSharedTrashes(uid_t uid,
+                                              const std::vector<std::string>& mount_points) {
+    std::vector<std::string> left;
+    for (const std::string& point : mount_points) {
+        const std::string shared = JoinPath(point, ".Trash");
+        const std::string own = JoinPath(shared, std::to_string(uid));
+        struct stat st {};
+        struct stat inside {};
+        if (::lstat(shared.c_str(), &st) == 0 && !(S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) &&
+            ::lstat(own.c_str(), &inside) == 0 &&
+            std::find(left.begin(), left.end(), own) == left.end()) {
+            left.push_back(own);
+        }
+    }
+    return left;
+}
+
 std::string HomeTrashDirectory() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && data[0] == '/') {
@@ -160,16 +178,18 @@ std::vector<std::string> MountPoints() {
 }
 
 std::vector<TrashPart> TrashParts(const std::string& trash_directory, const std::string& home) {
-    auto part = [&](const std::string& path, std::function<bool(const std::string&)> take) {
+    auto part = [&](const std::string& path, std::function<bool(const std::string&)> take,
+                    bool holds_items = false) {
         TrashPart p;
         p.path = path;
+        p.holds_items = holds_items;
         p.options.home = home;
         p.options.keep_top = true;
         p.options.take_top_entry = std::move(take);
         return p;
     };
     return {
-        part(JoinPath(trash_directory, "files"), {}),
+        part(JoinPath(trash_directory, "files"), {}, true),
         part(JoinPath(trash_directory, "info"),
              [](const std::string& name) { return EndsWith(name, ".trashinfo"); }),
         part(trash_directory, [](const std::string& name) { return name == "directorysizes"; }),

@@ -18,6 +18,9 @@ namespace tarnex {
 struct TrashPart {
     std::string path;
     PlanOptions options;
+    // files/: each entry in it is one item the user trashed, as the desktop
+    // lists them; the other parts hold only its records of them.
+    bool holds_items = false;
 };
 
 // The user's trash directories: `home_trash` ($XDG_DATA_HOME/Trash), then
@@ -27,6 +30,12 @@ struct TrashPart {
 // directory once, however many mounts show it.
 std::vector<std::string> TrashDirectories(const std::string& home_trash, uid_t uid,
                                           const std::vector<std::string>& mount_points);
+
+// The shared trash directories left out: ".Trash/UID" where it exists but
+// ".Trash" is no real directory with the sticky bit, so that any user could
+// have put it there; what the desktop lists as trashed there stays.
+std::vector<std::string> LeftOutSharedTrashes(uid_t uid,
+                                              const std::vector<std::string>& mount_points);
 
 // The home trash: $XDG_DATA_HOME/Trash, or ~/.local/share/Trash.
 std::string HomeTrashDirectory();

@@ -1200,6 +1200,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
         <translation>In diesem Ordner sind während des Löschens neue Einträge erschienen: ein anderes Programm hat sie angelegt, und sie blieben mit dem Ordner, wie sie sind.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Diese Datei wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -1280,20 +1284,8 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>%1 Tage</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Im Papierkorb bleiben: %1 (%2 neuer, %3 ohne lesbares Löschdatum).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Papierkorb sicher leeren, was älter ist als %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1323,6 +1315,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>kein Ordner für den Bericht: weder XDG_STATE_HOME noch HOME ist gesetzt</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Papierkorb sicher leeren, was älter ist als %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
@@ -1349,6 +1345,34 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>Deleted %1.</source>
         <translation>Gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1, bei Datei %2 von %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Sie liegt in ihrem Verzeichnis als „%1“: Mindestens %2 von %3 sind auf der Festplatte überschrieben.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Vernichtet: %1 von %2. Übrig: %3 und die Ordner, die sie enthalten.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Leeren Sie den Papierkorb erneut, um den Rest zu vernichten.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Löschen Sie %1 erneut, um den Rest zu vernichten.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Die als „%1“ übrig gebliebene Datei jetzt abschließen?</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1456,19 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source> more</source>
         <translation> weitere</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Unverändert gelassen: %1, auch wenn die Arbeitsumgebung seine Dateien als im Papierkorb anzeigen mag: %2 ist kein gemeinsamer Ordner mit Sticky-Bit, also könnte jeder Benutzer es dort angelegt haben.</translation>
     </message>
 </context>
 <context>
@@ -2263,6 +2300,22 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Diese Datei ist so klein, dass ihr Dateisystem (%1) sie in seinen eigenen Verwaltungsdaten ablegt: Das Überschreiben lässt sich dort nicht überprüfen, und Kopien der alten Inhalte können in seinem Journal bleiben.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Dateien enthält (%1), liegt im Arbeitsspeicher (%2), und kein Auslagerungsbereich ist aktiv: Die alten Inhalte können im freigegebenen Speicher bleiben.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Die Abbilddatei, die das Dateisystem dieser Datei enthält (%1), liegt im Arbeitsspeicher (%2), und kein Auslagerungsbereich ist aktiv: Die alten Inhalte können im freigegebenen Speicher bleiben.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Dateien liegen im Arbeitsspeicher (%1), und kein Auslagerungsbereich ist aktiv: Der freigegebene Speicher behält die alten Inhalte, bis er wieder benutzt wird.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Diese Datei liegt im Arbeitsspeicher (%1), und kein Auslagerungsbereich ist aktiv: Der freigegebene Speicher behält die alten Inhalte, bis er wieder benutzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2719,6 +2772,27 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>Das Journal des Dateisystems, auf dem %1 liegt, kann die gelöschten Namen noch bewahren. Das Journal jetzt bereinigen? „Freien Speicher überschreiben“ überschreibt es nach dem freien Speicher.</translation>
+    </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: Die Datei war leer, als sie an der Reihe war (ein anderer ihrer Namen wurde vielleicht zuerst gelöscht), also gab es nichts zu überschreiben oder zurückzulesen.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Beim Überschreiben von %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Sie liegt in ihrem Verzeichnis als „%1“: Mindestens %2 von %3 sind auf der Festplatte überschrieben.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Jetzt abschließen?</translation>
     </message>
 </context>
 <context>

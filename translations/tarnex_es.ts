@@ -1200,6 +1200,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
         <translation>Aparecieron entradas nuevas en esta carpeta mientras se eliminaba: otro programa las puso ahí, y se dejaron como están, con la carpeta.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Este archivo se dejó como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -1280,20 +1284,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>%1 días</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 elemento</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Quedan en la papelera: %1 (%2 más recientes, %3 sin una fecha de eliminación legible).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Vaciar la papelera de forma segura de lo que tiene más de %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1323,6 +1315,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>no hay carpeta para el informe: no están definidos ni XDG_STATE_HOME ni HOME</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Vaciar la papelera de forma segura de lo que tiene más de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
@@ -1349,6 +1345,34 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>Deleted %1.</source>
         <translation>Eliminado: %1.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1, en el archivo %2 de %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Queda en su directorio como «%1»: al menos %2 de %3 están sobrescritos en el disco.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Destruidos: %1 de %2. Quedan: %3 y las carpetas que los contienen.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Vacíe la papelera de nuevo para destruir lo que queda.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Borre %1 de nuevo para destruir lo que queda.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>¿Terminar ahora el archivo que quedó como «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1456,19 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source> more</source>
         <translation> más</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Se deja como está: %1, aunque el escritorio puede mostrar sus archivos como enviados a la papelera: %2 no es una carpeta compartida con el bit sticky, así que cualquier usuario podría haberlo puesto ahí.</translation>
     </message>
 </context>
 <context>
@@ -2263,6 +2300,22 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Este archivo es tan pequeño que su sistema de archivos (%1) lo guarda entre sus propios registros: allí no se puede verificar la sobrescritura, y pueden quedar copias del contenido antiguo en su diario.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de estos archivos (%1) está en memoria (%2) y no hay swap activo: el contenido antiguo puede quedar en la memoria liberada.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>El archivo de imagen que contiene el sistema de archivos de este archivo (%1) está en memoria (%2) y no hay swap activo: el contenido antiguo puede quedar en la memoria liberada.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estos archivos están en memoria (%1) y no hay swap activo: la memoria liberada conserva el contenido antiguo hasta que se vuelve a usar.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este archivo está en memoria (%1) y no hay swap activo: la memoria liberada conserva el contenido antiguo hasta que se vuelve a usar.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2719,6 +2772,27 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>El registro (journal) del sistema de archivos que contiene %1 aún puede guardar los nombres borrados. ¿Limpiar el registro ahora? «Borrar el espacio libre» lo sobrescribe después del espacio libre.</translation>
+    </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: estaba vacío cuando le llegó el turno (quizá se borró antes otro de sus nombres), así que no había nada que sobrescribir ni releer.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Detenido durante la sobrescritura de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Queda en su directorio como «%1»: al menos %2 de %3 están sobrescritos en el disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>¿Terminarlo ahora?</translation>
     </message>
 </context>
 <context>

@@ -1200,6 +1200,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
         <translation>De nouvelles entrées sont apparues dans ce dossier pendant sa suppression&#xa0;: un autre programme les y a mises, et elles ont été laissées telles quelles, avec le dossier.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Ce fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -1280,20 +1284,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>%1 jours</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 élément</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Restent dans la corbeille : %1 (%2 plus récents, %3 sans date de suppression lisible).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Vider la corbeille de façon sûre de ce qui date de plus de %1 : %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1323,6 +1315,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>pas de dossier pour le rapport : ni XDG_STATE_HOME ni HOME n&apos;est défini</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Vider la corbeille de façon sûre de ce qui date de plus de %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
@@ -1349,6 +1345,34 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>Deleted %1.</source>
         <translation>Supprimé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1, au fichier %2 sur %3 : %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Il reste dans son dossier sous le nom « %1 » : au moins %2 sur %3 sont écrasés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Détruits : %1 sur %2. Restent : %3 et les dossiers qui les contiennent.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Videz de nouveau la corbeille pour détruire ce qui reste.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Supprimez de nouveau %1 pour détruire ce qui reste.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Terminer maintenant le fichier resté sous le nom « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1456,19 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source> more</source>
         <translation> de plus</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Laissé tel quel : %1, bien que le bureau puisse afficher ses fichiers comme mis à la corbeille : %2 n&apos;est pas un dossier partagé avec le bit sticky, donc n&apos;importe quel utilisateur aurait pu le placer là.</translation>
     </message>
 </context>
 <context>
@@ -2263,6 +2300,22 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Ce fichier est si petit que son système de fichiers (%1) le garde dans ses propres structures : l&apos;écrasement ne peut pas y être vérifié, et des copies des anciens contenus peuvent rester dans son journal.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ces fichiers (%1) est en mémoire (%2), et aucun swap n&apos;est actif : les anciens contenus peuvent rester dans la mémoire libérée.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Le fichier image qui contient le système de fichiers de ce fichier (%1) est en mémoire (%2), et aucun swap n&apos;est actif : l&apos;ancien contenu peut rester dans la mémoire libérée.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ces fichiers sont en mémoire (%1), et aucun swap n&apos;est actif : la mémoire libérée garde les anciens contenus jusqu&apos;à ce qu&apos;elle soit réutilisée.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Ce fichier est en mémoire (%1), et aucun swap n&apos;est actif : la mémoire libérée garde l&apos;ancien contenu jusqu&apos;à ce qu&apos;elle soit réutilisée.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2719,6 +2772,27 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>Le journal du système de fichiers qui contient %1 peut encore garder les noms supprimés. Nettoyer le journal maintenant ? « Effacer l’espace libre » l’écrase après l’espace libre.</translation>
+    </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1 : il était vide à son tour (un autre de ses noms a peut-être été supprimé d&apos;abord), il n&apos;y avait donc rien à écraser ni à relire.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Arrêté pendant l&apos;écrasement de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Il reste dans son dossier sous le nom « %1 » : au moins %2 sur %3 sont écrasés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Le terminer maintenant ?</translation>
     </message>
 </context>
 <context>

@@ -1200,6 +1200,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
         <translation>Nuove voci sono comparse in questa cartella durante l&apos;eliminazione: un altro programma le ha create, e sono state lasciate come sono, con la cartella.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Questo file è stato lasciato com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -1280,20 +1284,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>%1 giorni</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 elemento</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Restano nel cestino: %1 (%2 più recenti, %3 senza una data di eliminazione leggibile).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Svuotare il cestino in modo sicuro di ciò che ha più di %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1323,6 +1315,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>nessuna cartella per il rapporto: non sono impostati né XDG_STATE_HOME né HOME</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Svuotare il cestino in modo sicuro di ciò che ha più di %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
@@ -1349,6 +1345,34 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>Deleted %1.</source>
         <translation>Eliminato: %1.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1, al file %2 di %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Resta nella sua cartella come &quot;%1&quot;: almeno %2 di %3 sono sovrascritti sul disco.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Distrutti: %1 di %2. Restano: %3 e le cartelle che li contengono.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Svuotare di nuovo il cestino per distruggere ciò che resta.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Eliminare di nuovo %1 per distruggere ciò che resta.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Completare ora il file rimasto come &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1456,19 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source> more</source>
         <translation> in più</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Lasciato com&apos;è: %1, anche se il desktop può mostrarne i file come cestinati: %2 non è una cartella condivisa con lo sticky bit, quindi qualunque utente potrebbe averlo messo lì.</translation>
     </message>
 </context>
 <context>
@@ -2263,6 +2300,22 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Questo file è così piccolo che il suo file system (%1) lo conserva tra i propri dati interni: lì la sovrascrittura non può essere verificata, e copie dei vecchi contenuti possono restare nel suo journal.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Il file immagine che contiene il file system di questi file (%1) è in memoria (%2) e nessuno swap è attivo: i vecchi contenuti possono restare nella memoria liberata.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>Il file immagine che contiene il file system di questo file (%1) è in memoria (%2) e nessuno swap è attivo: il vecchio contenuto può restare nella memoria liberata.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questi file sono in memoria (%1) e nessuno swap è attivo: la memoria liberata conserva i vecchi contenuti finché non viene riutilizzata.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Questo file è in memoria (%1) e nessuno swap è attivo: la memoria liberata conserva il vecchio contenuto finché non viene riutilizzata.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2719,6 +2772,27 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>Il journal del file system che contiene %1 può ancora conservare i nomi eliminati. Pulire il journal ora? «Cancella spazio libero» lo sovrascrive dopo lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: era vuoto al suo turno (forse un altro dei suoi nomi è stato eliminato prima), quindi non c&apos;era nulla da sovrascrivere né da rileggere.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Interrotto durante la sovrascrittura di %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Resta nella sua cartella come &quot;%1&quot;: almeno %2 di %3 sono sovrascritti sul disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Completarlo ora?</translation>
     </message>
 </context>
 <context>

@@ -1198,6 +1198,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
         <translation>削除中にこのフォルダーに新しい項目が現れました。別のプログラムが作ったもので、フォルダーとともにそのまま残しました。</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>このファイルは元のまま残されました。</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -1278,20 +1282,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>%1 日</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 項目</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>ごみ箱に残るもの: %1 (新しいもの %2、読める削除日のないもの %3)。</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>ごみ箱から %1 より古いものを安全に消去します: %2、%3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1321,6 +1313,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>レポートのフォルダーがありません: XDG_STATE_HOME も HOME も設定されていません</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>ごみ箱から %1 より古いものを安全に消去します: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
@@ -1347,6 +1343,34 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>Deleted %1.</source>
         <translation>削除しました: %1。</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>%1 の削除中、%3 個中 %2 個目のファイルで削除プロセスが終了しました: %4。</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>%1 の削除中に削除プロセスが終了しました。</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>ディレクトリに「%1」として残っています: %3 のうち少なくとも %2 がディスク上で上書きされています。</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>破棄: %2 のうち %1。残り: %3 と、それを含むフォルダー。</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>残りを破棄するには、もう一度ごみ箱を空にしてください。</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>残りを破棄するには、もう一度 %1 を削除してください。</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>「%1」として残ったファイルを今すぐ完了しますか?</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1454,19 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source> more</source>
         <translation> 件</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>そのまま残しました: %1。デスクトップではそのファイルがごみ箱にあると表示されることがありますが、%2 はスティッキービットのある共有フォルダーではないため、どのユーザーでもそこに置けたからです。</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2295,22 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>このファイルは小さいため、ファイルシステム（%1）が自身の管理領域に格納しています。そこでは上書きを検証できず、古い内容のコピーがジャーナルに残る可能性があります。</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>これらのファイルのファイルシステムを収めたイメージファイル (%1) はメモリ上 (%2) にあり、スワップは有効ではありません: 古い内容は解放されたメモリに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>このファイルのファイルシステムを収めたイメージファイル (%1) はメモリ上 (%2) にあり、スワップは有効ではありません: 古い内容は解放されたメモリに残ることがあります。</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>これらのファイルはメモリ上 (%1) にあり、スワップは有効ではありません: 解放されたメモリは再利用されるまで古い内容を保持します。</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>このファイルはメモリ上 (%1) にあり、スワップは有効ではありません: 解放されたメモリは再利用されるまで古い内容を保持します。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2691,6 +2744,27 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>%1 を含むファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。今すぐジャーナルを消去しますか?「空き領域の消去」は、空き領域の後にジャーナルを上書きします。</translation>
+    </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: 順番が来たときには空でした(別の名前が先に削除された可能性があります)。上書きや読み戻しの対象はありませんでした。</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>%1 の削除中に削除プロセスが終了しました。</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>%1 の上書き中に停止しました。</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>ディレクトリに「%1」として残っています: %3 のうち少なくとも %2 がディスク上で上書きされています。</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>今すぐ完了しますか?</translation>
     </message>
 </context>
 <context>

@@ -1200,6 +1200,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>New entries appeared in this folder while it was being deleted: another program put them there, and they were left as they are, with the folder.</source>
         <translation>Novas entradas apareceram nesta pasta enquanto ela era excluída: outro programa as colocou ali, e elas ficaram como estão, com a pasta.</translation>
     </message>
+    <message>
+        <source>This file was left as it was.</source>
+        <translation>Este arquivo foi deixado como estava.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeleteCommand</name>
@@ -1280,20 +1284,8 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>%1 dias</translation>
     </message>
     <message>
-        <source>1 item</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>Left in the Trash: %1 (%2 newer, %3 without a readable date of deletion).</source>
         <translation>Ficam na lixeira: %1 (%2 mais recentes, %3 sem data de exclusão legível).</translation>
-    </message>
-    <message>
-        <source>Empty the Trash securely of what is older than %1: %2, %3</source>
-        <translation>Esvaziar a lixeira com segurança do que tem mais de %1: %2, %3</translation>
     </message>
     <message>
         <source>Kept %1: it has no readable information file (.trashinfo).</source>
@@ -1323,6 +1315,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>no folder for the report: neither XDG_STATE_HOME nor HOME is set</source>
         <translation>nenhuma pasta para o relatório: nem XDG_STATE_HOME nem HOME está definido</translation>
     </message>
+    <message>
+        <source>Empty the Trash securely of what is older than %1: %2</source>
+        <translation>Esvaziar a lixeira com segurança do que tem mais de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderDeletion</name>
@@ -1349,6 +1345,34 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>Deleted %1.</source>
         <translation>Excluído: %1.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1, at file %2 of %3: %4.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1, no arquivo %2 de %3: %4.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <translation>Ficou em seu diretório como &quot;%1&quot;: pelo menos %2 de %3 estão sobrescritos no disco.</translation>
+    </message>
+    <message>
+        <source>Destroyed: %1 of %2. Left: %3, and the folders that hold them.</source>
+        <translation>Destruídos: %1 de %2. Restam: %3 e as pastas que os contêm.</translation>
+    </message>
+    <message>
+        <source>Empty the Trash again to destroy what is left.</source>
+        <translation>Esvazie a lixeira de novo para destruir o que restou.</translation>
+    </message>
+    <message>
+        <source>Delete %1 again to destroy what is left.</source>
+        <translation>Exclua %1 de novo para destruir o que restou.</translation>
+    </message>
+    <message>
+        <source>Finish the file left as &quot;%1&quot; now?</source>
+        <translation>Concluir agora o arquivo que ficou como &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1456,19 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source> more</source>
         <translation> a mais</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Left as it is: %1, though the desktop may list its files as trashed: %2 is not a shared folder with the sticky bit, so any user could have put it there.</source>
+        <extracomment>%1 is the trash directory, %2 the shared folder that holds it.</extracomment>
+        <translation>Deixado como está: %1, embora a área de trabalho possa listar seus arquivos como na lixeira: %2 não é uma pasta compartilhada com o bit sticky, então qualquer usuário poderia tê-lo colocado ali.</translation>
     </message>
 </context>
 <context>
@@ -2263,6 +2300,22 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>This file is so small that its file system (%1) keeps it among its own records: the overwrite cannot be verified there, and copies of the old contents may stay in its journal.</source>
         <translation>Este arquivo é tão pequeno que o sistema de arquivos dele (%1) o guarda entre seus próprios registros: ali a sobrescrita não pode ser verificada, e cópias do conteúdo antigo podem ficar no seu journal.</translation>
     </message>
+    <message>
+        <source>The image file that holds these files&apos; file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos destes arquivos (%1) está na memória (%2), e nenhum swap está ativo: o conteúdo antigo pode ficar na memória liberada.</translation>
+    </message>
+    <message>
+        <source>The image file that holds this file&apos;s file system (%1) is held in memory (%2), and no swap is on: the old contents may stay in freed memory.</source>
+        <translation>O arquivo de imagem que contém o sistema de arquivos deste arquivo (%1) está na memória (%2), e nenhum swap está ativo: o conteúdo antigo pode ficar na memória liberada.</translation>
+    </message>
+    <message>
+        <source>These files are held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Estes arquivos estão na memória (%1), e nenhum swap está ativo: a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
+    <message>
+        <source>This file is held in memory (%1), and no swap is on: the freed memory keeps the old contents until it is used again.</source>
+        <translation>Este arquivo está na memória (%1), e nenhum swap está ativo: a memória liberada guarda o conteúdo antigo até ser usada de novo.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2719,6 +2772,27 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
         <translation>O journal do sistema de arquivos que contém %1 ainda pode guardar os nomes excluídos. Limpar o journal agora? “Apagar espaço livre” o sobrescreve depois do espaço livre.</translation>
+    </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: estava vazio quando chegou sua vez (talvez outro de seus nomes tenha sido excluído antes), então não havia nada para sobrescrever nem reler.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Parado durante a sobrescrita de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Ficou em seu diretório como &quot;%1&quot;: pelo menos %2 de %3 estão sobrescritos no disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Concluir agora?</translation>
     </message>
 </context>
 <context>

@@ -333,4 +333,31 @@ QString FailureDetails(const FileError& error) {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString CheckedFailureDetails(const FileError& error, const std::vector<Finding>& found,
+                              bool one_of_several) {
+    QString reason = FailureReason(error);
+    // The system says only that it refused; the check said why, before.
+    if (error.fact() == FailureFact::kSystemError) {
+        for (const Finding& finding : found) {
+            if (finding.kind == FindingKind::kCannotDelete) {
+                const QString step = StepSentence(error.step());
+                reason = RefusalReason(finding.refusal) +
+                         (step.isEmpty() ? QString() : QLatin1Char(' ') + step);
+                break;
+            }
+        }
+    }
+    QString state = FileStateText(error.state());
+    if (one_of_several && error.state() == FileState::kUnchanged) {
+        state = FailureText::tr("This file was left as it was.");
+    }
+    QStringList lines;
+    for (const QString& line : {reason, state, ModeSentence(error)}) {
+        if (!line.isEmpty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace tarnex

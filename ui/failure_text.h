@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "core/secure_delete.h"
+#include "core/storage_check.h"
 
 namespace tarnex {
 
@@ -31,5 +33,11 @@ QString FailureReason(const FileError& error);
 // All that goes below a failure's message: the reason line, then the line
 // that says where a failed delete left the file.
 QString FailureDetails(const FileError& error);
+// The same for a file the storage check looked at before the delete: where
+// the system's refusal has a cause the check found (`found`, the file's
+// findings), that cause is named rather than guessed at; and for a file of
+// a run of several, the state line speaks of this file alone.
+QString CheckedFailureDetails(const FileError& error, const std::vector<Finding>& found,
+                              bool one_of_several);
 
 }  // namespace tarnex

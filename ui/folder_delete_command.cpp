@@ -30,8 +30,8 @@
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
-#include "core/path.h"
 #include "core/journal_pass.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/trash.h"
@@ -87,6 +87,7 @@ struct Item {
     PlanOptions options;  // what the worker counts the folder again with
     // A single file's look before the confirmation: the worker deletes only it.
     std::optional<FileStatus> look;
+    bool holds_items = false;  // a trash directory's files/
 };
 
 // Where the items of the Trash stood when only the old ones were taken.
@@ -99,11 +100,6 @@ struct TrashAges {
 std::string DayCount(unsigned days) {
     return Bytes(days == 1 ? FolderDeleteCommand::tr("1 day")
                            : FolderDeleteCommand::tr("%1 days").arg(days));
-}
-
-std::string ItemCount(std::size_t items) {
-    return Bytes(items == 1 ? FolderDeleteCommand::tr("1 item")
-                            : FolderDeleteCommand::tr("%1 items").arg(items));
 }
 
 std::string LeftInTheTrash(const TrashAges& ages) {
@@ -134,33 +130,30 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
 
 void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
                 const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
-    std::size_t trash_files = 0, trash_folders = 0;
-    std::uint64_t trash_bytes = 0;
+    // Counted as the desktop lists the Trash: what the user put there, not
+    // the records kept of it.
+    TrashContents trash;
     bool any_trash = false;
     for (const Item& item : items) {
         if (item.trash) {
             any_trash = true;
-            trash_files += item.plan.files;
-            trash_folders += item.plan.folders;
-            trash_bytes += item.plan.bytes;
+            trash.Add(item.plan, item.holds_items);
             continue;
         }
         console.err << FolderConfirmation(item.path, item.plan) << '\n';
     }
     if (any_trash && request.older_than_days) {
         console.err << Bytes(FolderDeleteCommand::tr(
-                                 "Empty the Trash securely of what is older than %1: %2, %3")
+                                 "Empty the Trash securely of what is older than %1: %2")
                                  .arg(QString::fromStdString(DayCount(*request.older_than_days)),
-                                      QString::fromStdString(ItemCount(ages.older)),
-                                      QString::fromStdString(
-                                          FolderTotals(trash_files, trash_folders, trash_bytes))))
+                                      QString::fromStdString(TrashTotals(trash))))
                     << '\n';
         if (ages.newer + ages.undated > 0) {
             console.err << LeftInTheTrash(ages) << '\n';
         }
     } else if (any_trash) {
         console.err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely: "))
-                    << FolderTotals(trash_files, trash_folders, trash_bytes) << '\n';
+                    << TrashTotals(trash) << '\n';
     }
     const std::vector<std::string> lines = TreeFindingLines(findings);
     if (!lines.empty()) {
@@ -230,6 +223,9 @@ bool SelectTrash(const std::string& trash, unsigned days, Console& console,
 bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector<Item>& items,
                TrashAges& ages) {
     bool refused = false;
+    for (const std::string& path : LeftOutSharedTrashes(::getuid(), console.mount_points)) {
+        console.err << LeftOutTrashLine(path) << '\n';
+    }
     for (const std::string& trash :
          TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
         std::vector<TrashPart> parts;
@@ -240,9 +236,10 @@ bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector
             continue;
         }
         for (const TrashPart& part : parts) {
-            Item item{part.path,    PlanFolderDelete(part.path, part.options),
-                      false,        true,
-                      part.options, std::nullopt};
+            Item item{part.path,       PlanFolderDelete(part.path, part.options),
+                      false,           true,
+                      part.options,    std::nullopt,
+                      part.holds_items};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
                 item.plan.read_error->code() == error_code::kFileNotFound &&
                 item.plan.paths.front() == part.path) {
@@ -471,8 +468,27 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             state.report_failed = true;
         }
     }
+    // The items before the one a run ended in, destroyed whole, and those
+    // after it not reached: the tally of a failure or a stop is over the run.
+    OtherFolders before;
+    const auto others_of = [&](std::size_t i) {
+        OtherFolders others = before;
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            others.files += items[j].plan.files;
+            others.folders += items[j].plan.folders;
+        }
+        return others;
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::optional<DeleteEvent>& end = state.finished[i];
+        if (end && end->outcome == EntryOutcome::kDeleted) {
+            before.files += items[i].plan.files;
+            before.folders += items[i].plan.folders;
+            before.files_destroyed +=
+                end->facts.folder ? end->facts.folder->files_destroyed : items[i].plan.files;
+            before.folders_removed +=
+                end->facts.folder ? end->facts.folder->folders_removed : items[i].plan.folders;
+        }
         if (!end) {
             if (state.stopped) {
                 console.err << "tarnex: "
@@ -502,11 +518,12 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             return kFailed;
         }
         if (outcome.stopped) {
-            console.err << "tarnex: " << FolderStopped(outcome, items[i].plan) << '\n';
+            console.err << "tarnex: " << FolderStopped(outcome, items[i].plan, others_of(i))
+                        << '\n';
             return kFailed;
         }
         outcome.failure = failure;
-        console.err << "tarnex: " << FolderFailure(outcome, items[i].plan) << '\n';
+        console.err << "tarnex: " << FolderFailure(outcome, items[i].plan, others_of(i)) << '\n';
         return kFailed;
     }
     return state.report_failed ? kFailed : kDeleted;

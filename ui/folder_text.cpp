@@ -60,6 +60,31 @@ std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t b
            Size(bytes);
 }
 
+void TrashContents::Add(const FolderPlan& plan, bool holds_items) {
+    if (holds_items && !plan.nodes.empty()) {
+        items += plan.nodes[0].children.size();
+        bytes += plan.bytes;
+    }
+}
+
+std::string ItemCount(std::size_t n) {
+    return Utf8(n == 1 ? FolderText::tr("1 item") : FolderText::tr("%1 items").arg(n));
+}
+
+std::string TrashTotals(const TrashContents& contents) {
+    return ItemCount(contents.items) + ", " + Size(contents.bytes);
+}
+
+std::string LeftOutTrashLine(const std::string& path) {
+    //: %1 is the trash directory, %2 the shared folder that holds it.
+    return Utf8(FolderText::tr("Left as it is: %1, though the desktop may list its files as "
+                               "trashed: %2 is not a shared folder with the sticky bit, so any "
+                               "user could have put it there.")
+                    .arg(QString::fromStdString(Quoted(path)),
+                         QString::fromStdString(
+                             Quoted(std::filesystem::path(path).parent_path().string()))));
+}
+
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
     std::string text = Utf8(FolderText::tr("Delete.. ")) + ShownPath(path);
     if (plan.nodes.empty() || plan.nodes[0].kind == NodeKind::kDirectory) {
@@ -93,20 +118,27 @@ std::string FolderRefusal(const FolderPlan& plan) {
 
 namespace {
 
-std::string DestroyedAndLeft(const FolderOutcome& outcome, const FolderPlan& plan) {
-    return Utf8(FolderText::tr("Destroyed: ")) + std::to_string(outcome.files_destroyed) +
-           Utf8(FolderText::tr(" of ")) + FileCount(plan.files) + ", " +
-           std::to_string(outcome.folders_removed) + Utf8(FolderText::tr(" of ")) +
-           FolderCount(plan.folders) + ". " + Utf8(FolderText::tr("Left: ")) +
-           FileCount(outcome.files_left) + Utf8(FolderText::tr(" in ")) +
-           FolderCount(outcome.folders_left) + ".";
+std::string DestroyedAndLeft(const FolderOutcome& outcome, const FolderPlan& plan,
+                             const OtherFolders& others) {
+    const std::size_t files = plan.files + others.files;
+    const std::size_t folders = plan.folders + others.folders;
+    const std::size_t files_left = outcome.files_left + others.files - others.files_destroyed;
+    const std::size_t folders_left = outcome.folders_left + others.folders - others.folders_removed;
+    return Utf8(FolderText::tr("Destroyed: ")) +
+           std::to_string(outcome.files_destroyed + others.files_destroyed) +
+           Utf8(FolderText::tr(" of ")) + FileCount(files) + ", " +
+           std::to_string(outcome.folders_removed + others.folders_removed) +
+           Utf8(FolderText::tr(" of ")) + FolderCount(folders) + ". " +
+           Utf8(FolderText::tr("Left: ")) + FileCount(files_left) + Utf8(FolderText::tr(" in ")) +
+           FolderCount(folders_left) + ".";
 }
 
 }  // namespace
 
-std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan) {
+std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan,
+                          const OtherFolders& others) {
     return Utf8(FolderText::tr("Stopped after the file under way.")) + "\n" +
-           DestroyedAndLeft(outcome, plan);
+           DestroyedAndLeft(outcome, plan, others);
 }
 
 std::string FolderProgressLine(const FolderProgress& progress) {
@@ -115,26 +147,31 @@ std::string FolderProgressLine(const FolderProgress& progress) {
            Size(progress.bytes_done) + Utf8(FolderText::tr(" of ")) + Size(progress.bytes_total);
 }
 
-std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan) {
+std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
+                          const OtherFolders& others) {
     // A mount made after the count reads as one the count found, what was
     // done before it added.
     if (outcome.failure && outcome.failure->fact() == FailureFact::kMountPoint) {
         return MountedInside(plan.nodes[0].name, {outcome.failed_path}) + "\n" +
-               DestroyedAndLeft(outcome, plan);
+               DestroyedAndLeft(outcome, plan, others);
     }
     std::string text = Quoted(outcome.failed_path) + ": " +
                        (outcome.failure ? Utf8(FailureMessage(*outcome.failure)) : std::string()) +
                        ".";
-    if (outcome.failed_kind == NodeKind::kFile && outcome.failure) {
-        const std::string state = Utf8(FileStateText(outcome.failure->state()));
-        if (!state.empty()) {
-            text += "\n" + state;
+    // Cause and step as for a file of its own; the state line speaks of the
+    // failed file alone, the last line of the run.
+    if (outcome.failure) {
+        const std::string details = Utf8(outcome.failed_kind == NodeKind::kFile
+                                             ? CheckedFailureDetails(*outcome.failure, {}, true)
+                                             : FailureReason(*outcome.failure));
+        if (!details.empty()) {
+            text += "\n" + details;
         }
     }
     if (outcome.failed_now_at != outcome.failed_path) {
         text += "\n" + Utf8(FolderText::tr("It is now at ")) + Quoted(outcome.failed_now_at) + ".";
     }
-    return text + "\n" + DestroyedAndLeft(outcome, plan);
+    return text + "\n" + DestroyedAndLeft(outcome, plan, others);
 }
 
 std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {

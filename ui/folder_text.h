@@ -24,15 +24,40 @@ std::string FileCount(std::size_t n);    // "1 file", "3 files"
 std::string FolderCount(std::size_t n);  // "1 folder", "3 folders"
 // "N files in M folders, S", S as the progress window shows sizes.
 std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t bytes);
+// What the Trash holds as the desktop lists it: the entries of its files/
+// folders (links and all), and their size.
+struct TrashContents {
+    std::size_t items = 0;
+    std::uint64_t bytes = 0;
+    // Adds a counted part of a trash directory; only a files/ one holds items.
+    void Add(const FolderPlan& plan, bool holds_items);
+};
+std::string ItemCount(std::size_t n);  // "1 item", "3 items"
+// "N items, S".
+std::string TrashTotals(const TrashContents& contents);
+// Why a shared trash directory (LeftOutSharedTrashes) is left as it is.
+std::string LeftOutTrashLine(const std::string& path);
 // "Delete.. DIR" and, for a folder, "and everything in it: " and its totals.
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan);
 // Why the plan was refused, with the mount points it lists.
 std::string FolderRefusal(const FolderPlan& plan);
-// The failed entry and why, where it is now, what was destroyed and what is left.
-std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan);
+// The rest of a run of several folders (the parts of the Trash) around the
+// one a failure or a stop ended in: what all of them were counted to hold,
+// and what those before it destroyed. The others' files not destroyed are left.
+struct OtherFolders {
+    std::size_t files = 0;
+    std::size_t folders = 0;
+    std::size_t files_destroyed = 0;
+    std::size_t folders_removed = 0;
+};
+// The failed entry and why, where it is now, what was destroyed and what is
+// left, counted over the whole run confirmed.
+std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
+                          const OtherFolders& others = {});
 
 // What a run stopped by the user destroyed and what it left.
-std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan);
+std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan,
+                          const OtherFolders& others = {});
 // "file K of N, X of Y" for a progress line.
 std::string FolderProgressLine(const FolderProgress& progress);
 

@@ -211,6 +211,17 @@ QString ImageSentence(const Finding& finding, bool several) {
                                                   "reach."))
                 .arg(image, file_system);
         case FindingKind::kMemory:
+            if (!finding.swap_on) {
+                return (several ? StorageFindings::tr(
+                                      "The image file that holds these files' file system (%1) is "
+                                      "held in memory (%2), and no swap is on: the old contents "
+                                      "may stay in freed memory.")
+                                : StorageFindings::tr(
+                                      "The image file that holds this file's file system (%1) is "
+                                      "held in memory (%2), and no swap is on: the old contents "
+                                      "may stay in freed memory."))
+                    .arg(image, file_system);
+            }
             return (several ? StorageFindings::tr(
                                   "The image file that holds these files' file system (%1) is held "
                                   "in memory "
@@ -288,6 +299,18 @@ QString FileSystemSentence(const Finding& finding, bool several) {
                                                   "that the overwrite cannot reach."))
                 .arg(name);
         case FindingKind::kMemory:
+            if (finding.file_system != "ramfs" && !finding.swap_on) {
+                // Without swap the pages stay in memory, as ramfs's do.
+                return (several ? StorageFindings::tr(
+                                      "These files are held in memory (%1), and no swap is on: "
+                                      "the freed memory keeps the old contents until it is used "
+                                      "again.")
+                                : StorageFindings::tr(
+                                      "This file is held in memory (%1), and no swap is on: the "
+                                      "freed memory keeps the old contents until it is used "
+                                      "again."))
+                    .arg(name);
+            }
             if (finding.file_system == "ramfs") {
                 return (
                     several

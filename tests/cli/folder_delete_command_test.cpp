@@ -236,7 +236,8 @@ TEST_F(FolderDeleteCommandTest, FilesPutInTheTrashAreGoneWithTheirTrashInfo) {
     request.trash = true;
     request.yes = true;
     EXPECT_EQ(RunFolderDelete(request, console), 0) << err_.str();
-    EXPECT_NE(err_.str().find("Empty the Trash securely: 5 files in 2 folders"), std::string::npos)
+    // Counted as the desktop lists it: the two names trashed, not their records.
+    EXPECT_NE(err_.str().find("Empty the Trash securely: 2 items, 20 bytes\n"), std::string::npos)
         << err_.str();
     EXPECT_TRUE(fs::is_empty(trash / "files"));
     EXPECT_EQ(fs::directory_iterator(trash / "info")->path().filename(), "not-ours");

@@ -587,6 +587,44 @@ INSTANTIATE_TEST_SUITE_P(Storage, StorageCheckOnDisk, ::testing::ValuesIn(kStora
                              return name;
                          });
 
+// A file in memory may have gone to swap only where swap is on: /proc/swaps
+// lists each swap area below its header. The process's own entries of a
+// /proc stand-in lead to the real ones, its swaps to the case's.
+TEST(StorageCheck, AMemoryFindingSaysWhetherSwapIsOn) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountTmpfs("tmpfs", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    std::ofstream(root / "secret") << "secret";
+    const struct {
+        const char* swaps;
+        bool on;
+    } cases[] = {
+        {"Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n", false},
+        {"Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
+         "/swapfile                               file\t\t1048572\t\t0\t\t-2\n",
+         true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path proc = mounts.dir() / ("proc-" + std::to_string(n++));
+        fs::create_directories(proc);
+        for (const char* entry : {"self", "locks", "fs"})
+            fs::create_symlink(fs::path("/proc") / entry, proc / entry);
+        std::ofstream(proc / "swaps") << c.swaps;
+        StorageCheckOptions options;
+        options.proc_root = proc;
+        options.sysfs_root = mounts.dir() / "no-sysfs";
+        const std::vector<Finding> findings = CheckStorage(root / "secret", options);
+        const auto memory = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+            return f.kind == FindingKind::kMemory;
+        });
+        ASSERT_NE(memory, findings.end());
+        EXPECT_EQ(memory->swap_on, c.on) << c.swaps;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Deletes that cannot succeed, known before anything changes.
 

@@ -170,6 +170,40 @@ TEST(FailureText, AMountMetByTheDeleteReadsAsOneTheCountFound) {
               "Destroyed: 1 of 2 files, 0 of 3 folders. Left: 1 file in 3 folders.");
 }
 
+// A file that fails in the second part of the Trash (its info files, after
+// its files): cause and step as for a file alone, the state of that file
+// alone, and the tally over the whole run confirmed, not the part.
+TEST(FailureText, AFolderFailureTellsCauseAndStepAndTalliesTheWholeRun) {
+    FolderPlan plan;
+    plan.nodes.push_back(TreeNode{"/t/info", NodeKind::kDirectory, 0, 0, 0, 0, 0, {}});
+    plan.keep_top = true;
+    plan.files = 3;
+    FolderOutcome outcome;
+    outcome.files_destroyed = 1;
+    outcome.files_left = 2;
+    outcome.failed_path = "/t/info/b.trashinfo";
+    outcome.failed_now_at = outcome.failed_path;
+    FileError error = At(FileErrorFromErrno(EACCES), DeleteStep::kRename);
+    error.set_state(FileState::kUnchanged);
+    outcome.failure = error;
+    // The files part before it: 7 files in 2 folders, all destroyed.
+    const OtherFolders files_part{7, 2, 7, 2};
+    EXPECT_EQ(FolderFailure(outcome, plan, files_part),
+              "'/t/info/b.trashinfo': File access denied.\n"
+              "You do not have permission for the file or its directory. It happened while "
+              "the file was renamed to a temporary name.\n"
+              "This file was left as it was.\n"
+              "Destroyed: 8 of 10 files, 2 of 2 folders. Left: 2 files in 0 folders.");
+    // Stopped in the first part, the second not reached is left whole.
+    FolderOutcome stopped;
+    stopped.stopped = true;
+    stopped.files_destroyed = 1;
+    stopped.files_left = 2;
+    EXPECT_EQ(FolderStopped(stopped, plan, OtherFolders{4, 1, 0, 0}),
+              "Stopped after the file under way.\n"
+              "Destroyed: 1 of 7 files, 0 of 1 folder. Left: 6 files in 1 folder.");
+}
+
 TEST(FailureText, TheCommandLineAndTheWindowShareTheTablesWords) {
     EXPECT_EQ(SystemErrorMessage(ENOENT), "File not found");
     EXPECT_EQ(SystemErrorMessage(EIO), "I/O error 5");

@@ -1,6 +1,7 @@
 // The window's ways into a folder delete: the Delete key on the directory
 // list's highlighted folder and the lists' context menus.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -9,6 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/outcome_label.h"
@@ -165,7 +169,8 @@ TEST_F(FolderDeleteWindowTest, BothListsOfferDeleteInTheirContextMenus) {
 
 // "Empty the Trash securely" asks once with the totals and destroys what the
 // trash holds and the original paths its info files keep, through the same
-// worker; the trash's own folders stay.
+// worker; the trash's own folders stay. The question counts what the user
+// trashed, as the desktop lists it: a link is one item, a record none.
 TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroysIt) {
     const std::string trash = dir_ / "kept/Trash";
     for (const char* folder : {"/files/old", "/info"}) {
@@ -175,6 +180,9 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     WriteFile(trash + "/files/old/x", "more");
     WriteFile(trash + "/info/note.txt.trashinfo", "Path=/home/u/note.txt");
     WriteFile(trash + "/info/old.trashinfo", "Path=/home/u/old");
+    ASSERT_EQ(symlink("/etc/hostname", (trash + "/files/link").c_str()), 0);
+    WriteFile(trash + "/info/link.trashinfo", "Path=/home/u/link");
+    WriteFile(trash + "/directorysizes", "4 1 old\n");
     MainWindow::Services services = Recording();
     services.trash_locations = [&] { return TrashLocations{trash, {}}; };
     Create(std::move(services));
@@ -187,8 +195,7 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     answer_ = kAnswerNo;
     action->trigger();
     ASSERT_EQ(questions_.size(), 1u);
-    EXPECT_EQ(questions_[0].toStdString(),
-              "Empty the Trash securely: 4 files in 1 folder, 47 bytes");
+    EXPECT_EQ(questions_[0].toStdString(), "Empty the Trash securely: 3 items, 10 bytes");
     EXPECT_TRUE(Exists(trash + "/files/old/x"));
 
     answer_ = kAnswerYes;
@@ -197,10 +204,39 @@ TEST_F(FolderDeleteWindowTest, EmptyingTheTrashAsksOnceWithTheTotalsThenDestroys
     EXPECT_TRUE(errors_.empty());
     EXPECT_TRUE(std::filesystem::is_empty(trash + "/files"));
     EXPECT_TRUE(std::filesystem::is_empty(trash + "/info"));
+    EXPECT_FALSE(Exists(trash + "/directorysizes"));
     EXPECT_TRUE(Exists(dir_ / "kept/c.txt"));
     auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
-    EXPECT_EQ(strip->text(), QString::fromUtf8("4 deleted"));
-    EXPECT_EQ(strip->Details(), "Deleted 4 files in 1 folder, 47 bytes.");
+    EXPECT_EQ(strip->text(), QString::fromUtf8("6 deleted"));
+    EXPECT_EQ(strip->Details(), "Deleted 6 files in 1 folder, 72 bytes.");
+}
+
+// A shared .Trash without the sticky bit is left out, as any user could
+// have made it; the question says so, since the desktop lists its files.
+TEST_F(FolderDeleteWindowTest, ASharedTrashWithoutTheStickyBitIsLeftAndSaidSo) {
+    const std::string trash = dir_ / "kept/Trash";
+    ASSERT_TRUE(std::filesystem::create_directories(trash + "/files"));
+    WriteFile(trash + "/files/note.txt", "secret");
+    const std::string volume = dir_ / "volume";
+    const std::string shared = volume + "/.Trash/" + std::to_string(::getuid());
+    ASSERT_TRUE(std::filesystem::create_directories(shared + "/files"));
+    ASSERT_EQ(::chmod((volume + "/.Trash").c_str(), 0777), 0);
+    WriteFile(shared + "/files/theirs.txt", "left");
+    MainWindow::Services services = Recording();
+    services.trash_locations = [&] { return TrashLocations{trash, {volume}}; };
+    Create(std::move(services));
+    Show();
+    answer_ = kAnswerYes;
+    window_->findChild<QAction*>("emptyTrashAction")->trigger();
+    ASSERT_FALSE(questions_.empty());
+    EXPECT_EQ(questions_[0].toStdString(),
+              "Empty the Trash securely: 1 item, 6 bytes\nLeft as it is: '" + shared +
+                  "', though the desktop may list its files as trashed: '" + volume +
+                  "/.Trash' is not a shared folder with the sticky bit, so any user could have "
+                  "put it there.");
+    EXPECT_FALSE(Exists(trash + "/files/note.txt"));
+    std::ifstream left(shared + "/files/theirs.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "left");
 }
 
 }  // namespace

@@ -594,6 +594,8 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
             FileVerdict verdict{path.native(), {}, c.findings};
             verdict.verification.verdict = c.verdict;
             verdict.verification.reason = VerifyReason::kExtentsMoved;
+            // Every byte read, as a verdict over the file's contents has it.
+            verdict.verification.bytes_checked = verdict.verification.bytes_total = 4;
             return verdict;
         };
         // Yes to the confirmation, then the case's answer to the offer.
@@ -700,6 +702,38 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
     EXPECT_EQ(strip->text(), "1 of 2 files selected");
     QTest::mouseClick(strip, Qt::LeftButton);
     EXPECT_EQ(outcomes.size(), 2u) << "no outcome to open";
+}
+
+// Two names of one file: the first one's delete empties it, and the second
+// finds nothing to overwrite. A read over no bytes is no verdict: the strip
+// counts the second as deleted only, and its line says why.
+TEST_F(MainWindowTest, AFileEmptiedByItsOtherNameIsDeletedWithoutAVerdict) {
+    WriteFile(dir_ / "a.txt", "shared contents");
+    ASSERT_EQ(::link((dir_ / "a.txt").c_str(), (dir_ / "b.txt").c_str()), 0);
+    MainWindow::Services services;
+    services.delete_verified = [](const std::filesystem::path& path,
+                                  const ProgressCallback& progress) {
+        const std::uint64_t size = std::filesystem::file_size(path);
+        SecureDelete(path, progress);
+        FileVerdict verdict{path.native(), {}, {}};
+        verdict.verification.verdict = Verdict::kReadBack;
+        verdict.verification.method = VerifyMethod::kFile;
+        verdict.verification.bytes_checked = size;
+        verdict.verification.bytes_total = size;
+        return verdict;
+    };
+    services.ask_user = [](const QString&, MessageKind, DialogButtons) { return kAnswerYes; };
+    Open(std::move(services));
+    window_->OpenPaths({dir_ / "a.txt", dir_ / "b.txt"});
+    QTest::mouseClick(delete_, Qt::LeftButton);
+    EXPECT_FALSE(Exists(dir_ / "a.txt") || Exists(dir_ / "b.txt"));
+    auto* strip = window_->findChild<OutcomeLabel*>("verdictLabel");
+    EXPECT_EQ(strip->text(), QString::fromUtf8("2 deleted \u00B7 1 read back"));
+    EXPECT_TRUE(strip->Details().contains(QString::fromStdString(
+        dir_ / "b.txt" +
+        ": it was empty by its turn (another of its names may have been deleted "
+        "first), so there was nothing to overwrite or read back.")))
+        << strip->Details().toStdString();
 }
 
 // The outcome of a run offers Save Certificate…: the run's report goes

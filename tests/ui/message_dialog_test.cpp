@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
+#include "ui/widgets/error_box.h"
 
 namespace tarnex {
 namespace {
@@ -70,6 +71,18 @@ TEST(MessageDialogTest, EachWayOfAnsweringGivesItsResult) {
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerTo(c.buttons, c.act), c.result) << c.how;
     }
+}
+
+// One rule for every box: a question is captioned Warning, a note
+// Information, a failure with the program's title as the error box is.
+TEST(MessageDialogTest, EachKindHasItsCaption) {
+    for (const auto& [kind, caption] :
+         {std::pair{MessageKind::kWarning, QString("Warning")},
+          std::pair{MessageKind::kInformation, QString("Information")},
+          std::pair{MessageKind::kError, ErrorBoxCaption()}}) {
+        EXPECT_EQ(MessageDialog("Text", kind, kOkButton).windowTitle(), caption);
+    }
+    EXPECT_FALSE(ErrorBoxCaption().isEmpty());
 }
 
 TEST(MessageDialogTest, ButtonsComeInOrderWithTheirCaptionsAndNoHasTheFocus) {

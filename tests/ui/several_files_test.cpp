@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -139,11 +140,19 @@ TEST_F(SeveralFilesTest, FirstFailureStopsTheRunAndSaysWhichFileAndHowManyBefore
                                const ProgressCallback& progress) {
         attempted.push_back(path.string());
         if (path == dir_ / "c") {
-            throw FileError(error_code::kAccessDenied, "File access denied", "renameat2",
+            FileError error(error_code::kAccessDenied, "File access denied", "renameat2",
                             FileState::kUnchanged);
+            error.set_system_error(EPERM);
+            error.set_step(DeleteStep::kRename);
+            throw error;
         }
         SecureDelete(path, progress);
     };
+    // The check before the question found why: the box names that cause,
+    // not the system's guesses.
+    Finding immutable;
+    immutable.refusal = DeleteRefusal(DeleteObstacle::kFileImmutable);
+    findings_[dir_ / "c"] = {immutable};
     answer_ = kAnswerYes;
     Create(services);
     window_->OpenPaths({"a", "b", "c", "d"});
@@ -156,8 +165,12 @@ TEST_F(SeveralFilesTest, FirstFailureStopsTheRunAndSaysWhichFileAndHowManyBefore
                            "Could not delete " + (dir_ / "c") +
                            ": File access denied\nIt was file 3 of 4; the 2 files before it "
                            "were deleted, the one after it was left alone")});
-    // Below it, as for one file, where the failed file stands.
-    EXPECT_EQ(states_, std::vector<QString>{"Nothing was changed."});
+    // Below it the cause found and where the failed file stands, which is
+    // not where the run stands.
+    EXPECT_EQ(states_, std::vector<QString>{
+                           "This file is immutable (chattr +i), so it cannot be overwritten, "
+                           "renamed or removed. It happened while the file was renamed to a "
+                           "temporary name.\nThis file was left as it was."});
     // The list is read again after the failure: it shows what is left.
     EXPECT_EQ(window_->findChild<FileListBox*>("fileList")->Names(),
               (std::vector<std::string>{"c", "d"}));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <future>
 #include <iterator>
 
+#include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/speed_button.h"
@@ -48,6 +50,64 @@ class StopTest : public testing::OpenedWindowTest {
         stop_answer_ = kAnswerStopNow;
         Create(services);
     }
+    // The same with the journal kept, as the worker keeps it, and `finish`
+    // the answer to the offer to finish the file.
+    void HoldAtWriteRecorded(int nth, Answer finish) {
+        HoldAtWrite(nth);
+        MainWindow::Services services = Recording();
+        services.delete_file = [this](const std::filesystem::path& path,
+                                      const ProgressCallback& progress) {
+            JournalRecorder recorder(journal_);
+            SecureDelete(path, generator_, scripted_, progress, nullptr, &recorder);
+        };
+        services.ask_user = [this, finish](const QString& text, MessageKind,
+                                           DialogButtons buttons) {
+            questions_.push_back(text);
+            if (buttons & kStopNowButton) {
+                return stop_answer_;
+            }
+            return text.endsWith("Finish it now?") ? finish : kAnswerYes;
+        };
+        Create(services);
+    }
+    // Stops a long pass of big.db, before later.txt, and answers the offer
+    // to finish it with `finish`.
+    void StopRecordedAndAnswer(Answer finish) {
+        constexpr std::size_t kMiB = 1 << 20;
+        WriteFile(dir_ / "big.db", std::string(200 * kMiB, 'x'));
+        WriteFile(dir_ / "later.txt", "later");
+        HoldAtWriteRecorded(3, finish);
+        window_->OpenPaths({"big.db", "later.txt"});
+        Show();
+        DeleteAndStop();
+        ASSERT_GE(questions_.size(), 3u) << questions_.back().toStdString();
+        // The figure is the record's, which every later offer gives too.
+        const QString& told = questions_[2];
+        EXPECT_TRUE(told.startsWith(
+            QString::fromStdString("Stopped during the overwrite of " + (dir_ / "big.db") +
+                                   ".\nIt is left in its directory as \"~\": at least ")))
+            << told.toStdString();
+        EXPECT_TRUE(told.endsWith(QString::fromStdString(
+            " of 200.00 MiB are overwritten on the disk.\nNot started, left as they were: " +
+            (dir_ / "later.txt") + "\nFinish it now?")))
+            << told.toStdString();
+        for (const JournalRecord& record : journal_.Interrupted()) {
+            if (record.directory == dir_.path()) {
+                EXPECT_TRUE(told.contains(QLocale().formattedDataSize(qint64(record.flushed)) +
+                                          " of 200.00 MiB"));
+            }
+        }
+        EXPECT_TRUE(errors_.empty());
+        EXPECT_EQ(Contents(dir_ / "later.txt"), "later");
+        EXPECT_FALSE(Exists(dir_ / "big.db"));
+    }
+    std::size_t RecordsHere() const {
+        std::size_t here = 0;
+        for (const JournalRecord& record : journal_.Interrupted())
+            here += record.directory == dir_.path() ? 1 : 0;
+        return here;
+    }
+
     void Release() {
         if (!release_sent_) {
             release_sent_ = true;
@@ -82,6 +142,7 @@ class StopTest : public testing::OpenedWindowTest {
     bool release_sent_ = false;
     std::atomic<bool> held_{false};
     bool stop_taken_ = false;
+    DeleteJournal journal_;
 };
 
 TEST_F(StopTest, StopDuringTheFirstOfThreeFilesDeletesItAndLeavesTheOthers) {
@@ -137,6 +198,28 @@ TEST_F(StopTest, StopAtOnceDuringALongPassLeavesThePartlyOverwrittenFileAsTilde)
     EXPECT_EQ(Contents(dir_ / "later.txt"), "later");
     EXPECT_EQ(files_->Names(), (std::vector<std::string>{"later.txt", "~"}));
     EXPECT_TRUE(scripted_.open_descriptors.empty());
+}
+
+// With the journal's record of the file, the outcome names the file as it
+// is now with the one figure the record keeps of what is on the disk, and
+// offers at once to finish it: Yes destroys it, No leaves it and its record.
+TEST_F(StopTest, AStopDuringALongPassOffersAtOnceToFinishTheRecordedFile) {
+    StopRecordedAndAnswer(kAnswerYes);
+    EXPECT_FALSE(Exists(dir_ / "~"));
+    EXPECT_EQ(RecordsHere(), 0u);
+    EXPECT_EQ(files_->Names(), std::vector<std::string>{"later.txt"});
+}
+
+TEST_F(StopTest, DecliningToFinishLeavesTheFileAndItsRecord) {
+    StopRecordedAndAnswer(kAnswerNo);
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "~"), 200u << 20);
+    EXPECT_EQ(RecordsHere(), 1u);
+    EXPECT_EQ(files_->Names(), (std::vector<std::string>{"later.txt", "~"}));
+    // The window does not ask again about what it offered already.
+    window_->OpenPaths({dir_.path()});
+    EXPECT_EQ(questions_.size(), 3u);
+    std::filesystem::remove(dir_ / "~");
+    journal_.Interrupted();
 }
 
 }  // namespace

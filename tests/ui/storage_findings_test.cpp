@@ -98,5 +98,38 @@ TEST(ConfirmationFindings, ImageStorageNamesTheImage) {
               "the disk.");
 }
 
+// Swap is named only where it is on; without it the pages stay in memory.
+TEST(ConfirmationFindings, MemorySpeaksOfSwapOnlyWhereItIsOn) {
+    struct Case {
+        bool swap_on;
+        std::vector<std::string> images;
+        std::string text;
+    } cases[] = {
+        {true,
+         {},
+         "This file is held in memory (tmpfs): parts of it may have been written to swap, where "
+         "the old contents stay."},
+        {false,
+         {},
+         "This file is held in memory (tmpfs), and no swap is on: the freed memory keeps the old "
+         "contents until it is used again."},
+        {true,
+         {"/run/disk.img"},
+         "The image file that holds this file's file system (/run/disk.img) is held in memory "
+         "(tmpfs): the old contents may stay in freed memory or in swap."},
+        {false,
+         {"/run/disk.img"},
+         "The image file that holds this file's file system (/run/disk.img) is held in memory "
+         "(tmpfs), and no swap is on: the old contents may stay in freed memory."},
+    };
+    for (const Case& c : cases) {
+        Finding memory(FindingKind::kMemory);
+        memory.file_system = "tmpfs";
+        memory.swap_on = c.swap_on;
+        memory.images = c.images;
+        EXPECT_EQ(FindingSentence(memory).toStdString(), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace tarnex

@@ -13,6 +13,7 @@
 #include "ui/placement.h"
 #include "ui/text.h"
 #include "ui/widgets/accessible_role.h"
+#include "ui/widgets/error_box.h"
 
 namespace tarnex {
 namespace {
@@ -26,7 +27,9 @@ QString Caption(MessageKind type) {
         case MessageKind::kError:
             break;
     }
-    return QString();
+    // An error is captioned as the error box is, by the program's title:
+    // questions say Warning, notes Information, failures who had them.
+    return ErrorBoxCaption();
 }
 
 QStyle::StandardPixmap IconOf(MessageKind type) {
@@ -203,8 +206,8 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     // A box of one question has no text field to type into, so the letter a
     // caption underlines answers on its own, as Alt with it does.
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
-        for (QPushButton* button : {yes_, no_, ok_, stop_now_, after_this_file_, continue_,
-                                    wipe_free_space_, not_now_}) {
+        for (QPushButton* button :
+             {yes_, no_, ok_, stop_now_, after_this_file_, continue_, wipe_free_space_, not_now_}) {
             if (button && QKeySequence::mnemonic(button->text())[0].key() == event->key()) {
                 event->accept();
                 button->click();

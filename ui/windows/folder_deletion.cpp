@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include "app/delete_list.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
+#include "app/resume_command.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/path.h"
 #include "core/trash.h"
 #include "ui/folder_text.h"
 #include "ui/text.h"
@@ -29,6 +32,7 @@ struct CountedFolder {
     std::string path;
     PlanOptions options;
     FolderPlan plan;
+    bool holds_items = false;  // a trash directory's files/
 };
 
 QString WithFindings(std::string text, const TreeFindings& findings) {
@@ -40,6 +44,63 @@ QString WithFindings(std::string text, const TreeFindings& findings) {
         }
     }
     return QString::fromStdString(text);
+}
+
+// What a worker killed in a folder's file left: the file under way, where it
+// is now as the journal records it, what of the run is left, how to finish
+// it; and the offer to finish that file at once.
+void KilledMidFolder(const QString& folder, const DeleteTally& tally, const OtherFolders& others,
+                     const FolderPlan& plan, FolderRunOutcome& told, const AskFunction& ask_user) {
+    QStringList lines;
+    const QString file = DisplayText(tally.item_path);
+    lines << (tally.item > 0 ? FolderDeletion::tr("The deleting process ended during the delete "
+                                                  "of %1, at file %2 of %3: %4.")
+                                   .arg(folder)
+                                   .arg(tally.item)
+                                   .arg(tally.items)
+                                   .arg(file)
+                             : FolderDeletion::tr("The deleting process ended during the delete "
+                                                  "of %1.")
+                                   .arg(folder));
+    std::optional<JournalRecord> left;
+    if (tally.item > 0) {
+        for (JournalRecord& record :
+             InterruptedIn(DeleteJournal(), SplitPath(tally.item_path).directory)) {
+            if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
+                left = std::move(record);
+            }
+        }
+    }
+    const QLocale locale;
+    if (left) {
+        lines << FolderDeletion::tr(
+                     "It is left in its directory as \"%1\": at least %2 of %3 are overwritten "
+                     "on the disk.")
+                     .arg(DisplayText(left->name), locale.formattedDataSize(qint64(left->flushed)),
+                          locale.formattedDataSize(qint64(left->size)));
+    }
+    // Files go one after the other: those before the one under way went.
+    const std::size_t before = tally.item > 0 ? tally.item - 1 : 0;
+    const std::size_t files = plan.files + others.files;
+    lines << FolderDeletion::tr("Destroyed: %1 of %2. Left: %3, and the folders that hold them.")
+                 .arg(others.files_destroyed + before)
+                 .arg(QString::fromStdString(FileCount(files)),
+                      QString::fromStdString(FileCount(files - others.files_destroyed - before)));
+    lines << (plan.keep_top
+                  ? FolderDeletion::tr("Empty the Trash again to destroy what is left.")
+                  : FolderDeletion::tr("Delete %1 again to destroy what is left.").arg(folder));
+    const QString text = lines.join(QLatin1Char('\n'));
+    told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    if (!left) {
+        ask_user(text, MessageKind::kError, kOkButton);
+        return;
+    }
+    if (ask_user(text + QLatin1Char('\n') +
+                     FolderDeletion::tr("Finish the file left as \"%1\" now?")
+                         .arg(DisplayText(left->name)),
+                 MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
+        told.finish = std::move(left);
+    }
 }
 
 // Runs the counted folders in the worker under the progress window and tells
@@ -82,6 +143,17 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
     std::size_t data_may_remain = 0;
     std::size_t files = 0, subfolders = 0;
     std::uint64_t bytes = 0;
+    // The parts before the one under way, destroyed whole, and those after it
+    // not reached: the tally of a failure or a stop is over the whole run.
+    OtherFolders before;
+    const auto others_of = [&](std::size_t i) {
+        OtherFolders others = before;
+        for (std::size_t j = i + 1; j < folders.size(); ++j) {
+            others.files += folders[j].plan.files;
+            others.folders += folders[j].plan.folders;
+        }
+        return others;
+    };
     // The files of the folders the run never reached are left as they were.
     const auto left_after = [&](std::size_t i) {
         for (std::size_t j = i + 1; j < folders.size(); ++j) {
@@ -101,7 +173,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             // The worker ended without its last word.
             counts.interrupted = true;
             left_after(i);
-            tell(QString::fromStdString(end->message), MessageKind::kError);
+            KilledMidFolder(texts[i], tally, others_of(i), folders[i].plan, told, ask_user);
             return true;
         }
         if (end->operation == "recount") {
@@ -124,7 +196,7 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             counts.stopped = true;
             counts.left += outcome.files_left;
             left_after(i);
-            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan)),
+            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan, others_of(i))),
                  MessageKind::kInformation);
             return changed;
         }
@@ -133,10 +205,14 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             counts.failed += 1;
             counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
             left_after(i);
-            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan)),
+            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan, others_of(i))),
                  MessageKind::kError);
             return changed;
         }
+        before.files += folders[i].plan.files;
+        before.folders += folders[i].plan.folders;
+        before.files_destroyed += outcome.files_destroyed;
+        before.folders_removed += outcome.folders_removed;
     }
     // Every folder whole, and nothing said to remain: the names are what the
     // journal may still keep.
@@ -192,13 +268,17 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
     std::vector<CountedFolder> folders;
     std::vector<std::string> refusals;
     TreeFindings findings;
+    std::string left_out;
     RunWithProgress(owner, FolderDeletion::tr("the Trash"), [&](const ProgressCallback&) {
+        for (const std::string& path : LeftOutSharedTrashes(::getuid(), trash.mount_points)) {
+            left_out += "\n" + LeftOutTrashLine(path);
+        }
         const std::string home = HomeDirectory();
         for (const std::string& directory :
              TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
             for (const TrashPart& part : TrashParts(directory, home)) {
                 CountedFolder folder{part.path, part.options,
-                                     PlanFolderDelete(part.path, part.options)};
+                                     PlanFolderDelete(part.path, part.options), part.holds_items};
                 const FolderPlan& plan = folder.plan;
                 // A part the desktop has not made yet holds nothing to destroy.
                 if (plan.refusal == FolderRefusal::kUnreadable && plan.read_error &&
@@ -226,22 +306,22 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         return false;
     }
     if (folders.empty()) {
-        ask_user(FolderDeletion::tr("The Trash is empty."), MessageKind::kInformation, kOkButton);
+        ask_user(FolderDeletion::tr("The Trash is empty.") + QString::fromStdString(left_out),
+                 MessageKind::kInformation, kOkButton);
         return false;
     }
     if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
         ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
         return false;
     }
-    std::size_t files = 0, subfolders = 0;
-    std::uint64_t bytes = 0;
+    // Counted as the desktop lists the Trash: what the user put there, not
+    // the records kept of it.
+    TrashContents contents;
     for (const CountedFolder& folder : folders) {
-        files += folder.plan.files;
-        subfolders += folder.plan.folders;
-        bytes += folder.plan.bytes;
+        contents.Add(folder.plan, folder.holds_items);
     }
     const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
-                             FolderTotals(files, subfolders, bytes);
+                             TrashTotals(contents) + left_out;
     if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
         kAnswerYes) {
         return false;

@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/delete_journal.h"
 #include "ui/folder_text.h"
 #include "ui/widgets/message_dialog.h"
 
@@ -24,6 +26,9 @@ struct FolderRunOutcome {
     QString details;
     // Every folder was deleted whole, and nothing of their data is said to remain.
     bool completed = false;
+    // The file a killed worker left under a throwaway name, which the user
+    // chose to finish at once from the journal's record: the caller runs it.
+    std::optional<JournalRecord> finish;
 };
 
 // Refusals and a failed run are told through `ask_user` too. The delete

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
@@ -364,8 +365,9 @@ void MainWindow::OfferInterruptedDeletes() {
             }
             if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
                                    kYesButton | kNoButton) == kAnswerYes) {
-                RunConfirmedDelete({JoinPath(record.directory, record.name)}, services_.ask_user,
-                                   FinishingFunction(journal_, record.id));
+                RunConfirmedDelete(
+                    {JoinPath(record.directory, record.name)}, services_.ask_user,
+                    FinishingFunction(journal_, record.id, record.flushed >= record.size));
             }
         }
     });
@@ -586,18 +588,19 @@ void MainWindow::RunDeleteCommand() {
         const std::string first = ui.fileList->FirstSelectedPath();
         std::vector<std::string> paths;
         std::vector<DeleteJob> looked;
+        std::vector<std::vector<Finding>> found;
         const QString text = OffWindowThread(this, [&] {
             paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
             // The files as they are when the question is asked: a save over
             // a name while it waits puts another file there, which the worker
             // then refuses to delete.
             looked = LookedAtFiles(paths);
+            found = services_.check_storage(paths);
             return DeleteConfirmation(
-                paths, WithLeftoverNote(
-                           paths, ConfirmationFindingsText(paths, services_.check_storage(paths))));
+                paths, WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
         });
         if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-            RunConfirmedDelete(paths, ask, {}, looked);
+            RunConfirmedDelete(paths, ask, {}, looked, found);
         } else {
             RereadDirectory(Selection::kCleared);
         }
@@ -639,6 +642,7 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
         if (outcome.completed) {
             OfferJournalPass(ParentOf(folder), ask);
         }
+        FinishChosenFile(outcome, ask);
         // With the open directory inside the folder gone, the window shows
         // what is left above it; else the list drops the folder.
         const std::string open = ui.directoryList->Directory();
@@ -682,6 +686,7 @@ void MainWindow::EmptyTrash() {
             if (outcome.completed) {
                 OfferJournalPass(trash.home_trash, ask);
             }
+            FinishChosenFile(outcome, ask);
         }
     });
 }
@@ -689,7 +694,8 @@ void MainWindow::EmptyTrash() {
 void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                                     const MessageFunction& ask,
                                     const tarnex::DeleteFunction& on_thread,
-                                    const std::vector<DeleteJob>& looked) {
+                                    const std::vector<DeleteJob>& looked,
+                                    const std::vector<std::vector<Finding>>& found) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     ui.verdictLabel->ClearOutcome();
@@ -744,21 +750,35 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
         // The delete's outcome is what the user must see.
     }
     std::vector<FileVerdict> verdicts;
+    QStringList emptied;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const auto& end = tally.finished[i];
         if (end && end->facts.verification && end->outcome == EntryOutcome::kDeleted) {
-            verdicts.push_back({paths[i], *end->facts.verification, end->facts.findings});
+            // A read over no bytes proves nothing: the file was empty by its
+            // turn (another of its names went first), and is only deleted.
+            const Verification& v = *end->facts.verification;
+            if (v.bytes_checked == 0 &&
+                (v.verdict == Verdict::kReadBack || v.verdict == Verdict::kVerifiedOnDevice)) {
+                emptied << tr("%1: it was empty by its turn (another of its names may have been "
+                              "deleted first), so there was nothing to overwrite or read back.")
+                               .arg(DisplayText(paths[i]));
+                continue;
+            }
+            verdicts.push_back({paths[i], v, end->facts.findings});
         }
     }
+    const QString emptied_text = emptied.join(QLatin1Char('\n'));
     if (!outcome) {
         if (!verdicts.empty()) {
-            ShowVerdicts(verdicts);
+            ShowVerdicts(verdicts, CountsOf(tally), emptied_text);
         } else {
             // A delete finished from the journal verifies nothing of its own.
-            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}),
-                                        paths.size() == 1
-                                            ? tr("Deleted %1").arg(DisplayText(paths[0]))
-                                            : tr("Deleted %1 files").arg(paths.size()));
+            QString text = paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
+                                             : tr("Deleted %1 files").arg(paths.size());
+            if (!emptied_text.isEmpty()) {
+                text += QLatin1Char('\n') + emptied_text;
+            }
+            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}), text);
         }
         QStringList saved_over;
         for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -777,18 +797,30 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     if (paths.size() == 1 && outcome->kind == DeleteOutcome::Kind::kFailed) {
         details = FailedFileText(paths.front(), outcome->message);
     }
+    // Told with what the check found for the file, where it found anything.
+    QString failure_details;
     if (outcome->failure) {
-        details += QLatin1Char('\n') + FailureDetails(*outcome->failure);
+        const DeleteEvent* failed = tally.Interrupted();
+        const std::size_t entry = failed != nullptr ? failed->entry : 0;
+        failure_details = CheckedFailureDetails(
+            *outcome->failure, entry < found.size() ? found[entry] : std::vector<Finding>{},
+            paths.size() > 1);
+        details += QLatin1Char('\n') + failure_details;
     }
     if (!verdicts.empty()) {
         details += QStringLiteral("\n\n") + VerdictOutcomeText(verdicts);
     }
+    if (!emptied_text.isEmpty()) {
+        details += QLatin1Char('\n') + emptied_text;
+    }
     ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), verdicts), details);
+    if (OfferToFinishCutShort(paths, tally, *outcome, ask)) {
+        return;
+    }
     if (outcome->kind == DeleteOutcome::Kind::kFailed) {
         // Idle first: the command has ended, and the box says how.
         ShowActivity(this, WindowActivity::kIdle);
-        services_.show_error(outcome->message,
-                             outcome->failure ? FailureDetails(*outcome->failure) : QString());
+        services_.show_error(outcome->message, failure_details);
         if (!outcome->wipe_directory.empty() &&
             ask(WipeFreeSpaceQuestion(outcome->wipe_directory), MessageKind::kWarning,
                 kYesButton | kNoButton) == kAnswerYes) {
@@ -797,6 +829,71 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
     } else {
         ask(outcome->message, MessageKind::kInformation, kOkButton);
     }
+}
+
+void MainWindow::FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask) {
+    if (!outcome.finish) {
+        return;
+    }
+    const JournalRecord record = *outcome.finish;
+    offered_.insert(record.id);
+    // The folder's outcome goes to the strip first; the file's run then
+    // leaves its own there, as the last word.
+    ShowFolderOutcome(outcome);
+    outcome.summary.clear();
+    RunConfirmedDelete({JoinPath(record.directory, record.name)}, ask,
+                       FinishingFunction(journal_, record.id, record.flushed >= record.size));
+}
+
+bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
+                                       const DeleteTally& tally, const DeleteOutcome& outcome,
+                                       const MessageFunction& ask) {
+    const DeleteEvent* cut = tally.Interrupted();
+    const bool killed = outcome.kind == DeleteOutcome::Kind::kFailed && cut != nullptr &&
+                        cut->operation == "worker";
+    const bool stopped = outcome.kind == DeleteOutcome::Kind::kStopped && cut != nullptr;
+    if ((!killed && !stopped) || cut->entry >= paths.size()) {
+        return false;
+    }
+    const std::string& path = paths[cut->entry];
+    std::optional<JournalRecord> left;
+    for (JournalRecord& record : InterruptedIn(journal_, ParentOf(path))) {
+        // Of several, the one of this file's size; a record nobody holds is
+        // one whose run has ended, this one among them.
+        if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
+            left = std::move(record);
+        }
+    }
+    if (!left) {
+        return false;
+    }
+    offered_.insert(left->id);
+    const QLocale locale;
+    QStringList lines;
+    lines << (killed
+                  ? tr("The deleting process ended during the delete of %1.").arg(DisplayText(path))
+                  : tr("Stopped during the overwrite of %1.").arg(DisplayText(path)));
+    // The record's figure, the one every later offer gives too: what the
+    // pass proved flushed before the step under way.
+    //: %1 is the throwaway name the file has now, %2 and %3 sizes.
+    lines << tr("It is left in its directory as \"%1\": at least %2 of %3 are overwritten on "
+                "the disk.")
+                 .arg(DisplayText(left->name), locale.formattedDataSize(qint64(left->flushed)),
+                      locale.formattedDataSize(qint64(left->size)));
+    // The other files' lines of the outcome, after its lines about this one.
+    const QStringList told = outcome.message.split(QLatin1Char('\n'));
+    for (qsizetype i = killed ? 1 : 2; i < told.size(); ++i) {
+        lines << told[i];
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}), text);
+    ShowActivity(this, WindowActivity::kIdle);
+    if (ask(text + QLatin1Char('\n') + tr("Finish it now?"), MessageKind::kWarning,
+            kYesButton | kNoButton) == kAnswerYes) {
+        RunConfirmedDelete({JoinPath(left->directory, left->name)}, ask,
+                           FinishingFunction(journal_, left->id, left->flushed >= left->size));
+    }
+    return true;
 }
 
 std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
@@ -832,9 +929,13 @@ std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& 
     }
 }
 
-void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts) {
-    ui.verdictLabel->SetOutcome(RunSummaryText({.deleted = verdicts.size()}, verdicts),
-                                VerdictOutcomeText(verdicts));
+void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
+                              const QString& more) {
+    QString details = VerdictOutcomeText(verdicts);
+    if (!more.isEmpty()) {
+        details += QLatin1Char('\n') + more;
+    }
+    ui.verdictLabel->SetOutcome(RunSummaryText(counts, verdicts), details);
     const VerdictWarning warning = WarningAfterDelete(verdicts);
     if (warning.wipe_directory.empty()) {
         if (!warning.text.isEmpty()) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/delete_run.h"
+#include "app/delete_tally.h"
+#include "app/delete_texts.h"
 #include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -126,10 +128,20 @@ class MainWindow : public QWidget {
     // for the worker to delete only the files confirmed.
     void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
                             const tarnex::DeleteFunction& on_thread = {},
-                            const std::vector<DeleteJob>& looked = {});
+                            const std::vector<DeleteJob>& looked = {},
+                            const std::vector<std::vector<Finding>>& found = {});
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
+    // Where the run was cut short mid-file (stopped at once, or its worker
+    // killed) and the journal holds the file: the outcome with where the file
+    // is now and how much of it is overwritten on the disk, as the record
+    // says, and the offer to finish it at once. False, asking nothing, where
+    // no record is found.
+    // Finishes the file a folder's killed worker left, where the user chose to.
+    void FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask);
+    bool OfferToFinishCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
+                               const DeleteOutcome& outcome, const MessageFunction& ask);
     // On a thread of this process where the services say how to delete,
     // else in the worker process.
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
@@ -139,7 +151,9 @@ class MainWindow : public QWidget {
     void DeleteListedFolder(const std::string& folder);
     // "Empty the Trash securely", from the directory list's menu or its key.
     void EmptyTrash();
-    void ShowVerdicts(const std::vector<FileVerdict>& verdicts);
+    // `more`: lines for the files deleted without a verdict, after theirs.
+    void ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
+                      const QString& more = {});
     // The whole outcome of the last run, where the strip shows one, and
     // Save Certificate… where the run left a report.
     void ShowLastOutcome();
