@@ -71,8 +71,8 @@ std::vector<bool> RefuseKnown(const std::vector<DeleteJob>& jobs,
     return refused;
 }
 
-bool Confirmed(const std::vector<std::string>& paths, const QString& findings,
-               std::size_t refused, std::FILE* in, std::FILE* err) {
+bool Confirmed(const std::vector<std::string>& paths, const QString& findings, std::size_t refused,
+               std::FILE* in, std::FILE* err) {
     QString text;
     for (const std::string& path : paths) {
         text += QStringLiteral("  ") + DisplayText(path) + QLatin1Char('\n');
@@ -81,8 +81,8 @@ bool Confirmed(const std::vector<std::string>& paths, const QString& findings,
         text += QLatin1Char('\n') + findings + QLatin1Char('\n');
     }
     if (refused > 0) {
-        text += DeleteCommandText::tr(
-            "The files named above as not deletable are left as they are.\n");
+        text +=
+            DeleteCommandText::tr("The files named above as not deletable are left as they are.\n");
     }
     text += paths.size() == 1
                 ? DeleteCommandText::tr("Delete this file? [y/N] ")
@@ -229,8 +229,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
         }
         if (event.kind == DeleteEvent::Kind::kFinished && report->wanted() &&
             event.entry < sizes.size()) {
-            report->Write(
-                report_line(RecordOf(paths[event.entry], sizes[event.entry], event)));
+            report->Write(report_line(RecordOf(paths[event.entry], sizes[event.entry], event)));
         }
         if (event.kind == DeleteEvent::Kind::kFinished && event.outcome == EntryOutcome::kDeleted) {
             const std::optional<Verification>& verification = event.facts.verification;
@@ -241,8 +240,8 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program,
             const bool may_remain = verification && verification->DataMayRemain();
             data_may_remain = data_may_remain || may_remain;
             if (command.verbose || may_remain) {
-                QString line = name + DisplayText(paths[event.entry]) +
-                               DeleteCommandText::tr(": deleted");
+                QString line =
+                    name + DisplayText(paths[event.entry]) + DeleteCommandText::tr(": deleted");
                 if (verification) {
                     const std::string_view verdict = VerdictName(verification->verdict);
                     line += QStringLiteral(", ") +

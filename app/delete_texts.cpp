@@ -34,7 +34,6 @@ QString Listed(const std::vector<std::string>& paths, std::size_t from, std::siz
     return names.join(QStringLiteral(", "));
 }
 
-
 // Which file of the run failed, and what became of the others.
 QString SeveralFilesFailure(const std::vector<std::string>& paths, std::size_t failed,
                             const QString& reason) {

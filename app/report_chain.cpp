@@ -15,7 +15,6 @@ namespace {
 
 const char kVersion[] = TARNEX_VERSION;
 
-
 // Who ran the command: the real user, whom a set-user-id start does not hide.
 std::string UserFields() {
     const uid_t uid = ::getuid();

@@ -28,9 +28,9 @@ class ResumeCommand {
 // finished.
 QString JsonLine(const JournalRecord& record, const char* reason, const QString& message) {
     const std::string path = JoinPath(record.directory, record.name);
-    QJsonObject outcome{{QStringLiteral("status"),
-                         reason == nullptr ? QStringLiteral("finished")
-                                           : QStringLiteral("not-finished")}};
+    QJsonObject outcome{{QStringLiteral("status"), reason == nullptr
+                                                       ? QStringLiteral("finished")
+                                                       : QStringLiteral("not-finished")}};
     if (reason != nullptr) {
         outcome.insert(QStringLiteral("reason"), QLatin1String(reason));
     }
@@ -219,9 +219,9 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program,
             if (!details.isEmpty()) {
                 why += QStringLiteral(". ") + details.simplified();
             }
-            Print(out, json ? JsonLine(record, "failed", why)
-                            : file + ResumeCommand::tr(": not finished: ") + why +
-                                  QLatin1Char('\n'));
+            Print(out,
+                  json ? JsonLine(record, "failed", why)
+                       : file + ResumeCommand::tr(": not finished: ") + why + QLatin1Char('\n'));
             code = kResumeNotAll;
             continue;
         }

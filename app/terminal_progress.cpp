@@ -70,8 +70,7 @@ QString ProgressText(std::size_t file, std::size_t files, std::uint64_t done, st
                      std::chrono::duration<double> elapsed) {
     //: A progress line: "file 2 of 3, 1.5 GiB of 3 GiB"; the rate and time left may follow.
     QString text = TerminalProgress::tr("file %1 of %2, %3 of %4")
-                       .arg(QString::number(file), QString::number(files), Size(done),
-                            Size(total));
+                       .arg(QString::number(file), QString::number(files), Size(done), Size(total));
     if (elapsed >= kRateAfter && done > 0) {
         const double rate = static_cast<double>(done) / elapsed.count();
         text += QStringLiteral(", ") + RateText(rate);

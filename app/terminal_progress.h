@@ -15,8 +15,8 @@
 namespace tarnex {
 
 // Redrawn at most every 100 ms, so that a fast run does not spend its time
-// writing to the terminal, and whenever the next file starts. A line that is not shown (standard error is no
-// terminal, or --quiet) gives no text at all.
+// writing to the terminal, and whenever the next file starts. A line that is not shown (standard
+// error is no terminal, or --quiet) gives no text at all.
 class ProgressLine {
   public:
     using Clock = std::chrono::steady_clock;

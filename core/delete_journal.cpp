@@ -395,8 +395,8 @@ bool IsUnsupported(int error) {
 
 // A record made without a name (O_TMPFILE), locked and flushed, and only
 // then linked under `id`: no scan ever sees it unlocked or half written.
-int CreateUnnamed(FileServices& files, int journal_fd, const std::string& id,
-                  std::string_view text, UniqueFd& record) {
+int CreateUnnamed(FileServices& files, int journal_fd, const std::string& id, std::string_view text,
+                  UniqueFd& record) {
     int opened = -1;
     if (const int error = RetryOnInterrupt([&] {
             return opened = ::openat(journal_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -414,8 +414,8 @@ int CreateUnnamed(FileServices& files, int journal_fd, const std::string& id,
     }
     if (error == 0) {
         error = RetryOnInterrupt([&] {
-            return ::linkat(AT_FDCWD, posix::DescriptorPath(opened).c_str(), journal_fd,
-                            id.c_str(), AT_SYMLINK_FOLLOW);
+            return ::linkat(AT_FDCWD, posix::DescriptorPath(opened).c_str(), journal_fd, id.c_str(),
+                            AT_SYMLINK_FOLLOW);
         });
     }
     if (error != 0) {
@@ -429,8 +429,8 @@ int CreateUnnamed(FileServices& files, int journal_fd, const std::string& id,
 // Where the file system makes no file without a name: a temporary name,
 // locked at once. A scan of another process may take and drop it between
 // its create and its lock; then it has no link left, and is made again.
-int CreateNamed(FileServices& files, int journal_fd, const std::string& id,
-                std::string_view text, UniqueFd& record) {
+int CreateNamed(FileServices& files, int journal_fd, const std::string& id, std::string_view text,
+                UniqueFd& record) {
     for (int attempt = 0;; ++attempt) {
         std::string temporary;
         if (const int error = posix::RandomHex(12, temporary); error != 0) {

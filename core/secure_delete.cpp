@@ -286,10 +286,9 @@ class Deletion {
             throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
                                     "fstat", examined_.mode & S_IFMT);
         }
-        if (resume_ != nullptr &&
-            !SameFile(examined_, FileStatus{.device = resume_->device,
-                                            .inode = resume_->inode,
-                                            .birth_ns = resume_->birth_ns})) {
+        if (resume_ != nullptr && !SameFile(examined_, FileStatus{.device = resume_->device,
+                                                                  .inode = resume_->inode,
+                                                                  .birth_ns = resume_->birth_ns})) {
             throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
                                     "fstat");
         }
@@ -813,8 +812,7 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
 
 ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
 
-int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status,
-                            UniqueFd* held) {
+int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status, UniqueFd* held) {
     PathParts target;
     try {
         target = TargetOf(path);

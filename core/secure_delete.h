@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "core/file_services.h"
 #include "core/delete_refusals.h"
+#include "core/file_services.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {

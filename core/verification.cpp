@@ -205,7 +205,9 @@ class PatternReader {
 
     // Holds `block` by reference: it outlives the reader.
     PatternReader(const FillBlock& block, std::size_t alignment)
-        : block_(block), alignment_(alignment), buffer_(ReadBuffer(alignment, kChunk + 2 * alignment)) {}
+        : block_(block),
+          alignment_(alignment),
+          buffer_(ReadBuffer(alignment, kChunk + 2 * alignment)) {}
 
     // The file's bytes [logical, logical + length), found at `offset` of `fd`.
     // A read that ends early counts what it did not return as not overwritten.
@@ -221,9 +223,8 @@ class PatternReader {
             // Direct reads come back short only at the end of the file or
             // device; a second read from there would not be aligned.
             ssize_t n = -1;
-            if (const int error = posix::RetryOnInterrupt([&] {
-                    return n = ::pread(fd, buffer_, span, static_cast<off_t>(start));
-                })) {
+            if (const int error = posix::RetryOnInterrupt(
+                    [&] { return n = ::pread(fd, buffer_, span, static_cast<off_t>(start)); })) {
                 return error;
             }
             const auto got = static_cast<std::size_t>(n);

@@ -287,8 +287,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (parser.isSet(quiet) && parser.isSet(verbose)) {
         return fail(CommandLineText::tr("--quiet cannot be given with --verbose"));
     }
-    if (parser.isSet(dry_run) && (parser.isSet(report) || parser.isSet(clean_journal) ||
-                                  parser.isSet(scheduled))) {
+    if (parser.isSet(dry_run) &&
+        (parser.isSet(report) || parser.isSet(clean_journal) || parser.isSet(scheduled))) {
         return fail(CommandLineText::tr(
             "--dry-run changes nothing; leave out --report, --clean-journal and --scheduled"));
     }

@@ -176,8 +176,7 @@ void DryRun(const std::vector<Item>& items, const TreeFindings& findings,
             console.out << ShownPath(item.path) << '\n';
             continue;
         }
-        for (std::size_t node = item.plan.keep_top ? 1 : 0; node < item.plan.nodes.size();
-             ++node) {
+        for (std::size_t node = item.plan.keep_top ? 1 : 0; node < item.plan.nodes.size(); ++node) {
             console.out << ShownPath(item.plan.PathOf(node)) << '\n';
         }
     }
@@ -325,7 +324,8 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
         const auto verdict = [&](const std::string& path, const Verification& verification) {
             state.data_may_remain += verification.DataMayRemain();
             if (request.verbose || verification.DataMayRemain()) {
-                console.err << Bytes(progress.Clear()) << ShownPath(path) << ": " << VerdictName(verification.verdict);
+                console.err << Bytes(progress.Clear()) << ShownPath(path) << ": "
+                            << VerdictName(verification.verdict);
                 if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
                     console.err << ' ' << Bytes(sampled);
                 }

@@ -1,6 +1,5 @@
 #include "ui/shell.h"
 
-#include <algorithm>
 #include <unistd.h>
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QToolTip>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>

@@ -77,7 +77,8 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
     std::unordered_map<std::string, std::string> real_parents;
     // Names are shown as DisplayText makes them, so that none can forge a line.
     auto problem = [&](const std::string& path, const QString& reason) {
-        selection.problems.push_back((DisplayText(path) + QStringLiteral(": ") + reason).toStdString());
+        selection.problems.push_back(
+            (DisplayText(path) + QStringLiteral(": ") + reason).toStdString());
     };
     for (const std::string& path : paths) {
         try {

@@ -340,15 +340,15 @@ QString VerdictWarningText(const std::vector<FileVerdict>& files) {
     QString text = VerdictText::tr("All %n files were deleted.", nullptr, int(files.size()));
     if (remain > 0) {
         text += QLatin1Char(' ') +
-                VerdictText::tr("For %n of them the old contents may still be on the disk",
-                                nullptr, int(remain));
+                VerdictText::tr("For %n of them the old contents may still be on the disk", nullptr,
+                                int(remain));
         if (unverified > 0) {
             text += VerdictText::tr("; %n more could not be verified", nullptr, int(unverified));
         }
     } else {
-        text += QLatin1Char(' ') +
-                VerdictText::tr("For %n of them the overwrite could not be verified", nullptr,
-                                int(unverified));
+        text +=
+            QLatin1Char(' ') + VerdictText::tr("For %n of them the overwrite could not be verified",
+                                               nullptr, int(unverified));
     }
     text += QLatin1Char(':');
     for (std::size_t i = 0; i < unproven.size() && i < kListedFiles; ++i) {

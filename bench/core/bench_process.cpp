@@ -76,7 +76,8 @@ void MakeFile(const std::filesystem::path& path, std::uint64_t bytes) {
     for (std::size_t i = 0; i < chunk.size(); ++i)
         chunk[i] = static_cast<char>('a' + i % 26);
     for (std::uint64_t left = bytes; left > 0;) {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+        const std::size_t count =
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
         if (::write(fd, chunk.data(), count) != static_cast<ssize_t>(count)) {
             const int error = errno;
             ::close(fd);

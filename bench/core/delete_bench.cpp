@@ -177,9 +177,8 @@ void ExpectGone(const Method& m, const Files& files) {
 }
 
 void PrintHeader(const char* what, const Options& options) {
-    std::printf("%s, %d rounds, in %s (%s), load %.2f\n", what, options.rounds,
-                options.dir.c_str(), MountOptions(options.dir).c_str(),
-                tarnex::bench::LoadAverage());
+    std::printf("%s, %d rounds, in %s (%s), load %.2f\n", what, options.rounds, options.dir.c_str(),
+                MountOptions(options.dir).c_str(), tarnex::bench::LoadAverage());
 }
 
 // Many small files: what counts there is the fixed cost per file. Each tool
@@ -216,12 +215,13 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
     }
     if (!srm)
         std::printf("  %-26s not installed\n", "srm -llz FILES");
-    std::printf("  goal: tarnex / shred -n1 -u <= 0.60 (now %.2f), tarnex / srm -llz <= 1.00 (%s)\n",
-                ours / (Median(methods[1].ms) / options.small_files),
-                srm ? (std::to_string(ours / (Median(methods[2].ms) / options.small_files))
-                           .substr(0, 4) + " now")
-                          .c_str()
-                    : "srm not installed");
+    std::printf(
+        "  goal: tarnex / shred -n1 -u <= 0.60 (now %.2f), tarnex / srm -llz <= 1.00 (%s)\n",
+        ours / (Median(methods[1].ms) / options.small_files),
+        srm ? (std::to_string(ours / (Median(methods[2].ms) / options.small_files)).substr(0, 4) +
+               " now")
+                  .c_str()
+            : "srm not installed");
 }
 
 void PrintLarge(const Method& m, std::uint64_t mib) {
@@ -241,12 +241,23 @@ void RunLargeFile(const Options& options, const fs::path& work) {
     Method limit{"dd oflag=direct conv=notrunc,fdatasync",
                  {"dd", "if=/dev/zero", "bs=1M", "count=" + std::to_string(mib), "oflag=direct",
                   "conv=notrunc,fdatasync", "status=none"},
-                 {}, 0, {}, {}};
+                 {},
+                 0,
+                 {},
+                 {}};
     Method shred{"shred -n1 -u FILE", {"shred", "-n1", "-u"}, {}, 0, {}, {}};
     Method split{"tarnex --delete -y " + std::to_string(options.split) + " FILES",
-                 {options.program, "--delete", "-y"}, {}, 0, {}, {}};
+                 {options.program, "--delete", "-y"},
+                 {},
+                 0,
+                 {},
+                 {}};
     Method sparse{"tarnex, 2 GiB sparse with 4 KiB of data",
-                  {options.program, "--delete", "-y"}, {}, 0, {}, {}};
+                  {options.program, "--delete", "-y"},
+                  {},
+                  0,
+                  {},
+                  {}};
     std::vector<double> erase_ms;  // dd leaves its file: the cut and erase rm adds
     for (int round = 0; round < options.rounds; ++round) {
         tarnex::bench::MakeFile(file, mib << 20);
@@ -279,12 +290,14 @@ void RunLargeFile(const Options& options, const fs::path& work) {
         PrintLarge(*m, mib);
     const double dd = Median(limit.ms);
     const double rm = Median(erase_ms);
-    std::printf("  rm of dd's file after its pass: %.3f s (on a mount with discard the trim of "
-                "the freed blocks is paid here, by tarnex too)\n",
-                rm / 1e3);
-    std::printf("  goal: tarnex / dd oflag=direct <= 1.10 (now %.2f; against dd + rm %.2f), "
-                "memory flat in the file's size\n",
-                Median(ours.ms) / dd, Median(ours.ms) / (dd + rm));
+    std::printf(
+        "  rm of dd's file after its pass: %.3f s (on a mount with discard the trim of "
+        "the freed blocks is paid here, by tarnex too)\n",
+        rm / 1e3);
+    std::printf(
+        "  goal: tarnex / dd oflag=direct <= 1.10 (now %.2f; against dd + rm %.2f), "
+        "memory flat in the file's size\n",
+        Median(ours.ms) / dd, Median(ours.ms) / (dd + rm));
     std::printf("  tarnex / shred -n1 -u: %.2f\n", Median(ours.ms) / Median(shred.ms));
     if (options.split > 0) {
         PrintLarge(split, mib);
@@ -302,7 +315,10 @@ void RunVerificationCost(const Options& options, const fs::path& work) {
     for (const char* mode : {"none", "sample", "full"}) {
         methods.push_back({std::string("tarnex --delete -y --verify=") + mode,
                            {options.program, "--delete", "-y", std::string("--verify=") + mode},
-                           {}, 0, {}, {}});
+                           {},
+                           0,
+                           {},
+                           {}});
     }
     for (int round = 0; round < options.rounds; ++round) {
         for (auto& m : methods) {

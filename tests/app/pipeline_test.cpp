@@ -646,8 +646,8 @@ TEST(WorkerStartTest, ALineThatDoesNotDecodeIsAFailureOfTheRun) {
         const std::string script = dir / "garbles.sh";
         Write(script, "#!/bin/sh\nwhile read -r line && [ \"$line\" != run ]; do :; done\n" +
                           c.before + "echo 'no event at all'\nread -r asked\necho \"$asked\" >'" +
-                          (dir / "asked") + "'\necho '" + EncodeEvent(deleted) +
-                          "'\necho '" + EncodeEvent(ended) + "'\n");
+                          (dir / "asked") + "'\necho '" + EncodeEvent(deleted) + "'\necho '" +
+                          EncodeEvent(ended) + "'\n");
         fs::permissions(script, fs::perms::owner_all);
         DeleteRun::InWorker({dir / "a"}, recorder.Sink(), {script})->Wait();
         EXPECT_EQ(recorder.Kinds(),

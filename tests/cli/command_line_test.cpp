@@ -120,15 +120,23 @@ TEST(CommandLineTest, Cases) {
          0,
          {},
          "tarnex --delete [-y] [-v|-q] [--verify=MODE] [--report=FILE [--sign=KEY]] [--] PATH..."},
-        {"a dry run of a tree", {"tarnex", "--delete", "-r", "--dry-run", "a"}, Action::kDelete,
-         0, {"a"}, ""},
+        {"a dry run of a tree",
+         {"tarnex", "--delete", "-r", "--dry-run", "a"},
+         Action::kDelete,
+         0,
+         {"a"},
+         ""},
         {"a dry run writes no report",
          {"tarnex", "--delete", "--dry-run", "--report=-", "a"},
          Action::kFail,
          2,
          {},
          "--dry-run changes nothing"},
-        {"quiet is not verbose", {"tarnex", "--delete", "-qv", "a"}, Action::kFail, 2, {},
+        {"quiet is not verbose",
+         {"tarnex", "--delete", "-qv", "a"},
+         Action::kFail,
+         2,
+         {},
          "--quiet cannot be given with --verbose"},
         {"resume for programs", {"tarnex", "--resume", "--json"}, Action::kResume, 0, {}, ""},
         {"a verify mode that is none of the three",
@@ -314,9 +322,10 @@ TEST(CommandLineTest, TheTrashByAgeTakesAPlainNumberOfDays) {
         EXPECT_NE(line.output.find(c.error), std::string::npos) << line.output;
         EXPECT_EQ(std::count(line.output.begin(), line.output.end(), '\n'), 2) << line.output;
     }
-    EXPECT_NE(ParseCommandLine({"tarnex", "--help"})
-                  .output.find("tarnex --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"),
-              std::string::npos);
+    EXPECT_NE(
+        ParseCommandLine({"tarnex", "--help"})
+            .output.find("tarnex --delete --trash --older-than DAYS [-y] [-v] [--scheduled]\n"),
+        std::string::npos);
 }
 
 TEST(ArgumentTextTest, EveryByteStringComesBackExactly) {

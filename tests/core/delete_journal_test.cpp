@@ -1,10 +1,9 @@
 #include "core/delete_journal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <fstream>
 #include <functional>
@@ -262,8 +261,7 @@ TEST_F(DeleteJournalTest, ARecordThatCannotBeReadIsLeftAlone) {
 }
 
 // Replaces the line of `key` in a record's text.
-std::string WithField(const std::string& record, const std::string& key,
-                      const std::string& value) {
+std::string WithField(const std::string& record, const std::string& key, const std::string& value) {
     const std::size_t start = record.find('\n' + key + ' ') + 1;
     const std::size_t end = record.find('\n', start);
     return record.substr(0, start) + key + ' ' + value + record.substr(end);
@@ -379,8 +377,7 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
         {"its file deleted again",
          [this](const std::string&) {
              JournalRecorder recorder(journal_);
-             SecureDelete(data_ / "~", generator_, PosixFileServices(), {}, nullptr,
-                          &recorder);
+             SecureDelete(data_ / "~", generator_, PosixFileServices(), {}, nullptr, &recorder);
          }},
     };
     for (const Case& c : cases) {
@@ -409,8 +406,7 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
     });
     SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
     ASSERT_TRUE(kept);
-    const std::string left{std::istreambuf_iterator<char>(*kept),
-                           std::istreambuf_iterator<char>()};
+    const std::string left{std::istreambuf_iterator<char>(*kept), std::istreambuf_iterator<char>()};
     EXPECT_FALSE(left.empty());
     EXPECT_EQ(left.find_first_not_of('\0'), std::string::npos);
 
@@ -476,7 +472,8 @@ TEST_F(DeleteJournalTest, ARecordIsWholeAndDurableBeforeTheFirstRename) {
         struct stat journal {};
         ASSERT_EQ(::stat(journal_.directory().c_str(), &journal), 0);
         for (const auto& [device, inode] : files.synced)
-            journal_synced = journal_synced || (device == journal.st_dev && inode == journal.st_ino);
+            journal_synced =
+                journal_synced || (device == journal.st_dev && inode == journal.st_ino);
     });
     SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
     EXPECT_EQ(recorder.failure(), 0);

@@ -31,8 +31,8 @@ using testing::RaceTries;
 using testing::ReadFile;
 using testing::ScratchDir;
 using testing::ScriptedFiles;
-using testing::WriteFile;
 using testing::StepPause;
+using testing::WriteFile;
 
 constexpr const char* kFirstName = "~~~~~~~~.~~~";
 constexpr const char* kLastName = "~";

@@ -217,7 +217,8 @@ void FillToTheLastBlock(const fs::path& mounted, const fs::path& dir) {
 // for: the file is overwritten and cut under its own name first, which gives
 // its blocks back, and then renamed and erased as always.
 TEST(DiskImage, AFullDiskWhereTheRenameFindsNoRoomIsOverwrittenFirst) {
-    MarkedImage disk({"ext4-full", "ext4-full", {"mkfs.ext4", "-q", "-F", "-b", "1024"}, "", 16, false, ""});
+    MarkedImage disk(
+        {"ext4-full", "ext4-full", {"mkfs.ext4", "-q", "-F", "-b", "1024"}, "", 16, false, ""});
     const fs::path& mounted = disk.dir();
     if (mounted.empty())
         GTEST_SKIP() << disk.why();
@@ -493,7 +494,8 @@ class KilledMidPass {
 // child holds still and more than one is still to come.
 constexpr int kMarkerLines = (256 << 20) / 26;
 
-const FileSystem kLargeExt4 = {"ext4 of 400 MiB", "ext4", {"mkfs.ext4", "-q", "-F"}, "", 400, false, ""};
+const FileSystem kLargeExt4 = {
+    "ext4 of 400 MiB", "ext4", {"mkfs.ext4", "-q", "-F"}, "", 400, false, ""};
 
 std::vector<std::string> NamesIn(const fs::path& dir) {
     std::vector<std::string> names;

@@ -57,8 +57,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FillPattern, ShortWritesResumeAtTheirOffsetsPatternByte) {
-    const fs::path dir = fs::path(::testing::TempDir()) /
-                         ("tarnex-fill-pattern-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("tarnex-fill-pattern-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     FillGenerator expected_generator(7);
     FillBlock block;

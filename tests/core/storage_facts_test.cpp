@@ -90,8 +90,9 @@ TEST(StorageFacts, WhatSysfsDoesNotNameComesFromUdev) {
     sysfs.Write(partition / "partition", "1\n");
     fs::create_directory_symlink(partition, sysfs.root() / "dev" / "block" / "254:1");
     const fs::path udev = sysfs.root() / "udev";
-    sysfs.Write(udev / "b254:0", "S:disk/by-id/virtio-QM0001\nE:ID_SERIAL_SHORT=QM0001\n"
-                                 "E:ID_MODEL=QEMU_HARDDISK\n");
+    sysfs.Write(udev / "b254:0",
+                "S:disk/by-id/virtio-QM0001\nE:ID_SERIAL_SHORT=QM0001\n"
+                "E:ID_MODEL=QEMU_HARDDISK\n");
     sysfs.Write(udev / "b254:1", "E:ID_SERIAL_SHORT=wrong\n");
     const DeviceFacts facts =
         DeviceFactsOf(makedev(254, 1), sysfs.root(), sysfs.root() / "none", udev);

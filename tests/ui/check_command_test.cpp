@@ -70,8 +70,8 @@ TEST_F(CheckCommandTest, PrintsOkOrOneLinePerFindingWithTheExitCode) {
     const std::string attributes =
         ": attributes: This file has extended attributes (user.origin): they are not "
         "overwritten.\n";
-    EXPECT_EQ(out_.str(), plain + ": ok\n" + linked + OneOtherName("other-name") + linked +
-                              attributes);
+    EXPECT_EQ(out_.str(),
+              plain + ": ok\n" + linked + OneOtherName("other-name") + linked + attributes);
     EXPECT_EQ(err_.str(), "");
     // Both names checked, however spelled: deleting them leaves no name, so
     // there is nothing to tell of it, as in the confirmation.
