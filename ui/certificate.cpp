@@ -140,6 +140,15 @@ QString Row(const QString& label, const QString& value) {
         .arg(Escaped(label), Escaped(value));
 }
 
+// A hash or a key's fingerprint, set in a fixed-width face: its letters are
+// copied from the page as they were written, never joined into ligatures.
+QString CodeRow(const QString& label, const QString& value) {
+    // untranslated: markup
+    return QStringLiteral(
+               "<tr><th width=\"30%\">%1</th><td class=\"name\"><code>%2</code></td></tr>\n")
+        .arg(Escaped(label), Escaped(value));
+}
+
 QString KindText(const QString& kind) {
     if (kind == QLatin1String("folder")) {
         return CertificateText::tr("the files of a folder");
@@ -413,7 +422,7 @@ QString ReportSection(const ReportCheck& check, const std::string& report_path,
     html += (QStringLiteral("<h2>%1</h2>\n") + QString::fromLatin1(kTable))
                 .arg(Escaped(CertificateText::tr("The report")));
     html += Row(CertificateText::tr("File"), DisplayText(report_path));
-    html += Row(CertificateText::tr("SHA-256"), QString::fromStdString(check.sha256));
+    html += CodeRow(CertificateText::tr("SHA-256"), QString::fromStdString(check.sha256));
     QString signed_by;
     if (!signature.good && QFile::exists(QFile::decodeName(SignatureFileOf(report_path).c_str()))) {
         signed_by = CertificateText::tr("%1 is there, but is no good signature of this report")
