@@ -14,9 +14,9 @@ except (ImportError, ValueError) as error:
     print(f"skipped: Nautilus's typelib cannot be loaded here: {error}")
     sys.exit(77)
 
-spec = importlib.util.spec_from_file_location("tarnex_nautilus", sys.argv[1])
-extension = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(extension)
+loader_info = importlib.util.spec_from_file_location("tarnex_nautilus", sys.argv[1])
+extension = importlib.util.module_from_spec(loader_info)
+loader_info.loader.exec_module(extension)
 
 started = []
 extension.subprocess.Popen = lambda arguments, **_: started.append(arguments)
