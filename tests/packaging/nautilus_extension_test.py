@@ -1,9 +1,9 @@
 # The GNOME Files extension, read through Nautilus's own typelib: which items
 # it offers for which selections, and what each one starts.
-import importlib.util
 import os
 import sys
 import tempfile
+import types
 
 try:
     import gi
@@ -14,9 +14,10 @@ except (ImportError, ValueError) as error:
     print(f"skipped: Nautilus's typelib cannot be loaded here: {error}")
     sys.exit(77)
 
-loader_info = importlib.util.spec_from_file_location("tarnex_nautilus", sys.argv[1])
-extension = importlib.util.module_from_spec(loader_info)
-loader_info.loader.exec_module(extension)
+# Loaded as python3-nautilus loads it: the file run as a module of its own.
+extension = types.ModuleType("tarnex_nautilus")
+with open(sys.argv[1], encoding="utf-8") as source:
+    exec(compile(source.read(), sys.argv[1], "exec"), extension.__dict__)
 
 started = []
 extension.subprocess.Popen = lambda arguments, **_: started.append(arguments)
