@@ -138,17 +138,27 @@ QString ReadReportFile(const std::string& path, std::string& bytes) {
     return {};
 }
 
+void PrintLine(std::ostream& stream, const QString& text) {
+    stream << (text + QLatin1Char('\n')).toLocal8Bit().toStdString() << std::flush;
+}
+
+std::optional<ReportCheck> ReadCheckedReport(const std::string& path, std::ostream& err) {
+    std::string bytes;
+    if (const QString problem = ReadReportFile(path, bytes); !problem.isEmpty()) {
+        PrintLine(err, QStringLiteral("tarnex: ") + problem);
+        return std::nullopt;
+    }
+    return CheckReportChain(bytes);
+}
+
 int RunCheckReport(const std::string& report, const std::string& allowed_signers, std::ostream& out,
                    std::ostream& err) {
-    const auto print = [](std::ostream& stream, const QString& text) {
-        stream << (text + QLatin1Char('\n')).toLocal8Bit().toStdString() << std::flush;
-    };
-    std::string bytes;
-    if (const QString problem = ReadReportFile(report, bytes); !problem.isEmpty()) {
-        print(err, QStringLiteral("tarnex: ") + problem);
+    const auto print = &PrintLine;
+    const std::optional<ReportCheck> read = ReadCheckedReport(report, err);
+    if (!read) {
         return 2;
     }
-    const ReportCheck check = CheckReportChain(bytes);
+    const ReportCheck& check = *read;
     const QString shown = DisplayText(report);
     if (!check.whole()) {
         print(out, ReportCheckText::tr("%1: not whole: %2").arg(shown, ReportProblemText(check)));

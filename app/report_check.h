@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,14 @@ namespace tarnex {
 
 // Reads a whole report file into `bytes`; empty when done, else why not.
 QString ReadReportFile(const std::string& path, std::string& bytes);
+
+// One line of a report command's output, flushed.
+void PrintLine(std::ostream& stream, const QString& text);
+
+// The report at `path` read and its chain checked, as --check-report and
+// --certificate both begin; none when it cannot be read, which is told on
+// `err`.
+std::optional<ReportCheck> ReadCheckedReport(const std::string& path, std::ostream& err);
 
 // --check-report: one line for the chain and one for the signature on
 // `out`; 0 when the report is whole and, with `allowed_signers`, signed by

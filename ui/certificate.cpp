@@ -538,15 +538,12 @@ QByteArray PdfOf(const QString& html) {
 
 int RunCertificate(const std::string& report, const std::string& output, std::ostream& out,
                    std::ostream& err) {
-    const auto print = [](std::ostream& stream, const QString& text) {
-        stream << (text + QLatin1Char('\n')).toLocal8Bit().toStdString() << std::flush;
-    };
-    std::string bytes;
-    if (const QString problem = ReadReportFile(report, bytes); !problem.isEmpty()) {
-        print(err, QStringLiteral("tarnex: ") + problem);
+    const auto print = &PrintLine;
+    const std::optional<ReportCheck> read = ReadCheckedReport(report, err);
+    if (!read) {
         return 2;
     }
-    const ReportCheck check = CheckReportChain(bytes);
+    const ReportCheck& check = *read;
     if (!check.whole()) {
         print(err, CertificateText::tr("tarnex: %1 is not whole, so no certificate was written: %2")
                        .arg(DisplayText(report), ReportProblemText(check)));
