@@ -33,7 +33,8 @@ class DeleteCommandText {
 };
 
 // Why a file that could not be looked at, or is not a file, cannot be
-// deleted; empty where nothing is known against it yet.
+// deleted; empty where nothing is known against it yet. A folder given
+// without -r has been refused before this command, with its own words.
 QString LookRefusal(const DeleteJob& job) {
     if (job.look_error != 0) {
         return MessageOf(FileErrorFromErrno(job.look_error, "stat"));
@@ -41,9 +42,7 @@ QString LookRefusal(const DeleteJob& job) {
     if (!job.confirmed || S_ISREG(job.confirmed->mode)) {
         return {};
     }
-    return S_ISDIR(job.confirmed->mode)
-               ? DeleteCommandText::tr("it is a folder; -r deletes it with everything in it")
-               : DeleteCommandText::tr("it is not a regular file");
+    return DeleteCommandText::tr("it is not a regular file");
 }
 
 // The files the delete cannot succeed on, known before anything is asked:

@@ -705,10 +705,6 @@ Nichts wird gelöscht, bevor Sie es bestätigen.</translation>
 </translation>
     </message>
     <message>
-        <source>it is a folder; -r deletes it with everything in it</source>
-        <translation>es ist ein Ordner; -r löscht ihn mit allem darin</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>

@@ -705,10 +705,6 @@ No se elimina nada antes de que lo confirme.</translation>
 </translation>
     </message>
     <message>
-        <source>it is a folder; -r deletes it with everything in it</source>
-        <translation>es una carpeta; -r la elimina con todo su contenido</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>

@@ -705,10 +705,6 @@ Rien n&apos;est supprimé avant que vous ne le confirmiez.</translation>
 </translation>
     </message>
     <message>
-        <source>it is a folder; -r deletes it with everything in it</source>
-        <translation>c&apos;est un dossier&#xa0;; -r le supprime avec tout son contenu</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>

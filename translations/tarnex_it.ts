@@ -705,10 +705,6 @@ Nulla viene eliminato prima che lo confermi.</translation>
 </translation>
     </message>
     <message>
-        <source>it is a folder; -r deletes it with everything in it</source>
-        <translation>è una cartella; -r la elimina con tutto il suo contenuto</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>

@@ -703,10 +703,6 @@ Nothing is deleted before you confirm it.</source>
 </translation>
     </message>
     <message>
-        <source>it is a folder; -r deletes it with everything in it</source>
-        <translation>フォルダーです。-r を付けると中身ごと削除します</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>

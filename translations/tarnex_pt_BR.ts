@@ -705,10 +705,6 @@ Nada é excluído antes que você confirme.</translation>
 </translation>
     </message>
     <message>
-        <source>it is a folder; -r deletes it with everything in it</source>
-        <translation>é uma pasta; -r a exclui com tudo o que há nela</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
