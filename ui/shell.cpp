@@ -316,16 +316,12 @@ int RunShell(int argc, char** argv) {
 
 QString ConfirmationFindings(const std::vector<std::string>& paths,
                              std::vector<KnownRefusal>* refused) {
-    // One checker for the list: facts of a device are looked up once.
-    StorageChecker checker;
+    // One run of the check for the list, as the window's: facts of a device
+    // are looked up once, and the files are looked at side by side. A file
+    // it cannot examine has no findings; the command's own look names why.
     std::vector<std::vector<Finding>> findings;
-    for (const std::string& path : paths) {
-        try {
-            findings.push_back(checker.Check(std::filesystem::path(path)));
-        } catch (const StorageCheckError&) {
-            // The command's own look names what keeps the file from being examined.
-            findings.emplace_back();
-        }
+    for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
+        findings.push_back(std::move(result.findings));
         for (const Finding& finding : findings.back()) {
             if (refused != nullptr && finding.kind == FindingKind::kCannotDelete) {
                 refused->push_back({findings.size() - 1, RefusalReason(finding.refusal)});
