@@ -17,7 +17,7 @@ extern char** environ;
 
 namespace tarnex::bench {
 
-ProcessRun TimedRun(const std::vector<std::string>& args) {
+ProcessRun TimedRun(const std::vector<std::string>& args, bool may_fail) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -43,7 +43,7 @@ ProcessRun TimedRun(const std::vector<std::string>& args) {
     run.ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.max_rss_kib = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && !may_fail))
         throw std::runtime_error(args[0] + " failed");
     return run;
 }

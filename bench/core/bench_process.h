@@ -17,8 +17,9 @@ struct ProcessRun {
     long max_rss_kib = 0;
 };
 
-// Output and messages discarded; throws unless it exits 0.
-ProcessRun TimedRun(const std::vector<std::string>& args);
+// Output and messages discarded; throws unless it exits 0, or, with
+// `may_fail`, unless it exits at all (dd filling a disk ends with 1).
+ProcessRun TimedRun(const std::vector<std::string>& args, bool may_fail = false);
 
 // Whether `tool` is an executable somewhere on PATH.
 bool OnPath(const std::string& tool);

@@ -3,7 +3,9 @@
 // Each tool runs as a user runs it, as its own process on a tree made afresh
 // for it; the methods alternate over the rounds so that drift in the
 // device's speed hits them all alike, and the medians and ratios are printed.
-// Counting a large tree, as the confirmation needs, is timed against du.
+// Counting a large tree, as the confirmation needs (the program's dry run),
+// is timed against du. The device's limit for the same bytes, written with
+// direct I/O, and each tool's peak memory are printed beside.
 //
 //   tarnex_folder_bench [--files N] [--folders M] [--rounds R] [--dir DIR]
 //                       [--count-files N] [--large-mib S]
@@ -25,26 +27,15 @@
 #include <string>
 #include <vector>
 
-#include "core/folder_walk.h"
-#include "tests/core/scratch_mounts.h"
+#include "bench/core/bench_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a command without a shell, so no path is ever parsed as shell text;
-// its output and messages are discarded.
-void RunCommand(const std::vector<std::string>& args) {
-    if (tarnex::testing::RunProgram(args) != 0)
-        throw std::runtime_error(args[0] + " failed");
-}
-
-bool Installed(const std::string& program) {
-    for (const char* dir : {"/usr/bin/", "/bin/", "/usr/local/bin/", "/usr/sbin/"})
-        if (::access((std::string(dir) + program).c_str(), X_OK) == 0)
-            return true;
-    return false;
-}
+using tarnex::bench::Median;
+using tarnex::bench::ProcessRun;
+using tarnex::bench::TimedRun;
 
 // `folders` folders of `files / folders` files of 4 KiB each, on the disk
 // and out of the page cache before the clock starts.
@@ -67,24 +58,14 @@ void MakeTree(const fs::path& top, int files, int folders, std::uint64_t file_si
         if (!written || ::close(fd) != 0)
             throw std::runtime_error("cannot write " + path.string());
     }
-    RunCommand({"sync"});
-}
-
-double Seconds(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    TimedRun({"sync"});
 }
 
 struct Method {
     std::string name;
     std::function<std::vector<std::string>(const fs::path&)> command;
     std::vector<double> times;
+    long peak_kib = 0;
 };
 
 }  // namespace
@@ -122,7 +103,7 @@ int main(int argc, char** argv) {
          },
          {}},
     };
-    if (Installed("srm")) {
+    if (tarnex::bench::OnPath("srm")) {
         methods.push_back({"srm -r -ll",
                            [](const fs::path& top) {
                                return std::vector<std::string>{"srm", "-r", "-ll", top.string()};
@@ -137,7 +118,9 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             for (Method& m : methods) {
                 MakeTree(top, files, folders, 4096);
-                m.times.push_back(Seconds([&] { RunCommand(m.command(top)); }));
+                const ProcessRun run = TimedRun(m.command(top));
+                m.times.push_back(run.ms / 1000);
+                m.peak_kib = std::max(m.peak_kib, run.max_rss_kib);
                 if (fs::exists(top))
                     throw std::runtime_error(m.name + " left the tree behind");
             }
@@ -147,7 +130,19 @@ int main(int argc, char** argv) {
         fs::remove_all(top);
         return 1;
     }
-    std::printf("%d files of 4 KiB in %d folders, median of %d rounds:\n", files, folders, rounds);
+    // The device's limit: the same bytes written once with direct I/O.
+    std::vector<double> limit;
+    fs::create_directories(top);
+    for (int round = 0; round < rounds; ++round) {
+        limit.push_back(
+            TimedRun({"dd", "if=/dev/zero", "of=" + (top / "limit").string(), "bs=4096",
+                      "count=" + std::to_string(files), "oflag=direct", "conv=fdatasync"})
+                .ms /
+            1000);
+    }
+    fs::remove_all(top);
+    std::printf("%d files of 4 KiB in %d folders, median of %d rounds, load %.1f:\n", files,
+                folders, rounds, tarnex::bench::LoadAverage());
     double fastest_peer = 0;
     for (std::size_t i = 1; i < methods.size(); ++i) {
         const double median = Median(methods[i].times);
@@ -156,19 +151,23 @@ int main(int argc, char** argv) {
     const double ours = Median(methods[0].times);
     for (const Method& m : methods) {
         const double median = Median(m.times);
-        std::printf("  %-36s %8.3f s  ratio tarnex / it %.3f\n", m.name.c_str(), median,
-                    ours / median);
+        std::printf("  %-36s %8.3f s  ratio tarnex / it %.3f  peak memory %.1f MiB\n",
+                    m.name.c_str(), median, ours / median, m.peak_kib / 1024.0);
     }
+    std::printf("  %-36s %8.3f s  (the device's limit for the same bytes)\n", "dd oflag=direct",
+                Median(limit));
     std::printf("  goal: tarnex / the faster peer <= 1.0: %.3f\n", ours / fastest_peer);
 
     // Counting, warm: the tree is read once before the clock starts.
     MakeTree(top, count_files, 100, 0);
+    // As a user counts: the dry run plans the tree and checks its storage,
+    // and changes nothing.
     std::vector<double> ours_count, du_count;
-    tarnex::PlanOptions options;
-    RunCommand({"du", "-s", top.string()});
+    TimedRun({"du", "-s", top.string()});
     for (int round = 0; round < rounds; ++round) {
-        ours_count.push_back(Seconds([&] { tarnex::PlanFolderDelete(top.string(), options); }));
-        du_count.push_back(Seconds([&] { RunCommand({"du", "-s", top.string()}); }));
+        ours_count.push_back(
+            TimedRun({tarnex, "--delete", "-r", "--dry-run", "-q", top.string()}).ms / 1000);
+        du_count.push_back(TimedRun({"du", "-s", top.string()}).ms / 1000);
     }
     fs::remove_all(top);
     std::printf(
@@ -182,7 +181,7 @@ int main(int argc, char** argv) {
             std::vector<double> times;
             for (int round = 0; round < rounds; ++round) {
                 MakeTree(top, count, 1, bytes / static_cast<std::uint64_t>(count));
-                times.push_back(Seconds([&] { RunCommand(methods[0].command(top)); }));
+                times.push_back(TimedRun(methods[0].command(top)).ms / 1000);
             }
             return Median(times);
         };

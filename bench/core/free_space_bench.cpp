@@ -4,7 +4,8 @@
 // Debian package secure-delete). The three alternate over the rounds so that
 // drift in the device's speed hits them all alike; the rates (free space
 // before the run over the time to the end of the run) and their ratios are
-// printed. Needs root for the loop mount.
+// printed, with each one's peak memory and the machine's load. Needs root
+// for the loop mount.
 //
 //   tarnex_free_space_bench [--size-mib N] [--rounds R] [--dir DIR] [--tarnex PROGRAM]
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/core/bench_process.h"
 #include "tests/core/scratch_mounts.h"
 
 namespace {
@@ -51,24 +53,18 @@ std::string Output(const std::vector<std::string>& args) {
     return text.substr(0, text.find('\n'));
 }
 
-bool OnPath(const std::string& tool) {
-    return Run({"sh", "-c", "command -v " + tool}) == 0;
-}
-
-double Seconds(const std::vector<std::vector<std::string>>& commands, bool first_may_fail) {
-    const auto start = std::chrono::steady_clock::now();
+// The tool's commands run one after the other as its user runs them; the
+// time of all and the peak memory of the largest.
+tarnex::bench::ProcessRun Timed(const std::vector<std::vector<std::string>>& commands,
+                                bool first_may_fail) {
+    tarnex::bench::ProcessRun all;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const int status = Run(commands[i]);
-        if (status != 0 && !(i == 0 && first_may_fail))
-            throw std::runtime_error(commands[i][0] + " failed with " + std::to_string(status));
+        const tarnex::bench::ProcessRun one =
+            tarnex::bench::TimedRun(commands[i], i == 0 && first_may_fail);
+        all.ms += one.ms;
+        all.max_rss_kib = std::max(all.max_rss_kib, one.max_rss_kib);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return all;
 }
 
 struct Options {
@@ -138,13 +134,14 @@ int main(int argc, char** argv) {
               {"rm", dd_file.string()}}},
             {"tarnex", {{options.tarnex, "--wipe-free-space", "--yes", mounted.string()}}},
         };
-        const bool sfill = OnPath("sfill");
+        const bool sfill = tarnex::bench::OnPath("sfill");
         if (sfill)
             tools["sfill"] = {{"sfill", "-llz", mounted.string()}};
         else
             std::printf("sfill not installed (apt-get install secure-delete): left out\n");
 
         std::map<std::string, std::vector<double>> rates;
+        std::map<std::string, long> peak_kib;
         std::vector<std::string> order;
         for (const auto& [name, commands] : tools)
             order.push_back(name);
@@ -155,8 +152,9 @@ int main(int argc, char** argv) {
                 const std::uint64_t free_before = FreeBytes(mounted);
                 try {
                     // dd ends with "no space left", which is how it is used here.
-                    const double seconds = Seconds(tools[name], name == "dd");
-                    rates[name].push_back(double(free_before) / seconds);
+                    const tarnex::bench::ProcessRun run = Timed(tools[name], name == "dd");
+                    rates[name].push_back(double(free_before) / (run.ms / 1000));
+                    peak_kib[name] = std::max(peak_kib[name], run.max_rss_kib);
                 } catch (const std::exception& e) {
                     std::printf("%s: %s\n", name.c_str(), e.what());
                     ++failures;
@@ -173,15 +171,17 @@ int main(int argc, char** argv) {
             "free-space fill of a %llu MiB ext4 image in %s on a direct-I/O loop device, "
             "%d rounds, medians\n",
             static_cast<unsigned long long>(options.mib), options.dir.c_str(), options.rounds);
+        std::printf("load %.1f\n", tarnex::bench::LoadAverage());
         for (const auto& [name, values] : rates)
-            std::printf("  %-8s %8.1f MiB/s\n", name.c_str(), Median(values) / (1 << 20));
+            std::printf("  %-8s %8.1f MiB/s, peak memory %.1f MiB\n", name.c_str(),
+                        tarnex::bench::Median(values) / (1 << 20), peak_kib[name] / 1024.0);
         if (!rates["tarnex"].empty()) {
-            const double tarnex = Median(rates["tarnex"]);
+            const double ours = tarnex::bench::Median(rates["tarnex"]);
             for (const char* peer : {"dd", "sfill"}) {
                 if (!rates[peer].empty())
                     std::printf("  tarnex / %-5s %5.2f (goal: %s)\n", peer,
-                                tarnex / Median(rates[peer]),
-                                std::string(peer) == "dd" ? ">= 0.9" : "> 1");
+                                ours / tarnex::bench::Median(rates[peer]),
+                                std::string(peer) == "dd" ? ">= 0.95" : "> 1");
             }
         }
         return failures == 0 ? 0 : 1;
