@@ -3,7 +3,8 @@
 // own process, timed from its start to its end, the two alternating over the
 // rounds so that drift in the device's speed hits both alike. Prints the
 // medians, their ratio and each one's peak resident memory (the largest
-// process of its tree, the worker included).
+// process of its tree, the worker included), then the device's limit: one
+// overwrite of the file in place with dd and direct I/O.
 //
 //   tarnex_one_file_bench [--rounds R] [--file-kib K] [--dir DIR] [--program PATH]
 //
@@ -82,5 +83,24 @@ int main(int argc, char** argv) {
     }
     std::printf("  tarnex / shred: %.2f (goal: at most 1.5)\n",
                 Median(methods[0].ms) / Median(methods[1].ms));
+    // The device's limit: the file's bytes written over it once, in place,
+    // with direct I/O and a flush.
+    std::vector<double> limit;
+    try {
+        for (int round = 0; round < rounds; ++round) {
+            tarnex::bench::MakeFile(file, file_kib * 1024);
+            limit.push_back(
+                tarnex::bench::TimedRun({"dd", "if=/dev/zero", "of=" + file.string(),
+                                         "bs=" + std::to_string(file_kib) + "K", "count=1",
+                                         "oflag=direct", "conv=notrunc,fdatasync"})
+                    .ms);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    fs::remove(file);
+    if (!limit.empty())
+        std::printf("  %-20s %8.2f ms  (the device's limit: one overwrite in place)\n",
+                    "dd oflag=direct", Median(limit));
     return 0;
 }
