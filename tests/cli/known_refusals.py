@@ -10,6 +10,7 @@ Usage: known_refusals.py PROGRAM
 """
 import os
 import pty
+import select
 import shutil
 import subprocess
 import sys
@@ -21,6 +22,18 @@ failures = []
 def expect(what, ok, said=""):
     if not ok:
         failures.append(f"{what}: {said}")
+
+
+def read_within(fd, seconds=60):
+    """What the program printed next, waited for at most `seconds`; empty
+    at its end or when it printed nothing in that time."""
+    ready, _, _ = select.select([fd], [], [], seconds)
+    if not ready:
+        return b""
+    try:
+        return os.read(fd, 4096)
+    except OSError:
+        return b""
 
 
 def files(work):
@@ -49,7 +62,7 @@ def on_a_terminal(program, work):
         os.execv(program, [program, "--delete", "g1", "missing", "g2"])
     said = b""
     while b"[y/N]" not in said:
-        chunk = os.read(fd, 4096)
+        chunk = read_within(fd)
         if not chunk:
             break
         said += chunk
@@ -58,10 +71,7 @@ def on_a_terminal(program, work):
            0 <= before.find("cannot delete missing") < before.find("Delete these 2 files?"), before)
     expect("terminal: the refused path is not asked about", "  missing" not in before, before)
     os.write(fd, b"y\n")
-    try:
-        while os.read(fd, 4096):
-            pass
-    except OSError:
+    while read_within(fd):
         pass
     _, status = os.waitpid(pid, 0)
     expect("terminal: exit code", os.WEXITSTATUS(status) == 1, str(status))
