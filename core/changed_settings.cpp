@@ -45,10 +45,6 @@ struct SettingRecord {
     std::uint64_t set = 0;          // what the run set
 };
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -229,23 +225,7 @@ int WriteAll(int fd, std::string_view data) {
 
 std::vector<std::string> Listed(int journal_fd, std::vector<std::string>& temporaries) {
     std::vector<std::string> records;
-    const int listed = ::dup(journal_fd);
-    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (listing == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
-        return records;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name.front() != '.' && EndsWith(name, kSuffix)) {
-            records.emplace_back(name);
-        } else if (name.front() == '.' && EndsWith(name, kTemporarySuffix)) {
-            temporaries.emplace_back(name);
-        }
-    }
-    ::closedir(listing);
+    posix::ListRecords(journal_fd, kSuffix, kTemporarySuffix, records, temporaries);
     return records;
 }
 

@@ -322,28 +322,11 @@ void DropRecord(FileServices& files, int journal_fd, const std::string& id, int 
     ::unlinkat(journal_fd, id.c_str(), 0);
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // The names of the journal's records, and of the temporaries an earlier
 // version made them under.
 bool ListJournal(int journal_fd, std::vector<std::string>& ids,
                  std::vector<std::string>& temporaries) {
-    DIR* listing = posix::OpenListing(journal_fd);
-    if (listing == nullptr) {
-        return false;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name.front() != '.' && EndsWith(name, kRecordSuffix)) {
-            ids.emplace_back(name);
-        } else if (name.front() == '.' && EndsWith(name, kTemporarySuffix)) {
-            temporaries.emplace_back(name);
-        }
-    }
-    ::closedir(listing);
-    return true;
+    return posix::ListRecords(journal_fd, kRecordSuffix, kTemporarySuffix, ids, temporaries);
 }
 
 // Whether the entry bears the recorded file: where both know a birth, the

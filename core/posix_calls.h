@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/unique_fd.h"
 
@@ -65,6 +67,28 @@ inline DIR* OpenListing(int fd) {
         errno = saved;
     }
     return listing;
+}
+
+// The names in the directory open on `fd` that end in `suffix` and do not
+// begin with a dot, and the hidden ones that end in `hidden_suffix`: a
+// journal's records and the temporaries they were made under. False when
+// the directory cannot be listed.
+inline bool ListRecords(int fd, std::string_view suffix, std::string_view hidden_suffix,
+                        std::vector<std::string>& records, std::vector<std::string>& hidden) {
+    DIR* listing = OpenListing(fd);
+    if (listing == nullptr) {
+        return false;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.front() != '.' && name.ends_with(suffix)) {
+            records.emplace_back(name);
+        } else if (name.front() == '.' && name.ends_with(hidden_suffix)) {
+            hidden.emplace_back(name);
+        }
+    }
+    ::closedir(listing);
+    return true;
 }
 
 // The file behind a descriptor, as a name that resolves to it and nothing else.
