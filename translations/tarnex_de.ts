@@ -1434,10 +1434,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>Nach der laufenden Datei angehalten.</translation>
     </message>
     <message>
-        <source>file </source>
-        <translation>Datei </translation>
-    </message>
-    <message>
         <source>It is now at </source>
         <translation>Sie liegt jetzt unter </translation>
     </message>

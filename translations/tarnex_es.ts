@@ -1434,10 +1434,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>Detenido tras el archivo en curso.</translation>
     </message>
     <message>
-        <source>file </source>
-        <translation>archivo </translation>
-    </message>
-    <message>
         <source>It is now at </source>
         <translation>Ahora está en </translation>
     </message>

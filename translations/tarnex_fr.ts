@@ -1434,10 +1434,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>Arrêté après le fichier en cours.</translation>
     </message>
     <message>
-        <source>file </source>
-        <translation>fichier </translation>
-    </message>
-    <message>
         <source>It is now at </source>
         <translation>Il se trouve maintenant à </translation>
     </message>

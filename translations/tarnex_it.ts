@@ -1434,10 +1434,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>Fermato dopo il file in corso.</translation>
     </message>
     <message>
-        <source>file </source>
-        <translation>file </translation>
-    </message>
-    <message>
         <source>It is now at </source>
         <translation>Ora si trova in </translation>
     </message>

@@ -1432,10 +1432,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>処理中のファイルの後で停止しました。</translation>
     </message>
     <message>
-        <source>file </source>
-        <translation>ファイル </translation>
-    </message>
-    <message>
         <source>It is now at </source>
         <translation>現在の場所: </translation>
     </message>

@@ -1434,10 +1434,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>Parado após o arquivo em andamento.</translation>
     </message>
     <message>
-        <source>file </source>
-        <translation>arquivo </translation>
-    </message>
-    <message>
         <source>It is now at </source>
         <translation>Agora está em </translation>
     </message>

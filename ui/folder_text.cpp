@@ -141,12 +141,6 @@ std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan,
            DestroyedAndLeft(outcome, plan, others);
 }
 
-std::string FolderProgressLine(const FolderProgress& progress) {
-    return Utf8(FolderText::tr("file ")) + std::to_string(progress.file) +
-           Utf8(FolderText::tr(" of ")) + std::to_string(progress.files_total) + ", " +
-           Size(progress.bytes_done) + Utf8(FolderText::tr(" of ")) + Size(progress.bytes_total);
-}
-
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
                           const OtherFolders& others) {
     // A mount made after the count reads as one the count found, what was

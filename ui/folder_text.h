@@ -58,8 +58,6 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
 // What a run stopped by the user destroyed and what it left.
 std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan,
                           const OtherFolders& others = {});
-// "file K of N, X of Y" for a progress line.
-std::string FolderProgressLine(const FolderProgress& progress);
 
 // The storage check's findings for each of the files, in their order.
 using TreeStorageCheck =
