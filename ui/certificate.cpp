@@ -18,9 +18,9 @@
 #include <sstream>
 
 #include "app/delete_events.h"
+#include "app/delete_report.h"
 #include "app/delete_tally.h"
 #include "app/display_text.h"
-#include "ui/delete_report.h"
 
 namespace tarnex {
 namespace {

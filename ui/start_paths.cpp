@@ -11,11 +11,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/directory_reader.h"
 #include "app/display_text.h"
+#include "app/texts/failure_text.h"
 #include "core/path.h"
 #include "core/secure_delete.h"
-#include "ui/directory_reader.h"
-#include "ui/failure_text.h"
 
 namespace tarnex {
 namespace {

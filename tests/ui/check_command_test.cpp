@@ -1,4 +1,4 @@
-#include "ui/check_command.h"
+#include "app/terminal/check_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/xattr.h>

@@ -14,7 +14,8 @@
 #include <functional>
 #include <thread>
 
-#include "app/resume_command.h"
+#include "app/interrupted_deletes.h"
+#include "app/texts/resume_text.h"
 #include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"

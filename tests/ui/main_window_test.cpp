@@ -15,10 +15,10 @@
 #include <memory>
 #include <mutex>
 
+#include "app/directory_reader.h"
 #include "app/report_check.h"
 #include "core/secure_delete.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/directory_reader.h"
 #include "ui/widgets/directory_list_box.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/file_list_box.h"

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "app/delete_list.h"
-#include "app/delete_texts.h"
+#include "app/texts/delete_texts.h"
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/progress_window.h"

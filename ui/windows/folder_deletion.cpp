@@ -9,14 +9,15 @@
 #include "app/delete_list.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
-#include "app/resume_command.h"
+#include "app/interrupted_deletes.h"
+#include "app/texts/folder_text.h"
+#include "app/texts/resume_text.h"
+#include "app/texts/verdict_text.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/path.h"
 #include "core/trash.h"
-#include "ui/folder_text.h"
 #include "ui/text.h"
-#include "ui/verdict_text.h"
 #include "ui/windows/progress_window.h"
 
 namespace tarnex {

@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-#include "ui/journal_text.h"
+#include "app/texts/journal_text.h"
 #include "ui/text.h"
 
 namespace tarnex {

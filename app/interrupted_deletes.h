@@ -1,0 +1,31 @@
+// Finding and finishing the deletes a kill or a power cut interrupted, as
+// the journal records them: for --resume and for the window alike.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/delete_list.h"
+#include "core/delete_journal.h"
+
+namespace tarnex {
+
+// The interrupted deletes whose file is in `directory` (the same directory,
+// whatever path names it).
+std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
+                                         const std::string& directory);
+
+// Where a failed finish left the file `name` (the throwaway name it had
+// when the finish began), as the record knows it: under that name, never
+// "its own name", and overwritten whole where `all_flushed` (the record
+// says every byte was flushed) rather than partly.
+FileState LeftoverState(FileState state, const std::string& name, bool all_flushed);
+
+// Finishes the record `id` as a delete of the run does its file, for the
+// run's own thread: a failure, or another run holding the record, is thrown
+// as FileError, its state as LeftoverState tells it. The path it is given
+// is the file's, for the run to show; `all_flushed` as the record says.
+DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id,
+                                 bool all_flushed = false);
+
+}  // namespace tarnex
