@@ -1,7 +1,5 @@
 #include "ui/shell.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,34 +7,13 @@
 #include <QProxyStyle>
 #include <QToolTip>
 #include <algorithm>
-#include <clocale>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/delete_report.h"
-#include "app/report_check.h"
-#include "app/terminal/check_command.h"
-#include "app/terminal/command_line.h"
-#include "app/terminal/delete_command.h"
-#include "app/terminal/folder_delete_command.h"
-#include "app/terminal/free_space_command.h"
-#include "app/terminal/resume_command.h"
-#include "app/texts/argument_text.h"
-#include "app/texts/failure_text.h"
-#include "app/texts/storage_findings.h"
-#include "app/texts/translations.h"
-#include "app/worker_main.h"
-#include "core/storage_check.h"
-#include "ui/certificate.h"
-#include "ui/clock/clock_format.h"
 #include "ui/resources.h"
-#include "ui/text.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
 

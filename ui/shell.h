@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/delete_list.h"
-#include "app/terminal/delete_command.h"
 #include "ui/windows/main_window.h"
 
 class QApplication;

@@ -62,9 +62,9 @@ int RunTerminalCommand(const CommandLine& command_line, const std::string& progr
                 return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
             }
             {
-            const DeleteJournal journal;
-            return RunStorageCheck(command_line.paths, std::cout, std::cerr, {}, &journal);
-        }
+                const DeleteJournal journal;
+                return RunStorageCheck(command_line.paths, std::cout, std::cerr, {}, &journal);
+            }
         case Action::kDelete:
             if (IsFolderDeleteCommandLine(command_line)) {
                 return RunFolderDeleteCommandLine(command_line);
@@ -74,8 +74,7 @@ int RunTerminalCommand(const CommandLine& command_line, const std::string& progr
             if (command_line.json) {
                 SpeakForPrograms();
             }
-            return RunResumeCommand(DeleteJournal(), program, stdout, stderr,
-                                    command_line.json);
+            return RunResumeCommand(DeleteJournal(), program, stdout, stderr, command_line.json);
         case Action::kWipeFreeSpace:
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,
                                     command_line.report, command_line.sign_key);
