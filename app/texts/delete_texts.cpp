@@ -246,4 +246,28 @@ QString TimeLeftText(double seconds) {
     return DeleteTexts::tr("about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
 }
 
+QString NothingSelectedText() {
+    return DeleteTexts::tr("No files are selected ");
+}
+
+QString DeletedText(const std::vector<std::string>& paths) {
+    return paths.size() == 1 ? DeleteTexts::tr("Deleted %1").arg(DisplayText(paths[0]))
+                             : DeleteTexts::tr("Deleted %1 files").arg(paths.size());
+}
+
+std::vector<QString> RunFileTexts(const std::vector<std::string>& paths) {
+    std::vector<QString> texts;
+    texts.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        texts.push_back(paths.size() == 1
+                            ? DisplayText(paths[i])
+                            : DeleteTexts::tr("%1 (file %2 of %3)",
+                                              "the file being deleted, its number and how many")
+                                  .arg(DisplayText(paths[i]))
+                                  .arg(i + 1)
+                                  .arg(paths.size()));
+    }
+    return texts;
+}
+
 }  // namespace tarnex

@@ -53,6 +53,15 @@ QString WipeFreeSpaceQuestion(const std::string& directory);
 // space wipe reaches the old blocks: one line.
 QString MovedHint(const std::string& directory);
 
+// The Delete command with no file selected.
+QString NothingSelectedText();
+// "Deleted PATH" for one file, "Deleted N files" for several: a run in which
+// every file went.
+QString DeletedText(const std::vector<std::string>& paths);
+// Each file as a run's progress names it: its path, and among several its
+// number and how many.
+std::vector<QString> RunFileTexts(const std::vector<std::string>& paths);
+
 // "Could not start the deleting process: " and why.
 QString WorkerStartText(const WorkerStartError& error);
 

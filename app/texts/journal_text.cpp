@@ -140,6 +140,13 @@ QString JournalOfferText(const std::string& directory) {
         .arg(DisplayText(directory));
 }
 
+QString CleanJournalQuestion(const std::string& directory) {
+    return JournalPass::tr(
+               "The journal of the file system that holds %1 may still keep the deleted names. "
+               "Clean the journal now? Wipe Free Space overwrites it after the free space.")
+        .arg(DisplayText(directory));
+}
+
 bool JournalPassFellShort(const JournalPassOutcome& outcome) {
     return outcome.stopped || (outcome.read_back && outcome.names_found > 0);
 }

@@ -26,6 +26,8 @@ QString JournalProgressText(std::uint64_t done, std::uint64_t total, double byte
 // The next step after a folder or the Trash was deleted: the names may stay
 // in the journal of the file system that holds `directory`.
 QString JournalOfferText(const std::string& directory);
+// The window's question of the same: clean the journal now?
+QString CleanJournalQuestion(const std::string& directory);
 
 // Whether the outcome leaves names the pass was to overwrite, or did not reach the journal.
 bool JournalPassFellShort(const JournalPassOutcome& outcome);

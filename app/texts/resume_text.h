@@ -26,6 +26,14 @@ QString NotTheFileNote(const JournalRecord& record);
 // that bears a throwaway name: what an interrupted delete left behind.
 QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings);
 
+// A run cut short mid-file (`killed`: its deleting process ended, else
+// stopped at once) whose file the journal holds as `left`: how the run ended
+// for `path`, then where the file is now and how much of it is overwritten
+// on the disk, as the record says.
+QStringList CutShortLines(const std::string& path, const JournalRecord& left, bool killed);
+// `text`, then the offer to finish the file at once.
+QString FinishNowQuestion(const QString& text);
+
 // Puts back the system settings an ended run left changed (ext4's reserve,
 // lowered by a free-space wipe killed with its guard), with a line for each:
 // put back, or still changed and why. Every start that can follow such a run

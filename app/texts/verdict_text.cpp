@@ -400,4 +400,11 @@ VerdictWarning WarningAfterDelete(const std::vector<FileVerdict>& files) {
     return warning;
 }
 
+QString EmptiedByItsTurnText(const std::string& path) {
+    return VerdictText::tr(
+               "%1: it was empty by its turn (another of its names may have been deleted first), "
+               "so there was nothing to overwrite or read back.")
+        .arg(DisplayText(path));
+}
+
 }  // namespace tarnex

@@ -66,4 +66,8 @@ struct VerdictWarning {
 };
 VerdictWarning WarningAfterDelete(const std::vector<FileVerdict>& files);
 
+// A file deleted with a read over no bytes, which proves nothing: it was
+// empty by its turn (another of its names went first), and is only deleted.
+QString EmptiedByItsTurnText(const std::string& path);
+
 }  // namespace tarnex

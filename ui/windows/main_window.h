@@ -8,20 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/delete_run.h"
-#include "app/delete_tally.h"
 #include "app/directory_reader.h"
 #include "app/directory_watch.h"
-#include "app/texts/delete_texts.h"
-#include "app/texts/verdict_text.h"
-#include "core/delete_journal.h"
-#include "core/secure_delete.h"
-#include "core/storage_check.h"
+#include "app/flows/window_deletes.h"
 #include "ui/clock/clock_format.h"
 #include "ui/guard.h"
 #include "ui/widgets/message_dialog.h"
@@ -35,7 +27,9 @@ namespace tarnex {
 
 class AboutWindow;
 
-class MainWindow : public QWidget {
+// Shows the lists, the outcome of the last command and the clock, and asks;
+// the flows of its commands decide what is planned, run and told.
+class MainWindow : public QWidget, private WindowFace {
     Q_OBJECT
 
   public:
@@ -113,6 +107,12 @@ class MainWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void SetUpLook();
+    void ConnectControls();
+    void AddShortcuts();
+    void AddDirectoryActions();
+    void StartClock();
+
     void ShowFilesOfOpenDirectory(const std::string& directory);
     void UpdateSelectedPath();
     void RunDeleteCommand();
@@ -121,57 +121,37 @@ class MainWindow : public QWidget {
     void UpdateClock();
 
     void TakeDesktopColours();
-    // Runs the confirmed files through the delete pipeline, showing its
-    // progress and then its outcome.
-    // `on_thread`, when given, runs each delete instead of the worker.
-    // `looked`, when given, holds each file's look before the confirmation,
-    // for the worker to delete only the files confirmed.
-    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
-                            const tarnex::DeleteFunction& on_thread = {},
-                            const std::vector<DeleteJob>& looked = {},
-                            const std::vector<std::vector<Finding>>& found = {});
+    // Whether a command may let the window close while it runs: the list's
+    // does until its run starts, a folder's or the Trash's never does.
+    enum class CloseDuring { kAllowed, kRefused };
+    // Runs a command of the window: the directory watch held and the window
+    // busy until it ends, `ask` showing the window asking meanwhile, and a
+    // failure told in the error box.
+    void RunCommand(CloseDuring close,
+                    const std::function<void(const AskUserFunction& ask)>& command);
+    // While a delete runs the window refuses to close; the program's end
+    // would not cut a file short (the worker finishes it), but the outcome
+    // would go unseen.
+    bool DeleteRunning() const { return refuses_close_ || deletes_.Running(); }
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
-    // Where the run was cut short mid-file (stopped at once, or its worker
-    // killed) and the journal holds the file: the outcome with where the file
-    // is now and how much of it is overwritten on the disk, as the record
-    // says, and the offer to finish it at once. False, asking nothing, where
-    // no record is found.
-    // Finishes the file a folder's killed worker left, where the user chose to.
-    void FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask);
-    bool OfferToFinishCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
-                               const DeleteOutcome& outcome, const MessageFunction& ask);
-    // On a thread of this process where the services say how to delete,
-    // else in the worker process.
-    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
-                                        const std::vector<DeleteJob>& looked, EventSink sink);
-    // The status panel's line and, where old contents may remain, a warning.
     // A folder of the directory list, with everything in it.
     void DeleteListedFolder(const std::string& folder);
     // "Empty the Trash securely", from the directory list's menu or its key.
     void EmptyTrash();
-    // `more`: lines for the files deleted without a verdict, after theirs.
-    void ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
-                      const QString& more = {});
+    // What the flows take of a tree's run; the outcome goes to the strip
+    // before the file a killed worker left is finished.
+    WindowDeletes::TreeRunEnd TreeEndOf(FolderRunOutcome& outcome);
     // The whole outcome of the last run, where the strip shows one, and
     // Save Certificate… where the run left a report.
     void ShowLastOutcome();
     void SaveLastCertificate();
     void ShowFolderOutcome(const FolderRunOutcome& outcome);
-    void OpenFreeSpaceWindow(const std::string& directory);
-    void OfferJournalPass(const std::string& directory, const MessageFunction& ask);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
-    // Reads `directory` on the window thread and lists it, for a directory
-    // the user opens; throws FileError and then keeps what was listed.
-    void OpenDirectory(const std::string& directory);
-    // Reads the open directory again off the window thread; the Delete
-    // command's re-read selects nothing, any other keeps the selection where
-    // the names remain.
-    enum class Selection { kCleared, kKept };
-    void RereadDirectory(Selection selection);
-    void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
+    void ShowEntries(const std::string& directory, DirectoryEntries entries,
+                     ListSelection selection);
     // Reads the open directory again on a worker thread while the window
     // takes input, for a change another program made; the selection stays
     // where the names remain.
@@ -184,8 +164,24 @@ class MainWindow : public QWidget {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
     }
 
+    // What the flows have the window show.
+    void WorkOffWindowThread(const std::function<void()>& work) override;
+    DeleteTally FollowRun(const std::vector<QString>& file_texts, const RunStarter& start,
+                          const AskUserFunction& ask) override;
+    void ShowOutcome(const QString& summary, const QString& details) override;
+    void ClearOutcome() override;
+    void ShowIdle() override;
+    // Reads the open directory again off the window thread.
+    void RereadDirectory(ListSelection selection) override;
+    // Reads `directory` on the window thread and lists it, for a directory
+    // the user opens; throws FileError and then keeps what was listed.
+    void OpenDirectory(const std::string& directory) override;
+    void OpenFreeSpaceWindow(const std::string& directory) override;
+    bool IsWatched() const override;
+
     Ui::MainWindow ui;
     Services services_;
+    WindowDeletes deletes_;
     QTimer* clock_timer_;
     AboutWindow* about_ = nullptr;
     std::string selected_path_;
@@ -194,10 +190,8 @@ class MainWindow : public QWidget {
     // Files were selected before the window was first shown, so the file
     // list takes the focus and the Delete key acts on them at once.
     bool focus_files_when_shown_ = false;
-    // While a delete runs the window refuses to close; the program's end
-    // would not cut a file short (the worker finishes it), but the outcome
-    // would go unseen.
-    bool delete_running_ = false;
+    // A folder's or the Trash's command runs.
+    bool refuses_close_ = false;
     // Chosen for deletion before the window was first shown.
     std::string folder_to_delete_;
     // A command runs, with its own reading of the directory at its end.
@@ -208,11 +202,6 @@ class MainWindow : public QWidget {
     // Counts the readings shown, so that a background reading overtaken by
     // a newer one, or of a directory no longer open, is dropped.
     std::uint64_t shown_readings_ = 0;
-    // The last run's report, chained as the terminal's; empty when the
-    // outcome shown is not of a run of files.
-    std::string last_report_;
-    DeleteJournal journal_;
-    std::set<std::string> offered_;  // journal records asked about already
     bool offering_ = false;
 };
 
