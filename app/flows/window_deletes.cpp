@@ -14,6 +14,7 @@
 #include "app/texts/journal_text.h"
 #include "app/texts/resume_text.h"
 #include "app/texts/storage_findings.h"
+#include "core/journal_pass.h"
 #include "core/path.h"
 
 namespace tarnex {
@@ -96,6 +97,25 @@ std::string DirectoryAfterFolderDelete(const std::string& open, const std::strin
 }
 
 }  // namespace
+
+std::vector<std::vector<Finding>> CheckStorageInOneRun(const std::vector<std::string>& paths) {
+    std::vector<std::vector<Finding>> findings;
+    findings.reserve(paths.size());
+    // A file that cannot be examined has no findings: the delete meets the
+    // same problem and reports it.
+    for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
+        findings.push_back(std::move(result.findings));
+    }
+    return findings;
+}
+
+bool KeepsJournalInside(const std::string& directory) {
+    try {
+        return SurveyJournal(directory).reach == JournalReach::kInternal;
+    } catch (const FileError&) {
+        return false;  // the wipe would say why
+    }
+}
 
 // What a run left for its telling.
 struct WindowDeletes::RunEnd {

@@ -82,6 +82,13 @@ struct WindowDeleteServices {
     std::function<bool(const std::string& directory)> keeps_journal;
 };
 
+// The storage check's findings for each of the files, in one run of the
+// check: the default of WindowDeleteServices::check_storage.
+std::vector<std::vector<Finding>> CheckStorageInOneRun(const std::vector<std::string>& paths);
+// Whether the file system that holds `directory` keeps its journal inside,
+// where the free-space wipe goes round it: the default of keeps_journal.
+bool KeepsJournalInside(const std::string& directory);
+
 class WindowDeletes {
   public:
     // `face` outlives the flows.

@@ -79,14 +79,16 @@ QStringList RestoreChangedSettingsLines(const DeleteJournal& journal) {
 QStringList CutShortLines(const std::string& path, const JournalRecord& left, bool killed) {
     const QLocale locale;
     QStringList lines;
+    const QString shown = DisplayText(path);
     lines << (killed ? ResumeCommand::tr("The deleting process ended during the delete of %1.")
-                           .arg(DisplayText(path))
-                     : ResumeCommand::tr("Stopped during the overwrite of %1.").arg(DisplayText(path)));
+                     : ResumeCommand::tr("Stopped during the overwrite of %1."))
+                 .arg(shown);
     // The record's figure, the one every later offer gives too: what the
     // pass proved flushed before the step under way.
     //: %1 is the throwaway name the file has now, %2 and %3 sizes.
-    lines << ResumeCommand::tr("It is left in its directory as \"%1\": at least %2 of %3 are "
-                               "overwritten on the disk.")
+    lines << ResumeCommand::tr(
+                 "It is left in its directory as \"%1\": at least %2 of %3 are "
+                 "overwritten on the disk.")
                  .arg(DisplayText(left.name), locale.formattedDataSize(qint64(left.flushed)),
                       locale.formattedDataSize(qint64(left.size)));
     return lines;

@@ -1,7 +1,5 @@
 #include "ui/windows/main_window.h"
 
-#include <sys/stat.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,17 +22,15 @@
 
 #include "app/desktop_notification.h"
 #include "app/directory_reader.h"
+#include "app/flows/start_paths.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/verdict_text.h"
-#include "core/journal_pass.h"
 #include "core/path.h"
-#include "core/storage_check.h"
 #include "core/trash.h"
 #include "ui/certificate.h"
 #include "ui/delete_runner.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
-#include "ui/start_paths.h"
 #include "ui/text.h"
 #include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
@@ -127,16 +123,7 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         };
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::vector<std::string>& paths) {
-            std::vector<std::vector<Finding>> findings;
-            findings.reserve(paths.size());
-            // A file that cannot be examined has no findings: the delete
-            // meets the same problem and reports it.
-            for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
-                findings.push_back(std::move(result.findings));
-            }
-            return findings;
-        };
+        services.check_storage = &CheckStorageInOneRun;
     }
     if (!services.notify) {
         services.notify = &NotifyDesktop;
@@ -155,13 +142,7 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         };
     }
     if (!services.keeps_journal) {
-        services.keeps_journal = [](const std::string& directory) {
-            try {
-                return SurveyJournal(directory).reach == JournalReach::kInternal;
-            } catch (const FileError&) {
-                return false;  // the wipe would say why
-            }
-        };
+        services.keeps_journal = &KeepsJournalInside;
     }
     return services;
 }
@@ -381,8 +362,9 @@ void MainWindow::ShowLastOutcome() {
     if (!ui.verdictLabel->HasOutcome()) {
         return;
     }
-    const DialogButtons buttons =
-        deletes_.LastReport().empty() ? DialogButtons(kOkButton) : kOkButton | kSaveCertificateButton;
+    const DialogButtons buttons = deletes_.LastReport().empty()
+                                      ? DialogButtons(kOkButton)
+                                      : kOkButton | kSaveCertificateButton;
     if (services_.ask_user(ui.verdictLabel->Details(), MessageKind::kInformation, buttons) ==
         kAnswerSaveCertificate) {
         SaveLastCertificate();
@@ -395,7 +377,8 @@ void MainWindow::SaveLastCertificate() {
         if (file.empty()) {
             return;
         }
-        if (const QString problem = SaveCertificate(deletes_.LastReport(), file); !problem.isEmpty()) {
+        if (const QString problem = SaveCertificate(deletes_.LastReport(), file);
+            !problem.isEmpty()) {
             throw std::runtime_error(Utf8(problem));
         }
     });
@@ -596,8 +579,7 @@ void MainWindow::DeleteListedFolder(const std::string& folder) {
         const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
         if (DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
                                           services_.worker_program, &outcome)) {
-            deletes_.AfterFolderRun(folder, ui.directoryList->Directory(), TreeEndOf(outcome),
-                                    ask);
+            deletes_.AfterFolderRun(folder, ui.directoryList->Directory(), TreeEndOf(outcome), ask);
         }
     });
 }
@@ -768,11 +750,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
         problems.push_back(std::move(message));
     }
     activateWindow();
-    if (struct stat st{}; problems.empty() && paths.size() == 1 &&
-                          ::lstat(paths[0].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        // A folder dropped alone is chosen for deletion, not opened; asked
-        // once the drop has ended, so the source is not held meanwhile.
-        QTimer::singleShot(0, this, [this, folder = paths[0]] { DeleteListedFolder(folder); });
+    if (std::string folder = problems.empty() ? FolderGivenAlone(paths) : std::string();
+        !folder.empty()) {
+        // Asked once the drop has ended, so the source is not held meanwhile.
+        QTimer::singleShot(0, this,
+                           [this, folder = std::move(folder)] { DeleteListedFolder(folder); });
         return;
     }
     OpenPaths(paths, std::move(problems));

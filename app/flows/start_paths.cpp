@@ -1,4 +1,4 @@
-#include "ui/start_paths.h"
+#include "app/flows/start_paths.h"
 
 #include <sys/stat.h>
 
@@ -126,6 +126,14 @@ StartSelection ResolveStartPaths(const std::vector<std::string>& paths) {
         selection.problems.push_back(message.toStdString());
     }
     return selection;
+}
+
+std::string FolderGivenAlone(const std::vector<std::string>& paths) {
+    struct stat status {};
+    if (paths.size() == 1 && lstat(paths[0].c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return paths[0];
+    }
+    return {};
 }
 
 }  // namespace tarnex

@@ -23,4 +23,8 @@ struct StartSelection {
 // without changing anything.
 StartSelection ResolveStartPaths(const std::vector<std::string>& paths);
 
+// The folder, where `paths` is one folder (never through a symbolic link):
+// dropped alone, it is chosen for deletion rather than opened. Else empty.
+std::string FolderGivenAlone(const std::vector<std::string>& paths);
+
 }  // namespace tarnex
