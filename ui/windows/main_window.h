@@ -2,10 +2,8 @@
 // confirmation, and watch the clock.
 #pragma once
 
-#include <QDateTime>
 #include <QWidget>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,19 +31,16 @@ class MainWindow : public QWidget, private WindowFace {
     Q_OBJECT
 
   public:
-    using DeleteFunction =
-        std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+    // The types of the flows' services, which the window hands on.
+    using DeleteFunction = decltype(WindowDeleteServices::delete_file);
     // A delete that also verifies its overwrite.
-    using VerifiedDeleteFunction = std::function<FileVerdict(const std::filesystem::path& path,
-                                                             const ProgressCallback& progress)>;
-    using ClockFunction = std::function<QDateTime()>;
-    using NotifyFunction = std::function<void(const QString& text)>;
-    using MessageFunction =
-        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
+    using VerifiedDeleteFunction = decltype(WindowDeleteServices::delete_verified);
+    using ClockFunction = decltype(WindowDeleteServices::now);
+    using NotifyFunction = decltype(WindowDeleteServices::notify);
+    using MessageFunction = AskUserFunction;
     // The storage check's findings for each of the files, in their order:
     // one run of the check for all of them.
-    using StorageCheckFunction =
-        std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
+    using StorageCheckFunction = decltype(WindowDeleteServices::check_storage);
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
@@ -190,7 +185,7 @@ class MainWindow : public QWidget, private WindowFace {
     // Files were selected before the window was first shown, so the file
     // list takes the focus and the Delete key acts on them at once.
     bool focus_files_when_shown_ = false;
-    // A folder's or the Trash's command runs.
+    // A folder's or the Trash's command runs: the window refuses to close.
     bool refuses_close_ = false;
     // Chosen for deletion before the window was first shown.
     std::string folder_to_delete_;
