@@ -107,6 +107,20 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
+// The file a certificate is saved to, from a file dialog; a PDF where the
+// name the user typed ends in neither.
+std::string ChooseCertificateFile(QWidget* parent) {
+    QString file = QFileDialog::getSaveFileName(
+        parent, tarnex::MainWindow::tr("Save Certificate"), QString(),
+        tarnex::MainWindow::tr("PDF document (*.pdf);;Web page (*.html)"));
+    const QString lower = file.toLower();
+    if (!file.isEmpty() && !lower.endsWith(QLatin1String(".pdf")) &&
+        !lower.endsWith(QLatin1String(".html")) && !lower.endsWith(QLatin1String(".htm"))) {
+        file += QLatin1String(".pdf");
+    }
+    return QFile::encodeName(file).toStdString();
+}
+
 MainWindow::Services WithDefaults(MainWindow::Services services) {
     if (!services.now) {
         services.now = &QDateTime::currentDateTime;
@@ -129,17 +143,7 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         services.notify = &NotifyDesktop;
     }
     if (!services.choose_certificate_file) {
-        services.choose_certificate_file = [](QWidget* parent) {
-            QString file = QFileDialog::getSaveFileName(
-                parent, MainWindow::tr("Save Certificate"), QString(),
-                MainWindow::tr("PDF document (*.pdf);;Web page (*.html)"));
-            const QString lower = file.toLower();
-            if (!file.isEmpty() && !lower.endsWith(QLatin1String(".pdf")) &&
-                !lower.endsWith(QLatin1String(".html")) && !lower.endsWith(QLatin1String(".htm"))) {
-                file += QLatin1String(".pdf");
-            }
-            return QFile::encodeName(file).toStdString();
-        };
+        services.choose_certificate_file = &ChooseCertificateFile;
     }
     if (!services.keeps_journal) {
         services.keeps_journal = &KeepsJournalInside;
