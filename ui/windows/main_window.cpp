@@ -8,12 +8,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -22,6 +20,7 @@
 
 #include "app/desktop_notification.h"
 #include "app/directory_reader.h"
+#include "app/flows/background_reading.h"
 #include "app/flows/start_paths.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/verdict_text.h"
@@ -209,7 +208,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     // Both lists start on the working directory; the directory list raises
     // no change event for it.
-    connect(watch_, &DirectoryWatch::Changed, this, &MainWindow::RereadInBackground);
+    ConnectBackgroundReading();
     Guarded([this] { OpenDirectory(CurrentDirectory()); });
     selected_path_.clear();
 
@@ -258,6 +257,21 @@ void MainWindow::SetUpLook() {
 
     // The layout file cannot hold a text of spaces only.
     ui.timeEdit->setText(QStringLiteral("  "));
+}
+
+void MainWindow::ConnectBackgroundReading() {
+    auto* reading = new BackgroundReading(
+        [this] {
+            return BackgroundReading::Listing{ui.fileList->Directory(), ui.fileList->ListedNames(),
+                                              shown_readings_, command_running_};
+        },
+        this);
+    connect(watch_, &DirectoryWatch::Changed, reading, &BackgroundReading::Changed);
+    connect(reading, &BackgroundReading::Started, this,
+            [this] { ShowActivity(this, WindowActivity::kReading); });
+    connect(reading, &BackgroundReading::Ended, this,
+            [this] { ShowActivity(this, WindowActivity::kIdle); });
+    connect(reading, &BackgroundReading::Read, this, &MainWindow::ShowBackgroundReading);
 }
 
 void MainWindow::ConnectControls() {
@@ -467,65 +481,15 @@ void MainWindow::RereadDirectory(ListSelection selection) {
                 selection);
 }
 
-void MainWindow::RereadInBackground() {
-    if (command_running_) {
-        return;  // the command reads the directory when it ends
-    }
-    if (reading_in_background_) {
-        read_again_ = true;
-        return;
-    }
-    reading_in_background_ = true;
-    ShowActivity(this, WindowActivity::kReading);
-    QPointer<MainWindow> window(this);
-    // Copies only: the window may be gone when the reading ends.
-    QThreadPool::globalInstance()->start([window, generation = shown_readings_,
-                                          directory = ui.fileList->Directory(),
-                                          previous = ui.fileList->ListedNames()] {
-        auto entries = std::make_shared<DirectoryEntries>();
-        std::string failure;
-        try {
-            *entries = ReadEntries(directory, previous.get());
-        } catch (const FileError& error) {
-            failure = FailureMessage(error).toStdString();
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        // Handed to the application, which outlives the window; whether the
-        // window still is can only be asked on its own thread.
-        QMetaObject::invokeMethod(
-            qApp,
-            [=] {
-                if (window) {
-                    window->ShowBackgroundReading(generation, directory, entries, failure);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
-                                       std::shared_ptr<DirectoryEntries> entries,
+void MainWindow::ShowBackgroundReading(const std::string& directory,
+                                       const std::shared_ptr<DirectoryEntries>& entries,
                                        const std::string& failure) {
-    reading_in_background_ = false;
-    if (!command_running_) {
-        ShowActivity(this, WindowActivity::kIdle);
-    }
-    // A command that started meanwhile reads the directory itself; a
-    // reading shown meanwhile (F5, another directory opened) is newer.
-    if (command_running_ || generation != shown_readings_) {
-        return;
-    }
     Guarded([&] {
         if (!failure.empty()) {
             throw std::runtime_error(PathProblem(directory, failure));
         }
         ShowEntries(directory, std::move(*entries), ListSelection::kKept);
     });
-    if (read_again_) {
-        read_again_ = false;
-        RereadInBackground();
-    }
 }
 
 void MainWindow::RunCommand(CloseDuring close,

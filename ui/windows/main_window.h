@@ -147,12 +147,11 @@ class MainWindow : public QWidget, private WindowFace {
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
     void ShowEntries(const std::string& directory, DirectoryEntries entries,
                      ListSelection selection);
-    // Reads the open directory again on a worker thread while the window
-    // takes input, for a change another program made; the selection stays
-    // where the names remain.
-    void RereadInBackground();
-    void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
-                               std::shared_ptr<DirectoryEntries> entries,
+    // A reading of the open directory for another program's change, with
+    // the selection kept where the names remain.
+    void ConnectBackgroundReading();
+    void ShowBackgroundReading(const std::string& directory,
+                               const std::shared_ptr<DirectoryEntries>& entries,
                                const std::string& failure);
     template <typename Handler>
     void Guarded(Handler&& handler) {
@@ -192,8 +191,6 @@ class MainWindow : public QWidget, private WindowFace {
     // A command runs, with its own reading of the directory at its end.
     bool command_running_ = false;
     DirectoryWatch* watch_;
-    bool reading_in_background_ = false;
-    bool read_again_ = false;
     // Counts the readings shown, so that a background reading overtaken by
     // a newer one, or of a directory no longer open, is dropped.
     std::uint64_t shown_readings_ = 0;
