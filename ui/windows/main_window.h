@@ -53,7 +53,7 @@ class MainWindow : public QWidget, private WindowFace {
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
-        StorageCheckFunction check_storage;  // default: CheckStorage
+        StorageCheckFunction check_storage;  // default: CheckStorageInOneRun
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
         FreeSpaceWindow::Services free_space;  // default: the real fill
@@ -65,7 +65,7 @@ class MainWindow : public QWidget, private WindowFace {
         // empty: none. Default: a file dialog.
         std::function<std::string(QWidget* parent)> choose_certificate_file;
         // Whether the file system that holds a directory keeps a journal
-        // the free-space wipe goes round; default: SurveyJournal.
+        // the free-space wipe goes round; default: KeepsJournalInside.
         std::function<bool(const std::string& directory)> keeps_journal;
     };
 
