@@ -70,10 +70,10 @@ void ConfigureApplication(QApplication& app, const QString& title) {
     // Lets desktops match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnex"));
     QIcon icon;
-    for (const char* file :
-         {":/icons/tarnex-32.png", ":/icons/tarnex-48.png", ":/icons/tarnex-64.png",
-          ":/icons/tarnex-96.png", ":/icons/tarnex-128.png"}) {
-        icon.addFile(QString::fromLatin1(file));
+    // With its size given, an image is read only when a window manager asks
+    // for that size, not at start-up.
+    for (const int size : {32, 48, 64, 96, 128}) {
+        icon.addFile(QStringLiteral(":/icons/tarnex-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(new HintStyle);
