@@ -195,7 +195,14 @@ int main(int argc, char** argv) {
     try {
         const XServer server;
         const SessionBus bus;
-        Display* display = XOpenDisplay(server.display().c_str());
+        // The server answers on its socket a moment after it names it.
+        Display* display = nullptr;
+        for (const auto until = Clock::now() + std::chrono::seconds(10);
+             display == nullptr && Clock::now() < until;) {
+            display = XOpenDisplay(server.display().c_str());
+            if (display == nullptr)
+                ::poll(nullptr, 0, 20);
+        }
         if (display == nullptr)
             throw std::runtime_error("cannot open display " + server.display());
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
