@@ -9,14 +9,14 @@
 #include "app/delete_list.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
+#include "app/folder_plan.h"
 #include "app/interrupted_deletes.h"
 #include "app/texts/folder_text.h"
 #include "app/texts/resume_text.h"
 #include "app/texts/verdict_text.h"
+#include "core/file_services.h"
 #include "core/folder_delete.h"
-#include "core/folder_walk.h"
 #include "core/path.h"
-#include "core/trash.h"
 #include "ui/text.h"
 #include "ui/windows/progress_window.h"
 
@@ -25,15 +25,6 @@ namespace {
 
 class FolderDeletion {
     Q_DECLARE_TR_FUNCTIONS(FolderDeletion)
-};
-
-// One folder of a delete as it was counted: a folder, or a part of a trash
-// directory whose own folder stays.
-struct CountedFolder {
-    std::string path;
-    PlanOptions options;
-    FolderPlan plan;
-    bool holds_items = false;  // a trash directory's files/
 };
 
 QString WithFindings(std::string text, const TreeFindings& findings) {
@@ -106,7 +97,7 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
 
 // Runs the counted folders in the worker under the progress window and tells
 // how it ended. Returns true when anything of them changed.
-bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders,
+bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned,
                        const AskFunction& ask_user, const std::string& worker_program,
                        FolderRunOutcome* run_outcome) {
     FolderRunOutcome kept;
@@ -118,11 +109,10 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
         ask_user(text, kind, kOkButton);
     };
     const auto summed_up = qScopeGuard([&] { told.summary = RunSummaryText(counts, {}); });
-    std::vector<DeleteJob> jobs;
+    const std::vector<PlannedEntry>& folders = planned.entries;
+    const std::vector<DeleteJob> jobs = planned.Jobs();
     std::vector<QString> texts;
-    for (const CountedFolder& folder : folders) {
-        jobs.push_back(
-            {folder.path, JobOfPlan(folder.plan, folder.options), std::nullopt, nullptr});
+    for (const PlannedEntry& folder : folders) {
         texts.push_back(DisplayText(folder.path));
     }
     WorkerOptions worker;
@@ -144,17 +134,8 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
     std::size_t data_may_remain = 0;
     std::size_t files = 0, subfolders = 0;
     std::uint64_t bytes = 0;
-    // The parts before the one under way, destroyed whole, and those after it
-    // not reached: the tally of a failure or a stop is over the whole run.
-    OtherFolders before;
-    const auto others_of = [&](std::size_t i) {
-        OtherFolders others = before;
-        for (std::size_t j = i + 1; j < folders.size(); ++j) {
-            others.files += folders[j].plan.files;
-            others.folders += folders[j].plan.folders;
-        }
-        return others;
-    };
+    // The tally of a failure or a stop is over the whole run.
+    const auto others_of = [&](std::size_t i) { return OthersAround(planned, i, tally.finished); };
     // The files of the folders the run never reached are left as they were.
     const auto left_after = [&](std::size_t i) {
         for (std::size_t j = i + 1; j < folders.size(); ++j) {
@@ -210,10 +191,6 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
                  MessageKind::kError);
             return changed;
         }
-        before.files += folders[i].plan.files;
-        before.folders += folders[i].plan.folders;
-        before.files_destroyed += outcome.files_destroyed;
-        before.folders_removed += outcome.folders_removed;
     }
     // Every folder whole, and nothing said to remain: the names are what the
     // journal may still keep.
@@ -232,102 +209,79 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
     return changed;
 }
 
+// Tells why the plan is refused, if it is; true then.
+bool TellRefusal(const FolderDeletePlan& planned, const AskFunction& ask_user) {
+    std::string refusal;
+    if (!planned.refusals.empty()) {
+        refusal = FolderRefusal(planned.refusals.front());
+    } else if (!planned.unreadable_trash.empty()) {
+        refusal = UnreadableTrashLine(planned.unreadable_trash.front());
+    } else {
+        refusal = TreeRefusal(planned.findings);
+    }
+    if (refusal.empty()) {
+        return false;
+    }
+    ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
+    return true;
+}
+
 }  // namespace
 
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,
                                    const std::string& worker_program, FolderRunOutcome* outcome) {
-    CountedFolder folder{path, PlanOptions{}, FolderPlan{}};
-    folder.options.home = HomeDirectory();
-    TreeFindings findings;
+    FolderDeletePlan planned;
     RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
-        folder.plan = PlanFolderDelete(path, folder.options);
-        if (!folder.plan.refused()) {
-            findings = CheckTreeStorage({&folder.plan}, check_storage);
-        }
+        FolderPlanRequest request;
+        request.paths = {path};
+        request.home = HomeDirectory();
+        planned = PlanFolderDeletes(request, check_storage, PosixFileServices());
     });
-    if (folder.plan.refused()) {
-        ask_user(QString::fromStdString(FolderRefusal(folder.plan)), MessageKind::kError,
-                 kOkButton);
+    if (TellRefusal(planned, ask_user)) {
         return false;
     }
-    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
-        return false;
-    }
-    if (ask_user(WithFindings(FolderConfirmation(path, folder.plan), findings),
+    if (ask_user(WithFindings(FolderConfirmation(path, planned.entries.front().plan),
+                              planned.findings),
                  MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, {folder}, ask_user, worker_program, outcome);
+    return RunCountedFolders(owner, planned, ask_user, worker_program, outcome);
 }
 
 bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
                                  const AskFunction& ask_user, const TreeStorageCheck& check_storage,
                                  const std::string& worker_program, FolderRunOutcome* outcome) {
-    std::vector<CountedFolder> folders;
-    std::vector<std::string> refusals;
-    TreeFindings findings;
-    std::string left_out;
+    FolderDeletePlan planned;
     RunWithProgress(owner, FolderDeletion::tr("the Trash"), [&](const ProgressCallback&) {
-        for (const std::string& path : LeftOutSharedTrashes(::getuid(), trash.mount_points)) {
-            left_out += "\n" + LeftOutTrashLine(path);
-        }
-        const std::string home = HomeDirectory();
-        for (const std::string& directory :
-             TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
-            for (const TrashPart& part : TrashParts(directory, home)) {
-                CountedFolder folder{part.path, part.options,
-                                     PlanFolderDelete(part.path, part.options), part.holds_items};
-                const FolderPlan& plan = folder.plan;
-                // A part the desktop has not made yet holds nothing to destroy.
-                if (plan.refusal == FolderRefusal::kUnreadable && plan.read_error &&
-                    plan.read_error->code() == error_code::kFileNotFound &&
-                    plan.paths.front() == part.path) {
-                    continue;
-                }
-                if (plan.refused()) {
-                    refusals.push_back(FolderRefusal(plan));
-                } else if (plan.files + plan.folders + plan.others > 0) {
-                    folders.push_back(std::move(folder));
-                }
-            }
-        }
-        std::vector<const FolderPlan*> plans;
-        for (const CountedFolder& folder : folders) {
-            plans.push_back(&folder.plan);
-        }
-        if (refusals.empty() && !plans.empty()) {
-            findings = CheckTreeStorage(plans, check_storage);
-        }
+        FolderPlanRequest request;
+        request.trash = true;
+        request.home = HomeDirectory();
+        request.home_trash = trash.home_trash;
+        request.mount_points = trash.mount_points;
+        request.uid = ::getuid();
+        planned = PlanFolderDeletes(request, check_storage, PosixFileServices());
     });
-    if (!refusals.empty()) {
-        ask_user(QString::fromStdString(refusals.front()), MessageKind::kError, kOkButton);
+    if (TellRefusal(planned, ask_user)) {
         return false;
     }
-    if (folders.empty()) {
+    std::string left_out;
+    for (const std::string& path : planned.left_out_trashes) {
+        left_out += "\n" + LeftOutTrashLine(path);
+    }
+    if (planned.entries.empty()) {
         ask_user(FolderDeletion::tr("The Trash is empty.") + QString::fromStdString(left_out),
                  MessageKind::kInformation, kOkButton);
         return false;
     }
-    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
-        return false;
-    }
-    // Counted as the desktop lists the Trash: what the user put there, not
-    // the records kept of it.
-    TrashContents contents;
-    for (const CountedFolder& folder : folders) {
-        contents.Add(folder.plan, folder.holds_items);
-    }
     const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
-                             TrashTotals(contents) + left_out;
-    if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
-        kAnswerYes) {
+                             TrashTotals(planned.trash) + left_out;
+    if (ask_user(WithFindings(text, planned.findings), MessageKind::kWarning,
+                 kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, folders, ask_user, worker_program, outcome);
+    return RunCountedFolders(owner, planned, ask_user, worker_program, outcome);
 }
 
 }  // namespace tarnex
