@@ -20,7 +20,8 @@ void PlanPath(const FolderPlanRequest& request, const std::string& path, FileSer
     FileStatus look;
     // A name with a slash after it names a folder, as the system reads it.
     if (request.files_too && entry.plan.refusal == FolderRefusal::kNotADirectory &&
-        !path.ends_with('/') && ConfirmationLooks(files).Look(path, look) == 0 && S_ISREG(look.mode)) {
+        !path.ends_with('/') && ConfirmationLooks(files).Look(path, look) == 0 &&
+        S_ISREG(look.mode)) {
         entry.single_file = true;
         entry.look = look;
         entry.plan = FolderPlan{};
@@ -78,9 +79,9 @@ void PlanTrash(const FolderPlanRequest& request, FileServices& files, FolderDele
             continue;
         }
         for (const TrashPart& part : parts) {
-            PlannedEntry entry{part.path,    PlanFolderDelete(part.path, part.options, files),
-                               part.options, false,
-                               std::nullopt, true,
+            PlannedEntry entry{part.path,       PlanFolderDelete(part.path, part.options, files),
+                               part.options,    false,
+                               std::nullopt,    true,
                                part.holds_items};
             if (IsMissingPart(entry.plan, part.path)) {
                 continue;
@@ -153,7 +154,8 @@ std::vector<DeleteJob> FolderDeletePlan::Jobs() const {
         if (entry.single_file) {
             jobs.push_back({entry.path, std::nullopt, entry.look, nullptr});
         } else {
-            jobs.push_back({entry.path, JobOfPlan(entry.plan, entry.options), std::nullopt, nullptr});
+            jobs.push_back(
+                {entry.path, JobOfPlan(entry.plan, entry.options), std::nullopt, nullptr});
         }
     }
     return jobs;

@@ -131,9 +131,10 @@ void ShowPrompt(const FolderRun& run) {
         }
     }
     if (plan.any_trash && run.request.older_than_days) {
-        err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely of what is older than %1: %2")
-                         .arg(QString::fromStdString(DayCount(*run.request.older_than_days)),
-                              QString::fromStdString(TrashTotals(plan.trash))))
+        err << Bytes(
+                   FolderDeleteCommand::tr("Empty the Trash securely of what is older than %1: %2")
+                       .arg(QString::fromStdString(DayCount(*run.request.older_than_days)),
+                            QString::fromStdString(TrashTotals(plan.trash))))
             << '\n';
         if (plan.ages.newer + plan.ages.undated > 0) {
             err << LeftInTheTrash(plan.ages) << '\n';
@@ -642,7 +643,8 @@ std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSys
 
 // Goes round the journal of each file system the entries were on; looks for
 // their names in it afterwards where it can be read back.
-int CleanJournals(const std::vector<PlannedEntry>& entries, Console& console, ChainedReport* report) {
+int CleanJournals(const std::vector<PlannedEntry>& entries, Console& console,
+                  ChainedReport* report) {
     int code = kDeleted;
     for (auto& [device, place] : NamesByFileSystem(entries)) {
         auto& [directory, names] = place;
@@ -719,7 +721,6 @@ void OfferJournalPass(const std::vector<PlannedEntry>& entries, Console& console
         }
     }
 }
-
 
 // Without -r, a folder given is refused as rm refuses it. True when one was.
 bool RefusedFolders(const FolderDeleteRequest& request, Console& console) {
@@ -816,14 +817,14 @@ void NotifyScheduledRun(const FolderRun& run, int code) {
     const QString days = QString::fromStdString(DayCount(*request.older_than_days));
     const QString totals =
         QString::fromStdString(FolderTotals(run.plan.files, run.plan.folders, run.plan.bytes));
-    run.console.notify(Bytes(
-        code == kDeleted && run.data_may_remain == 0
-            ? FolderDeleteCommand::tr(
-                  "The Trash was emptied securely of what was older than %1: %2.")
-                  .arg(days, totals)
-            : FolderDeleteCommand::tr("Emptying the Trash of what was older than %1 did not "
-                                      "end well; the report is %2.")
-                  .arg(days, QString::fromStdString(Quoted(run.report_path)))));
+    run.console.notify(
+        Bytes(code == kDeleted && run.data_may_remain == 0
+                  ? FolderDeleteCommand::tr(
+                        "The Trash was emptied securely of what was older than %1: %2.")
+                        .arg(days, totals)
+                  : FolderDeleteCommand::tr("Emptying the Trash of what was older than %1 did not "
+                                            "end well; the report is %2.")
+                        .arg(days, QString::fromStdString(Quoted(run.report_path)))));
 }
 
 // The lines after a run that deleted everything, then the journal's pass
@@ -833,10 +834,11 @@ int TellDeleted(FolderRun& run) {
     const FolderDeletePlan& plan = run.plan;
     std::ostream& err = run.console.err;
     if (run.data_may_remain > 0) {
-        err << "tarnex: " << Bytes(FolderDeleteCommand::tr("old contents may remain on the disk of "))
+        err << "tarnex: "
+            << Bytes(FolderDeleteCommand::tr("old contents may remain on the disk of "))
             << FileCount(run.data_may_remain)
-            << Bytes(FolderDeleteCommand::tr(
-                   " (the overwrite went elsewhere or did not reach them)"))
+            << Bytes(
+                   FolderDeleteCommand::tr(" (the overwrite went elsewhere or did not reach them)"))
             << ".\n";
         return kFailed;
     }

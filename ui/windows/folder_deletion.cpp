@@ -97,9 +97,8 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
 
 // Runs the counted folders in the worker under the progress window and tells
 // how it ended. Returns true when anything of them changed.
-bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned,
-                       const AskFunction& ask_user, const std::string& worker_program,
-                       FolderRunOutcome* run_outcome) {
+bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned, const AskFunction& ask_user,
+                       const std::string& worker_program, FolderRunOutcome* run_outcome) {
     FolderRunOutcome kept;
     FolderRunOutcome& told = run_outcome ? *run_outcome : kept;
     RunCounts counts;
@@ -242,9 +241,9 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
     if (TellRefusal(planned, ask_user)) {
         return false;
     }
-    if (ask_user(WithFindings(FolderConfirmation(path, planned.entries.front().plan),
-                              planned.findings),
-                 MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
+    if (ask_user(
+            WithFindings(FolderConfirmation(path, planned.entries.front().plan), planned.findings),
+            MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
     return RunCountedFolders(owner, planned, ask_user, worker_program, outcome);
