@@ -95,28 +95,21 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
     }
 }
 
-// Runs the counted folders in the worker under the progress window and tells
-// how it ended. Returns true when anything of them changed.
-bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned, const AskFunction& ask_user,
-                       const std::string& worker_program, FolderRunOutcome* run_outcome) {
-    FolderRunOutcome kept;
-    FolderRunOutcome& told = run_outcome ? *run_outcome : kept;
-    RunCounts counts;
-    // Says what came of the run, in its box and on the strip alike.
-    const auto tell = [&](const QString& text, MessageKind kind) {
-        told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
-        ask_user(text, kind, kOkButton);
-    };
-    const auto summed_up = qScopeGuard([&] { told.summary = RunSummaryText(counts, {}); });
-    const std::vector<PlannedEntry>& folders = planned.entries;
+// Says what came of the run, in its box and on the strip alike.
+void Tell(FolderRunOutcome& told, const AskFunction& ask_user, const QString& text,
+          MessageKind kind) {
+    told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    ask_user(text, kind, kOkButton);
+}
+
+// Runs the plan's entries in the worker under the progress window.
+DeleteTally RunUnderProgress(QWidget* owner, const FolderDeletePlan& planned,
+                             const std::vector<QString>& texts, const AskFunction& ask_user,
+                             const std::string& worker_program) {
     const std::vector<DeleteJob> jobs = planned.Jobs();
-    std::vector<QString> texts;
-    for (const PlannedEntry& folder : folders) {
-        texts.push_back(DisplayText(folder.path));
-    }
     WorkerOptions worker;
     worker.program = worker_program;
-    const DeleteTally tally = FollowDeleteRun(
+    return FollowDeleteRun(
         jobs.size(),
         [&](EventSink sink) { return DeleteRun::InWorker(jobs, std::move(sink), worker); },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
@@ -129,43 +122,88 @@ bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned, const As
             window->SetFolder(true);
             return window;
         });
-    bool changed = false;
-    std::size_t data_may_remain = 0;
-    std::size_t files = 0, subfolders = 0;
-    std::uint64_t bytes = 0;
+}
+
+bool WentWhole(const std::optional<DeleteEvent>& end) {
+    return end && end->facts.folder && end->operation != "recount" && !end->facts.folder->stopped &&
+           end->outcome == EntryOutcome::kDeleted;
+}
+
+// What the run did to entry `i`, which it began and did not destroy whole,
+// so that the run ended there: counted for the strip and told. True when
+// anything of it changed.
+bool TellEndedIn(std::size_t i, const FolderDeletePlan& planned, const DeleteTally& tally,
+                 const QString& folder, RunCounts& counts, FolderRunOutcome& told,
+                 const AskFunction& ask_user) {
+    const FolderPlan& plan = planned.entries[i].plan;
+    const DeleteEvent& end = *tally.finished[i];
     // The tally of a failure or a stop is over the whole run.
-    const auto others_of = [&](std::size_t i) { return OthersAround(planned, i, tally.finished); };
-    // The files of the folders the run never reached are left as they were.
-    const auto left_after = [&](std::size_t i) {
-        for (std::size_t j = i + 1; j < folders.size(); ++j) {
-            counts.left += folders[j].plan.files;
-        }
-    };
+    const OtherFolders others = OthersAround(planned, i, tally.finished);
+    if (!end.facts.folder) {
+        // The worker ended without its last word.
+        counts.interrupted = true;
+        KilledMidFolder(folder, tally, others, plan, told, ask_user);
+        return true;
+    }
+    if (end.operation == "recount") {
+        counts.left += plan.files;
+        Tell(told, ask_user,
+             FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
+                 .arg(folder),
+             MessageKind::kError);
+        return false;
+    }
+    FolderOutcome outcome = *end.facts.folder;
+    counts.deleted += outcome.files_destroyed;
+    if (outcome.stopped) {
+        counts.stopped = true;
+        counts.left += outcome.files_left;
+        Tell(told, ask_user, QString::fromStdString(FolderStopped(outcome, plan, others)),
+             MessageKind::kInformation);
+    } else {
+        outcome.failure = FailureOf(end);
+        counts.failed += 1;
+        counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
+        Tell(told, ask_user, QString::fromStdString(FolderFailure(outcome, plan, others)),
+             MessageKind::kError);
+    }
+    return outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
+}
+
+// Runs the counted folders in the worker under the progress window and tells
+// how it ended. Returns true when anything of them changed.
+bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned, const AskFunction& ask_user,
+                       const std::string& worker_program, FolderRunOutcome* run_outcome) {
+    FolderRunOutcome kept;
+    FolderRunOutcome& told = run_outcome ? *run_outcome : kept;
+    RunCounts counts;
+    const auto summed_up = qScopeGuard([&] { told.summary = RunSummaryText(counts, {}); });
+    const std::vector<PlannedEntry>& folders = planned.entries;
+    std::vector<QString> texts;
+    for (const PlannedEntry& folder : folders) {
+        texts.push_back(DisplayText(folder.path));
+    }
+    const DeleteTally tally = RunUnderProgress(owner, planned, texts, ask_user, worker_program);
+    bool changed = false;
+    bool all_run = true;
+    std::size_t data_may_remain = 0, files = 0, subfolders = 0;
+    std::uint64_t bytes = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const std::optional<DeleteEvent>& end = tally.finished[i];
-        if (!end) {
+        if (!WentWhole(end)) {
+            // The files of the folders the run never reached are left as they were.
+            for (std::size_t j = end ? i + 1 : i; j < folders.size(); ++j) {
+                counts.left += folders[j].plan.files;
+            }
+            if (end) {
+                return TellEndedIn(i, planned, tally, texts[i], counts, told, ask_user) || changed;
+            }
             // Stopped before it, or the run ended before it began.
-            counts.left += folders[i].plan.files;
-            left_after(i);
             counts.stopped = true;
+            all_run = false;
             break;
         }
-        if (!end->facts.folder) {
-            // The worker ended without its last word.
-            counts.interrupted = true;
-            left_after(i);
-            KilledMidFolder(texts[i], tally, others_of(i), folders[i].plan, told, ask_user);
-            return true;
-        }
-        if (end->operation == "recount") {
-            counts.left += folders[i].plan.files;
-            left_after(i);
-            tell(FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
-                     .arg(texts[i]),
-                 MessageKind::kError);
-            return changed;
-        }
-        FolderOutcome outcome = *end->facts.folder;
+        const FolderOutcome& outcome = *end->facts.folder;
         changed = changed ||
                   outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
         data_may_remain += outcome.files_data_may_remain;
@@ -173,33 +211,17 @@ bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned, const As
         files += outcome.files_destroyed;
         subfolders += outcome.folders_removed;
         bytes += outcome.bytes_destroyed;
-        if (outcome.stopped) {
-            counts.stopped = true;
-            counts.left += outcome.files_left;
-            left_after(i);
-            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan, others_of(i))),
-                 MessageKind::kInformation);
-            return changed;
-        }
-        if (end->outcome != EntryOutcome::kDeleted) {
-            outcome.failure = FailureOf(*end);
-            counts.failed += 1;
-            counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
-            left_after(i);
-            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan, others_of(i))),
-                 MessageKind::kError);
-            return changed;
-        }
     }
     // Every folder whole, and nothing said to remain: the names are what the
     // journal may still keep.
-    told.completed = data_may_remain == 0;
+    told.completed = all_run && data_may_remain == 0;
     // A run that went well says so on the strip only: the folders are gone
     // from the list, which is what the user watches.
     told.details = FolderDeletion::tr("Deleted %1.")
                        .arg(QString::fromStdString(FolderTotals(files, subfolders, bytes)));
     if (data_may_remain > 0) {
-        tell(FolderDeletion::tr(
+        Tell(told, ask_user,
+             FolderDeletion::tr(
                  "Old contents may remain on the disk of %1 of the folder: the overwrite "
                  "went elsewhere or did not reach them.")
                  .arg(QString::fromStdString(FileCount(data_may_remain))),
