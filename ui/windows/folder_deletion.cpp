@@ -54,15 +54,10 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
                              : FolderDeletion::tr("The deleting process ended during the delete "
                                                   "of %1.")
                                    .arg(folder));
-    std::optional<JournalRecord> left;
-    if (tally.item > 0) {
-        for (JournalRecord& record :
-             InterruptedIn(DeleteJournal(), SplitPath(tally.item_path).directory)) {
-            if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
-                left = std::move(record);
-            }
-        }
-    }
+    std::optional<JournalRecord> left =
+        tally.item > 0 ? LeftByCutRun(DeleteJournal(DefaultJournalDirectory()),
+                                      SplitPath(tally.item_path).directory, tally.entry_bytes)
+                       : std::nullopt;
     const QLocale locale;
     if (left) {
         lines << FolderDeletion::tr(
