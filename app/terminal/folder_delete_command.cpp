@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -14,7 +13,6 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,19 +26,17 @@
 #include "app/report_chain.h"
 #include "app/report_signature.h"
 #include "app/terminal/command_line.h"
+#include "app/terminal/scheduled_reports.h"
 #include "app/terminal/stop_signals.h"
 #include "app/terminal/terminal_progress.h"
-#include "app/texts/argument_text.h"
+#include "app/terminal/tree_journal_pass.h"
 #include "app/texts/delete_texts.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/folder_text.h"
-#include "app/texts/journal_text.h"
 #include "core/delete_journal.h"
 #include "core/file_services.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
-#include "core/journal_pass.h"
-#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/trash.h"
 #include "core/verification.h"
@@ -533,195 +529,6 @@ int DeleteItems(FolderRun& run) {
     return report_written ? kDeleted : kFailed;
 }
 
-constexpr std::time_t kReportsKept = 90 * 24 * 60 * 60;
-
-// A scheduled run's start in UTC, ISO 8601 basic format: the reports sort as
-// the runs happened, whatever the zone.
-std::string ReportName(std::time_t start) {
-    std::tm utc{};
-    ::gmtime_r(&start, &utc);
-    char name[32];
-    std::strftime(name, sizeof name, "%Y%m%dT%H%M%SZ", &utc);
-    return name;
-}
-
-// The start a report's name gives; none for a name no scheduled run gives.
-std::optional<std::time_t> ReportStart(const std::string& name) {
-    std::tm utc{};
-    const char* end = ::strptime(name.c_str(), "%Y%m%dT%H%M%SZ", &utc);
-    if (end == nullptr || name.size() != 16 + std::strlen(end) ||
-        !std::string_view(end).ends_with(".jsonl")) {
-        return std::nullopt;
-    }
-    return ::timegm(&utc);
-}
-
-// Reports name the files destroyed, so an old one is destroyed as they were.
-// Only names of this form and regular files: whatever else the user keeps
-// there stays.
-void RemoveOldReports(const std::string& directory, std::time_t now, Console& console) {
-    std::error_code error;
-    std::vector<std::string> old;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::optional<std::time_t> start = ReportStart(entry.path().filename().string());
-        std::error_code kind_error;
-        if (start && now - *start > kReportsKept && entry.is_regular_file(kind_error) &&
-            !entry.is_symlink(kind_error)) {
-            old.push_back(entry.path().string());
-        }
-    }
-    for (const std::string& path : old) {
-        try {
-            SecureDelete(path);
-        } catch (const FileError& failure) {
-            console.err << "tarnex: " << Quoted(path) << ": " << Bytes(FailureMessage(failure))
-                        << '\n';
-        }
-    }
-}
-
-// A new file for this run's report, never one that was there: a second run
-// in the same second gets a name of its own. On failure `error` is errno.
-std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start, std::string& path,
-                               int& error) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(directory).parent_path(), ignored);
-    error = 0;
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        error = errno;
-        path = directory;
-        return nullptr;
-    }
-    for (int n = 0; n < 100; ++n) {
-        path = JoinPath(directory,
-                        ReportName(start) + (n == 0 ? "" : "-" + std::to_string(n)) + ".jsonl");
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            std::FILE* file = ::fdopen(fd, "w");
-            if (file == nullptr) {
-                error = errno;
-                ::close(fd);
-            }
-            return file;
-        }
-        if (errno != EEXIST) {
-            error = errno;
-            return nullptr;
-        }
-    }
-    error = EEXIST;
-    return nullptr;
-}
-
-// The deleted entries' names by the directory that held each item, one
-// directory for each file system: what its journal may keep. In memory only.
-std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSystem(
-    const std::vector<PlannedEntry>& entries) {
-    std::map<dev_t, std::pair<std::string, std::vector<std::string>>> names;
-    for (const PlannedEntry& item : entries) {
-        std::string parent = std::filesystem::path(item.path).parent_path().string();
-        if (parent.empty()) {
-            parent = ".";
-        }
-        struct stat st {};
-        if (::stat(parent.c_str(), &st) != 0) {
-            continue;
-        }
-        auto& entry = names[st.st_dev];
-        if (entry.first.empty()) {
-            entry.first = parent;
-        }
-        for (std::size_t node = 0; node < item.plan.nodes.size(); ++node) {
-            const std::string& name = item.plan.nodes[node].name;
-            entry.second.push_back(node == 0 ? std::filesystem::path(name).filename().string()
-                                             : name);
-        }
-    }
-    return names;
-}
-
-// Goes round the journal of each file system the entries were on; looks for
-// their names in it afterwards where it can be read back.
-int CleanJournals(const std::vector<PlannedEntry>& entries, Console& console,
-                  ChainedReport* report) {
-    int code = kDeleted;
-    for (auto& [device, place] : NamesByFileSystem(entries)) {
-        auto& [directory, names] = place;
-        std::atomic<bool> stop{false};
-        JournalPassOptions options;
-        options.names = std::move(names);
-        options.stop = &stop;
-        options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
-            if (console.stop_requested && console.stop_requested()) {
-                stop = true;
-            }
-            if (console.interactive) {
-                console.err << "\r\033[K" << Bytes(JournalProgressText(done, total, rate))
-                            << std::flush;
-            }
-        };
-        const auto started = std::chrono::system_clock::now();
-        JournalPassOutcome outcome;
-        try {
-            outcome = PassJournal(directory, options);
-        } catch (const FileError& error) {
-            if (console.interactive) {
-                console.err << "\r\033[K";
-            }
-            console.err << "tarnex: " << Quoted(directory) << ": " << Bytes(FailureMessage(error))
-                        << " (" << error.operation() << ").\n";
-            code = kFailed;
-            continue;
-        }
-        if (console.interactive) {
-            console.err << "\r\033[K" << std::flush;
-        }
-        for (const QString& line : JournalOutcomeLines(outcome)) {
-            console.err << Bytes(line) << '\n';
-        }
-        if (report != nullptr && report->wanted()) {
-            report->Write(JournalPassReportLine(directory, outcome, started,
-                                                std::chrono::system_clock::now()));
-            if (report->failed()) {
-                code = kFailed;
-            }
-        }
-        if (JournalPassFellShort(outcome)) {
-            code = kFailed;
-        }
-    }
-    return code;
-}
-
-// What the pass after the tree will do, and for how long, from a short
-// trial through each journal.
-void ShowJournalPrompt(const std::vector<PlannedEntry>& entries, Console& console) {
-    for (const auto& [device, place] : NamesByFileSystem(entries)) {
-        try {
-            const JournalSurvey survey = SurveyJournal(place.first);
-            const std::chrono::nanoseconds estimate = survey.reach == JournalReach::kInternal
-                                                          ? EstimateJournalPass(place.first)
-                                                          : std::chrono::nanoseconds(0);
-            console.err << Bytes(JournalConfirmationLine(survey, estimate)) << '\n';
-        } catch (const FileError&) {
-        }
-    }
-}
-
-// Where the names of what went may stay: the journal of the first item's file system.
-void OfferJournalPass(const std::vector<PlannedEntry>& entries, Console& console) {
-    for (const auto& [device, place] : NamesByFileSystem(entries)) {
-        try {
-            if (SurveyJournal(place.first).reach == JournalReach::kInternal) {
-                console.err << Bytes(JournalOfferText(place.first)) << '\n';
-                return;
-            }
-        } catch (const FileError&) {
-        }
-    }
-}
-
 // Without -r, a folder given is refused as rm refuses it. True when one was.
 bool RefusedFolders(const FolderDeleteRequest& request, Console& console) {
     bool refused = false;
@@ -749,7 +556,7 @@ ReportRun ReportRunOf(const FolderDeleteRequest& request) {
 bool OpenScheduledRun(FolderRun& run) {
     Console& console = run.console;
     const std::time_t start = std::time(nullptr);
-    RemoveOldReports(console.reports_directory, start, console);
+    RemoveOldReports(console.reports_directory, start, console.err);
     int error = 0;
     std::FILE* file = OpenScheduledReport(console.reports_directory, start, run.report_path, error);
     if (file == nullptr) {
@@ -857,7 +664,8 @@ int TellDeleted(FolderRun& run) {
         err << Bytes(FolderDeleteCommand::tr("Deleted ")) << totals << ".\n";
     }
     if (request.clean_journal) {
-        int cleaned = CleanJournals(plan.entries, run.console, run.report.get());
+        int cleaned =
+            PassTreeJournals(plan.entries, run.console, run.report.get()) ? kDeleted : kFailed;
         if (run.report != nullptr) {
             run.report->Close();
             if (run.report->failed()) {
@@ -870,7 +678,7 @@ int TellDeleted(FolderRun& run) {
         return cleaned;
     }
     if (run.talkative()) {
-        OfferJournalPass(plan.entries, run.console);
+        OfferTreeJournalPass(plan.entries, run.console);
     }
     return kDeleted;
 }
@@ -946,7 +754,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     }
     ShowPrompt(run);
     if (request.clean_journal && !request.yes && console.interactive) {
-        ShowJournalPrompt(run.plan.entries, console);
+        ShowTreeJournalPrompt(run.plan.entries, console);
     }
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
