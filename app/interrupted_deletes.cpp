@@ -25,6 +25,18 @@ std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
     return found;
 }
 
+std::optional<JournalRecord> LeftByCutRun(const DeleteJournal& journal,
+                                          const std::string& directory, std::uint64_t size) {
+    std::optional<JournalRecord> left;
+    for (JournalRecord& record : InterruptedIn(journal, directory)) {
+        // A record nobody holds is one whose run has ended, this one among them.
+        if (!record.other_file && (!left || record.size == size)) {
+            left = std::move(record);
+        }
+    }
+    return left;
+}
+
 FileState LeftoverState(FileState state, const std::string& name, bool all_flushed) {
     const bool first = name == kFirstName;
     if (!first && name != kLastName) {

@@ -2,6 +2,8 @@
 // the journal records them: for --resume and for the window alike.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,12 @@ namespace tarnex {
 // whatever path names it).
 std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
                                          const std::string& directory);
+
+// The file a run cut short (killed, or stopped mid-file) left in `directory`:
+// of several records there, the one of the file's `size`. None when the
+// journal has no record of it, or only of another file under its name.
+std::optional<JournalRecord> LeftByCutRun(const DeleteJournal& journal,
+                                          const std::string& directory, std::uint64_t size);
 
 // Where a failed finish left the file `name` (the throwaway name it had
 // when the finish began), as the record knows it: under that name, never

@@ -60,13 +60,6 @@ std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t b
            Size(bytes);
 }
 
-void TrashContents::Add(const FolderPlan& plan, bool holds_items) {
-    if (holds_items && !plan.nodes.empty()) {
-        items += plan.nodes[0].children.size();
-        bytes += plan.bytes;
-    }
-}
-
 std::string ItemCount(std::size_t n) {
     return Utf8(n == 1 ? FolderText::tr("1 item") : FolderText::tr("%1 items").arg(n));
 }
@@ -83,6 +76,10 @@ std::string LeftOutTrashLine(const std::string& path) {
                     .arg(QString::fromStdString(Quoted(path)),
                          QString::fromStdString(
                              Quoted(std::filesystem::path(path).parent_path().string()))));
+}
+
+std::string UnreadableTrashLine(const UnreadableTrash& trash) {
+    return Quoted(trash.path) + ": " + Utf8(FailureMessage(trash.error));
 }
 
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
@@ -166,49 +163,6 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
         text += "\n" + Utf8(FolderText::tr("It is now at ")) + Quoted(outcome.failed_now_at) + ".";
     }
     return text + "\n" + DestroyedAndLeft(outcome, plan, others);
-}
-
-std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {
-    StorageChecker checker;
-    std::vector<std::vector<Finding>> findings;
-    findings.reserve(paths.size());
-    for (const std::string& path : paths) {
-        try {
-            findings.push_back(checker.Check(std::filesystem::path(path)));
-        } catch (const StorageCheckError&) {
-            // The delete meets the same problem and reports it.
-            findings.emplace_back();
-        }
-    }
-    return findings;
-}
-
-TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
-                              const TreeStorageCheck& check) {
-    std::vector<std::string> paths;
-    for (const FolderPlan* plan : plans) {
-        for (std::size_t node = 0; node < plan->nodes.size(); ++node) {
-            if (plan->nodes[node].kind == NodeKind::kFile) {
-                paths.push_back(plan->PathOf(node));
-            }
-        }
-    }
-    TreeFindings found;
-    found.files = paths.size();
-    const std::vector<std::vector<Finding>> findings = check(paths);
-    for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
-        for (const Finding& finding : findings[i]) {
-            if (finding.kind == FindingKind::kCannotDelete) {
-                found.cannot_delete.emplace_back(paths[i], finding);
-                continue;
-            }
-            TreeFindings::Kind& kind = found.kinds[finding.kind];
-            if (kind.files++ == 0) {
-                kind.first = finding;
-            }
-        }
-    }
-    return found;
 }
 
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings) {
