@@ -249,9 +249,6 @@ class Deletion {
     }
 
   private:
-    enum class Where { kOwnName, kFirstName, kLastName, kTakenAway, kErased };
-    enum class Written { kNothing, kPartly, kWhole, kCut };
-
     // From the look on, the file is reached through its descriptor only:
     // the name may be swapped for a link to any other file meanwhile.
     void Look(const std::string& name, bool trailing_slash) {
@@ -379,11 +376,11 @@ class Deletion {
             }
             const std::string from = name_;
             RenameTo(next);
-            if (where_ == Where::kTakenAway) {
+            if (where_ == FilePlace::kMoved) {
                 return;  // the erase of the old name took another program's file
             }
             name_ = next;
-            where_ = name_ == kFirstName ? Where::kFirstName : Where::kLastName;
+            where_ = name_ == kFirstName ? FilePlace::kFirstName : FilePlace::kLastName;
             if (!NameHoldsTheFile(next)) {
                 const bool undone = RenameOnce(next, from) == 0;
                 TakenAway(undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
@@ -398,7 +395,7 @@ class Deletion {
         if (fact == FailureFact::kNameTakenOver && files_.StatAt(dir_fd_, from, there) == 0) {
             fact = FailureFact::kSavedOver;
         }
-        where_ = Where::kTakenAway;
+        where_ = FilePlace::kMoved;
         taken_away_ = fact;
     }
 
@@ -407,7 +404,7 @@ class Deletion {
     // back where that is still free.
     void RenameTo(const char* next) {
         int error = RenameOnce(name_, next);
-        if (IsOutOfRoom(error) && written_ == Written::kNothing) {
+        if (IsOutOfRoom(error) && written_ == Overwritten::kNothing) {
             // The new name needs a directory block the disk has no room
             // for. Cut to zero first, the file gives its blocks back.
             OverwriteAll();
@@ -416,9 +413,9 @@ class Deletion {
             Check(files_.Sync(file_.get()), "fsync");
             error = RenameOnce(name_, next);
         }
-        if (error != 0 && where_ == Where::kFirstName && RenameOnce(name_, own_name_) == 0) {
+        if (error != 0 && where_ == FilePlace::kFirstName && RenameOnce(name_, own_name_) == 0) {
             name_ = own_name_;
-            where_ = Where::kOwnName;
+            where_ = FilePlace::kOwnName;
         }
         Check(error, "renameat2");
     }
@@ -474,7 +471,7 @@ class Deletion {
     }
 
     void SyncRenamesBeforeALongPass() {
-        if (examined_.size > kLongPass && where_ != Where::kTakenAway) {
+        if (examined_.size > kLongPass && where_ != FilePlace::kMoved) {
             SyncDirectory(files_, dir_fd_);
         }
     }
@@ -483,7 +480,7 @@ class Deletion {
     // the descriptor: the user chose that data, and a file without a name is
     // still on the disk until it is closed.
     void OverwriteAll() {
-        if (written_ != Written::kNothing) {
+        if (written_ != Overwritten::kNothing) {
             return;  // done before a rename that needed room
         }
         step_ = DeleteStep::kOverwrite;
@@ -516,20 +513,20 @@ class Deletion {
     // file is untouched, and under its own name the user finds it as it was.
     void GiveTheNameBackIfNothingWasWritten(const FileError& error) {
         if (wrote_any_ || !IsOutOfRoom(error.system_error()) ||
-            (where_ != Where::kFirstName && where_ != Where::kLastName)) {
+            (where_ != FilePlace::kFirstName && where_ != FilePlace::kLastName)) {
             return;
         }
         if (RenameOnce(name_, own_name_) == 0) {
             name_ = own_name_;
-            where_ = Where::kOwnName;
+            where_ = FilePlace::kOwnName;
         }
     }
 
     // Overwrites from `done` to the end, and again what a writer that had
     // the file open added meanwhile.
     void PassFrom(std::uint64_t done) {
-        if (written_ == Written::kWhole) {
-            written_ = Written::kPartly;
+        if (written_ == Overwritten::kWhole) {
+            written_ = Overwritten::kPartly;
         }
         FileStatus opened;
         Check(files_.Status(file_.get(), opened), "fstat");
@@ -538,7 +535,7 @@ class Deletion {
         for (int round = 1;; ++round) {
             pattern_->Cover(size);
             Overwrite(files_, file_.get(), done, size, *pattern_, progress_, hook_, wrote_any_);
-            written_ = Written::kWhole;
+            written_ = Overwritten::kWhole;
             // The look that tells a later change, after the flush: the
             // kernel (from 6.13) gives the next change a finer time then, so
             // even a change in the same tick shows.
@@ -546,7 +543,7 @@ class Deletion {
             if (after_pass_.size <= size) {
                 break;
             }
-            written_ = Written::kPartly;
+            written_ = Overwritten::kPartly;
             if (round == kGrowthRounds) {
                 throw KeptGrowing();
             }
@@ -560,7 +557,7 @@ class Deletion {
     }
 
     void Cut() {
-        if (written_ == Written::kCut) {
+        if (written_ == Overwritten::kCut) {
             return;
         }
         step_ = DeleteStep::kTruncate;
@@ -584,7 +581,7 @@ class Deletion {
             }
             step_ = DeleteStep::kOverwrite;
             if (pass >= kPassesAfterAChange) {
-                written_ = Written::kPartly;
+                written_ = Overwritten::kPartly;
                 throw KeptGrowing();
             }
             PassFrom(0);
@@ -593,7 +590,7 @@ class Deletion {
         }
         Check(files_.SeekToStart(file_.get()), "lseek");
         Check(files_.Truncate(file_.get(), 0), "ftruncate");
-        written_ = Written::kCut;
+        written_ = Overwritten::kCut;
     }
 
     // Whether the file is as the last pass left it.
@@ -605,7 +602,7 @@ class Deletion {
 
     // Found at the renames, told once the data is gone.
     void FailIfTheNamesWereTakenOver() {
-        if (where_ == Where::kTakenAway) {
+        if (where_ == FilePlace::kMoved) {
             step_ = DeleteStep::kRename;
             throw FileErrorFromFact(taken_away_, error_code::kAccessDenied, "fstatat");
         }
@@ -616,14 +613,14 @@ class Deletion {
         FileStatus before;
         Check(files_.Status(file_.get(), before), "fstat");
         if (!NameHoldsTheFile(kLastName)) {
-            where_ = Where::kTakenAway;
+            where_ = FilePlace::kMoved;
             throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
                                     "fstatat");
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
-        where_ = Where::kErased;
+        where_ = FilePlace::kErased;
         if (!OurNameWasErased(before.links)) {
-            where_ = Where::kTakenAway;
+            where_ = FilePlace::kMoved;
             throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
                                     "unlinkat");
         }
@@ -691,7 +688,7 @@ class Deletion {
     // outside the file's group).
     void RestoreMode(FileError& error) {
         const int fd = file_ ? file_.get() : entry_fd_;
-        if (!mode_widened_ || where_ == Where::kErased || fd < 0) {
+        if (!mode_widened_ || where_ == FilePlace::kErased || fd < 0) {
             return;
         }
         const mode_t mode = examined_.mode & 07777;
@@ -703,41 +700,24 @@ class Deletion {
     }
 
     FileState StateNow(const FileError& error) {
-        using enum FileState;
-        const Written w = written_ == Written::kNothing && wrote_any_ ? Written::kPartly : written_;
-        switch (where_) {
-            case Where::kOwnName:
-                if (w == Written::kNothing) {
-                    if (!error.mode_changed()) {
-                        return kUnchanged;
-                    }
-                    const unsigned owner = S_IRUSR | S_IWUSR;
-                    return (error.mode_after() & ~error.mode_before() & owner) != 0 ? kModeWidened
-                                                                                    : kModeChanged;
-                }
-                return w == Written::kPartly  ? kOwnNamePartlyOverwritten
-                       : w == Written::kWhole ? kOwnNameOverwritten
-                                              : kOwnNameEmptied;
-            case Where::kFirstName:
-                return w == Written::kNothing  ? kNamedFirstNotOverwritten
-                       : w == Written::kPartly ? kNamedFirstPartlyOverwritten
-                                               : kNamedFirstOverwritten;
-            case Where::kLastName:
-                return w == Written::kNothing  ? kNamedLastNotOverwritten
-                       : w == Written::kPartly ? kNamedLastPartlyOverwritten
-                                               : kNamedLastOverwritten;
-            case Where::kTakenAway: {
-                if (w != Written::kCut) {
-                    return w == Written::kNothing ? kMovedNotOverwritten : kMovedOverwritten;
-                }
-                FileStatus now;
-                const bool named = !file_ || files_.Status(file_.get(), now) != 0 || now.links > 0;
-                return named ? kMovedEmptied : kLostDestroyed;
-            }
-            case Where::kErased:
-                return kDestroyed;
+        const Overwritten written =
+            written_ == Overwritten::kNothing && wrote_any_ ? Overwritten::kPartly : written_;
+        FilePlace place = where_;
+        if (place == FilePlace::kMoved && written == Overwritten::kCut) {
+            FileStatus now;
+            const bool named = !file_ || files_.Status(file_.get(), now) != 0 || now.links > 0;
+            place = named ? FilePlace::kMoved : FilePlace::kNoName;
         }
-        return kUnknown;
+        return StateOf(place, written, ModeOf(error));
+    }
+
+    static ModeLeft ModeOf(const FileError& error) {
+        if (!error.mode_changed()) {
+            return ModeLeft::kAsItWas;
+        }
+        const unsigned owner = S_IRUSR | S_IWUSR;
+        return (error.mode_after() & ~error.mode_before() & owner) != 0 ? ModeLeft::kWidened
+                                                                         : ModeLeft::kChanged;
     }
 
     FileServices& files_;
@@ -758,8 +738,8 @@ class Deletion {
     std::optional<FillPattern> pattern_;
     std::string own_name_;
     std::string name_;  // the name the file has now, while where_ is a name
-    Where where_ = Where::kOwnName;
-    Written written_ = Written::kNothing;
+    FilePlace where_ = FilePlace::kOwnName;
+    Overwritten written_ = Overwritten::kNothing;
     FailureFact taken_away_ = FailureFact::kNameTakenOver;
     DeleteStep step_ = DeleteStep::kNone;
     bool mode_widened_ = false;

@@ -11,36 +11,11 @@
 #include <utility>
 
 #include "core/delete_refusals.h"
+#include "core/file_state.h"
 #include "core/file_services.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
-
-// Where a failed delete left the file, from what the procedure knows.
-enum class FileState {
-    kUnknown,  // not a failure of the delete
-    kUnchanged,
-    kModeWidened,  // nothing else changed
-    kNamedFirstNotOverwritten,
-    kNamedLastNotOverwritten,
-    kNamedLastPartlyOverwritten,
-    kNamedLastOverwritten,
-    kMovedNotOverwritten,  // another program took the file from the name it had
-    kMovedOverwritten,
-    kDestroyed,    // only the clean-up of the last name failed
-    kModeChanged,  // nothing else changed; FileError's modes say how
-    // A rename needed room the disk did not have, so the pass came first.
-    kOwnNamePartlyOverwritten,
-    kOwnNameOverwritten,
-    kOwnNameEmptied,  // overwritten and cut to zero
-    kNamedFirstPartlyOverwritten,
-    kNamedFirstOverwritten,
-    kMovedEmptied,   // overwritten and cut, under a name another program gave it
-    kLostDestroyed,  // overwritten and cut, with no name left: gone once closed
-};
-
-// The sentence that tells the user what a failure left; empty for kUnknown.
-std::string FileStateSentence(FileState state);
 
 // The step of a delete a failure stopped it in.
 enum class DeleteStep {
