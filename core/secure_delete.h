@@ -68,6 +68,11 @@ class FileError : public std::runtime_error {
     const std::string& operation() const noexcept { return operation_; }
     FileState state() const noexcept { return state_; }
     void set_state(FileState state) noexcept { state_ = state; }
+    // The entry name the failed delete left the file under in its directory:
+    // its own or a throwaway name. Empty where no name the delete knows of
+    // leads to it: another program took it away, or it is erased.
+    const std::string& name_now() const noexcept { return name_now_; }
+    void set_name_now(std::string name) { name_now_ = std::move(name); }
     int system_error() const noexcept { return system_error_; }
     void set_system_error(int errno_value) noexcept { system_error_ = errno_value; }
     FailureFact fact() const noexcept { return fact_; }
@@ -106,6 +111,7 @@ class FileError : public std::runtime_error {
         copy.mode_before_ = mode_before_;
         copy.mode_after_ = mode_after_;
         copy.refusal_ = refusal_;
+        copy.name_now_ = name_now_;
         return copy;
     }
 
@@ -120,6 +126,7 @@ class FileError : public std::runtime_error {
     unsigned mode_before_ = 0;
     unsigned mode_after_ = 0;
     std::optional<DeleteRefusal> refusal_;
+    std::string name_now_;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".
