@@ -14,8 +14,7 @@ using M = ModeLeft;
 // In the order of the enum, so that a state finds its row by its value.
 constexpr std::array<FileStateRow, 18> kRows{{
     {kUnknown, "unknown", P::kNone, kNothing, kCut, M::kAny, ""},
-    {kUnchanged, "unchanged", P::kOwnName, kNothing, kNothing, M::kAsItWas,
-     "Nothing was changed."},
+    {kUnchanged, "unchanged", P::kOwnName, kNothing, kNothing, M::kAsItWas, "Nothing was changed."},
     {kModeWidened, "mode-widened", P::kOwnName, kNothing, kNothing, M::kWidened,
      "Nothing was changed, except that the file's owner may now read and write it."},
     {kNamedFirstNotOverwritten, "named-first-not-overwritten", P::kFirstName, kNothing, kNothing,

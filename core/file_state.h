@@ -46,7 +46,7 @@ enum class Overwritten { kNothing, kPartly, kWhole, kCut };
 
 // The permission bits of a file the delete did not change otherwise.
 enum class ModeLeft {
-    kAny,      // not told apart: the state says more than the mode
+    kAny,  // not told apart: the state says more than the mode
     kAsItWas,
     kWidened,  // the owner may read and write it now
     kChanged,  // otherwise (a set-group-ID bit the system dropped)

@@ -190,7 +190,7 @@ struct FileAt {
     bool wrote_any = false;  // some byte of a pass is written, of one not finished too
     std::string name;        // the name it has, while place is one of the names
     FailureFact taken_away = FailureFact::kNameTakenOver;  // how, with kMoved
-    bool mode_widened = false;  // to be set back should the delete fail
+    bool mode_widened = false;                             // to be set back should the delete fail
 };
 
 FileError KeptGrowing() {
@@ -200,6 +200,148 @@ FileError KeptGrowing() {
 FileError TakenOver(FailureFact fact, const char* operation) {
     return FileErrorFromFact(fact, error_code::kAccessDenied, operation);
 }
+
+// The renames of one file open for writing (`file`, looked at as
+// `examined`) between its own name and the throwaway names of its
+// directory, each checked to have moved the file and no other.
+class Renames {
+  public:
+    Renames(FileServices& files, int dir_fd, const std::string& own_name, const UniqueFd& file,
+            const FileStatus& examined)
+        : files_(files), dir_fd_(dir_fd), own_name_(own_name), file_(file), examined_(examined) {}
+
+    // Whether the entry `name` is `file`. The open can wait for a lease for
+    // the whole lease-break time, and an editor may save over the file
+    // meanwhile: then the name holds its new file.
+    bool NameHolds(const std::string& name, const FileStatus& file) {
+        FileStatus entry;
+        const int error = files_.StatAt(dir_fd_, name, entry);
+        if (error == ENOENT) {
+            return false;
+        }
+        Check(error, "fstatat");
+        return SameInode(entry, file);
+    }
+
+    // A rename onto the name the file already has is skipped, so that what
+    // a failed delete left behind is deleted like any other file. A rename
+    // moves whatever the name holds, which need not be the file: each is
+    // checked, and one that moved another program's file is undone. True
+    // where a name found no room in the directory before the pass; once the
+    // file is cut (`after_the_cut`), a rename without room just fails.
+    bool ToThrowawayNames(FileAt& at, bool after_the_cut) {
+        if (!after_the_cut && !NameHolds(at.name, examined_)) {
+            TakeAway(at, FailureFact::kNameTakenOver, at.name);
+            return false;
+        }
+        for (const char* next : {kFirstName, kLastName}) {
+            if (at.name == next) {
+                continue;
+            }
+            const std::string from = at.name;
+            if (!RenameTo(at, next, after_the_cut)) {
+                return true;
+            }
+            if (at.place == FilePlace::kMoved) {
+                return false;  // a rename by link erased another program's file
+            }
+            if (!NameHolds(next, examined_)) {
+                bool ignored = false;
+                const bool undone = Once(next, from, ignored) == 0;
+                TakeAway(at, undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Where the file's own name is still free.
+    void GiveOwnNameBack(FileAt& at) {
+        bool ignored = false;
+        if (Once(at.name, own_name_, ignored) == 0) {
+            at.name = own_name_;
+            at.place = FilePlace::kOwnName;
+        }
+    }
+
+    // After an erase by name the file must have one name less: otherwise the
+    // name held another program's file, which is gone now.
+    bool OurNameWasErased(std::uint64_t links_before) {
+        FileStatus after;
+        Check(files_.Status(file_.get(), after), "fstat");
+        return after.links + 1 == links_before;
+    }
+
+  private:
+    void TakeAway(FileAt& at, FailureFact fact, const std::string& from) {
+        FileStatus there;
+        // A name that holds a file, but not this one: it was saved over.
+        if (fact == FailureFact::kNameTakenOver && files_.StatAt(dir_fd_, from, there) == 0) {
+            fact = FailureFact::kSavedOver;
+        }
+        at.place = FilePlace::kMoved;
+        at.taken_away = fact;
+    }
+
+    // A second rename that fails leaves the file under the first throwaway
+    // name, where the user would not look for it; it is given its own name
+    // back where that is still free. A new name needs a directory block the
+    // disk may have no room for: false says so, while the pass has not run.
+    bool RenameTo(FileAt& at, const char* next, bool after_the_cut) {
+        bool erased_other = false;
+        const int error = Once(at.name, next, erased_other);
+        if (error == 0 && erased_other) {
+            // Its data is still overwritten before the failure is told.
+            TakeAway(at, FailureFact::kOtherEntryErased, at.name);
+        } else if (error == 0) {
+            at.name = next;
+            at.place = at.name == kFirstName ? FilePlace::kFirstName : FilePlace::kLastName;
+        } else if (IsOutOfRoom(error) && !after_the_cut) {
+            return false;
+        } else {
+            if (at.place == FilePlace::kFirstName) {
+                GiveOwnNameBack(at);
+            }
+            Check(error, "renameat2");
+        }
+        return true;
+    }
+
+    // `erased_other` says that a rename by link erased another program's
+    // entry instead of the file's old name.
+    int Once(const std::string& from, const std::string& to, bool& erased_other) {
+        const int error = files_.RenameNoReplaceAt(dir_fd_, from, to);
+        return IsNoReplaceRefused(error) ? ByLink(from, to, error, erased_other) : error;
+    }
+
+    // Where the file system cannot rename without replacing, a new name and
+    // then the erase of the old one do the same: a link fails on an existing
+    // name. Where links are refused too, the delete is, with nothing changed.
+    int ByLink(const std::string& from, const std::string& to, int rename_error,
+               bool& erased_other) {
+        FileStatus before;
+        Check(files_.Status(file_.get(), before), "fstat");
+        const int link_error = files_.LinkAt(file_.get(), dir_fd_, to);
+        if (link_error == EEXIST || IsOutOfRoom(link_error)) {
+            return link_error;
+        }
+        if (link_error != 0) {
+            FileError refused =
+                FileErrorFromFact(FailureFact::kNoSafeRename, error_code::kAccessDenied, "linkat");
+            refused.set_system_error(rename_error);
+            throw refused;
+        }
+        Check(files_.UnlinkAt(dir_fd_, from), "unlinkat");
+        erased_other = !OurNameWasErased(before.links + 1);
+        return 0;
+    }
+
+    FileServices& files_;
+    const int dir_fd_;
+    const std::string& own_name_;
+    const UniqueFd& file_;
+    const FileStatus& examined_;
+};
 
 // One delete of one entry of an open directory, as the steps it takes. Run
 // and the two paths it may take after the renames are the whole sequence;
@@ -221,7 +363,8 @@ class Deletion {
           resume_(resume),
           options_(options),
           confirmed_(confirmed),
-          file_(files) {}
+          file_(files),
+          renames_(files, dir_fd, own_name_, file_, examined_) {}
 
     DeleteDone Run(bool trailing_slash) {
         using enum DeleteStep;
@@ -237,7 +380,7 @@ class Deletion {
         Take(kJournal, at, [&](FileAt&) { RecordBeforeRenaming(); });
         bool out_of_room = false;
         at = Take(kRename, at,
-                  [&](FileAt& now) { out_of_room = RenameToThrowawayNames(now, false); });
+                  [&](FileAt& now) { out_of_room = renames_.ToThrowawayNames(now, false); });
         if (out_of_room) {
             at = MakeRoomThenRename(at);
         } else {
@@ -275,7 +418,7 @@ class Deletion {
         using enum DeleteStep;
         at = OverwriteAndCut(at);
         Take(kRename, at, [&](FileAt&) { Check(files_.Sync(file_.get()), "fsync"); });
-        at = Take(kRename, at, [&](FileAt& now) { RenameToThrowawayNames(now, true); });
+        at = Take(kRename, at, [&](FileAt& now) { renames_.ToThrowawayNames(now, true); });
         Take(kRename, at, [&](FileAt& now) { SyncRenamesBeforeALongPass(now); });
         return at;
     }
@@ -416,8 +559,7 @@ class Deletion {
     // open file: the open has waited out any lease, and a file that begins as
     // a program is looked up among the processes' mappings through it.
     void RefuseWhatElseStandsInTheWay() {
-        const std::vector<DeleteRefusal> refusals =
-            DeleteRefusals(dir_fd_, file_.get(), own_name_);
+        const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), own_name_);
         if (refusals.empty()) {
             return;
         }
@@ -439,124 +581,6 @@ class Deletion {
             }
             hook_->BeforeRename(dir_fd_, now);
         }
-    }
-
-    // Whether the entry `name` is `file`. The open can wait for a lease for
-    // the whole lease-break time, and an editor may save over the file
-    // meanwhile: then the name holds its new file.
-    bool NameHolds(const std::string& name, const FileStatus& file) {
-        FileStatus entry;
-        const int error = files_.StatAt(dir_fd_, name, entry);
-        if (error == ENOENT) {
-            return false;
-        }
-        Check(error, "fstatat");
-        return SameInode(entry, file);
-    }
-
-    // A rename onto the name the file already has is skipped, so that what
-    // a failed delete left behind is deleted like any other file. A rename
-    // moves whatever the name holds, which need not be the file: each is
-    // checked, and one that moved another program's file is undone. True
-    // where a name found no room in the directory before the pass; once the
-    // file is cut (`after_the_cut`), a rename without room just fails.
-    bool RenameToThrowawayNames(FileAt& at, bool after_the_cut) {
-        if (!after_the_cut && !NameHolds(at.name, examined_)) {
-            TakeAway(at, FailureFact::kNameTakenOver, at.name);
-            return false;
-        }
-        for (const char* next : {kFirstName, kLastName}) {
-            if (at.name == next) {
-                continue;
-            }
-            const std::string from = at.name;
-            if (!RenameTo(at, next, after_the_cut)) {
-                return true;
-            }
-            if (at.place == FilePlace::kMoved) {
-                return false;  // a rename by link erased another program's file
-            }
-            if (!NameHolds(next, examined_)) {
-                bool ignored = false;
-                const bool undone = RenameOnce(next, from, ignored) == 0;
-                TakeAway(at, undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
-                return false;
-            }
-        }
-        return false;
-    }
-
-    void TakeAway(FileAt& at, FailureFact fact, const std::string& from) {
-        FileStatus there;
-        // A name that holds a file, but not this one: it was saved over.
-        if (fact == FailureFact::kNameTakenOver && files_.StatAt(dir_fd_, from, there) == 0) {
-            fact = FailureFact::kSavedOver;
-        }
-        at.place = FilePlace::kMoved;
-        at.taken_away = fact;
-    }
-
-    // A second rename that fails leaves the file under the first throwaway
-    // name, where the user would not look for it; it is given its own name
-    // back where that is still free. A new name needs a directory block the
-    // disk may have no room for: false says so, while the pass has not run.
-    bool RenameTo(FileAt& at, const char* next, bool after_the_cut) {
-        bool erased_other = false;
-        const int error = RenameOnce(at.name, next, erased_other);
-        if (error == 0 && erased_other) {
-            // Its data is still overwritten before the failure is told.
-            TakeAway(at, FailureFact::kOtherEntryErased, at.name);
-        } else if (error == 0) {
-            at.name = next;
-            at.place = at.name == kFirstName ? FilePlace::kFirstName : FilePlace::kLastName;
-        } else if (IsOutOfRoom(error) && !after_the_cut) {
-            return false;
-        } else {
-            bool ignored = false;
-            if (at.place == FilePlace::kFirstName && RenameOnce(at.name, own_name_, ignored) == 0) {
-                at.name = own_name_;
-                at.place = FilePlace::kOwnName;
-            }
-            Check(error, "renameat2");
-        }
-        return true;
-    }
-
-    // `erased_other` says that a rename by link erased another program's
-    // entry instead of the file's old name.
-    int RenameOnce(const std::string& from, const std::string& to, bool& erased_other) {
-        const int error = files_.RenameNoReplaceAt(dir_fd_, from, to);
-        return IsNoReplaceRefused(error) ? RenameByLink(from, to, error, erased_other) : error;
-    }
-
-    // Where the file system cannot rename without replacing, a new name and
-    // then the erase of the old one do the same: a link fails on an existing
-    // name. Where links are refused too, the delete is, with nothing changed.
-    int RenameByLink(const std::string& from, const std::string& to, int rename_error,
-                     bool& erased_other) {
-        FileStatus before;
-        Check(files_.Status(file_.get(), before), "fstat");
-        const int link_error = files_.LinkAt(file_.get(), dir_fd_, to);
-        if (link_error == EEXIST || IsOutOfRoom(link_error)) {
-            return link_error;
-        }
-        if (link_error != 0) {
-            FileError refused =
-                FileErrorFromFact(FailureFact::kNoSafeRename, error_code::kAccessDenied, "linkat");
-            refused.set_system_error(rename_error);
-            throw refused;
-        }
-        Check(files_.UnlinkAt(dir_fd_, from), "unlinkat");
-        erased_other = !OurNameWasErased(before.links + 1);
-        return 0;
-    }
-
-    // After an erase by name the file must have one name less: otherwise the
-    // name held another program's file, which is gone now.
-    bool OurNameWasErased(std::uint64_t links_before) {
-        FileStatus after;
-        Check(files_.Status(file_.get(), after), "fstat");
-        return after.links + 1 == links_before;
     }
 
     void SyncRenamesBeforeALongPass(const FileAt& at) {
@@ -595,11 +619,8 @@ class Deletion {
     // file is untouched, and under its own name the user finds it as it was.
     void GiveTheNameBackIfNothingWasWritten(FileAt& at, const FileError& error) {
         const bool renamed = at.place == FilePlace::kFirstName || at.place == FilePlace::kLastName;
-        bool ignored = false;
-        if (!at.wrote_any && renamed && IsOutOfRoom(error.system_error()) &&
-            RenameOnce(at.name, own_name_, ignored) == 0) {
-            at.name = own_name_;
-            at.place = FilePlace::kOwnName;
+        if (!at.wrote_any && renamed && IsOutOfRoom(error.system_error())) {
+            renames_.GiveOwnNameBack(at);
         }
     }
 
@@ -667,13 +688,13 @@ class Deletion {
     void Erase(FileAt& at) {
         FileStatus before;
         Check(files_.Status(file_.get(), before), "fstat");
-        if (!NameHolds(kLastName, examined_)) {
+        if (!renames_.NameHolds(kLastName, examined_)) {
             at.place = FilePlace::kMoved;
             throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         at.place = FilePlace::kErased;
-        if (!OurNameWasErased(before.links)) {
+        if (!renames_.OurNameWasErased(before.links)) {
             at.place = FilePlace::kMoved;
             throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
         }
@@ -697,7 +718,7 @@ class Deletion {
         UniqueFd again(files_);
         Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
         Close(again, "close");
-        if (!NameHolds(kLastName, created)) {
+        if (!renames_.NameHolds(kLastName, created)) {
             throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
@@ -755,9 +776,8 @@ class Deletion {
     }
 
     FileState StateNow(const FileAt& at, const FileError& error) {
-        const Overwritten written = at.written == Overwritten::kNothing && at.wrote_any
-                                        ? Overwritten::kPartly
-                                        : at.written;
+        const Overwritten written =
+            at.written == Overwritten::kNothing && at.wrote_any ? Overwritten::kPartly : at.written;
         FilePlace place = at.place;
         if (place == FilePlace::kMoved && written == Overwritten::kCut) {
             FileStatus now;
@@ -773,7 +793,7 @@ class Deletion {
         }
         const unsigned owner = S_IRUSR | S_IWUSR;
         return (error.mode_after() & ~error.mode_before() & owner) != 0 ? ModeLeft::kWidened
-                                                                         : ModeLeft::kChanged;
+                                                                        : ModeLeft::kChanged;
     }
 
     FileServices& files_;
@@ -789,6 +809,7 @@ class Deletion {
     // Set by the look and the open, and only read from then on.
     UniqueFd file_;
     FileStatus examined_;
+    Renames renames_;
 };
 
 FileError InvalidName() {

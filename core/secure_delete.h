@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "core/delete_refusals.h"
-#include "core/file_state.h"
 #include "core/file_services.h"
+#include "core/file_state.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
