@@ -187,10 +187,14 @@ constexpr int kPassesAfterAChange = 4;
 struct FileAt {
     FilePlace place = FilePlace::kOwnName;
     Overwritten written = Overwritten::kNothing;
-    bool wrote_any = false;  // some byte of a pass is written, of one not finished too
-    std::string name;        // the name it has, while place is one of the names
-    FailureFact taken_away = FailureFact::kNameTakenOver;  // how, with kMoved
-    bool mode_widened = false;                             // to be set back should the delete fail
+    // Some byte of a pass is written, of one not finished too.
+    bool wrote_any = false;
+    // The name it has, while place is one of the names.
+    std::string name;
+    // How it was taken away, with kMoved.
+    FailureFact taken_away = FailureFact::kNameTakenOver;
+    // Widened to open the file: set back should the delete fail.
+    bool mode_widened = false;
 };
 
 FileError KeptGrowing() {
@@ -602,6 +606,7 @@ class Deletion {
         try {
             after = PassFrom(at, resume_ != nullptr ? resume_->flushed : 0, pattern);
         } catch (const FileError& error) {
+            // Passed on as it came; only the file's name may change.
             GiveTheNameBackIfNothingWasWritten(at, error);
             throw;
         }
