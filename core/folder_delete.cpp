@@ -360,8 +360,8 @@ class FolderDeletion {
     [[noreturn]] void Fail(std::size_t node, FileError error, FileState state,
                            const std::string& now_named = {}) {
         error.set_state(state);
-        error.set_name_now(now_named.empty() ? plan_.nodes[node].name : now_named);
-        const std::string named = error.name_now();
+        const std::string named = now_named.empty() ? plan_.nodes[node].name : now_named;
+        error.set_name_now(named);
         Record(node, std::move(error), named);
         throw Halt{};
     }
