@@ -49,8 +49,8 @@ struct FolderOutcome {
     std::size_t folders_left = 0;
     std::size_t others_left = 0;
     // Set when an entry failed: its path as it was counted, what it is, the
-    // path it has now (a throwaway name once renamed), and the failure with
-    // the state it left a file in.
+    // path it has now (a throwaway name once renamed; empty where no name is
+    // known to lead to it), and the failure with the state it left a file in.
     std::optional<FileError> failure;
     std::string failed_path;
     NodeKind failed_kind = NodeKind::kFile;

@@ -159,7 +159,7 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
             text += "\n" + details;
         }
     }
-    if (outcome.failed_now_at != outcome.failed_path) {
+    if (!outcome.failed_now_at.empty() && outcome.failed_now_at != outcome.failed_path) {
         text += "\n" + Utf8(FolderText::tr("It is now at ")) + Quoted(outcome.failed_now_at) + ".";
     }
     return text + "\n" + DestroyedAndLeft(outcome, plan, others);
