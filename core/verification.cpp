@@ -827,8 +827,8 @@ Verification SecureDeleteVerified(const std::filesystem::path& path, const Verif
                                   const ProgressCallback& progress) {
     OverwriteVerifier verifier(options);
     // Kept in the journal of deletes under way, as the worker's deletes are.
-    const DeleteJournal journal;
-    JournalRecorder recorder(journal);
+    const DeleteJournal journal(DefaultJournalDirectory());
+    JournalRecorder recorder(journal, PosixFileServices());
     SecureDelete(path, progress, &verifier, &recorder);
     return verifier.result();
 }

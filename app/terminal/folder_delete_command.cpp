@@ -26,6 +26,7 @@
 #include "app/desktop_notification.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
+#include "app/run_services.h"
 #include "app/terminal/command_line.h"
 #include "app/terminal/stop_signals.h"
 #include "app/terminal/terminal_progress.h"
@@ -188,7 +189,7 @@ void DryRun(const std::vector<Item>& items, const TreeFindings& findings,
 bool SelectTrash(const std::string& trash, unsigned days, Console& console,
                  std::vector<TrashPart>& parts, TrashAges& ages) {
     const TrashSelection selection =
-        SelectTrashOlderThan(trash, std::time(nullptr), days, PosixFileServices());
+        SelectTrashOlderThan(trash, std::time(nullptr), days, UserRunServices().files());
     if (selection.read_error) {
         console.err << "tarnex: " << Quoted(selection.read_path) << ": "
                     << Bytes(FailureMessage(*selection.read_error)) << '\n';
@@ -235,9 +236,12 @@ bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector
             continue;
         }
         for (const TrashPart& part : parts) {
-            Item item{part.path,       PlanFolderDelete(part.path, part.options),
-                      false,           true,
-                      part.options,    std::nullopt,
+            Item item{part.path,
+                      PlanFolderDelete(part.path, part.options, UserRunServices().files()),
+                      false,
+                      true,
+                      part.options,
+                      std::nullopt,
                       part.holds_items};
             if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
                 item.plan.read_error->code() == error_code::kFileNotFound &&
@@ -813,7 +817,9 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
     for (const std::string& path : request.paths) {
         PlanOptions options;
         options.home = console.home;
-        Item item{path, PlanFolderDelete(path, options), false, false, options, std::nullopt};
+        Item item{path,    PlanFolderDelete(path, options, UserRunServices().files()),
+                  false,   false,
+                  options, std::nullopt};
         std::uint64_t size = 0;
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;

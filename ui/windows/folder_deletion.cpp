@@ -10,6 +10,7 @@
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
 #include "app/interrupted_deletes.h"
+#include "app/run_services.h"
 #include "app/texts/folder_text.h"
 #include "app/texts/resume_text.h"
 #include "app/texts/verdict_text.h"
@@ -66,7 +67,7 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
     std::optional<JournalRecord> left;
     if (tally.item > 0) {
         for (JournalRecord& record :
-             InterruptedIn(DeleteJournal(), SplitPath(tally.item_path).directory)) {
+             InterruptedIn(UserRunServices(), SplitPath(tally.item_path).directory)) {
             if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
                 left = std::move(record);
             }
@@ -242,7 +243,7 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
     folder.options.home = HomeDirectory();
     TreeFindings findings;
     RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
-        folder.plan = PlanFolderDelete(path, folder.options);
+        folder.plan = PlanFolderDelete(path, folder.options, UserRunServices().files());
         if (!folder.plan.refused()) {
             findings = CheckTreeStorage({&folder.plan}, check_storage);
         }
@@ -278,8 +279,10 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         for (const std::string& directory :
              TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
             for (const TrashPart& part : TrashParts(directory, home)) {
-                CountedFolder folder{part.path, part.options,
-                                     PlanFolderDelete(part.path, part.options), part.holds_items};
+                CountedFolder folder{
+                    part.path, part.options,
+                    PlanFolderDelete(part.path, part.options, UserRunServices().files()),
+                    part.holds_items};
                 const FolderPlan& plan = folder.plan;
                 // A part the desktop has not made yet holds nothing to destroy.
                 if (plan.refusal == FolderRefusal::kUnreadable && plan.read_error &&
