@@ -164,7 +164,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
         // The delete meets the same problem and reports it.
     }
     facts.started_ms = NowMs();
-    OverwriteVerifier verifier(verify);
+    OverwriteVerifier verifier(services.files(), verify);
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
     JournalRecorder recorder(services.journal(), services.files());

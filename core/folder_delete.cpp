@@ -296,7 +296,7 @@ class FolderDeletion {
         };
         std::optional<OverwriteVerifier> verifier;
         if (verify_ != nullptr) {
-            verifier.emplace(verify_->options);
+            verifier.emplace(files_, verify_->options);
         }
         auto tell_verdict = [&] {
             if (verifier) {
