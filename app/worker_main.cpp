@@ -170,7 +170,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     JournalRecorder recorder(services.journal(), services.files());
     DeleteDone done;
     try {
-        done = SecureDelete(path, progress, &verifier, &recorder, confirmed);
+        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();

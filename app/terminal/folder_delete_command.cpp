@@ -572,7 +572,7 @@ void RemoveOldReports(const std::string& directory, std::time_t now, Console& co
     }
     for (const std::string& path : old) {
         try {
-            SecureDelete(path);
+            SecureDelete(UserRunServices(), path);
         } catch (const FileError& failure) {
             console.err << "tarnex: " << Quoted(path) << ": " << Bytes(FailureMessage(failure))
                         << '\n';

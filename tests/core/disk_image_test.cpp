@@ -54,7 +54,8 @@ struct FileSystem {
 
 std::string DeleteAndReport(const fs::path& path) {
     try {
-        SecureDelete(path);
+        FillGenerator generator;
+        SecureDelete(path, generator, PosixFileServices());
         return "";
     } catch (const FileError& e) {
         return e.what();
@@ -255,7 +256,8 @@ TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
     FileState state = FileState::kUnknown;
     std::string failure;
     try {
-        SecureDelete(secret);
+        FillGenerator generator;
+        SecureDelete(secret, generator, PosixFileServices());
     } catch (const FileError& e) {
         failure = e.what();
         state = e.state();
@@ -449,9 +451,10 @@ class KilledMidPass {
             ::close(resume[1]);
             JournalRecorder recorder(journal, PosixFileServices());
             int reports = 0;
+            FillGenerator generator;
             try {
                 SecureDelete(
-                    file,
+                    file, generator, PosixFileServices(),
                     [&](std::uint64_t done, std::uint64_t total) {
                         if (done > 0 && done < total && ++reports == 2) {
                             char byte = 'p';
