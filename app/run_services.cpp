@@ -33,6 +33,20 @@ FolderOutcome DeleteFolder(RunServices& services, const FolderPlan& plan,
     return outcome;
 }
 
+FreeSpaceOutcome FillFreeSpace(RunServices& services, const std::filesystem::path& directory,
+                               const FreeSpaceFillOptions& options) {
+    // The fill takes one block, and may last hours: it gets the generator as
+    // it stands, and the run's moves on by that block, so that the deletes
+    // meanwhile need not wait for the fill.
+    FillGenerator own(0);
+    services.WithGenerator([&](FillGenerator& generator) {
+        own = generator;
+        FillBlock taken;
+        generator.Fill(taken);
+    });
+    return FillFreeSpace(directory, services.files(), own, services.journal().directory(), options);
+}
+
 FinishOutcome FinishInterruptedDelete(RunServices& services, const std::string& id,
                                       const ProgressCallback& progress) {
     FinishOutcome outcome = FinishOutcome::kGone;

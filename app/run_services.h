@@ -14,6 +14,7 @@
 #include "core/delete_journal.h"
 #include "core/file_services.h"
 #include "core/folder_delete.h"
+#include "core/free_space_fill.h"
 #include "core/secure_delete.h"
 
 namespace tarnex {
@@ -56,6 +57,11 @@ DeleteDone SecureDelete(RunServices& services, const std::filesystem::path& path
 FolderOutcome DeleteFolder(RunServices& services, const FolderPlan& plan,
                            const FolderProgressCallback& progress = {},
                            const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
+
+// FillFreeSpace with the run's file services, the next block of its
+// generator, and the settings it changes recorded in the run's journal.
+FreeSpaceOutcome FillFreeSpace(RunServices& services, const std::filesystem::path& directory,
+                               const FreeSpaceFillOptions& options = {});
 
 // FinishInterruptedDelete of a record of the run's journal, with its
 // generator and file services.

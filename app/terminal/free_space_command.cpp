@@ -162,7 +162,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
     }
     FreeSpaceOutcome& outcome = report.outcome;
     try {
-        outcome = FillFreeSpace(directory, options);
+        outcome = FillFreeSpace(UserRunServices(), directory, options);
     } catch (const FileError& error) {
         if (streams.err_is_terminal) {
             streams.err << '\n';
