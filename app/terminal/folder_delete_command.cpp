@@ -823,7 +823,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         std::uint64_t size = 0;
         if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
             item.single_file = true;
-            item.look = LookedAtFiles({path}, 0).front().confirmed;
+            item.look = LookedAtFiles(UserRunServices().files(), {path}, 0).front().confirmed;
             item.plan = FolderPlan{};
             item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, 0, {}});
             item.plan.files = 1;
@@ -1006,7 +1006,7 @@ int RunFolderDeleteCommandLine(const CommandLine& command_line) {
         std::cin, std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(), MountPoints(),
         {},       {},        {},        {}};
     if (request.scheduled) {
-        const std::filesystem::path state = DefaultJournalDirectory();
+        const std::filesystem::path state = UserRunServices().journal().directory();
         if (state.empty()) {
             std::cerr << "tarnex: "
                       << Bytes(FolderDeleteCommand::tr(

@@ -478,7 +478,7 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         for (const std::string& path : paths) {
             Write(path, std::string(2000, 'o'));
         }
-        const std::vector<DeleteJob> jobs = LookedAtFiles(paths, hold);
+        const std::vector<DeleteJob> jobs = LookedAtFiles(PosixFileServices(), paths, hold);
         ASSERT_TRUE(jobs[1].confirmed);
         EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
         EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);

@@ -595,7 +595,7 @@ void MainWindow::RunDeleteCommand() {
             // The files as they are when the question is asked: a save over
             // a name while it waits puts another file there, which the worker
             // then refuses to delete.
-            looked = LookedAtFiles(paths);
+            looked = LookedAtFiles(run_.files(), paths);
             found = services_.check_storage(paths);
             return DeleteConfirmation(
                 paths, WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
