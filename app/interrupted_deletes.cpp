@@ -46,10 +46,9 @@ FileState LeftoverState(FileState state, const std::string& name, bool all_flush
     }
 }
 
-DeleteFunction FinishingFunction(RunServices& services, const std::string& id,
-                                 bool all_flushed) {
+DeleteFunction FinishingFunction(RunServices& services, const std::string& id, bool all_flushed) {
     return [&services, id, all_flushed](const std::filesystem::path& path,
-                                       const ProgressCallback& progress, EntryFacts&) {
+                                        const ProgressCallback& progress, EntryFacts&) {
         FinishOutcome outcome = FinishOutcome::kGone;
         try {
             outcome = FinishInterruptedDelete(services, id, progress);

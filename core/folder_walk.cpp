@@ -240,7 +240,6 @@ FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
     return plan;
 }
 
-
 std::string HomeDirectory() {
     const char* home = std::getenv("HOME");
     return home == nullptr ? std::string() : std::string(home);

@@ -7,13 +7,13 @@
 
 #include "app/delete_report.h"
 #include "app/report_check.h"
+#include "app/run_services.h"
 #include "app/terminal/check_command.h"
 #include "app/terminal/delete_command.h"
 #include "app/terminal/folder_delete_command.h"
 #include "app/terminal/free_space_command.h"
 #include "app/terminal/resume_command.h"
 #include "app/texts/translations.h"
-#include "app/run_services.h"
 
 namespace tarnex {
 namespace {
