@@ -44,7 +44,8 @@ class RunServices {
 };
 
 // The services of this process: the POSIX file services, one generator,
-// and the journal in $XDG_STATE_HOME/tarnex (read once, at the first call).
+// and the journal in the user's state directory (DefaultJournalDirectory,
+// looked up once, at the first call).
 RunServices& UserRunServices();
 
 // SecureDelete with the run's generator and file services.
