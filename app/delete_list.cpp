@@ -143,14 +143,15 @@ std::size_t FilesToHold() {
     return std::min<std::size_t>(256, static_cast<std::size_t>(limit.rlim_cur / 4));
 }
 
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths) {
-    return LookedAtFiles(paths, FilesToHold());
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths) {
+    return LookedAtFiles(files, paths, FilesToHold());
 }
 
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold) {
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
+                                     std::size_t hold) {
     std::vector<DeleteJob> jobs;
     jobs.reserve(paths.size());
-    ConfirmationLooks looks(PosixFileServices());
+    ConfirmationLooks looks(files);
     for (const std::string& path : paths) {
         DeleteJob job{path, std::nullopt, std::nullopt, nullptr};
         FileStatus look;

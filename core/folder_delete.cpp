@@ -296,7 +296,7 @@ class FolderDeletion {
         };
         std::optional<OverwriteVerifier> verifier;
         if (verify_ != nullptr) {
-            verifier.emplace(verify_->options);
+            verifier.emplace(files_, verify_->options);
         }
         auto tell_verdict = [&] {
             if (verifier) {
@@ -398,18 +398,15 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, Fil
     return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
 
-FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
+FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
+                           const DeleteJournal& journal, const FolderProgressCallback& progress,
                            const StopRequested& stop, const FolderVerify* verify) {
-    // As the worker does, each long file is kept in the journal of deletes
-    // under way until it is erased.
-    const DeleteJournal journal;
-    auto delete_file = [&journal](int dir_fd, const std::string& name,
-                                  const DeleteAtOptions& options, const ProgressCallback& step,
-                                  PassObserver* observer) {
-        JournalRecorder recorder(journal);
-        SecureDeleteAt(dir_fd, name, step, observer, &recorder, options);
+    auto delete_file = [&](int dir_fd, const std::string& name, const DeleteAtOptions& options,
+                           const ProgressCallback& step, PassObserver* observer) {
+        JournalRecorder recorder(journal, files);
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer, &recorder, options);
     };
-    return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
+    return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
 
 }  // namespace tarnex

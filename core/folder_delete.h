@@ -57,14 +57,19 @@ struct FolderOutcome {
     std::string failed_now_at;
 };
 
+class DeleteJournal;
+
 // Runs the plan, which must not be refused. Nothing outside the plan's
 // folder is changed: each directory is checked to be the one counted before
 // anything in it is touched, and nothing is ever reached through a link.
 FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
                            const FolderProgressCallback& progress = {},
                            const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
-// The same with the process's generator and the real file services.
-FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress = {},
+// The same with each long file kept in `journal` until it is erased, as a
+// single file's delete is.
+FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
+                           const DeleteJournal& journal,
+                           const FolderProgressCallback& progress = {},
                            const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
 
 }  // namespace tarnex

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -898,10 +897,6 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, 
     return ConfirmationLooks(files).Look(path, status, held);
 }
 
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) {
-    return LookBeforeConfirming(path, status, PosixFileServices());
-}
-
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress,
                         PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
@@ -919,47 +914,6 @@ DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& genera
     return Deletion(files, dir.get(), target.name, generator, progress, observer, hook, nullptr, {},
                     confirmed)
         .Run(target.trailing_slash);
-}
-
-// One generator for the whole process; the lock keeps its sequence intact
-// should two deletes ever run on different threads.
-void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
-    static std::mutex mutex;
-    static FillGenerator generator;
-    const std::lock_guard lock(mutex);
-    run(generator);
-}
-
-DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
-    DeleteDone done;
-    WithProcessGenerator([&](FillGenerator& generator) {
-        done =
-            SecureDelete(path, generator, PosixFileServices(), progress, observer, hook, confirmed);
-    });
-    return done;
-}
-
-DeleteDone SecureDelete(const std::filesystem::path& path) {
-    return SecureDelete(path, ProgressCallback{});
-}
-
-DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                          PassObserver* observer, DeleteHook* hook,
-                          const DeleteAtOptions& options) {
-    DeleteDone done;
-    WithProcessGenerator([&](FillGenerator& generator) {
-        done = SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer,
-                              hook, options);
-    });
-    return done;
-}
-
-void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
-                    const ProgressCallback& progress, DeleteHook* hook) {
-    WithProcessGenerator([&](FillGenerator& generator) {
-        FinishDeleteAt(dir_fd, name, from, generator, PosixFileServices(), progress, hook);
-    });
 }
 
 }  // namespace tarnex

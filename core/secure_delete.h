@@ -222,7 +222,6 @@ struct DeleteDone {
 // followed). Returns 0 or the errno value; EINVAL where the path names no
 // entry. With `held`, the entry is also held open (O_PATH) from the look on,
 // and `status` is that descriptor's.
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status);
 int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
                          UniqueFd* held = nullptr);
 
@@ -246,10 +245,6 @@ struct ConfirmedFile {
     int held_fd = -1;
 };
 
-// Runs `run` with the one generator of the process, which every delete of
-// the process uses.
-void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
-
 // Opens the file at `path` for writing, renames it twice to throwaway names in
 // its own directory, overwrites every byte of its data, flushes it to the
 // device, cuts it to zero and erases it, then creates and erases one more
@@ -269,12 +264,7 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
 // that descriptor instead, whatever the name holds now: a file saved over
 // the name meanwhile is left as it is, the one confirmed is destroyed all
 // the same, and the delete fails saying the name was saved over.
-// Uses one generator for the whole process, starting at state 0.
-DeleteDone SecureDelete(const std::filesystem::path& path);
-DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                        PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                        const ConfirmedFile* confirmed = nullptr);
-// The same with the generator and the file services given, for tests.
+// The pattern comes from `generator`, every call through `files`.
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress = {},
                         PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
@@ -297,9 +287,6 @@ struct DeleteAtOptions {
 // stays open and is the directory the throwaway names are made in. `name` is
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
-DeleteDone SecureDeleteAt(int dir_fd, const std::string& name,
-                          const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
-                          DeleteHook* hook = nullptr, const DeleteAtOptions& options = {});
 DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                           FileServices& files, const ProgressCallback& progress = {},
                           PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
@@ -319,8 +306,6 @@ struct ResumePoint {
 // the directory open on `dir_fd`: the pass from `from.flushed` on, and every
 // step after it. An entry that is not the file of `from` fails as taken over,
 // with nothing changed.
-void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
-                    const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
                     FillGenerator& generator, FileServices& files,
                     const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);

@@ -25,6 +25,7 @@
 #include "app/folder_plan.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
+#include "app/run_services.h"
 #include "app/terminal/command_line.h"
 #include "app/terminal/scheduled_reports.h"
 #include "app/terminal/stop_signals.h"
@@ -741,7 +742,7 @@ int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
         return kRefused;
     }
     run.plan = PlanFolderDeletes(PlanRequestOf(request, console), CheckStorageOfFiles,
-                                 PosixFileServices());
+                                 UserRunServices().files());
     if (const std::optional<int> code = EndOfPlan(run)) {
         return *code;
     }
@@ -795,7 +796,7 @@ int RunFolderDeleteCommandLine(const CommandLine& command_line) {
         std::cin, std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(), MountPoints(),
         {},       {},        {},        {}};
     if (request.scheduled) {
-        const std::filesystem::path state = DefaultJournalDirectory();
+        const std::filesystem::path state = UserRunServices().journal().directory();
         if (state.empty()) {
             std::cerr << "tarnex: "
                       << Bytes(FolderDeleteCommand::tr(

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_services.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/folder_text.h"
 #include "core/path.h"
@@ -69,7 +70,7 @@ void RemoveOldReports(const std::string& directory, std::time_t now, std::ostrea
     }
     for (const std::string& path : old) {
         try {
-            SecureDelete(path);
+            SecureDelete(UserRunServices(), path);
         } catch (const FileError& failure) {
             err << "tarnex: " << Quoted(path) << ": " << Bytes(FailureMessage(failure)) << '\n';
         }

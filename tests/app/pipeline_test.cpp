@@ -478,7 +478,7 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         for (const std::string& path : paths) {
             Write(path, std::string(2000, 'o'));
         }
-        const std::vector<DeleteJob> jobs = LookedAtFiles(paths, hold);
+        const std::vector<DeleteJob> jobs = LookedAtFiles(PosixFileServices(), paths, hold);
         ASSERT_TRUE(jobs[1].confirmed);
         EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
         EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
@@ -520,7 +520,7 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
     fs::create_directories(tree + "/sub");
     Write(tree + "/a", std::string(3000, 'a'));
     Write(tree + "/sub/b\nc", "bb");
-    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{}, PosixFileServices());
     ASSERT_FALSE(plan.refused());
     FolderJob counted = JobOfPlan(plan, PlanOptions{});
     const std::string line = FolderRequest(tree, counted);
@@ -578,7 +578,7 @@ TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
     const std::string tree = dir / "tree";
     fs::create_directories(tree + "/locked");
     Write(tree + "/locked/f", "ff");
-    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{}, PosixFileServices());
     ASSERT_FALSE(plan.refused());
     if (std::system(("chattr +a '" + tree + "/locked' 2>/dev/null").c_str()) != 0) {
         GTEST_SKIP() << "chattr +a is not supported here";
@@ -810,11 +810,11 @@ TEST(WorkerProcessTest, StopRequestsReachTheWorker) {
         }
         // The worker's journal keeps the file a stop at once left, and
         // nothing of a file it finished; finishing the one leaves no "~".
-        const DeleteJournal journal;
-        const std::vector<JournalRecord> records = InterruptedIn(journal, dir / ".");
+        RunServices& services = UserRunServices();
+        const std::vector<JournalRecord> records = InterruptedIn(services, dir / ".");
         ASSERT_EQ(records.size(), at_once ? 1u : 0u);
         if (at_once) {
-            EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
+            EXPECT_EQ(FinishInterruptedDelete(services, records[0].id), FinishOutcome::kFinished);
             EXPECT_FALSE(fs::exists(dir / "~"));
         }
     }

@@ -1149,16 +1149,5 @@ TEST_F(SecureDeleteTest, ASetGroupIdBitTheSystemDroppedIsSaidAfterAFailure) {
     fs::remove_all(own);
 }
 
-TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {
-    // The process-wide generator: this binary deletes nothing else through it.
-    const ScratchDir scratch("global");
-    const fs::path& dir = scratch.path();
-    WriteFile(dir / "a", "a");
-    WriteFile(dir / "b", "b");
-    SecureDelete(dir / "a");
-    SecureDelete(dir / "b", [](std::uint64_t, std::uint64_t) {});
-    EXPECT_TRUE(fs::is_empty(dir));
-}
-
 }  // namespace
 }  // namespace tarnex

@@ -17,6 +17,7 @@
 
 #include "app/directory_reader.h"
 #include "app/report_check.h"
+#include "app/run_services.h"
 #include "core/secure_delete.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/widgets/directory_list_box.h"
@@ -590,7 +591,7 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
         MainWindow::Services services;
         services.delete_verified = [&](const std::filesystem::path& path,
                                        const ProgressCallback& progress) {
-            SecureDelete(path, progress);
+            SecureDelete(UserRunServices(), path, progress);
             FileVerdict verdict{path.native(), {}, c.findings};
             verdict.verification.verdict = c.verdict;
             verdict.verification.reason = VerifyReason::kExtentsMoved;
@@ -660,7 +661,7 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
         if (path.filename() == "fails.txt") {
             throw FileError(error_code::kAccessDenied, "File access denied", "open");
         }
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
         FileVerdict verdict{path.native(), {}, {}};
         verdict.verification.verdict = Verdict::kVerifiedOnDevice;
         verdict.verification.bytes_checked = 6 << 20;
@@ -714,7 +715,7 @@ TEST_F(MainWindowTest, AFileEmptiedByItsOtherNameIsDeletedWithoutAVerdict) {
     services.delete_verified = [](const std::filesystem::path& path,
                                   const ProgressCallback& progress) {
         const std::uint64_t size = std::filesystem::file_size(path);
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
         FileVerdict verdict{path.native(), {}, {}};
         verdict.verification.verdict = Verdict::kReadBack;
         verdict.verification.method = VerifyMethod::kFile;
@@ -743,7 +744,7 @@ TEST_F(MainWindowTest, TheOutcomeOfARunSavesItsCertificateBesideItsReport) {
     MainWindow::Services services;
     services.delete_verified = [](const std::filesystem::path& path,
                                   const ProgressCallback& progress) {
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
         FileVerdict verdict{path.native(), {}, {FindingKind::kJournal}};
         verdict.verification.verdict = Verdict::kVerifiedOnDevice;
         verdict.verification.method = VerifyMethod::kDevice;

@@ -11,6 +11,7 @@
 #include "app/delete_tally.h"
 #include "app/folder_plan.h"
 #include "app/interrupted_deletes.h"
+#include "app/run_services.h"
 #include "app/texts/folder_text.h"
 #include "app/texts/resume_text.h"
 #include "app/texts/verdict_text.h"
@@ -55,8 +56,8 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
                                                   "of %1.")
                                    .arg(folder));
     std::optional<JournalRecord> left =
-        tally.item > 0 ? LeftByCutRun(DeleteJournal(DefaultJournalDirectory()),
-                                      SplitPath(tally.item_path).directory, tally.entry_bytes)
+        tally.item > 0 ? LeftByCutRun(UserRunServices(), SplitPath(tally.item_path).directory,
+                                      tally.entry_bytes)
                        : std::nullopt;
     const QLocale locale;
     if (left) {
@@ -253,7 +254,7 @@ bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
         FolderPlanRequest request;
         request.paths = {path};
         request.home = HomeDirectory();
-        planned = PlanFolderDeletes(request, check_storage, PosixFileServices());
+        planned = PlanFolderDeletes(request, check_storage, UserRunServices().files());
     });
     if (TellRefusal(planned, ask_user)) {
         return false;
@@ -277,7 +278,7 @@ bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
         request.home_trash = trash.home_trash;
         request.mount_points = trash.mount_points;
         request.uid = ::getuid();
-        planned = PlanFolderDeletes(request, check_storage, PosixFileServices());
+        planned = PlanFolderDeletes(request, check_storage, UserRunServices().files());
     });
     if (TellRefusal(planned, ask_user)) {
         return false;

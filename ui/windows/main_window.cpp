@@ -356,7 +356,7 @@ void MainWindow::OfferInterruptedDeletes() {
         watch_->Hold(false);
     });
     Guarded([this] {
-        for (const JournalRecord& record : InterruptedIn(journal_, ui.directoryList->Directory())) {
+        for (const JournalRecord& record : InterruptedIn(run_, ui.directoryList->Directory())) {
             if (!offered_.insert(record.id).second) {
                 continue;
             }
@@ -368,7 +368,7 @@ void MainWindow::OfferInterruptedDeletes() {
                                    kYesButton | kNoButton) == kAnswerYes) {
                 RunConfirmedDelete(
                     {JoinPath(record.directory, record.name)}, services_.ask_user,
-                    FinishingFunction(journal_, record.id, record.flushed >= record.size));
+                    FinishingFunction(run_, record.id, record.flushed >= record.size));
             }
         }
     });
@@ -595,7 +595,7 @@ void MainWindow::RunDeleteCommand() {
             // The files as they are when the question is asked: a save over
             // a name while it waits puts another file there, which the worker
             // then refuses to delete.
-            looked = LookedAtFiles(paths);
+            looked = LookedAtFiles(run_.files(), paths);
             found = services_.check_storage(paths);
             return DeleteConfirmation(
                 paths, WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
@@ -843,7 +843,7 @@ void MainWindow::FinishChosenFile(FolderRunOutcome& outcome, const MessageFuncti
     ShowFolderOutcome(outcome);
     outcome.summary.clear();
     RunConfirmedDelete({JoinPath(record.directory, record.name)}, ask,
-                       FinishingFunction(journal_, record.id, record.flushed >= record.size));
+                       FinishingFunction(run_, record.id, record.flushed >= record.size));
 }
 
 bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
@@ -858,7 +858,7 @@ bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
     }
     const std::string& path = paths[cut->entry];
     std::optional<JournalRecord> left;
-    for (JournalRecord& record : InterruptedIn(journal_, ParentOf(path))) {
+    for (JournalRecord& record : InterruptedIn(run_, ParentOf(path))) {
         // Of several, the one of this file's size; a record nobody holds is
         // one whose run has ended, this one among them.
         if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
@@ -892,7 +892,7 @@ bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
     if (ask(text + QLatin1Char('\n') + tr("Finish it now?"), MessageKind::kWarning,
             kYesButton | kNoButton) == kAnswerYes) {
         RunConfirmedDelete({JoinPath(left->directory, left->name)}, ask,
-                           FinishingFunction(journal_, left->id, left->flushed >= left->size));
+                           FinishingFunction(run_, left->id, left->flushed >= left->size));
     }
     return true;
 }
@@ -1109,7 +1109,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         // Once the window is up, so that the question has a window to go with.
         QTimer::singleShot(0, this, [this] {
             Guarded([this] {
-                const QStringList put_back = RestoreChangedSettingsLines(journal_);
+                const QStringList put_back = RestoreChangedSettingsLines(run_.journal());
                 if (!put_back.isEmpty()) {
                     services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
                                        kOkButton);

@@ -17,9 +17,9 @@
 #include "app/delete_tally.h"
 #include "app/directory_reader.h"
 #include "app/directory_watch.h"
+#include "app/run_services.h"
 #include "app/texts/delete_texts.h"
 #include "app/texts/verdict_text.h"
-#include "core/delete_journal.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "ui/clock/clock_format.h"
@@ -211,7 +211,8 @@ class MainWindow : public QWidget {
     // The last run's report, chained as the terminal's; empty when the
     // outcome shown is not of a run of files.
     std::string last_report_;
-    DeleteJournal journal_;
+    // The journal and file services of every run the window starts.
+    RunServices& run_ = UserRunServices();
     std::set<std::string> offered_;  // journal records asked about already
     bool offering_ = false;
 };
