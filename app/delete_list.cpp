@@ -58,6 +58,7 @@ void SetFailure(DeleteEvent& event, const FileError& error) {
     event.mode_before = error.mode_before();
     event.mode_after = error.mode_after();
     event.refusal = error.refusal();
+    event.name_now = error.name_now();
 }
 
 FileError FailureOf(const DeleteEvent& event) {
@@ -69,6 +70,7 @@ FileError FailureOf(const DeleteEvent& event) {
     if (event.refusal) {
         error.set_refusal(*event.refusal);
     }
+    error.set_name_now(event.name_now);
     return error;
 }
 

@@ -80,6 +80,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         failed.fact = FailureFact::kNotAName;
         failed.file_type = 0140000;
         failed.state = FileState::kNamedLastPartlyOverwritten;
+        failed.name_now = bytes;
         const std::string line = EncodeEvent(failed);
         EXPECT_EQ(line.find('\n'), std::string::npos);
         const std::optional<DeleteEvent> back = DecodeEvent(line);
@@ -95,6 +96,8 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_EQ(back->fact, FailureFact::kNotAName);
         EXPECT_EQ(back->file_type, 0140000u);
         EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
+        EXPECT_EQ(back->name_now, bytes);
+        EXPECT_EQ(FailureOf(*back).name_now(), bytes);
     }
     DeleteEvent deleted;
     deleted.kind = Kind::kFinished;
@@ -158,34 +161,34 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
 
     EXPECT_TRUE(
         DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 "
-                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0"));
+                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -"));
     for (const char* line :
          {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
           // A verification read in a mode there is none of.
           "finished 0 1 0 0 - - 0 0 0 0 1 0 0 0 0 0 0 3 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - "
           "2:YQ== 0 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
