@@ -688,6 +688,10 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
     EXPECT_TRUE(outcomes[0].contains(
         QString::fromStdString(name + ": verified on the device (6% sampled)")))
         << outcomes[0].toStdString();
+    // A window's shortcut fires only in the active window, which a busy
+    // machine makes so a moment after the click.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(outcomes.size(), 2u);
 
