@@ -29,6 +29,7 @@
 #include "app/terminal/command_line.h"
 #include "app/terminal/scheduled_reports.h"
 #include "app/terminal/stop_signals.h"
+#include "app/terminal/terminal_output.h"
 #include "app/terminal/terminal_progress.h"
 #include "app/terminal/tree_journal_pass.h"
 #include "app/texts/delete_texts.h"
@@ -52,14 +53,6 @@ constexpr int kRefused = 2;
 class FolderDeleteCommand {
     Q_DECLARE_TR_FUNCTIONS(FolderDeleteCommand)
 };
-
-std::string Bytes(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-std::string Quoted(const std::string& path) {
-    return "'" + ShownPath(path) + "'";
-}
 
 bool IsDirectory(const std::string& path) {
     struct stat st {};

@@ -21,6 +21,7 @@
 #include "app/run_services.h"
 #include "app/terminal/command_line.h"
 #include "app/terminal/stop_signals.h"
+#include "app/terminal/terminal_output.h"
 #include "app/texts/argument_text.h"
 #include "app/texts/free_space_text.h"
 #include "app/texts/journal_text.h"
@@ -35,10 +36,6 @@ namespace {
 class FreeSpaceWipe {
     Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
 };
-
-std::string Bytes(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 void PrintLines(std::ostream& stream, const QStringList& lines) {
     for (const QString& line : lines) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/run_services.h"
+#include "app/terminal/terminal_output.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/folder_text.h"
 #include "core/path.h"
@@ -20,14 +21,6 @@
 
 namespace tarnex {
 namespace {
-
-std::string Bytes(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-std::string Quoted(const std::string& path) {
-    return "'" + ShownPath(path) + "'";
-}
 
 constexpr std::time_t kReportsKept = 90 * 24 * 60 * 60;
 

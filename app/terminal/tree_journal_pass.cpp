@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/delete_report.h"
+#include "app/terminal/terminal_output.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/folder_text.h"
 #include "app/texts/journal_text.h"
@@ -19,14 +20,6 @@ namespace tarnex {
 
 namespace {
 
-std::string Bytes(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-std::string Quoted(const std::string& path) {
-    return "'" + ShownPath(path) + "'";
-}
-
 // The deleted entries' names by the directory that held each item, one
 // directory for each file system: what its journal may keep. In memory only.
 std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSystem(
@@ -35,7 +28,7 @@ std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSys
     for (const PlannedEntry& item : entries) {
         std::string parent = std::filesystem::path(item.path).parent_path().string();
         if (parent.empty()) {
-            parent = ".";
+            parent.assign(1, '.');  // GCC 12 warns wrongly on a literal here
         }
         struct stat st {};
         if (::stat(parent.c_str(), &st) != 0) {

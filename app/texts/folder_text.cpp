@@ -24,10 +24,6 @@ std::string Size(std::uint64_t bytes) {
     return QLocale().formattedDataSize(static_cast<qint64>(bytes)).toUtf8().toStdString();
 }
 
-std::string Quoted(const std::string& path) {
-    return "'" + ShownPath(path) + "'";
-}
-
 // The mounts inside a folder, found by the count or met by the delete.
 std::string MountedInside(const std::string& folder, const std::vector<std::string>& points) {
     std::string text =
@@ -43,6 +39,10 @@ std::string MountedInside(const std::string& folder, const std::vector<std::stri
 
 std::string ShownPath(const std::string& path) {
     return DisplayText(path).toUtf8().toStdString();
+}
+
+std::string Quoted(const std::string& path) {
+    return "'" + ShownPath(path) + "'";
 }
 
 std::string FileCount(std::size_t n) {

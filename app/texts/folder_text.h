@@ -18,6 +18,10 @@
 namespace tarnex {
 
 std::string ShownPath(const std::string& path);
+
+// A path as every terminal line names it: shown as ShownPath does, between
+// single quotes.
+std::string Quoted(const std::string& path);
 std::string FileCount(std::size_t n);    // "1 file", "3 files"
 std::string FolderCount(std::size_t n);  // "1 folder", "3 folders"
 // "N files in M folders, S", S as the progress window shows sizes.
