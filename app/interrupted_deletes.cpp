@@ -8,14 +8,13 @@
 
 namespace tarnex {
 
-std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
-                                         const std::string& directory) {
+std::vector<JournalRecord> InterruptedIn(RunServices& services, const std::string& directory) {
     std::vector<JournalRecord> found;
     struct stat open {};
     if (::stat(directory.c_str(), &open) != 0) {
         return found;
     }
-    for (JournalRecord& record : journal.Interrupted()) {
+    for (JournalRecord& record : services.journal().Interrupted(services.files())) {
         struct stat recorded {};
         if (::stat(record.directory.c_str(), &recorded) == 0 && recorded.st_dev == open.st_dev &&
             recorded.st_ino == open.st_ino) {
@@ -23,6 +22,18 @@ std::vector<JournalRecord> InterruptedIn(const DeleteJournal& journal,
         }
     }
     return found;
+}
+
+std::optional<JournalRecord> LeftByCutRun(RunServices& services, const std::string& directory,
+                                          std::uint64_t size) {
+    std::optional<JournalRecord> left;
+    for (JournalRecord& record : InterruptedIn(services, directory)) {
+        // A record nobody holds is one whose run has ended, this one among them.
+        if (!record.other_file && (!left || record.size == size)) {
+            left = std::move(record);
+        }
+    }
+    return left;
 }
 
 FileState LeftoverState(FileState state, const std::string& name, bool all_flushed) {
@@ -47,13 +58,12 @@ FileState LeftoverState(FileState state, const std::string& name, bool all_flush
     }
 }
 
-DeleteFunction FinishingFunction(const DeleteJournal& journal, const std::string& id,
-                                 bool all_flushed) {
-    return [&journal, id, all_flushed](const std::filesystem::path& path,
-                                       const ProgressCallback& progress, EntryFacts&) {
+DeleteFunction FinishingFunction(RunServices& services, const std::string& id, bool all_flushed) {
+    return [&services, id, all_flushed](const std::filesystem::path& path,
+                                        const ProgressCallback& progress, EntryFacts&) {
         FinishOutcome outcome = FinishOutcome::kGone;
         try {
-            outcome = FinishInterruptedDelete(journal, id, progress);
+            outcome = FinishInterruptedDelete(services, id, progress);
         } catch (FileError& failure) {
             // The delete under way took the throwaway name for the file's own.
             failure.set_state(

@@ -70,10 +70,10 @@ void ConfigureApplication(QApplication& app, const QString& title) {
     // Lets desktops match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnex"));
     QIcon icon;
-    for (const char* file :
-         {":/icons/tarnex-32.png", ":/icons/tarnex-48.png", ":/icons/tarnex-64.png",
-          ":/icons/tarnex-96.png", ":/icons/tarnex-128.png"}) {
-        icon.addFile(QString::fromLatin1(file));
+    // With its size given, an image is read only when a window manager asks
+    // for that size, not at start-up.
+    for (const int size : {32, 48, 64, 96, 128}) {
+        icon.addFile(QStringLiteral(":/icons/tarnex-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(new HintStyle);
@@ -94,10 +94,10 @@ void ConfigureApplication(QApplication& app, const QString& title) {
 int RunWindows(MainWindow::Services services, const std::vector<std::string>& paths,
                const std::string& folder_to_delete) {
     // The first window created is the main window; the About window follows
-    // it hidden, and goes first at the end.
+    // it hidden, and goes first at the end. It is made once the main window
+    // has been asked for, which the window system is told at once: no
+    // event can reach either before the loop runs.
     auto main_window = std::make_unique<MainWindow>(std::move(services));
-    auto about_window = std::make_unique<AboutWindow>();
-    main_window->SetAboutWindow(about_window.get());
     QObject::connect(main_window.get(), &MainWindow::Closed, qApp, &QCoreApplication::quit);
     if (!folder_to_delete.empty()) {
         main_window->ChooseFolderForDeletion(folder_to_delete);
@@ -105,6 +105,8 @@ int RunWindows(MainWindow::Services services, const std::vector<std::string>& pa
         main_window->OpenPaths(paths);
     }
     main_window->show();
+    auto about_window = std::make_unique<AboutWindow>();
+    main_window->SetAboutWindow(about_window.get());
     const int code = QApplication::exec();
     about_window.reset();
     main_window.reset();

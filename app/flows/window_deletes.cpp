@@ -123,8 +123,8 @@ struct WindowDeletes::RunEnd {
     std::optional<DeleteOutcome> outcome;
 };
 
-WindowDeletes::WindowDeletes(WindowDeleteServices services, WindowFace& face)
-    : services_(std::move(services)), face_(face) {}
+WindowDeletes::WindowDeletes(WindowDeleteServices services, RunServices& run, WindowFace& face)
+    : services_(std::move(services)), run_(run), face_(face) {}
 
 void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserFunction& ask) {
     if (!selected) {
@@ -143,7 +143,7 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
         // The files as they are when the question is asked: a save over a
         // name while it waits puts another file there, which the worker
         // then refuses to delete.
-        looked = LookedAtFiles(paths);
+        looked = LookedAtFiles(run_.files(), paths);
         found = services_.check_storage(paths);
         text = DeleteConfirmation(paths,
                                   WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
@@ -156,7 +156,7 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
 }
 
 void WindowDeletes::OfferInterrupted(const std::string& directory) {
-    for (const JournalRecord& record : InterruptedIn(journal_, directory)) {
+    for (const JournalRecord& record : InterruptedIn(run_, directory)) {
         if (!offered_.insert(record.id).second) {
             continue;
         }
@@ -196,7 +196,7 @@ void WindowDeletes::AfterTrashRun(const std::string& home_trash, const TreeRunEn
 }
 
 void WindowDeletes::PutBackChangedSettings() {
-    const QStringList put_back = RestoreChangedSettingsLines(journal_);
+    const QStringList put_back = RestoreChangedSettingsLines(run_.journal());
     if (!put_back.isEmpty()) {
         services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation, kOkButton);
     }
@@ -218,7 +218,7 @@ void WindowDeletes::FinishChosenFile(const TreeRunEnd& end, const AskUserFunctio
 
 void WindowDeletes::Finish(const JournalRecord& record, const AskUserFunction& ask) {
     RunConfirmed({JoinPath(record.directory, record.name)}, ask,
-                 FinishingFunction(journal_, record.id, record.flushed >= record.size));
+                 FinishingFunction(run_, record.id, record.flushed >= record.size));
 }
 
 void WindowDeletes::RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
@@ -413,7 +413,7 @@ bool WindowDeletes::OfferToFinishCutShort(const std::vector<std::string>& paths,
     }
     const std::string& path = paths[cut->entry];
     std::optional<JournalRecord> left;
-    for (JournalRecord& record : InterruptedIn(journal_, ParentOf(path))) {
+    for (JournalRecord& record : InterruptedIn(run_, ParentOf(path))) {
         // Of several, the one of this file's size; a record nobody holds is
         // one whose run has ended, this one among them.
         if (!record.other_file && (!left || record.size == tally.entry_bytes)) {

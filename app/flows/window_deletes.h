@@ -19,6 +19,7 @@
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
 #include "app/question.h"
+#include "app/run_services.h"
 #include "app/texts/verdict_text.h"
 #include "core/delete_journal.h"
 #include "core/secure_delete.h"
@@ -91,8 +92,9 @@ bool KeepsJournalInside(const std::string& directory);
 
 class WindowDeletes {
   public:
-    // `face` outlives the flows.
-    WindowDeletes(WindowDeleteServices services, WindowFace& face);
+    // `run` (the journal and file services of every run the window starts)
+    // and `face` outlive the flows.
+    WindowDeletes(WindowDeleteServices services, RunServices& run, WindowFace& face);
 
     // The files the list has selected, taken off the window thread (for a
     // million files that takes seconds); empty when none is.
@@ -165,8 +167,8 @@ class WindowDeletes {
     void OfferJournalPass(const std::string& directory, const AskUserFunction& ask);
 
     WindowDeleteServices services_;
+    RunServices& run_;
     WindowFace& face_;
-    DeleteJournal journal_;
     std::set<std::string> offered_;  // journal records asked about already
     std::string last_report_;
     bool running_ = false;

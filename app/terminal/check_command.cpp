@@ -60,13 +60,13 @@ QString HardLinkLine(const std::string& path, const Finding& finding,
 
 // What a throwaway name holds: the leftover of an interrupted delete, which
 // --resume finishes when the journal has its record; empty for other names.
-QString LeftoverSentence(const std::string& path, const DeleteJournal* journal) {
+QString LeftoverSentence(const std::string& path, RunServices* services) {
     const std::string name = BaseName(path);
     if (name != kFirstName && name != kLastName) {
         return {};
     }
-    if (journal != nullptr) {
-        for (const JournalRecord& record : InterruptedIn(*journal, SplitPath(path).directory)) {
+    if (services != nullptr) {
+        for (const JournalRecord& record : InterruptedIn(*services, SplitPath(path).directory)) {
             if (record.name == name && !record.other_file) {
                 return CheckCommand::tr(
                     "This is what an interrupted delete left, partly overwritten; \"tarnex "
@@ -89,7 +89,7 @@ QString StorageCheckDescription() {
 }
 
 int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err,
-                    const StorageCheckOptions& options, const DeleteJournal* journal) {
+                    const StorageCheckOptions& options, RunServices* services) {
     if (paths.empty()) {
         Print(err, CheckCommand::tr("tarnex: %1 needs at least one PATH")
                        .arg(QLatin1String(kStorageCheckOption.data(),
@@ -116,7 +116,7 @@ int RunStorageCheck(const std::vector<std::string>& paths, std::ostream& out, st
                     lines.emplace_back(FindingKindName(finding.kind), sentence);
                 }
             }
-            if (const QString leftover = LeftoverSentence(path, journal); !leftover.isEmpty()) {
+            if (const QString leftover = LeftoverSentence(path, services); !leftover.isEmpty()) {
                 // A keyword of the output that scripts read, beside the kinds.
                 lines.emplace_back("leftover", leftover);
             }

@@ -20,6 +20,7 @@
 #include "app/display_text.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
+#include "app/run_services.h"
 #include "app/terminal/stop_signals.h"
 #include "app/terminal/terminal_output.h"
 #include "app/terminal/terminal_progress.h"
@@ -200,7 +201,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program, b
     }
     // What the user confirms is the file each name holds now; a file saved
     // over the name while the question waits is not deleted in its place.
-    std::vector<DeleteJob> looked = LookedAtFiles(command.paths);
+    std::vector<DeleteJob> looked = LookedAtFiles(UserRunServices().files(), command.paths);
     std::vector<KnownRefusal> cannot_delete;
     const QString findings = ConfirmationFindings(command.paths, &cannot_delete);
     const std::vector<bool> refused = RefuseKnown(looked, cannot_delete, name, err);

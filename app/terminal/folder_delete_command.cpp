@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -14,7 +13,6 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,23 +22,24 @@
 #include "app/delete_report.h"
 #include "app/delete_run.h"
 #include "app/desktop_notification.h"
+#include "app/folder_plan.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
+#include "app/run_services.h"
 #include "app/terminal/command_line.h"
+#include "app/terminal/scheduled_reports.h"
 #include "app/terminal/stop_signals.h"
+#include "app/terminal/terminal_output.h"
 #include "app/terminal/terminal_progress.h"
-#include "app/texts/argument_text.h"
+#include "app/terminal/tree_journal_pass.h"
 #include "app/texts/delete_texts.h"
 #include "app/texts/failure_text.h"
 #include "app/texts/folder_text.h"
-#include "app/texts/journal_text.h"
 #include "core/delete_journal.h"
+#include "core/file_services.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
-#include "core/journal_pass.h"
-#include "core/path.h"
 #include "core/secure_delete.h"
-#include "core/storage_check.h"
 #include "core/trash.h"
 #include "core/verification.h"
 
@@ -55,47 +54,32 @@ class FolderDeleteCommand {
     Q_DECLARE_TR_FUNCTIONS(FolderDeleteCommand)
 };
 
-std::string Bytes(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-std::string Quoted(const std::string& path) {
-    return "'" + ShownPath(path) + "'";
-}
-
 bool IsDirectory(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool IsRegularFile(const std::string& path, std::uint64_t& size) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    size = static_cast<std::uint64_t>(st.st_size);
-    return true;
+// One run of the command: what it was asked, where it speaks, what it
+// counted, and the report it writes.
+struct FolderRun {
+    const FolderDeleteRequest& request;
+    Console& console;
+    FolderDeletePlan plan;
+    // Closed with its closing line however the command ends: a report of a
+    // run that deleted nothing says so, whole.
+    std::unique_ptr<ChainedReport> report;
+    std::string report_path;  // a scheduled run's
+    // What the run did: files whose old contents may remain, and entries
+    // destroyed (files, folders and others alike).
+    std::size_t data_may_remain = 0;
+    std::size_t destroyed = 0;
+
+    bool talkative() const { return (request.verbose || console.interactive) && !request.quiet; }
+};
+
+void NothingWasDeleted(Console& console) {
+    console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
 }
-
-// One thing the command deletes: a folder's plan, or a single file given
-// with -r, as rm -r takes files too.
-struct Item {
-    std::string path;
-    FolderPlan plan;
-    bool single_file = false;
-    bool trash = false;
-    PlanOptions options;  // what the worker counts the folder again with
-    // A single file's look before the confirmation: the worker deletes only it.
-    std::optional<FileStatus> look;
-    bool holds_items = false;  // a trash directory's files/
-};
-
-// Where the items of the Trash stood when only the old ones were taken.
-struct TrashAges {
-    std::size_t older = 0;
-    std::size_t newer = 0;
-    std::size_t undated = 0;
-};
 
 std::string DayCount(unsigned days) {
     return Bytes(days == 1 ? FolderDeleteCommand::tr("1 day")
@@ -128,149 +112,114 @@ bool Confirmed(const FolderDeleteRequest& request, Console& console) {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
-void ShowPrompt(const std::vector<Item>& items, const TreeFindings& findings,
-                const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
-    // Counted as the desktop lists the Trash: what the user put there, not
-    // the records kept of it.
-    TrashContents trash;
-    bool any_trash = false;
-    for (const Item& item : items) {
-        if (item.trash) {
-            any_trash = true;
-            trash.Add(item.plan, item.holds_items);
-            continue;
+void ShowPrompt(const FolderRun& run) {
+    const FolderDeletePlan& plan = run.plan;
+    std::ostream& err = run.console.err;
+    for (const PlannedEntry& entry : plan.entries) {
+        if (!entry.trash) {
+            err << FolderConfirmation(entry.path, entry.plan) << '\n';
         }
-        console.err << FolderConfirmation(item.path, item.plan) << '\n';
     }
-    if (any_trash && request.older_than_days) {
-        console.err << Bytes(FolderDeleteCommand::tr(
-                                 "Empty the Trash securely of what is older than %1: %2")
-                                 .arg(QString::fromStdString(DayCount(*request.older_than_days)),
-                                      QString::fromStdString(TrashTotals(trash))))
-                    << '\n';
-        if (ages.newer + ages.undated > 0) {
-            console.err << LeftInTheTrash(ages) << '\n';
+    if (plan.any_trash && run.request.older_than_days) {
+        err << Bytes(
+                   FolderDeleteCommand::tr("Empty the Trash securely of what is older than %1: %2")
+                       .arg(QString::fromStdString(DayCount(*run.request.older_than_days)),
+                            QString::fromStdString(TrashTotals(plan.trash))))
+            << '\n';
+        if (plan.ages.newer + plan.ages.undated > 0) {
+            err << LeftInTheTrash(plan.ages) << '\n';
         }
-    } else if (any_trash) {
-        console.err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely: "))
-                    << TrashTotals(trash) << '\n';
+    } else if (plan.any_trash) {
+        err << Bytes(FolderDeleteCommand::tr("Empty the Trash securely: "))
+            << TrashTotals(plan.trash) << '\n';
     }
-    const std::vector<std::string> lines = TreeFindingLines(findings);
+    const std::vector<std::string> lines = TreeFindingLines(plan.findings);
     if (!lines.empty()) {
-        console.err << '\n';
+        err << '\n';
         for (const std::string& line : lines) {
-            console.err << line << '\n';
+            err << line << '\n';
         }
     }
 }
 
 // Every path a run would delete, in the order of the count, on standard
 // output, with the confirmation's totals and findings; nothing changes.
-void DryRun(const std::vector<Item>& items, const TreeFindings& findings,
-            const FolderDeleteRequest& request, const TrashAges& ages, Console& console) {
-    if (!request.quiet) {
-        ShowPrompt(items, findings, request, ages, console);
+void DryRun(const FolderRun& run) {
+    if (!run.request.quiet) {
+        ShowPrompt(run);
     }
-    for (const Item& item : items) {
-        if (item.single_file) {
-            console.out << ShownPath(item.path) << '\n';
+    std::ostream& out = run.console.out;
+    for (const PlannedEntry& entry : run.plan.entries) {
+        if (entry.single_file) {
+            out << ShownPath(entry.path) << '\n';
             continue;
         }
-        for (std::size_t node = item.plan.keep_top ? 1 : 0; node < item.plan.nodes.size(); ++node) {
-            console.out << ShownPath(item.plan.PathOf(node)) << '\n';
+        for (std::size_t node = entry.plan.keep_top ? 1 : 0; node < entry.plan.nodes.size();
+             ++node) {
+            out << ShownPath(entry.plan.PathOf(node)) << '\n';
         }
     }
-    console.out << std::flush;
+    out << std::flush;
 }
 
-// With an age: which items of a trash directory go, each one kept for want
-// of a date named with its reason. False when the directory cannot be read.
-bool SelectTrash(const std::string& trash, unsigned days, Console& console,
-                 std::vector<TrashPart>& parts, TrashAges& ages) {
-    const TrashSelection selection =
-        SelectTrashOlderThan(trash, std::time(nullptr), days, PosixFileServices());
-    if (selection.read_error) {
-        console.err << "tarnex: " << Quoted(selection.read_path) << ": "
-                    << Bytes(FailureMessage(*selection.read_error)) << '\n';
-        return false;
-    }
-    ages.older += selection.older;
-    ages.newer += selection.newer;
-    ages.undated += selection.undated;
-    for (const TrashItem& item : selection.items) {
-        const std::string path = item.in_files
-                                     ? JoinPath(JoinPath(trash, "files"), item.name)
-                                     : JoinPath(JoinPath(trash, "info"), item.name + ".trashinfo");
-        if (item.age == TrashAge::kNoInfo) {
-            console.err << Bytes(FolderDeleteCommand::tr("Kept %1: it has no readable information "
-                                                         "file (.trashinfo).")
-                                     .arg(QString::fromStdString(Quoted(path))))
-                        << '\n';
-        } else if (item.age == TrashAge::kBadDate) {
-            console.err << Bytes(FolderDeleteCommand::tr("Kept %1: its information file "
-                                                         "(.trashinfo) has no readable date of "
-                                                         "deletion.")
-                                     .arg(QString::fromStdString(Quoted(path))))
-                        << '\n';
-        }
-    }
-    parts = TrashParts(trash, console.home, selection);
-    return true;
-}
-
-// The Trash's folders, as plans; folders that do not exist are skipped.
-bool PlanTrash(const FolderDeleteRequest& request, Console& console, std::vector<Item>& items,
-               TrashAges& ages) {
-    bool refused = false;
-    for (const std::string& path : LeftOutSharedTrashes(::getuid(), console.mount_points)) {
+// What the count found before anything is asked: the shared trash
+// directories left out, each item of the Trash kept for want of a date, and
+// the refusals, each with its reason.
+void ShowPlanNotes(const FolderDeletePlan& plan, Console& console) {
+    for (const std::string& path : plan.left_out_trashes) {
         console.err << LeftOutTrashLine(path) << '\n';
     }
-    for (const std::string& trash :
-         TrashDirectories(console.home_trash, ::getuid(), console.mount_points)) {
-        std::vector<TrashPart> parts;
-        if (!request.older_than_days) {
-            parts = TrashParts(trash, console.home);
-        } else if (!SelectTrash(trash, *request.older_than_days, console, parts, ages)) {
-            refused = true;
-            continue;
-        }
-        for (const TrashPart& part : parts) {
-            Item item{part.path,       PlanFolderDelete(part.path, part.options),
-                      false,           true,
-                      part.options,    std::nullopt,
-                      part.holds_items};
-            if (item.plan.refusal == FolderRefusal::kUnreadable && item.plan.read_error &&
-                item.plan.read_error->code() == error_code::kFileNotFound &&
-                item.plan.paths.front() == part.path) {
-                continue;
-            }
-            if (item.plan.refused()) {
-                console.err << "tarnex: " << FolderRefusal(item.plan) << '\n';
-                refused = true;
-            } else if (item.plan.files + item.plan.folders + item.plan.others > 0) {
-                items.push_back(std::move(item));
-            }
-        }
+    for (const KeptTrashItem& kept : plan.kept) {
+        const QString path = QString::fromStdString(Quoted(kept.path));
+        console.err << Bytes(kept.age == TrashAge::kNoInfo
+                                 ? FolderDeleteCommand::tr("Kept %1: it has no readable "
+                                                           "information file (.trashinfo).")
+                                       .arg(path)
+                                 : FolderDeleteCommand::tr("Kept %1: its information file "
+                                                           "(.trashinfo) has no readable date of "
+                                                           "deletion.")
+                                       .arg(path))
+                    << '\n';
     }
-    return !refused;
+    for (const UnreadableTrash& trash : plan.unreadable_trash) {
+        console.err << "tarnex: " << UnreadableTrashLine(trash) << '\n';
+    }
+    for (const FolderPlan& refused : plan.refusals) {
+        console.err << "tarnex: " << FolderRefusal(refused) << '\n';
+    }
 }
 
-// What the run has told, kept for the lines after it.
-struct RunState {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ended = false;
-    std::vector<std::optional<DeleteEvent>> finished;
-    std::optional<StopReason> stopped;
-    std::size_t data_may_remain = 0;
-    bool report_failed = false;
-};
-
-void WriteReport(ChainedReport* report, const std::string& line, RunState& state) {
-    if (report != nullptr) {
-        report->Write(line);
-        state.report_failed = state.report_failed || report->failed();
+// The plan's notes, and the end of the command where the plan ends it: a
+// refusal, or nothing to delete. None when the question comes next.
+std::optional<int> EndOfPlan(const FolderRun& run) {
+    const FolderDeletePlan& plan = run.plan;
+    Console& console = run.console;
+    ShowPlanNotes(plan, console);
+    if (plan.refused()) {
+        NothingWasDeleted(console);
+        return kRefused;
     }
+    if (plan.entries.empty()) {
+        if (run.request.quiet) {
+            return kDeleted;
+        }
+        if (run.request.older_than_days && plan.ages.newer + plan.ages.undated > 0) {
+            console.err << Bytes(FolderDeleteCommand::tr("Nothing in the Trash is older than %1.")
+                                     .arg(QString::fromStdString(
+                                         DayCount(*run.request.older_than_days))))
+                        << '\n'
+                        << LeftInTheTrash(plan.ages) << '\n';
+        } else {
+            console.err << Bytes(FolderDeleteCommand::tr("The Trash is empty.")) << '\n';
+        }
+        return kDeleted;
+    }
+    if (const std::string refusal = TreeRefusal(plan.findings); !refusal.empty()) {
+        console.err << "tarnex: " << refusal << '\n';
+        NothingWasDeleted(console);
+        return kRefused;
+    }
+    return std::nullopt;
 }
 
 // The record of a folder's file, which the worker tells once it is gone.
@@ -294,156 +243,105 @@ DeleteRecord RecordOfItem(const DeleteEvent& verified) {
     return record;
 }
 
-// Every item through the worker, as one run: the window's end or the
-// terminal's does not cut a folder short in the middle of a file.
-int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& request,
-                Console& console, std::size_t files_total, ChainedReport* report,
-                std::size_t& data_may_remain, std::size_t& destroyed) {
-    std::vector<DeleteJob> jobs;
-    std::vector<std::size_t> first_file;  // how many files come before each item
+// The record of a folder's run that failed: of its failed file, or of the
+// folder itself when nothing of it was reached.
+DeleteRecord RecordOfFailure(const PlannedEntry& entry, const DeleteEvent& finished) {
+    const std::optional<FolderOutcome>& outcome = finished.facts.folder;
+    const bool file_failed =
+        outcome && !outcome->failed_path.empty() && outcome->failed_kind == NodeKind::kFile;
+    const std::string path = file_failed ? outcome->failed_path : entry.path;
+    std::uint64_t size = 0;
+    for (std::size_t node = 0; file_failed && node < entry.plan.nodes.size(); ++node) {
+        if (entry.plan.nodes[node].kind == NodeKind::kFile && entry.plan.PathOf(node) == path) {
+            size = entry.plan.nodes[node].size;
+        }
+    }
+    return RecordOf(path, size, finished);
+}
+
+// Follows the worker's run of every entry: the progress line, the files'
+// lines and verdicts, the report's lines; and keeps how each entry ended.
+class RunFollower {
+  public:
+    explicit RunFollower(FolderRun& run);
+    // Starts the worker and waits for its end, asking it to stop after the
+    // file under way once a stop is asked for. False when it cannot start.
+    bool Follow();
+
+    // Everything below is read once Follow has returned.
+    const std::vector<std::optional<DeleteEvent>>& finished() const { return finished_; }
+    bool stopped() const { return stopped_.has_value(); }
+    std::size_t data_may_remain() const { return data_may_remain_; }
+    bool report_failed() const { return report_failed_; }
+    std::size_t Destroyed() const;
+    std::string ClearProgress() { return Bytes(progress_.Clear()); }
+
+  private:
+    void OnEvent(const DeleteEvent& event);
+    void Counted(const std::string& path, std::size_t file);
+    void Verdict(const std::string& path, const Verification& verification);
+    void Finished(const DeleteEvent& event);
+    void Report(const DeleteRecord& record);
+
+    FolderRun& run_;
+    std::ostream& err_;
+    std::vector<std::size_t> first_file_;  // how many files come before each entry
+    ProgressLine progress_;
+    std::size_t file_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool ended_ = false;
+    std::vector<std::optional<DeleteEvent>> finished_;
+    std::optional<StopReason> stopped_;
+    std::size_t data_may_remain_ = 0;
+    bool report_failed_ = false;
+};
+
+RunFollower::RunFollower(FolderRun& run)
+    : run_(run),
+      err_(run.console.err),
+      progress_(run.console.interactive && !run.request.verbose && !run.request.quiet),
+      finished_(run.plan.entries.size()) {
     std::size_t files = 0;
-    for (const Item& item : items) {
-        first_file.push_back(files);
-        files += item.plan.files;
-        if (item.single_file) {
-            jobs.push_back({item.path, std::nullopt, item.look, nullptr});
-        } else {
-            jobs.push_back({item.path, JobOfPlan(item.plan, item.options), std::nullopt, nullptr});
-        }
+    for (const PlannedEntry& entry : run.plan.entries) {
+        first_file_.push_back(files);
+        files += entry.plan.files;
     }
-    RunState state;
-    state.finished.resize(items.size());
-    ProgressLine progress(console.interactive && !request.verbose && !request.quiet);
-    std::uint64_t bytes_total = 0;
-    for (const Item& item : items) {
-        bytes_total += item.plan.bytes;
-    }
-    std::size_t file = 0;
-    const EventSink sink = [&](const DeleteEvent& event) {
-        const std::lock_guard lock(state.mutex);
-        const auto verdict = [&](const std::string& path, const Verification& verification) {
-            state.data_may_remain += verification.DataMayRemain();
-            if (request.verbose || verification.DataMayRemain()) {
-                console.err << Bytes(progress.Clear()) << ShownPath(path) << ": "
-                            << VerdictName(verification.verdict);
-                if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
-                    console.err << ' ' << Bytes(sampled);
-                }
-                console.err << '\n';
-            }
-        };
-        switch (event.kind) {
-            case DeleteEvent::Kind::kStarted:
-                if (event.entry < items.size() && items[event.entry].single_file) {
-                    file = first_file[event.entry] + 1;
-                    if (request.verbose) {
-                        console.err << ShownPath(items[event.entry].path) << ": "
-                                    << Bytes(FolderDeleteCommand::tr("file ")) << file
-                                    << Bytes(FolderDeleteCommand::tr(" of ")) << files_total
-                                    << '\n';
-                    }
-                }
-                break;
-            case DeleteEvent::Kind::kItem:
-                if (event.entry < items.size()) {
-                    file = first_file[event.entry] + event.item;
-                    if (request.verbose) {
-                        console.err << ShownPath(event.item_path) << ": "
-                                    << Bytes(FolderDeleteCommand::tr("file ")) << file
-                                    << Bytes(FolderDeleteCommand::tr(" of ")) << files_total
-                                    << '\n';
-                    }
-                }
-                break;
-            case DeleteEvent::Kind::kProgress:
-                if (event.entry < items.size()) {
-                    console.err << Bytes(progress.Update(file, files_total, event.run_bytes,
-                                                         bytes_total))
-                                << std::flush;
-                }
-                break;
-            case DeleteEvent::Kind::kItemVerified:
-                if (event.facts.verification) {
-                    verdict(event.item_path, *event.facts.verification);
-                }
-                if (report != nullptr) {
-                    WriteReport(report, DeleteReportLine(RecordOfItem(event)), state);
-                }
-                break;
-            case DeleteEvent::Kind::kFinished:
-                if (event.entry >= items.size()) {
-                    break;
-                }
-                state.finished[event.entry] = event;
-                if (items[event.entry].single_file) {
-                    if (event.outcome == EntryOutcome::kDeleted && event.facts.verification) {
-                        verdict(items[event.entry].path, *event.facts.verification);
-                    }
-                    if (report != nullptr) {
-                        WriteReport(
-                            report,
-                            DeleteReportLine(RecordOf(items[event.entry].path,
-                                                      items[event.entry].plan.bytes, event)),
-                            state);
-                    }
-                } else if (report != nullptr && event.outcome != EntryOutcome::kDeleted) {
-                    // The failed entry of a folder, or the folder itself
-                    // when nothing of it was reached.
-                    const FolderPlan& plan = items[event.entry].plan;
-                    const bool file_failed = event.facts.folder &&
-                                             !event.facts.folder->failed_path.empty() &&
-                                             event.facts.folder->failed_kind == NodeKind::kFile;
-                    const std::string path =
-                        file_failed ? event.facts.folder->failed_path : items[event.entry].path;
-                    std::uint64_t size = 0;
-                    for (std::size_t node = 0; file_failed && node < plan.nodes.size(); ++node) {
-                        if (plan.nodes[node].kind == NodeKind::kFile && plan.PathOf(node) == path) {
-                            size = plan.nodes[node].size;
-                        }
-                    }
-                    if (!event.facts.folder || !event.facts.folder->stopped) {
-                        WriteReport(report, DeleteReportLine(RecordOf(path, size, event)), state);
-                    }
-                }
-                break;
-            case DeleteEvent::Kind::kStopped:
-                state.stopped = event.reason;
-                break;
-            case DeleteEvent::Kind::kEnded:
-                state.ended = true;
-                state.changed.notify_all();
-                break;
-            case DeleteEvent::Kind::kPhase:
-                break;
-        }
-    };
-    std::unique_ptr<DeleteRun> run;
+}
+
+bool RunFollower::Follow() {
+    const std::vector<DeleteJob> jobs = run_.plan.Jobs();
+    std::unique_ptr<DeleteRun> worker;
     try {
         WorkerOptions options;
-        options.program = console.worker_program;
-        options.verify = request.verify;
-        options.record_storage = report != nullptr;
-        run = DeleteRun::InWorker(jobs, sink, options);
+        options.program = run_.console.worker_program;
+        options.verify = run_.request.verify;
+        options.record_storage = run_.report != nullptr;
+        worker = DeleteRun::InWorker(
+            jobs, [this](const DeleteEvent& event) { OnEvent(event); }, options);
     } catch (const std::exception& error) {
-        console.err << "tarnex: " << error.what() << '\n';
-        return kFailed;
+        err_ << "tarnex: " << error.what() << '\n';
+        return false;
     }
     {
-        std::unique_lock lock(state.mutex);
+        std::unique_lock lock(mutex_);
         bool stopping = false;
-        while (!state.ended) {
-            state.changed.wait_for(lock, std::chrono::milliseconds(100));
-            if (!stopping && console.stop_requested && console.stop_requested()) {
+        while (!ended_) {
+            changed_.wait_for(lock, std::chrono::milliseconds(100));
+            if (!stopping && run_.console.stop_requested && run_.console.stop_requested()) {
                 stopping = true;
-                run->StopAfterFile();
+                worker->StopAfterFile();
             }
         }
     }
-    run->Wait();
-    data_may_remain = state.data_may_remain;
-    destroyed = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::optional<DeleteEvent>& end = state.finished[i];
+    worker->Wait();
+    return true;
+}
+
+std::size_t RunFollower::Destroyed() const {
+    std::size_t destroyed = 0;
+    for (const std::optional<DeleteEvent>& end : finished_) {
         if (end && end->facts.folder) {
             destroyed += end->facts.folder->files_destroyed + end->facts.folder->folders_removed +
                          end->facts.folder->others_removed;
@@ -451,270 +349,332 @@ int DeleteItems(const std::vector<Item>& items, const FolderDeleteRequest& reque
             ++destroyed;
         }
     }
-    console.err << Bytes(progress.Clear()) << std::flush;
-    // The journal's pass after the tree adds its line before the closing one.
-    if (report != nullptr && !request.clean_journal) {
-        report->Close();
-        state.report_failed = state.report_failed || report->failed();
-    }
-    if (state.report_failed) {
-        console.err << "tarnex: "
-                    << Bytes(FolderDeleteCommand::tr("the report could not be written completely"))
-                    << '\n';
-    } else if (report != nullptr && !request.sign_key.empty()) {
-        if (const QString problem = SignReport(request.report, request.sign_key);
-            !problem.isEmpty()) {
-            console.err << "tarnex: " << Bytes(problem) << '\n';
-            state.report_failed = true;
-        }
-    }
-    // The items before the one a run ended in, destroyed whole, and those
-    // after it not reached: the tally of a failure or a stop is over the run.
-    OtherFolders before;
-    const auto others_of = [&](std::size_t i) {
-        OtherFolders others = before;
-        for (std::size_t j = i + 1; j < items.size(); ++j) {
-            others.files += items[j].plan.files;
-            others.folders += items[j].plan.folders;
-        }
-        return others;
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::optional<DeleteEvent>& end = state.finished[i];
-        if (end && end->outcome == EntryOutcome::kDeleted) {
-            before.files += items[i].plan.files;
-            before.folders += items[i].plan.folders;
-            before.files_destroyed +=
-                end->facts.folder ? end->facts.folder->files_destroyed : items[i].plan.files;
-            before.folders_removed +=
-                end->facts.folder ? end->facts.folder->folders_removed : items[i].plan.folders;
-        }
-        if (!end) {
-            if (state.stopped) {
-                console.err << "tarnex: "
-                            << Bytes(FolderDeleteCommand::tr("stopped; not started: "))
-                            << Quoted(items[i].path) << '\n';
-                return kFailed;
+    return destroyed;
+}
+
+void RunFollower::OnEvent(const DeleteEvent& event) {
+    const std::lock_guard lock(mutex_);
+    const std::vector<PlannedEntry>& entries = run_.plan.entries;
+    const bool known = event.entry < entries.size();
+    switch (event.kind) {
+        case DeleteEvent::Kind::kStarted:
+            if (known && entries[event.entry].single_file) {
+                Counted(entries[event.entry].path, first_file_[event.entry] + 1);
             }
-            continue;
+            break;
+        case DeleteEvent::Kind::kItem:
+            if (known) {
+                Counted(event.item_path, first_file_[event.entry] + event.item);
+            }
+            break;
+        case DeleteEvent::Kind::kProgress:
+            if (known) {
+                err_ << Bytes(progress_.Update(file_, run_.plan.files, event.run_bytes,
+                                               run_.plan.bytes))
+                     << std::flush;
+            }
+            break;
+        case DeleteEvent::Kind::kItemVerified:
+            if (event.facts.verification) {
+                Verdict(event.item_path, *event.facts.verification);
+            }
+            Report(RecordOfItem(event));
+            break;
+        case DeleteEvent::Kind::kFinished:
+            if (known) {
+                Finished(event);
+            }
+            break;
+        case DeleteEvent::Kind::kStopped:
+            stopped_ = event.reason;
+            break;
+        case DeleteEvent::Kind::kEnded:
+            ended_ = true;
+            changed_.notify_all();
+            break;
+        case DeleteEvent::Kind::kPhase:
+            break;
+    }
+}
+
+// The file under way, counted over the whole run: on the progress line, and
+// a line of its own with --verbose.
+void RunFollower::Counted(const std::string& path, std::size_t file) {
+    file_ = file;
+    if (run_.request.verbose) {
+        err_ << ShownPath(path) << ": " << Bytes(FolderDeleteCommand::tr("file ")) << file
+             << Bytes(FolderDeleteCommand::tr(" of ")) << run_.plan.files << '\n';
+    }
+}
+
+// A file's verdict: said with --verbose, and always where old contents may remain.
+void RunFollower::Verdict(const std::string& path, const Verification& verification) {
+    data_may_remain_ += verification.DataMayRemain();
+    if (run_.request.verbose || verification.DataMayRemain()) {
+        err_ << Bytes(progress_.Clear()) << ShownPath(path) << ": "
+             << VerdictName(verification.verdict);
+        if (const QString sampled = SampledText(verification); !sampled.isEmpty()) {
+            err_ << ' ' << Bytes(sampled);
         }
-        if (end->outcome == EntryOutcome::kDeleted) {
-            continue;
+        err_ << '\n';
+    }
+}
+
+void RunFollower::Finished(const DeleteEvent& event) {
+    finished_[event.entry] = event;
+    const PlannedEntry& entry = run_.plan.entries[event.entry];
+    if (entry.single_file) {
+        if (event.outcome == EntryOutcome::kDeleted && event.facts.verification) {
+            Verdict(entry.path, *event.facts.verification);
         }
-        const FileError failure = FailureOf(*end);
-        if (items[i].single_file || !end->facts.folder) {
-            console.err << "tarnex: " << Quoted(items[i].path) << ": "
-                        << Bytes(FailureMessage(failure)) << ".\n"
-                        << Bytes(FileStateText(failure.state())) << '\n';
-            return kFailed;
-        }
-        FolderOutcome outcome = *end->facts.folder;
-        if (end->operation == "recount") {
-            console.err << "tarnex: " << Quoted(items[i].path)
+        Report(RecordOf(entry.path, entry.plan.bytes, event));
+    } else if (event.outcome != EntryOutcome::kDeleted &&
+               (!event.facts.folder || !event.facts.folder->stopped)) {
+        Report(RecordOfFailure(entry, event));
+    }
+}
+
+void RunFollower::Report(const DeleteRecord& record) {
+    if (run_.report != nullptr) {
+        run_.report->Write(DeleteReportLine(record));
+        report_failed_ = report_failed_ || run_.report->failed();
+    }
+}
+
+// Closes and signs the report, unless the journal's pass is still to add
+// its line before the closing one. False when it could not be written whole.
+bool FinishReport(FolderRun& run, bool failed) {
+    ChainedReport* report = run.report.get();
+    if (report != nullptr && !run.request.clean_journal) {
+        report->Close();
+        failed = failed || report->failed();
+    }
+    if (failed) {
+        run.console.err << "tarnex: "
                         << Bytes(FolderDeleteCommand::tr(
-                               ": the folder changed after it was counted; nothing of it "
-                               "was deleted"))
+                               "the report could not be written completely"))
                         << '\n';
-            return kFailed;
+        return false;
+    }
+    if (report != nullptr && !run.request.sign_key.empty()) {
+        if (const QString problem = SignReport(run.request.report, run.request.sign_key);
+            !problem.isEmpty()) {
+            run.console.err << "tarnex: " << Bytes(problem) << '\n';
+            return false;
         }
-        if (outcome.stopped) {
-            console.err << "tarnex: " << FolderStopped(outcome, items[i].plan, others_of(i))
-                        << '\n';
-            return kFailed;
-        }
-        outcome.failure = failure;
-        console.err << "tarnex: " << FolderFailure(outcome, items[i].plan, others_of(i)) << '\n';
+    }
+    return true;
+}
+
+// How the entry a run ended in failed: the file alone, or the folder with
+// what was destroyed and what is left over the whole run.
+int TellFailure(const FolderRun& run, std::size_t i,
+                const std::vector<std::optional<DeleteEvent>>& finished) {
+    const DeleteEvent& end = *finished[i];
+    const PlannedEntry& entry = run.plan.entries[i];
+    std::ostream& err = run.console.err;
+    const FileError failure = FailureOf(end);
+    if (entry.single_file || !end.facts.folder) {
+        err << "tarnex: " << Quoted(entry.path) << ": " << Bytes(FailureMessage(failure)) << ".\n"
+            << Bytes(FileStateText(failure.state())) << '\n';
         return kFailed;
     }
-    return state.report_failed ? kFailed : kDeleted;
-}
-
-constexpr std::time_t kReportsKept = 90 * 24 * 60 * 60;
-
-// A scheduled run's start in UTC, ISO 8601 basic format: the reports sort as
-// the runs happened, whatever the zone.
-std::string ReportName(std::time_t start) {
-    std::tm utc{};
-    ::gmtime_r(&start, &utc);
-    char name[32];
-    std::strftime(name, sizeof name, "%Y%m%dT%H%M%SZ", &utc);
-    return name;
-}
-
-// The start a report's name gives; none for a name no scheduled run gives.
-std::optional<std::time_t> ReportStart(const std::string& name) {
-    std::tm utc{};
-    const char* end = ::strptime(name.c_str(), "%Y%m%dT%H%M%SZ", &utc);
-    if (end == nullptr || name.size() != 16 + std::strlen(end) ||
-        !std::string_view(end).ends_with(".jsonl")) {
-        return std::nullopt;
+    FolderOutcome outcome = *end.facts.folder;
+    if (end.operation == "recount") {
+        err << "tarnex: " << Quoted(entry.path)
+            << Bytes(FolderDeleteCommand::tr(
+                   ": the folder changed after it was counted; nothing of it was deleted"))
+            << '\n';
+        return kFailed;
     }
-    return ::timegm(&utc);
+    const OtherFolders others = OthersAround(run.plan, i, finished);
+    if (outcome.stopped) {
+        err << "tarnex: " << FolderStopped(outcome, entry.plan, others) << '\n';
+        return kFailed;
+    }
+    outcome.failure = failure;
+    err << "tarnex: " << FolderFailure(outcome, entry.plan, others) << '\n';
+    return kFailed;
 }
 
-// Reports name the files destroyed, so an old one is destroyed as they were.
-// Only names of this form and regular files: whatever else the user keeps
-// there stays.
-void RemoveOldReports(const std::string& directory, std::time_t now, Console& console) {
-    std::error_code error;
-    std::vector<std::string> old;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::optional<std::time_t> start = ReportStart(entry.path().filename().string());
-        std::error_code kind_error;
-        if (start && now - *start > kReportsKept && entry.is_regular_file(kind_error) &&
-            !entry.is_symlink(kind_error)) {
-            old.push_back(entry.path().string());
+// Every entry through the worker, as one run: the terminal's end does not
+// cut a folder short in the middle of a file.
+int DeleteItems(FolderRun& run) {
+    RunFollower follower(run);
+    if (!follower.Follow()) {
+        return kFailed;
+    }
+    run.data_may_remain = follower.data_may_remain();
+    run.destroyed = follower.Destroyed();
+    run.console.err << follower.ClearProgress() << std::flush;
+    const bool report_written = FinishReport(run, follower.report_failed());
+    const std::vector<std::optional<DeleteEvent>>& finished = follower.finished();
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        if (!finished[i] && follower.stopped()) {
+            run.console.err << "tarnex: "
+                            << Bytes(FolderDeleteCommand::tr("stopped; not started: "))
+                            << Quoted(run.plan.entries[i].path) << '\n';
+            return kFailed;
+        }
+        if (finished[i] && finished[i]->outcome != EntryOutcome::kDeleted) {
+            return TellFailure(run, i, finished);
         }
     }
-    for (const std::string& path : old) {
-        try {
-            SecureDelete(path);
-        } catch (const FileError& failure) {
-            console.err << "tarnex: " << Quoted(path) << ": " << Bytes(FailureMessage(failure))
+    return report_written ? kDeleted : kFailed;
+}
+
+// Without -r, a folder given is refused as rm refuses it. True when one was.
+bool RefusedFolders(const FolderDeleteRequest& request, Console& console) {
+    bool refused = false;
+    for (const std::string& path : request.paths) {
+        if (IsDirectory(path)) {
+            console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot delete "))
+                        << Quoted(path)
+                        << Bytes(FolderDeleteCommand::tr(
+                               ": it is a folder; add -r to delete it and everything "
+                               "in it"))
                         << '\n';
+            refused = true;
         }
     }
+    return refused;
 }
 
-// A new file for this run's report, never one that was there: a second run
-// in the same second gets a name of its own. On failure `error` is errno.
-std::FILE* OpenScheduledReport(const std::string& directory, std::time_t start, std::string& path,
-                               int& error) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(directory).parent_path(), ignored);
-    error = 0;
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        error = errno;
-        path = directory;
-        return nullptr;
-    }
-    for (int n = 0; n < 100; ++n) {
-        path = JoinPath(directory,
-                        ReportName(start) + (n == 0 ? "" : "-" + std::to_string(n)) + ".jsonl");
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            std::FILE* file = ::fdopen(fd, "w");
-            if (file == nullptr) {
-                error = errno;
-                ::close(fd);
-            }
-            return file;
-        }
-        if (errno != EEXIST) {
-            error = errno;
-            return nullptr;
-        }
-    }
-    error = EEXIST;
-    return nullptr;
+ReportRun ReportRunOf(const FolderDeleteRequest& request) {
+    return ReportRun{request.trash ? "trash" : "folder",
+                     std::string(VerifyModeName(request.verify))};
 }
 
-// The deleted entries' names by the directory that held each item, one
-// directory for each file system: what its journal may keep. In memory only.
-std::map<dev_t, std::pair<std::string, std::vector<std::string>>> NamesByFileSystem(
-    const std::vector<Item>& items) {
-    std::map<dev_t, std::pair<std::string, std::vector<std::string>>> names;
-    for (const Item& item : items) {
-        std::string parent = std::filesystem::path(item.path).parent_path().string();
-        if (parent.empty()) {
-            parent = ".";
-        }
-        struct stat st {};
-        if (::stat(parent.c_str(), &st) != 0) {
-            continue;
-        }
-        auto& entry = names[st.st_dev];
-        if (entry.first.empty()) {
-            entry.first = parent;
-        }
-        for (std::size_t node = 0; node < item.plan.nodes.size(); ++node) {
-            const std::string& name = item.plan.nodes[node].name;
-            entry.second.push_back(node == 0 ? std::filesystem::path(name).filename().string()
-                                             : name);
-        }
+// A scheduled run leaves its report whatever it finds, so each run of the
+// timer can be looked up: the report is opened before anything is counted.
+bool OpenScheduledRun(FolderRun& run) {
+    Console& console = run.console;
+    const std::time_t start = std::time(nullptr);
+    RemoveOldReports(console.reports_directory, start, console.err);
+    int error = 0;
+    std::FILE* file = OpenScheduledReport(console.reports_directory, start, run.report_path, error);
+    if (file == nullptr) {
+        console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
+                    << Quoted(run.report_path) << ": " << std::strerror(error) << '\n';
+        NothingWasDeleted(console);
+        return false;
     }
-    return names;
+    run.report = std::make_unique<ChainedReport>(file, true, ReportRunOf(run.request));
+    return true;
 }
 
-// Goes round the journal of each file system the items were on; looks for
-// their names in it afterwards where it can be read back.
-int CleanJournals(const std::vector<Item>& items, Console& console, ChainedReport* report) {
-    int code = kDeleted;
-    for (auto& [device, place] : NamesByFileSystem(items)) {
-        auto& [directory, names] = place;
-        std::atomic<bool> stop{false};
-        JournalPassOptions options;
-        options.names = std::move(names);
-        options.stop = &stop;
-        options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
-            if (console.stop_requested && console.stop_requested()) {
-                stop = true;
-            }
-            if (console.interactive) {
-                console.err << "\r\033[K" << Bytes(JournalProgressText(done, total, rate))
-                            << std::flush;
-            }
-        };
-        const auto started = std::chrono::system_clock::now();
-        JournalPassOutcome outcome;
-        try {
-            outcome = PassJournal(directory, options);
-        } catch (const FileError& error) {
-            if (console.interactive) {
-                console.err << "\r\033[K";
-            }
-            console.err << "tarnex: " << Quoted(directory) << ": " << Bytes(FailureMessage(error))
-                        << " (" << error.operation() << ").\n";
-            code = kFailed;
-            continue;
-        }
-        if (console.interactive) {
-            console.err << "\r\033[K" << std::flush;
-        }
-        for (const QString& line : JournalOutcomeLines(outcome)) {
-            console.err << Bytes(line) << '\n';
-        }
-        if (report != nullptr && report->wanted()) {
-            report->Write(JournalPassReportLine(directory, outcome, started,
-                                                std::chrono::system_clock::now()));
-            if (report->failed()) {
-                code = kFailed;
-            }
-        }
-        if (JournalPassFellShort(outcome)) {
-            code = kFailed;
+// Opened before the question, so that a report that cannot be written
+// stops the command while nothing has changed.
+bool OpenReport(FolderRun& run) {
+    const FolderDeleteRequest& request = run.request;
+    Console& console = run.console;
+    if (!request.sign_key.empty()) {
+        if (const QString problem = KeyProblem(request.sign_key); !problem.isEmpty()) {
+            console.err << "tarnex: " << Bytes(problem) << '\n';
+            NothingWasDeleted(console);
+            return false;
         }
     }
-    return code;
+    std::FILE* stream = nullptr;
+    if (request.report == "-") {
+        // Its own descriptor, closed on exec: the worker is started after it.
+        stream = ::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w");
+    } else if (!request.report.empty()) {
+        stream = std::fopen(request.report.c_str(), "we");
+    }
+    if (!request.report.empty() && stream == nullptr) {
+        const int error = errno;
+        console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
+                    << Quoted(request.report) << ": " << std::strerror(error) << '\n';
+        NothingWasDeleted(console);
+        return false;
+    }
+    if (stream != nullptr) {
+        run.report = std::make_unique<ChainedReport>(stream, true, ReportRunOf(request));
+    }
+    return true;
 }
 
-// What the pass after the tree will do, and for how long, from a short
-// trial through each journal.
-void ShowJournalPrompt(const std::vector<Item>& items, Console& console) {
-    for (const auto& [device, place] : NamesByFileSystem(items)) {
-        try {
-            const JournalSurvey survey = SurveyJournal(place.first);
-            const std::chrono::nanoseconds estimate = survey.reach == JournalReach::kInternal
-                                                          ? EstimateJournalPass(place.first)
-                                                          : std::chrono::nanoseconds(0);
-            console.err << Bytes(JournalConfirmationLine(survey, estimate)) << '\n';
-        } catch (const FileError&) {
-        }
-    }
+FolderPlanRequest PlanRequestOf(const FolderDeleteRequest& request, const Console& console) {
+    FolderPlanRequest plan;
+    plan.paths = request.paths;
+    plan.files_too = true;
+    plan.trash = request.trash;
+    plan.older_than_days = request.older_than_days;
+    plan.now = std::time(nullptr);
+    plan.home = console.home;
+    plan.home_trash = console.home_trash;
+    plan.mount_points = console.mount_points;
+    plan.uid = ::getuid();
+    return plan;
 }
 
-// Where the names of what went may stay: the journal of the first item's file system.
-void OfferJournalPass(const std::vector<Item>& items, Console& console) {
-    for (const auto& [device, place] : NamesByFileSystem(items)) {
-        try {
-            if (SurveyJournal(place.first).reach == JournalReach::kInternal) {
-                console.err << Bytes(JournalOfferText(place.first)) << '\n';
-                return;
-            }
-        } catch (const FileError&) {
-        }
+// What a scheduled run that destroyed something tells the desktop.
+void NotifyScheduledRun(const FolderRun& run, int code) {
+    const FolderDeleteRequest& request = run.request;
+    if (!request.scheduled || run.destroyed == 0 || !run.console.notify) {
+        return;
     }
+    const QString days = QString::fromStdString(DayCount(*request.older_than_days));
+    const QString totals =
+        QString::fromStdString(FolderTotals(run.plan.files, run.plan.folders, run.plan.bytes));
+    run.console.notify(
+        Bytes(code == kDeleted && run.data_may_remain == 0
+                  ? FolderDeleteCommand::tr(
+                        "The Trash was emptied securely of what was older than %1: %2.")
+                        .arg(days, totals)
+                  : FolderDeleteCommand::tr("Emptying the Trash of what was older than %1 did not "
+                                            "end well; the report is %2.")
+                        .arg(days, QString::fromStdString(Quoted(run.report_path)))));
+}
+
+// The lines after a run that deleted everything, then the journal's pass
+// where it was asked for, or the offer of it.
+int TellDeleted(FolderRun& run) {
+    const FolderDeleteRequest& request = run.request;
+    const FolderDeletePlan& plan = run.plan;
+    std::ostream& err = run.console.err;
+    if (run.data_may_remain > 0) {
+        err << "tarnex: "
+            << Bytes(FolderDeleteCommand::tr("old contents may remain on the disk of "))
+            << FileCount(run.data_may_remain)
+            << Bytes(
+                   FolderDeleteCommand::tr(" (the overwrite went elsewhere or did not reach them)"))
+            << ".\n";
+        return kFailed;
+    }
+    const std::string totals = FolderTotals(plan.files, plan.folders, plan.bytes);
+    if (request.older_than_days && !request.quiet &&
+        (request.verbose || run.console.interactive || request.scheduled)) {
+        err << Bytes(FolderDeleteCommand::tr("Deleted %1 older than %2: %3.")
+                         .arg(QString::fromStdString(ItemCount(plan.ages.older)),
+                              QString::fromStdString(DayCount(*request.older_than_days)),
+                              QString::fromStdString(totals)))
+            << '\n';
+        if (plan.ages.newer + plan.ages.undated > 0) {
+            err << LeftInTheTrash(plan.ages) << '\n';
+        }
+    } else if (run.talkative()) {
+        err << Bytes(FolderDeleteCommand::tr("Deleted ")) << totals << ".\n";
+    }
+    if (request.clean_journal) {
+        int cleaned =
+            PassTreeJournals(plan.entries, run.console, run.report.get()) ? kDeleted : kFailed;
+        if (run.report != nullptr) {
+            run.report->Close();
+            if (run.report->failed()) {
+                err << "tarnex: "
+                    << Bytes(FolderDeleteCommand::tr("the report could not be written completely"))
+                    << '\n';
+                cleaned = kFailed;
+            }
+        }
+        return cleaned;
+    }
+    if (run.talkative()) {
+        OfferTreeJournalPass(plan.entries, run.console);
+    }
+    return kDeleted;
 }
 
 }  // namespace
@@ -767,208 +727,37 @@ FolderDeleteRequest ParseFolderDeleteCommandLine(const std::vector<std::string>&
 }
 
 int RunFolderDelete(const FolderDeleteRequest& request, Console& console) {
-    if (!request.recursive) {
-        bool refused = false;
-        for (const std::string& path : request.paths) {
-            if (IsDirectory(path)) {
-                console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot delete "))
-                            << Quoted(path)
-                            << Bytes(FolderDeleteCommand::tr(
-                                   ": it is a folder; add -r to delete it and everything "
-                                   "in it"))
-                            << '\n';
-                refused = true;
-            }
-        }
-        if (refused) {
-            return kRefused;
-        }
-    }
-    // A scheduled run leaves its report whatever it finds, so each run of
-    // the timer can be looked up.
-    // Closed with its closing line however the command ends: a report of a
-    // run that deleted nothing says so, whole.
-    std::unique_ptr<ChainedReport> report;
-    const ReportRun run{request.trash ? "trash" : "folder",
-                        std::string(VerifyModeName(request.verify))};
-    std::string report_path;
-    if (request.scheduled) {
-        const std::time_t start = std::time(nullptr);
-        RemoveOldReports(console.reports_directory, start, console);
-        int error = 0;
-        std::FILE* file = OpenScheduledReport(console.reports_directory, start, report_path, error);
-        if (file != nullptr) {
-            report = std::make_unique<ChainedReport>(file, true, run);
-        }
-        if (!report) {
-            console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
-                        << Quoted(report_path) << ": " << std::strerror(error) << '\n'
-                        << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
-            return kRefused;
-        }
-    }
-    std::vector<Item> items;
-    TrashAges ages;
-    bool refused = false;
-    for (const std::string& path : request.paths) {
-        PlanOptions options;
-        options.home = console.home;
-        Item item{path, PlanFolderDelete(path, options), false, false, options, std::nullopt};
-        std::uint64_t size = 0;
-        if (item.plan.refusal == FolderRefusal::kNotADirectory && IsRegularFile(path, size)) {
-            item.single_file = true;
-            item.look = LookedAtFiles({path}, 0).front().confirmed;
-            item.plan = FolderPlan{};
-            item.plan.nodes.push_back(TreeNode{path, NodeKind::kFile, size, 0, 0, 0, 0, {}});
-            item.plan.files = 1;
-            item.plan.bytes = size;
-        } else if (item.plan.refused()) {
-            console.err << "tarnex: " << FolderRefusal(item.plan) << '\n';
-            refused = true;
-            continue;
-        }
-        items.push_back(std::move(item));
-    }
-    if (request.trash && !PlanTrash(request, console, items, ages)) {
-        refused = true;
-    }
-    if (refused) {
-        console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+    if (!request.recursive && RefusedFolders(request, console)) {
         return kRefused;
     }
-    if (items.empty() && request.older_than_days && ages.newer + ages.undated > 0) {
-        if (request.quiet) {
-            return kDeleted;
-        }
-        console.err << Bytes(FolderDeleteCommand::tr("Nothing in the Trash is older than %1.")
-                                 .arg(QString::fromStdString(DayCount(*request.older_than_days))))
-                    << '\n'
-                    << LeftInTheTrash(ages) << '\n';
-        return kDeleted;
-    }
-    if (items.empty()) {
-        if (request.quiet) {
-            return kDeleted;
-        }
-        console.err << Bytes(FolderDeleteCommand::tr("The Trash is empty.")) << '\n';
-        return kDeleted;
-    }
-    std::vector<const FolderPlan*> plans;
-    for (const Item& item : items) {
-        plans.push_back(&item.plan);
-    }
-    const TreeFindings findings = CheckTreeStorage(plans, CheckStorageOfFiles);
-    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        console.err << "tarnex: " << refusal << '\n'
-                    << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+    FolderRun run{request, console, {}, nullptr, {}, 0, 0};
+    if (request.scheduled && !OpenScheduledRun(run)) {
         return kRefused;
+    }
+    run.plan = PlanFolderDeletes(PlanRequestOf(request, console), CheckStorageOfFiles,
+                                 UserRunServices().files());
+    if (const std::optional<int> code = EndOfPlan(run)) {
+        return *code;
     }
     if (request.dry_run) {
-        DryRun(items, findings, request, ages, console);
+        DryRun(run);
         return kDeleted;
     }
-    // Opened before the question, so that a report that cannot be written
-    // stops the command while nothing has changed.
-    if (!request.sign_key.empty()) {
-        if (const QString problem = KeyProblem(request.sign_key); !problem.isEmpty()) {
-            console.err << "tarnex: " << Bytes(problem) << '\n'
-                        << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
-            return kRefused;
-        }
-    }
-    std::FILE* report_stream = nullptr;
-    if (request.report == "-") {
-        // Its own descriptor, closed on exec: the worker is started after it.
-        report_stream = ::fdopen(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0), "w");
-    } else if (!request.report.empty()) {
-        report_stream = std::fopen(request.report.c_str(), "we");
-    }
-    if (!request.report.empty() && report_stream == nullptr) {
-        const int error = errno;
-        console.err << "tarnex: " << Bytes(FolderDeleteCommand::tr("cannot write the report "))
-                    << Quoted(request.report) << ": " << std::strerror(error) << '\n'
-                    << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+    if (!OpenReport(run)) {
         return kRefused;
     }
-    if (report_stream != nullptr) {
-        report = std::make_unique<ChainedReport>(report_stream, true, run);
-    }
-    ShowPrompt(items, findings, request, ages, console);
+    ShowPrompt(run);
     if (request.clean_journal && !request.yes && console.interactive) {
-        ShowJournalPrompt(items, console);
+        ShowTreeJournalPrompt(run.plan.entries, console);
     }
     const bool stopped_before = console.stop_requested && console.stop_requested();
     if (stopped_before || !Confirmed(request, console)) {
-        console.err << Bytes(FolderDeleteCommand::tr("Nothing was deleted.")) << '\n';
+        NothingWasDeleted(console);
         return console.interactive || request.yes ? kFailed : kRefused;
     }
-    std::size_t files_total = 0, folders_total = 0;
-    std::uint64_t bytes_total = 0;
-    for (const Item& item : items) {
-        files_total += item.plan.files;
-        folders_total += item.plan.folders;
-        bytes_total += item.plan.bytes;
-    }
-    std::size_t data_may_remain = 0, destroyed = 0;
-    const int code =
-        DeleteItems(items, request, console, files_total, report.get(), data_may_remain, destroyed);
-    if (request.scheduled && destroyed > 0 && console.notify) {
-        const QString days = QString::fromStdString(DayCount(*request.older_than_days));
-        console.notify(Bytes(
-            code == kDeleted && data_may_remain == 0
-                ? FolderDeleteCommand::tr(
-                      "The Trash was emptied securely of what was older than %1: %2.")
-                      .arg(days, QString::fromStdString(
-                                     FolderTotals(files_total, folders_total, bytes_total)))
-                : FolderDeleteCommand::tr("Emptying the Trash of what was older than %1 did not "
-                                          "end well; the report is %2.")
-                      .arg(days, QString::fromStdString(Quoted(report_path)))));
-    }
-    if (code != kDeleted) {
-        return code;
-    }
-    if (data_may_remain > 0) {
-        console.err << "tarnex: "
-                    << Bytes(FolderDeleteCommand::tr("old contents may remain on the disk of "))
-                    << FileCount(data_may_remain)
-                    << Bytes(FolderDeleteCommand::tr(
-                           " (the overwrite went elsewhere or did not reach them)"))
-                    << ".\n";
-        return kFailed;
-    }
-    if (request.older_than_days && !request.quiet &&
-        (request.verbose || console.interactive || request.scheduled)) {
-        console.err << Bytes(FolderDeleteCommand::tr("Deleted %1 older than %2: %3.")
-                                 .arg(QString::fromStdString(ItemCount(ages.older)),
-                                      QString::fromStdString(DayCount(*request.older_than_days)),
-                                      QString::fromStdString(
-                                          FolderTotals(files_total, folders_total, bytes_total))))
-                    << '\n';
-        if (ages.newer + ages.undated > 0) {
-            console.err << LeftInTheTrash(ages) << '\n';
-        }
-    } else if ((request.verbose || console.interactive) && !request.quiet) {
-        console.err << Bytes(FolderDeleteCommand::tr("Deleted "))
-                    << FolderTotals(files_total, folders_total, bytes_total) << ".\n";
-    }
-    if (request.clean_journal) {
-        int cleaned = CleanJournals(items, console, report.get());
-        if (report != nullptr) {
-            report->Close();
-            if (report->failed()) {
-                console.err << "tarnex: "
-                            << Bytes(FolderDeleteCommand::tr(
-                                   "the report could not be written completely"))
-                            << '\n';
-                cleaned = kFailed;
-            }
-        }
-        return cleaned;
-    }
-    if ((request.verbose || console.interactive) && !request.quiet) {
-        OfferJournalPass(items, console);
-    }
-    return kDeleted;
+    const int code = DeleteItems(run);
+    NotifyScheduledRun(run, code);
+    return code == kDeleted ? TellDeleted(run) : code;
 }
 
 bool TakeFolderChosenForDeletion(std::vector<std::string>& arguments, std::string& folder) {
@@ -1000,7 +789,7 @@ int RunFolderDeleteCommandLine(const CommandLine& command_line) {
         std::cin, std::cout, std::cerr, false, HomeDirectory(), HomeTrashDirectory(), MountPoints(),
         {},       {},        {},        {}};
     if (request.scheduled) {
-        const std::filesystem::path state = DefaultJournalDirectory();
+        const std::filesystem::path state = UserRunServices().journal().directory();
         if (state.empty()) {
             std::cerr << "tarnex: "
                       << Bytes(FolderDeleteCommand::tr(

@@ -18,8 +18,10 @@
 #include "app/interrupted_deletes.h"
 #include "app/report_chain.h"
 #include "app/report_signature.h"
+#include "app/run_services.h"
 #include "app/terminal/command_line.h"
 #include "app/terminal/stop_signals.h"
+#include "app/terminal/terminal_output.h"
 #include "app/texts/argument_text.h"
 #include "app/texts/free_space_text.h"
 #include "app/texts/journal_text.h"
@@ -34,10 +36,6 @@ namespace {
 class FreeSpaceWipe {
     Q_DECLARE_TR_FUNCTIONS(FreeSpaceWipe)
 };
-
-std::string Bytes(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 void PrintLines(std::ostream& stream, const QStringList& lines) {
     for (const QString& line : lines) {
@@ -114,7 +112,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
         return finish(status, code);
     };
     // Before the survey, so that it sees a reserve an earlier wipe left lowered as it is again.
-    for (const QString& line : RestoreChangedSettingsLines(DeleteJournal())) {
+    for (const QString& line : RestoreChangedSettingsLines(UserRunServices().journal())) {
         streams.err << Bytes(line) << '\n';
     }
     FreeSpaceSurvey survey;
@@ -161,7 +159,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
     }
     FreeSpaceOutcome& outcome = report.outcome;
     try {
-        outcome = FillFreeSpace(directory, options);
+        outcome = FillFreeSpace(UserRunServices(), directory, options);
     } catch (const FileError& error) {
         if (streams.err_is_terminal) {
             streams.err << '\n';

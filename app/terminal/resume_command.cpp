@@ -54,7 +54,7 @@ QString JsonLine(const JournalRecord& record, const char* reason, const QString&
 
 }  // namespace
 
-int RunResumeCommand(const DeleteJournal& journal, const std::string& program, std::FILE* out,
+int RunResumeCommand(RunServices& services, const std::string& program, std::FILE* out,
                      std::FILE* err, bool json) {
     const QString name = ProgramPrefix(program);
     // Taken between two deletes only: a pass cut short would only leave
@@ -63,10 +63,10 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program, s
     const StopSignals stops;
 
     // Sentences, not results: with JSON on the output they go with the messages.
-    for (const QString& line : RestoreChangedSettingsLines(journal)) {
+    for (const QString& line : RestoreChangedSettingsLines(services.journal())) {
         Print(json ? err : out, name + line + QLatin1Char('\n'));
     }
-    const std::vector<JournalRecord> records = journal.Interrupted();
+    const std::vector<JournalRecord> records = services.journal().Interrupted(services.files());
     if (records.empty()) {
         Print(err, name + ResumeCommand::tr("no interrupted delete to finish\n"));
     }
@@ -84,7 +84,7 @@ int RunResumeCommand(const DeleteJournal& journal, const std::string& program, s
         const QString file = InterruptedFileText(record);
         FinishOutcome outcome = FinishOutcome::kGone;
         try {
-            outcome = FinishInterruptedDelete(journal, record.id);
+            outcome = FinishInterruptedDelete(services, record.id);
         } catch (FileError& failure) {
             failure.set_state(
                 LeftoverState(failure.state(), record.name, record.flushed >= record.size));

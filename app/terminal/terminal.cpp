@@ -7,13 +7,13 @@
 
 #include "app/delete_report.h"
 #include "app/report_check.h"
+#include "app/run_services.h"
 #include "app/terminal/check_command.h"
 #include "app/terminal/delete_command.h"
 #include "app/terminal/folder_delete_command.h"
 #include "app/terminal/free_space_command.h"
 #include "app/terminal/resume_command.h"
 #include "app/texts/translations.h"
-#include "core/delete_journal.h"
 
 namespace tarnex {
 namespace {
@@ -61,10 +61,8 @@ int RunTerminalCommand(const CommandLine& command_line, const std::string& progr
                 SpeakForPrograms();
                 return RunStorageCheckJson(command_line.paths, std::cout, std::cerr);
             }
-            {
-                const DeleteJournal journal;
-                return RunStorageCheck(command_line.paths, std::cout, std::cerr, {}, &journal);
-            }
+            return RunStorageCheck(command_line.paths, std::cout, std::cerr, {},
+                                   &UserRunServices());
         case Action::kDelete:
             if (IsFolderDeleteCommandLine(command_line)) {
                 return RunFolderDeleteCommandLine(command_line);
@@ -74,7 +72,7 @@ int RunTerminalCommand(const CommandLine& command_line, const std::string& progr
             if (command_line.json) {
                 SpeakForPrograms();
             }
-            return RunResumeCommand(DeleteJournal(), program, stdout, stderr, command_line.json);
+            return RunResumeCommand(UserRunServices(), program, stdout, stderr, command_line.json);
         case Action::kWipeFreeSpace:
             return RunFreeSpaceWipe(command_line.paths.front(), command_line.yes,
                                     command_line.report, command_line.sign_key);

@@ -16,6 +16,11 @@ inline void Print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// A sentence as the bytes a stream of bytes takes.
+inline std::string Bytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
 // "tarnex: ", as the program was called.
 inline QString ProgramPrefix(const std::string& program) {
     return QString::fromLocal8Bit(program.c_str()) + QStringLiteral(": ");

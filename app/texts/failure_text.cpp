@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/texts/storage_findings.h"
+#include "core/file_state.h"
 
 namespace tarnex {
 namespace {
@@ -185,59 +186,12 @@ QString SystemErrorMessage(int errno_value) {
 }
 
 QString FileStateText(FileState state) {
-    switch (state) {
-        case FileState::kUnknown:
-            return {};
-        case FileState::kUnchanged:
-            return FailureText::tr("Nothing was changed.");
-        case FileState::kModeWidened:
-            return FailureText::tr(
-                "Nothing was changed, except that the file's owner may now read and write it.");
-        case FileState::kModeChanged:
-            return FailureText::tr("Nothing was changed, except the file's permissions.");
-        case FileState::kOwnNamePartlyOverwritten:
-            return FailureText::tr("The file still has its name and has been partly overwritten.");
-        case FileState::kOwnNameOverwritten:
-            return FailureText::tr("The file still has its name and has been overwritten.");
-        case FileState::kOwnNameEmptied:
-            return FailureText::tr(
-                "The file still has its name; it has been overwritten and cut to zero length.");
-        case FileState::kNamedFirstNotOverwritten:
-            return FailureText::tr(
-                "The file is now named ~~~~~~~~.~~~ and has not been overwritten.");
-        case FileState::kNamedFirstPartlyOverwritten:
-            return FailureText::tr(
-                "The file is now named ~~~~~~~~.~~~ and has been partly overwritten.");
-        case FileState::kNamedFirstOverwritten:
-            return FailureText::tr("The file is now named ~~~~~~~~.~~~ and has been overwritten.");
-        case FileState::kNamedLastNotOverwritten:
-            return FailureText::tr("The file is now named ~ and has not been overwritten.");
-        case FileState::kNamedLastPartlyOverwritten:
-            return FailureText::tr("The file is now named ~ and has been partly overwritten.");
-        case FileState::kNamedLastOverwritten:
-            return FailureText::tr("The file is now named ~ and has been overwritten.");
-        case FileState::kMovedNotOverwritten:
-            return FailureText::tr(
-                "The file has not been overwritten; another program has taken it away from the "
-                "name it had.");
-        case FileState::kMovedOverwritten:
-            return FailureText::tr(
-                "The file has been overwritten; another program has taken it away from the "
-                "name it had.");
-        case FileState::kMovedEmptied:
-            return FailureText::tr(
-                "The file has been overwritten and cut to zero length, under a name another "
-                "program gave it.");
-        case FileState::kLostDestroyed:
-            return FailureText::tr(
-                "The file's old contents were overwritten and cut to zero length, and no name "
-                "is left that leads to them.");
-        case FileState::kDestroyed:
-            return FailureText::tr(
-                "The file's contents were destroyed and its name is gone; only the clean-up of "
-                "the last temporary name failed.");
+    // The sentences are the state table's, marked there for the translators.
+    const std::string sentence(RowOf(state).sentence);
+    if (sentence.empty()) {
+        return {};
     }
-    return {};
+    return QCoreApplication::translate("FailureText", sentence.c_str());
 }
 
 QString SystemErrorReason(int errno_value) {

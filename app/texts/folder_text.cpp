@@ -24,10 +24,6 @@ std::string Size(std::uint64_t bytes) {
     return QLocale().formattedDataSize(static_cast<qint64>(bytes)).toUtf8().toStdString();
 }
 
-std::string Quoted(const std::string& path) {
-    return "'" + ShownPath(path) + "'";
-}
-
 // The mounts inside a folder, found by the count or met by the delete.
 std::string MountedInside(const std::string& folder, const std::vector<std::string>& points) {
     std::string text =
@@ -45,6 +41,10 @@ std::string ShownPath(const std::string& path) {
     return DisplayText(path).toUtf8().toStdString();
 }
 
+std::string Quoted(const std::string& path) {
+    return "'" + ShownPath(path) + "'";
+}
+
 std::string FileCount(std::size_t n) {
     return std::to_string(n) +
            (n == 1 ? Utf8(FolderText::tr(" file")) : Utf8(FolderText::tr(" files")));
@@ -58,13 +58,6 @@ std::string FolderCount(std::size_t n) {
 std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t bytes) {
     return FileCount(files) + Utf8(FolderText::tr(" in ")) + FolderCount(folders) + ", " +
            Size(bytes);
-}
-
-void TrashContents::Add(const FolderPlan& plan, bool holds_items) {
-    if (holds_items && !plan.nodes.empty()) {
-        items += plan.nodes[0].children.size();
-        bytes += plan.bytes;
-    }
 }
 
 std::string ItemCount(std::size_t n) {
@@ -83,6 +76,10 @@ std::string LeftOutTrashLine(const std::string& path) {
                     .arg(QString::fromStdString(Quoted(path)),
                          QString::fromStdString(
                              Quoted(std::filesystem::path(path).parent_path().string()))));
+}
+
+std::string UnreadableTrashLine(const UnreadableTrash& trash) {
+    return Quoted(trash.path) + ": " + Utf8(FailureMessage(trash.error));
 }
 
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan) {
@@ -162,53 +159,10 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
             text += "\n" + details;
         }
     }
-    if (outcome.failed_now_at != outcome.failed_path) {
+    if (!outcome.failed_now_at.empty() && outcome.failed_now_at != outcome.failed_path) {
         text += "\n" + Utf8(FolderText::tr("It is now at ")) + Quoted(outcome.failed_now_at) + ".";
     }
     return text + "\n" + DestroyedAndLeft(outcome, plan, others);
-}
-
-std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {
-    StorageChecker checker;
-    std::vector<std::vector<Finding>> findings;
-    findings.reserve(paths.size());
-    for (const std::string& path : paths) {
-        try {
-            findings.push_back(checker.Check(std::filesystem::path(path)));
-        } catch (const StorageCheckError&) {
-            // The delete meets the same problem and reports it.
-            findings.emplace_back();
-        }
-    }
-    return findings;
-}
-
-TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
-                              const TreeStorageCheck& check) {
-    std::vector<std::string> paths;
-    for (const FolderPlan* plan : plans) {
-        for (std::size_t node = 0; node < plan->nodes.size(); ++node) {
-            if (plan->nodes[node].kind == NodeKind::kFile) {
-                paths.push_back(plan->PathOf(node));
-            }
-        }
-    }
-    TreeFindings found;
-    found.files = paths.size();
-    const std::vector<std::vector<Finding>> findings = check(paths);
-    for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
-        for (const Finding& finding : findings[i]) {
-            if (finding.kind == FindingKind::kCannotDelete) {
-                found.cannot_delete.emplace_back(paths[i], finding);
-                continue;
-            }
-            TreeFindings::Kind& kind = found.kinds[finding.kind];
-            if (kind.files++ == 0) {
-                kind.first = finding;
-            }
-        }
-    }
-    return found;
 }
 
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings) {

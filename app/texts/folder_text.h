@@ -7,12 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "app/folder_plan.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
 #include "core/storage_check.h"
@@ -20,36 +18,25 @@
 namespace tarnex {
 
 std::string ShownPath(const std::string& path);
+
+// A path as every terminal line names it: shown as ShownPath does, between
+// single quotes.
+std::string Quoted(const std::string& path);
 std::string FileCount(std::size_t n);    // "1 file", "3 files"
 std::string FolderCount(std::size_t n);  // "1 folder", "3 folders"
 // "N files in M folders, S", S as the progress window shows sizes.
 std::string FolderTotals(std::size_t files, std::size_t folders, std::uint64_t bytes);
-// What the Trash holds as the desktop lists it: the entries of its files/
-// folders (links and all), and their size.
-struct TrashContents {
-    std::size_t items = 0;
-    std::uint64_t bytes = 0;
-    // Adds a counted part of a trash directory; only a files/ one holds items.
-    void Add(const FolderPlan& plan, bool holds_items);
-};
 std::string ItemCount(std::size_t n);  // "1 item", "3 items"
 // "N items, S".
 std::string TrashTotals(const TrashContents& contents);
 // Why a shared trash directory (LeftOutSharedTrashes) is left as it is.
 std::string LeftOutTrashLine(const std::string& path);
+// Why a trash directory's items could not be dated, so none of it goes.
+std::string UnreadableTrashLine(const UnreadableTrash& trash);
 // "Delete.. DIR" and, for a folder, "and everything in it: " and its totals.
 std::string FolderConfirmation(const std::string& path, const FolderPlan& plan);
 // Why the plan was refused, with the mount points it lists.
 std::string FolderRefusal(const FolderPlan& plan);
-// The rest of a run of several folders (the parts of the Trash) around the
-// one a failure or a stop ended in: what all of them were counted to hold,
-// and what those before it destroyed. The others' files not destroyed are left.
-struct OtherFolders {
-    std::size_t files = 0;
-    std::size_t folders = 0;
-    std::size_t files_destroyed = 0;
-    std::size_t folders_removed = 0;
-};
 // The failed entry and why, where it is now, what was destroyed and what is
 // left, counted over the whole run confirmed.
 std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
@@ -59,26 +46,6 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
 std::string FolderStopped(const FolderOutcome& outcome, const FolderPlan& plan,
                           const OtherFolders& others = {});
 
-// The storage check's findings for each of the files, in their order.
-using TreeStorageCheck =
-    std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
-// The check's own, one run for all the files.
-std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths);
-
-// The storage findings over every file of the plans: each kind once with
-// how many files it concerns, and apart the files the delete would be
-// refused for, which refuse the whole delete.
-struct TreeFindings {
-    struct Kind {
-        Finding first;
-        std::size_t files = 0;
-    };
-    std::map<FindingKind, Kind> kinds;  // most serious first
-    std::vector<std::pair<std::string, Finding>> cannot_delete;
-    std::size_t files = 0;
-};
-TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
-                              const TreeStorageCheck& check);
 // One line per kind: "SENTENCE (k of N files)".
 std::vector<std::string> TreeFindingLines(const TreeFindings& findings);
 // Why the delete is refused, the first few files listed; empty when it is not.

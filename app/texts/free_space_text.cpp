@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/display_text.h"
+#include "app/run_services.h"
 #include "app/texts/failure_text.h"
 
 namespace tarnex {
@@ -106,7 +107,7 @@ FillRateEstimate EstimateFillRate(const std::string& directory, const FreeSpaceS
         try {
             FreeSpaceFillOptions options;
             options.limit = trial;
-            const FreeSpaceOutcome outcome = FillFreeSpace(directory, options);
+            const FreeSpaceOutcome outcome = FillFreeSpace(UserRunServices(), directory, options);
             if (outcome.bytes_per_second > 0) {
                 return {outcome.bytes_per_second,
                         FreeSpaceWipe::tr("measured with a trial write of %1")

@@ -38,11 +38,16 @@ std::unique_ptr<QTranslator> LoadedTranslator(const QString& file, const QString
 }  // namespace
 
 QStringList TranslatedLanguages() {
-    QStringList languages;
-    for (const QString& file :
-         QDir(kResourceDirectory).entryList({QStringLiteral("tarnex_*.qm")}, QDir::Files)) {
-        languages.push_back(file.mid(7, file.size() - 7 - 3));
-    }
+    // The resources are part of the program: one listing serves the run, and
+    // the window's start asks again after the command line's.
+    static const QStringList languages = [] {
+        QStringList found;
+        for (const QString& file :
+             QDir(kResourceDirectory).entryList({QStringLiteral("tarnex_*.qm")}, QDir::Files)) {
+            found.push_back(file.mid(7, file.size() - 7 - 3));
+        }
+        return found;
+    }();
     return languages;
 }
 

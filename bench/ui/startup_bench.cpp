@@ -50,8 +50,8 @@ class XServer {
         if (::pipe(fds) != 0)
             throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
         const std::string fd = std::to_string(fds[1]);
-        std::vector<const char*> argv = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
-                                         "1280x1024x24", "-nolisten", "tcp", nullptr};
+        std::vector<const char*> argv = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                                         "1280x1024x24", "-nolisten",  "tcp",      nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -156,11 +156,10 @@ Started TimeStart(Display* display, const std::vector<std::string>& args,
     const std::string home_variable = "HOME=" + home.string();
     const std::string display_variable = "DISPLAY=" + std::string(DisplayString(display));
     const std::string bus_variable = "DBUS_SESSION_BUS_ADDRESS=" + bus;
-    std::vector<char*> env = {const_cast<char*>(home_variable.c_str()),
-                              const_cast<char*>(bus_variable.c_str()),
-                              const_cast<char*>(display_variable.c_str()),
-                              const_cast<char*>("PATH=/usr/bin:/bin"),
-                              const_cast<char*>("LANG=C.UTF-8"), nullptr};
+    std::vector<char*> env = {
+        const_cast<char*>(home_variable.c_str()),    const_cast<char*>(bus_variable.c_str()),
+        const_cast<char*>(display_variable.c_str()), const_cast<char*>("PATH=/usr/bin:/bin"),
+        const_cast<char*>("LANG=C.UTF-8"),           nullptr};
     const auto start = Clock::now();
     pid_t pid = 0;
     const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
@@ -196,7 +195,14 @@ int main(int argc, char** argv) {
     try {
         const XServer server;
         const SessionBus bus;
-        Display* display = XOpenDisplay(server.display().c_str());
+        // The server answers on its socket a moment after it names it.
+        Display* display = nullptr;
+        for (const auto until = Clock::now() + std::chrono::seconds(10);
+             display == nullptr && Clock::now() < until;) {
+            display = XOpenDisplay(server.display().c_str());
+            if (display == nullptr)
+                ::poll(nullptr, 0, 20);
+        }
         if (display == nullptr)
             throw std::runtime_error("cannot open display " + server.display());
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);

@@ -26,6 +26,7 @@ class ScratchDir {
     }
     ~ScratchDir() { fs::remove_all(path_); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& path() const { return path_; }
 
   private:
     fs::path path_;
@@ -96,6 +97,7 @@ class WindowDeletesTest : public ::testing::Test {
     }
 
     ScratchDir dir_;
+    RunServices run_{PosixFileServices(), DeleteJournal(dir_.path() / "journal")};
     RecordingFace face_;
     WindowDeleteServices services_;
 };
@@ -120,7 +122,7 @@ TEST_F(WindowDeletesTest, TheListIsReadAgainBeforeAnyOutcomeIsTold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps.back() + " after answer " + std::to_string(c.answer));
         face_.steps.clear();
-        WindowDeletes deletes(services_, face_);
+        WindowDeletes deletes(services_, run_, face_);
         WindowDeletes::SelectedFiles files;
         if (c.any_selected) {
             files = [&] { return selected; };
@@ -139,7 +141,7 @@ TEST_F(WindowDeletesTest, AFailedDeleteIsToldIdleAfterTheStripKeepsIt) {
     services_.delete_file = [](const fs::path&, const ProgressCallback&) {
         throw FileError(error_code::kDiskFull, "Disk full", "write", FileState::kUnchanged);
     };
-    WindowDeletes deletes(services_, face_);
+    WindowDeletes deletes(services_, run_, face_);
     deletes.DeleteSelected([&] { return std::vector<std::string>{dir_ / "a.txt"}; },
                            Answering(kAnswerYes));
     ASSERT_GE(face_.steps.size(), 3u);
@@ -170,7 +172,7 @@ TEST_F(WindowDeletesTest, AfterAFolderTheListsGoAboveItOnlyFromInsideIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open);
         face_.steps.clear();
-        WindowDeletes deletes(services_, face_);
+        WindowDeletes deletes(services_, run_, face_);
         deletes.AfterFolderRun("/d/doomed", c.open, {}, Answering(kAnswerNo));
         EXPECT_EQ(face_.steps, std::vector<std::string>{c.step});
     }

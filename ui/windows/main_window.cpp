@@ -196,7 +196,7 @@ std::string LocalPathOf(const QUrl& url) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent),
       services_(WithDefaults(std::move(services))),
-      deletes_(DeleteServicesOf(services_), *this),
+      deletes_(DeleteServicesOf(services_), UserRunServices(), *this),
       clock_timer_(new QTimer(this)),
       watch_(new DirectoryWatch(this)) {
     SetAccessibleRole(this, QAccessible::Window);
