@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/worker_protocol.h"
+#include "core/path.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
@@ -151,7 +152,8 @@ std::int64_t NowMs() {
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const VerifyOptions& verify, StorageFactsCache* storage,
                      StorageChecker& checker, const DeleteJournal& journal,
-                     const ProgressCallback& progress, EntryFacts& facts) {
+                     const ProgressCallback& progress, EntryFacts& facts,
+                     const DeleteAtOptions& options, UniqueFd* directory) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -169,7 +171,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     JournalRecorder recorder(journal);
     DeleteDone done;
     try {
-        done = SecureDelete(path, progress, &verifier, &recorder, confirmed);
+        done = SecureDelete(path, progress, &verifier, &recorder, confirmed, options, directory);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -179,6 +181,73 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     facts.verification = verifier.result();
     facts.new_file_under_name = done.new_file_under_name;
 }
+
+// The end of each file's delete that files of one directory share, one
+// after the other in the list: the empty file under the last name, whose
+// place each file's own rename to it takes over from the one before, and the
+// directory sync, one journal commit for them all instead of one a file.
+// Settled once the directory's last file is done, before its outcome is
+// told, and before the run's end however it ends.
+class DirectoryEnds {
+  public:
+    // The options for a file of the list: its end left here where the next
+    // entry is a file of the same directory.
+    static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry) {
+        const bool shared = entry + 1 < jobs.size() && !jobs[entry].folder &&
+                            !jobs[entry + 1].folder &&
+                            ParentOf(jobs[entry].path) == ParentOf(jobs[entry + 1].path);
+        return DeleteAtOptions{
+            .sync_directory_at_end = !shared, .clean_up_last_name = !shared, .directory = {}};
+    }
+
+    // After a delete that succeeded in the directory open on `directory`,
+    // its end left here or done. The end a delete did covers the files
+    // before it in the same directory; one of another directory (the path
+    // now leads elsewhere) is settled first. Throws as Settle() does.
+    void Done(UniqueFd directory, bool left_here) {
+        if (pending_ && !(directory && SameDirectory(pending_.get(), directory.get()))) {
+            Settle();
+        }
+        pending_.reset();
+        if (left_here) {
+            pending_ = std::move(directory);
+        }
+    }
+
+    // Throws FileError (step kCleanUp, the file before destroyed) where the end fails.
+    void Settle() {
+        if (!pending_) {
+            return;
+        }
+        const UniqueFd directory = std::move(pending_);
+        CleanUpLastNameAt(directory.get(), PosixFileServices(), true);
+    }
+
+    // Where the run ends with a failure or a stop: what the files before
+    // left is settled as far as it can be; a "~" that a failed delete left
+    // has taken the place over already.
+    void SettleQuietly() noexcept {
+        if (!pending_) {
+            return;
+        }
+        const UniqueFd directory = std::move(pending_);
+        try {
+            CleanUpLastNameAt(directory.get(), PosixFileServices(), false);
+        } catch (const FileError&) {
+        }
+        PosixFileServices().Sync(directory.get());
+    }
+
+  private:
+    static bool SameDirectory(int a, int b) {
+        FileStatus first;
+        FileStatus second;
+        return PosixFileServices().Status(a, first) == 0 &&
+               PosixFileServices().Status(b, second) == 0 && SameInode(first, second);
+    }
+
+    UniqueFd pending_;
+};
 
 // A confirmed folder, counted again: it goes only when it is still what the
 // user confirmed. Each file's start and verdict are told as the run goes.
@@ -382,6 +451,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }
     // The run calls the delete once per entry, in order.
     std::size_t entry = 0;
+    DirectoryEnds ends;
     RunDeleteList(
         paths, std::move(sizes),
         [&](const std::filesystem::path& path, const ProgressCallback& progress,
@@ -391,6 +461,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
                                 checker, progress, writer, facts);
             } else {
+                const DeleteAtOptions options = DirectoryEnds::For(jobs, entry - 1);
                 std::optional<ConfirmedFile> confirmed;
                 if (job.confirmed) {
                     confirmed = ConfirmedFile{*job.confirmed, job.held ? job.held->get() : -1};
@@ -402,18 +473,34 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                         job.held->reset();
                     }
                 };
+                UniqueFd directory;
                 try {
                     DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
                                     record_storage ? &storage : nullptr, checker, journal, progress,
-                                    facts);
+                                    facts, options, &directory);
                 } catch (...) {
                     done();
+                    ends.SettleQuietly();
                     throw;
                 }
                 done();
+                ends.Done(std::move(directory), !options.sync_directory_at_end);
+                // A stop asked for ends the run after this file: its end is
+                // settled before its outcome is told.
+                if (g_stop.StopRequested()) {
+                    ends.Settle();
+                }
             }
         },
-        g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
+        g_stop,
+        [&writer, &ends](const DeleteEvent& event) {
+            if (event.kind == DeleteEvent::Kind::kStopped ||
+                event.kind == DeleteEvent::Kind::kEnded) {
+                ends.SettleQuietly();
+            }
+            writer(event);
+        },
+        pause);
     return 0;
 }
 

@@ -191,6 +191,36 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     report(size);
 }
 
+// The empty file under the last name replaces the directory entry's traces
+// of the shredded one. O_EXCL: a "~" that appeared meanwhile is someone's
+// file and must not be cut. Open until its erase, for the same reason as the
+// shredded file itself: its inode number stays its own meanwhile.
+void EmptyLastName(FileServices& files, int dir_fd) {
+    UniqueFd empty(files);
+    Check(files.CreateExclusiveAt(dir_fd, kLastName, empty.out()), "open(O_CREAT)");
+    FileStatus created;
+    Check(files.Status(empty.get(), created), "fstat");
+    UniqueFd again(files);
+    Check(files.OpenReadWriteAt(dir_fd, kLastName, again.out()), "open");
+    Close(again, "close");
+    FileStatus entry;
+    const int error = files.StatAt(dir_fd, kLastName, entry);
+    if (error != ENOENT) {
+        Check(error, "fstatat");
+    }
+    if (error == ENOENT || !SameInode(entry, created)) {
+        throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied, "fstatat");
+    }
+    Check(files.UnlinkAt(dir_fd, kLastName), "unlinkat");
+    FileStatus after;
+    Check(files.Status(empty.get(), after), "fstat");
+    if (after.links != 0) {
+        throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
+                                "unlinkat");
+    }
+    Close(empty, "close");
+}
+
 // A writer that had the file open before the lease could be taken may still
 // be appending; each round overwrites what grew during the last, until a
 // flushed round ends at the size it began with. Only then is every byte the
@@ -635,31 +665,15 @@ class Deletion {
         Close(file_, "close");
     }
 
-    // The empty file under the last name replaces the directory entry's
-    // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
-    // someone's file and must not be cut. Open until its erase, for the same
-    // reason as the file itself.
+    // The place "~" held in the directory is taken over: by the empty file
+    // made here, or, where the caller deletes the directory's next file
+    // right after, by that file's own rename to "~", and once the caller is
+    // done with the directory by CleanUpLastNameAt.
     void CleanUpLastName() {
         step_ = DeleteStep::kCleanUp;
-        UniqueFd empty(files_);
-        Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
-        FileStatus created;
-        Check(files_.Status(empty.get(), created), "fstat");
-        UniqueFd again(files_);
-        Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
-        Close(again, "close");
-        if (!NameHolds(kLastName, created)) {
-            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
-                                    "fstatat");
+        if (options_.clean_up_last_name) {
+            EmptyLastName(files_, dir_fd_);
         }
-        Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
-        FileStatus after;
-        Check(files_.Status(empty.get(), after), "fstat");
-        if (after.links != 0) {
-            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
-                                    "unlinkat");
-        }
-        Close(empty, "close");
         if (options_.sync_directory_at_end) {
             SyncDirectory(files_, dir_fd_);
         }
@@ -810,6 +824,19 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
 }
 
+void CleanUpLastNameAt(int dir_fd, FileServices& files, bool sync_directory) {
+    try {
+        EmptyLastName(files, dir_fd);
+        if (sync_directory) {
+            SyncDirectory(files, dir_fd);
+        }
+    } catch (FileError& error) {
+        error.set_step(DeleteStep::kCleanUp);
+        error.set_state(FileState::kDestroyed);
+        throw;
+    }
+}
+
 ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
 
 int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status, UniqueFd* held) {
@@ -853,7 +880,8 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) 
 
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed,
+                        const DeleteAtOptions& options, UniqueFd* directory) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -865,8 +893,13 @@ DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& genera
         error.set_step(DeleteStep::kOpenDirectory);
         throw;
     }
-    return Deletion(files, dir.get(), generator, progress, observer, hook, nullptr, {}, confirmed)
-        .Run(target.name, target.trailing_slash);
+    const DeleteDone done =
+        Deletion(files, dir.get(), generator, progress, observer, hook, nullptr, options, confirmed)
+            .Run(target.name, target.trailing_slash);
+    if (directory != nullptr) {
+        *directory = std::move(dir);
+    }
+    return done;
 }
 
 // One generator for the whole process; the lock keeps its sequence intact
@@ -879,11 +912,12 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
 }
 
 DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed,
+                        const DeleteAtOptions& options, UniqueFd* directory) {
     DeleteDone done;
     WithProcessGenerator([&](FillGenerator& generator) {
-        done =
-            SecureDelete(path, generator, PosixFileServices(), progress, observer, hook, confirmed);
+        done = SecureDelete(path, generator, PosixFileServices(), progress, observer, hook,
+                            confirmed, options, directory);
     });
     return done;
 }
