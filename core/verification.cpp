@@ -416,7 +416,9 @@ ImageReads PastImageCaches(std::optional<dev_t> device, const VerifyOptions& opt
     constexpr int kMostImages = 8;
     ImageReads reads;
     for (int depth = 0; device; ++depth) {
-        const std::optional<LoopImage> image = LoopImageOf(*device, options.sysfs_root);
+        const std::optional<LoopImage> image = options.storage_facts != nullptr
+                                                   ? options.storage_facts->LoopImageOf(*device)
+                                                   : LoopImageOf(*device, options.sysfs_root);
         if (!image)
             break;
         UniqueFd fd;
