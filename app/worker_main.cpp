@@ -430,8 +430,10 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
 
     EventWriter writer(out_fd);
     // One for the run: what belongs to a device is looked up once, for the
-    // check and the records alike.
-    StorageChecker checker;
+    // check and the records alike. Each file's check comes right before its
+    // delete, whose open for writing breaks any lease on it: the leases are
+    // read once a second, not for every small file.
+    StorageChecker checker(StorageCheckOptions{.leases_age = std::chrono::seconds(1)});
     StorageFactsCache& storage = checker.facts();
     verify.storage_facts = &storage;
     verify.checker = &checker;
