@@ -191,11 +191,15 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
 class DirectoryEnds {
   public:
     // The options for a file of the list: its end left here where the next
-    // entry is a file of the same directory.
+    // entry is a file of the same directory. A file confirmed longer than a
+    // short pass keeps its own: its record in the journal of deletes under
+    // way goes at its erase, which is then made durable at once.
     static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry) {
-        const bool shared = entry + 1 < jobs.size() && !jobs[entry].folder &&
+        const DeleteJob& job = jobs[entry];
+        const bool short_pass = job.confirmed && job.confirmed->size <= kLongPass;
+        const bool shared = short_pass && !job.folder && entry + 1 < jobs.size() &&
                             !jobs[entry + 1].folder &&
-                            ParentOf(jobs[entry].path) == ParentOf(jobs[entry + 1].path);
+                            ParentOf(job.path) == ParentOf(jobs[entry + 1].path);
         return DeleteAtOptions{
             .sync_directory_at_end = !shared, .clean_up_last_name = !shared, .directory = {}};
     }
