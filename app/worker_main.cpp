@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "app/run_services.h"
 #include "app/worker_protocol.h"
 #include "core/path.h"
 #include "core/delete_journal.h"
@@ -151,7 +152,7 @@ std::int64_t NowMs() {
 // a stop at once or a failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const VerifyOptions& verify, StorageFactsCache* storage,
-                     StorageChecker& checker, const DeleteJournal& journal,
+                     StorageChecker& checker, RunServices& services,
                      const ProgressCallback& progress, EntryFacts& facts,
                      const DeleteAtOptions& options, UniqueFd* directory) {
     if (storage != nullptr) {
@@ -165,13 +166,14 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
         // The delete meets the same problem and reports it.
     }
     facts.started_ms = NowMs();
-    OverwriteVerifier verifier(verify);
+    OverwriteVerifier verifier(services.files(), verify);
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
-    JournalRecorder recorder(journal);
+    JournalRecorder recorder(services.journal(), services.files());
     DeleteDone done;
     try {
-        done = SecureDelete(path, progress, &verifier, &recorder, confirmed, options, directory);
+        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed, options,
+                            directory);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -190,6 +192,8 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
 // told, and before the run's end however it ends.
 class DirectoryEnds {
   public:
+    explicit DirectoryEnds(FileServices& files) : files_(files) {}
+
     // The options for a file of the list: its end left here where the next
     // entry is a file of the same directory. A file confirmed longer than a
     // short pass keeps its own: its record in the journal of deletes under
@@ -224,7 +228,7 @@ class DirectoryEnds {
             return;
         }
         const UniqueFd directory = std::move(pending_);
-        CleanUpLastNameAt(directory.get(), PosixFileServices(), true);
+        CleanUpLastNameAt(directory.get(), files_, true);
     }
 
     // Where the run ends with a failure or a stop: what the files before
@@ -236,20 +240,21 @@ class DirectoryEnds {
         }
         const UniqueFd directory = std::move(pending_);
         try {
-            CleanUpLastNameAt(directory.get(), PosixFileServices(), false);
+            CleanUpLastNameAt(directory.get(), files_, false);
         } catch (const FileError&) {
         }
-        PosixFileServices().Sync(directory.get());
+        files_.Sync(directory.get());
     }
 
   private:
-    static bool SameDirectory(int a, int b) {
+    bool SameDirectory(int a, int b) const {
         FileStatus first;
         FileStatus second;
-        return PosixFileServices().Status(a, first) == 0 &&
-               PosixFileServices().Status(b, second) == 0 && SameInode(first, second);
+        return files_.Status(a, first) == 0 && files_.Status(b, second) == 0 &&
+               SameInode(first, second);
     }
 
+    FileServices& files_;
     UniqueFd pending_;
 };
 
@@ -257,10 +262,11 @@ class DirectoryEnds {
 // user confirmed. Each file's start and verdict are told as the run goes.
 void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
                      StorageFactsCache* storage_facts, StorageChecker& checker,
-                     const ProgressCallback& progress, EventWriter& writer, EntryFacts& facts) {
+                     RunServices& services, const ProgressCallback& progress, EventWriter& writer,
+                     EntryFacts& facts) {
     facts.started_ms = NowMs();
     const FolderJob& counted = *job.folder;
-    const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted));
+    const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted), services.files());
     if (!PlanMatchesJob(plan, counted)) {
         FolderOutcome untouched;
         untouched.files_left = counted.files;
@@ -313,7 +319,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     };
     std::size_t shown = 0;
     FolderOutcome outcome = DeleteFolder(
-        plan,
+        services, plan,
         [&](const FolderProgress& step) {
             if (step.file != shown) {
                 tell_pending();
@@ -441,7 +447,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     StorageFactsCache& storage = checker.facts();
     verify.storage_facts = &storage;
     verify.checker = &checker;
-    const DeleteJournal journal;
+    RunServices& services = UserRunServices();
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
@@ -457,7 +463,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }
     // The run calls the delete once per entry, in order.
     std::size_t entry = 0;
-    DirectoryEnds ends;
+    DirectoryEnds ends(services.files());
     RunDeleteList(
         paths, std::move(sizes),
         [&](const std::filesystem::path& path, const ProgressCallback& progress,
@@ -465,7 +471,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             const DeleteJob& job = jobs[entry++];
             if (job.folder) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
-                                checker, progress, writer, facts);
+                                checker, services, progress, writer, facts);
             } else {
                 const DeleteAtOptions options = DirectoryEnds::For(jobs, entry - 1);
                 std::optional<ConfirmedFile> confirmed;
@@ -482,8 +488,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 UniqueFd directory;
                 try {
                     DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
-                                    record_storage ? &storage : nullptr, checker, journal, progress,
-                                    facts, options, &directory);
+                                    record_storage ? &storage : nullptr, checker, services,
+                                    progress, facts, options, &directory);
                 } catch (...) {
                     done();
                     ends.SettleQuietly();
