@@ -17,10 +17,10 @@
 
 #include "app/run_services.h"
 #include "app/worker_protocol.h"
-#include "core/path.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"

@@ -379,10 +379,10 @@ int DropCachedPages(int fd, std::uint64_t offset = 0, std::uint64_t length = 0) 
 // image past the cache instead: there only the pages read are dropped, and
 // the whole image only before a read that goes through that device.
 struct ImageReads {
-    int error = 0;              // an image that could not be reached past its cache
-    bool out_of_reach = false;  // an image kept where no read can check it
-    UniqueFd image;             // the own device's image, where it reads through the cache
-    std::uint64_t offset = 0;   // where that device starts in its image
+    int error = 0;               // an image that could not be reached past its cache
+    bool out_of_reach = false;   // an image kept where no read can check it
+    UniqueFd image;              // the own device's image, where it reads through the cache
+    std::uint64_t offset = 0;    // where that device starts in its image
     bool image_dropped = false;  // whether all of `image` is out of the page cache
 };
 
@@ -479,8 +479,7 @@ std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
                                          const FillBlock& block,
                                          const std::vector<Extent>& old_data,
                                          const std::vector<SamplePiece>& pieces,
-                                         VerifyReason problem, Doubt doubt,
-                                         int& device_error) {
+                                         VerifyReason problem, Doubt doubt, int& device_error) {
     UniqueFd device;
     int source = images.image.get();
     std::uint64_t start = images.offset;

@@ -208,11 +208,11 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
             m.Run(files);
             ExpectGone(m, files);
         }
-        limit.push_back(TimedRun({"dd", "if=/dev/zero", "of=" + limit_file.string(),
-                                  "bs=" + std::to_string(file_bytes),
-                                  "count=" + std::to_string(options.small_files),
-                                  "oflag=direct,dsync"})
-                            .ms);
+        limit.push_back(
+            TimedRun({"dd", "if=/dev/zero", "of=" + limit_file.string(),
+                      "bs=" + std::to_string(file_bytes),
+                      "count=" + std::to_string(options.small_files), "oflag=direct,dsync"})
+                .ms);
         fs::remove(limit_file);
     }
     const std::string what = std::to_string(options.small_files) + " files of " +
@@ -228,9 +228,10 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
     if (!srm)
         std::printf("  %-26s not installed\n", "srm -llz FILES");
     const double floor = Median(limit) / options.small_files;
-    std::printf("  %-26s %8.3f ms a file  tarnex / it %6.2f  (one flushed direct write a file: "
-                "the device's limit)\n",
-                "dd oflag=direct,dsync", floor, ours / floor);
+    std::printf(
+        "  %-26s %8.3f ms a file  tarnex / it %6.2f  (one flushed direct write a file: "
+        "the device's limit)\n",
+        "dd oflag=direct,dsync", floor, ours / floor);
     std::printf(
         "  goal: tarnex / shred -n1 -u <= 0.60 (now %.2f), tarnex / srm -llz <= 1.00 (%s)\n",
         ours / (Median(methods[1].ms) / options.small_files),

@@ -149,9 +149,10 @@ int main(int argc, char** argv) {
             1000);
     }
     fs::remove_all(top);
-    std::printf("%d files of 4 KiB in %d folders, median of %d rounds, load %.1f before, %.1f "
-                "after:\n",
-                files, folders, rounds, load_before, tarnex::bench::LoadAverage());
+    std::printf(
+        "%d files of 4 KiB in %d folders, median of %d rounds, load %.1f before, %.1f "
+        "after:\n",
+        files, folders, rounds, load_before, tarnex::bench::LoadAverage());
     double fastest_peer = 0;
     for (std::size_t i = 1; i < methods.size(); ++i) {
         const double median = Median(methods[i].times);
