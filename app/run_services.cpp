@@ -14,10 +14,12 @@ RunServices& UserRunServices() {
 
 DeleteDone SecureDelete(RunServices& services, const std::filesystem::path& path,
                         const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
-                        const ConfirmedFile* confirmed) {
+                        const ConfirmedFile* confirmed, const DeleteAtOptions& options,
+                        UniqueFd* directory) {
     DeleteDone done;
     services.WithGenerator([&](FillGenerator& generator) {
-        done = SecureDelete(path, generator, services.files(), progress, observer, hook, confirmed);
+        done = SecureDelete(path, generator, services.files(), progress, observer, hook, confirmed,
+                            options, directory);
     });
     return done;
 }

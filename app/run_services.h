@@ -51,7 +51,8 @@ RunServices& UserRunServices();
 // SecureDelete with the run's generator and file services.
 DeleteDone SecureDelete(RunServices& services, const std::filesystem::path& path,
                         const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
-                        DeleteHook* hook = nullptr, const ConfirmedFile* confirmed = nullptr);
+                        DeleteHook* hook = nullptr, const ConfirmedFile* confirmed = nullptr,
+                        const DeleteAtOptions& options = {}, UniqueFd* directory = nullptr);
 
 // DeleteFolder with the run's generator and file services, each long file
 // kept in the run's journal until it is erased.

@@ -204,6 +204,35 @@ FileError TakenOver(FailureFact fact, const char* operation) {
     return FileErrorFromFact(fact, error_code::kAccessDenied, operation);
 }
 
+// The empty file under the last name replaces the directory entry's traces
+// of the shredded one. O_EXCL: a "~" that appeared meanwhile is someone's
+// file and must not be cut. Open until its erase, for the same reason as the
+// shredded file itself: its inode number stays its own meanwhile.
+void EmptyLastName(FileServices& files, int dir_fd) {
+    UniqueFd empty(files);
+    Check(files.CreateExclusiveAt(dir_fd, kLastName, empty.out()), "open(O_CREAT)");
+    FileStatus created;
+    Check(files.Status(empty.get(), created), "fstat");
+    UniqueFd again(files);
+    Check(files.OpenReadWriteAt(dir_fd, kLastName, again.out()), "open");
+    Close(again, "close");
+    FileStatus entry;
+    const int error = files.StatAt(dir_fd, kLastName, entry);
+    if (error != ENOENT) {
+        Check(error, "fstatat");
+    }
+    if (error == ENOENT || !SameInode(entry, created)) {
+        throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
+    }
+    Check(files.UnlinkAt(dir_fd, kLastName), "unlinkat");
+    FileStatus after;
+    Check(files.Status(empty.get(), after), "fstat");
+    if (after.links != 0) {
+        throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
+    }
+    Close(empty, "close");
+}
+
 // The renames of one file open for writing (`file`, looked at as
 // `examined`) between its own name and the throwaway names of its
 // directory, each checked to have moved the file and no other.
@@ -710,28 +739,14 @@ class Deletion {
         Close(file_, "close");
     }
 
-    // The empty file under the last name replaces the directory entry's
-    // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
-    // someone's file and must not be cut. Open until its erase, for the same
-    // reason as the file itself.
+    // The place "~" held in the directory is taken over: by the empty file
+    // made here, or, where the caller deletes the directory's next file
+    // right after, by that file's own rename to "~", and once the caller is
+    // done with the directory by CleanUpLastNameAt.
     void CleanUpLastName() {
-        UniqueFd empty(files_);
-        Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
-        FileStatus created;
-        Check(files_.Status(empty.get(), created), "fstat");
-        UniqueFd again(files_);
-        Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
-        Close(again, "close");
-        if (!renames_.NameHolds(kLastName, created)) {
-            throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
+        if (options_.clean_up_last_name) {
+            EmptyLastName(files_, dir_fd_);
         }
-        Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
-        FileStatus after;
-        Check(files_.Status(empty.get(), after), "fstat");
-        if (after.links != 0) {
-            throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
-        }
-        Close(empty, "close");
         if (options_.sync_directory_at_end) {
             SyncDirectory(files_, dir_fd_);
         }
@@ -860,6 +875,19 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, name, generator, progress, nullptr, hook, &from).Run(false);
 }
 
+void CleanUpLastNameAt(int dir_fd, FileServices& files, bool sync_directory) {
+    try {
+        EmptyLastName(files, dir_fd);
+        if (sync_directory) {
+            SyncDirectory(files, dir_fd);
+        }
+    } catch (FileError& error) {
+        error.set_step(DeleteStep::kCleanUp);
+        error.set_state(FileState::kDestroyed);
+        throw;
+    }
+}
+
 ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
 
 int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status, UniqueFd* held) {
@@ -899,7 +927,8 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, 
 
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed,
+                        const DeleteAtOptions& options, UniqueFd* directory) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -911,9 +940,13 @@ DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& genera
         failure.set_name_now(target.name);
         throw failure;
     }
-    return Deletion(files, dir.get(), target.name, generator, progress, observer, hook, nullptr, {},
-                    confirmed)
-        .Run(target.trailing_slash);
+    const DeleteDone done = Deletion(files, dir.get(), target.name, generator, progress, observer,
+                                     hook, nullptr, options, confirmed)
+                                .Run(target.trailing_slash);
+    if (directory != nullptr) {
+        *directory = std::move(dir);
+    }
+    return done;
 }
 
 }  // namespace tarnex

@@ -392,10 +392,6 @@ class CheckRun {
 
     std::vector<Finding> Findings(const FileLook& file);
 
-    // A lease taken since /proc/locks was read is broken by the open that
-    // follows; the list is read again when it is older than this.
-    static constexpr std::chrono::milliseconds kLeasesAge{10};
-
     const StorageCheckOptions options_;
     const DeletingUser user_;
     // The run's one cache of device facts, shared with the records.
@@ -518,7 +514,9 @@ bool CheckRun::LeaseHeld(const FileStatus& status) {
     }
     const std::lock_guard lock(mutex_);
     const auto now = std::chrono::steady_clock::now();
-    if (!leases_ || now - leases_read_ > kLeasesAge) {
+    // A lease taken since /proc/locks was read is broken by the open that
+    // follows; the list is read again when it is older than the options say.
+    if (!leases_ || now - leases_read_ > options_.leases_age) {
         leases_ = FileLeases::Read(options_.proc_root);
         leases_read_ = now;
     }
