@@ -153,6 +153,28 @@ TEST_F(SecureDeleteTest, EveryPassWritesTheBlockPatternWhateverTheSizeAndTheWrit
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
 }
 
+// A real file of several MiB, which goes past the cache where its storage
+// makes that faster: writes cut short at a page (the pass goes on past the
+// cache), at a sector but not a page (through the cache up to the next page,
+// then past it again) and at neither (refused past the cache, so through it
+// from there on) each leave the pattern whole.
+TEST_F(SecureDeleteTest, ALargePassCutShortAnywhereResumesAtTheByteWhereItStopped) {
+    constexpr std::uint64_t kSize = (9 << 20) + 1000;
+    for (const std::size_t max_write : {std::size_t{512 << 10}, std::size_t{410'112},
+                                        std::size_t{999'999}}) {
+        SCOPED_TRACE(max_write);
+        WriteFile(target_, std::string(kSize, 'x'));
+        files_ = ScriptedFiles();
+        files_.max_write = max_write;
+        const FillBlock block = NextBlock(generator_);
+
+        ASSERT_EQ(Run(target_), "");
+
+        EXPECT_TRUE(files_.image == Pattern(kSize, block)) << "the bytes written differ";
+        EXPECT_EQ(Names(), std::set<std::string>{"other"});
+    }
+}
+
 TEST_F(SecureDeleteTest, ShortWritesResumeAtTheByteWhereTheyStopped) {
     WriteFile(target_, std::string(5000, 'x'));
     files_.max_write = 1000;  // not a multiple of the block
