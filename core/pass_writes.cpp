@@ -18,8 +18,8 @@ namespace {
 constexpr std::uint64_t kDirectFrom = 1024 * 1024;
 // Copies of the pattern a direct write hands over at once: the device gets
 // them as many requests at a time, where one copy would be one request
-// after the other. Measured: 8 kept a busy disk waiting between writes, 16
-// matched the writeback through the cache, more gained nothing.
+// after the other. Measured: 8 left the device waiting between writes,
+// more than 16 gained nothing.
 constexpr int kCopies = 16;
 
 // How a file system says it has no direct writes, or none for this write.
@@ -48,22 +48,29 @@ PassStorage KnownStorageOf(dev_t device) {
 }  // namespace
 
 PassStorage PassStorageOf(dev_t device, const std::filesystem::path& sysfs_root) {
+    PassStorage storage;
     std::error_code error;
-    return {.block_device = major(device) != 0 &&
-                            std::filesystem::exists(SysfsBlockPath(device, sysfs_root), error)};
+    if (major(device) == 0 || !std::filesystem::exists(SysfsBlockPath(device, sysfs_root), error)) {
+        return storage;
+    }
+    storage.block_device = true;
+    if (const auto image = LoopImageOf(device, sysfs_root)) {
+        storage.loop = true;
+        storage.loop_direct = image->direct_io;
+    }
+    return storage;
 }
 
-// Measured with the delete of 1 GiB as a user runs it, on a virtual disk,
-// on a loop image on it that the loop device reads through the page cache,
-// and on one it reads past the cache: through the loop device's cache the
-// pass past the page cache was the faster by a fifth; on the disk and past
-// the loop device's cache the two were even within the noise of a shared
-// disk, with 16 copies a write (8 left the device waiting between writes).
-// Past the cache the pass leaves other programs' cached data alone and
-// spends no time copying. Where there is no block device (tmpfs, FUSE,
-// network file systems, btrfs' own devices) the cache is the way the file
-// system is built for.
-bool PassGoesDirect(const PassStorage& storage) { return storage.block_device; }
+// Measured with the delete of 1 GiB and of 64 files of 16 MiB as a user runs
+// it, paired rounds on a shared virtual disk: on a loop device that keeps its
+// image in the page cache, the pass past the file's own cache was faster by
+// a third (the loop device caches it once, not twice); on the disk itself
+// and on a loop device that reads its image past the cache, the writeback
+// of the cache was as fast or faster (its best times a quarter faster), its
+// deep queue beating even sixteen copies a write. Where there is no block
+// device (tmpfs, FUSE, network file systems, btrfs' own devices) the cache is
+// the way the file system is built for.
+bool PassGoesDirect(const PassStorage& storage) { return storage.loop && !storage.loop_direct; }
 
 PassWriter::PassWriter(FileServices& files, int fd, std::uint64_t size)
     : files_(&files), fd_(fd), size_(size) {}

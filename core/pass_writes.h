@@ -1,7 +1,7 @@
 // How the bytes of a file's pass are handed to the kernel: through the page
-// cache, or straight to the device with direct writes. Which one is faster
-// depends on the storage, so it is chosen here, once for each device, from
-// what sysfs tells of it.
+// cache, or past it with direct writes. Which one is faster depends on the
+// storage, so it is chosen here, once for each device, from what sysfs
+// tells of it.
 #pragma once
 
 #include <sys/types.h>
@@ -19,10 +19,13 @@ namespace tarnex {
 // What of the storage decides the route of a pass.
 struct PassStorage {
     bool block_device = false;  // sysfs knows the device: not tmpfs, FUSE, NFS, btrfs' own
+    bool loop = false;
+    bool loop_direct = false;  // a loop device that reads and writes its image past the cache
     bool operator==(const PassStorage&) const = default;
 };
 
-// The facts of the device `device`, as sysfs has them.
+// The facts of the device `device` (a partition is taken as its disk), as
+// sysfs has them.
 PassStorage PassStorageOf(dev_t device, const std::filesystem::path& sysfs_root = "/sys");
 
 // Whether a pass on such storage goes past the page cache: the one place of

@@ -45,9 +45,9 @@ TEST(PassWrites, TheStorageIsTheDisksOrTheLoopDevicesAPartitionIsOn) {
     } cases[] = {
         {makedev(254, 0), {.block_device = true}},
         {makedev(254, 1), {.block_device = true}},
-        {makedev(7, 3), {.block_device = true}},
-        {makedev(259, 0), {.block_device = true}},
-        {makedev(7, 4), {.block_device = true}},
+        {makedev(7, 3), {.block_device = true, .loop = true}},
+        {makedev(259, 0), {.block_device = true, .loop = true}},
+        {makedev(7, 4), {.block_device = true, .loop = true, .loop_direct = true}},
         {makedev(8, 16), {}},  // not in this sysfs
         {makedev(0, 52), {}},  // an anonymous device: tmpfs, FUSE, btrfs' files
     };
