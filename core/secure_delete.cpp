@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/delete_refusals.h"
+#include "core/pass_writes.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
@@ -95,18 +96,18 @@ class FillPattern {
     std::size_t size() const { return bytes_.size(); }
 
   private:
-    std::vector<std::uint8_t> bytes_;
+    // Aligned, so that a direct pass can write from it.
+    std::vector<std::uint8_t, PageAligned<std::uint8_t>> bytes_;
 };
 
-void WriteAll(FileServices& files, int fd, const FillPattern& pattern, std::uint64_t& written,
+// Resuming mid-block after a short write keeps byte k = block[k mod 1024]:
+// the writer starts each write at the pattern's byte for its offset.
+void WriteAll(PassWriter& writer, const FillPattern& pattern, std::uint64_t& written,
               std::uint64_t end, bool& started) {
     while (written < end) {
-        // Resuming mid-block after a short write keeps byte k = block[k mod 1024].
-        const std::size_t offset = written % kFillBlockSize;
-        const std::size_t count = static_cast<std::size_t>(
-            std::min<std::uint64_t>(pattern.size() - offset, end - written));
         std::size_t done = 0;
-        Check(files.Write(fd, pattern.data() + offset, count, done), "write");
+        Check(writer.WriteOnce(pattern.data(), pattern.size(), kFillBlockSize, written, end, done),
+              writer.failed_call());
         if (done == 0) {
             // A write that moves nothing would loop for ever.
             throw FileErrorFromFact(FailureFact::kWroteNothing, error_code::kDiskFull, "write");
@@ -138,6 +139,10 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // alone: the truncate frees its few pages anyway, and the advice would
     // only add a call to every small delete.
     WriteBack write_back(files, fd, from, size >= kFlushStep);
+    PassWriter writer(files, fd, size);
+    Check(writer.Begin(from), writer.failed_call());
+    // A direct pass leaves nothing in the cache to start writing back early.
+    const std::uint64_t piece = writer.direct() ? kFlushStep : kWritebackStart;
     while (written < size) {
         std::uint64_t data_end = 0;
         Check(files.NextData(fd, written, written, data_end), "lseek(SEEK_DATA)");
@@ -150,8 +155,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             const std::uint64_t step_end = std::min(data_end, written + kFlushStep);
             while (written < step_end) {
                 const std::uint64_t piece_start = written;
-                WriteAll(files, fd, pattern, written, std::min(step_end, written + kWritebackStart),
-                         started);
+                WriteAll(writer, pattern, written, std::min(step_end, written + piece), started);
                 Check(write_back.PieceWritten({piece_start, written}), write_back.failed_call());
             }
             ByteRange done;
@@ -164,6 +168,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // Without this flush the kernel drops the dirty pages when the file is
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
+    Check(writer.End(), writer.failed_call());
     ByteRange done;
     Check(write_back.Flush(write_back.pending().end, done), write_back.failed_call());
     report(size);
