@@ -70,7 +70,9 @@ PassStorage PassStorageOf(dev_t device, const std::filesystem::path& sysfs_root)
 // deep queue beating even sixteen copies a write. Where there is no block
 // device (tmpfs, FUSE, network file systems, btrfs' own devices) the cache is
 // the way the file system is built for.
-bool PassGoesDirect(const PassStorage& storage) { return storage.loop && !storage.loop_direct; }
+bool PassGoesDirect(const PassStorage& storage) {
+    return storage.loop && !storage.loop_direct;
+}
 
 PassWriter::PassWriter(FileServices& files, int fd, std::uint64_t size)
     : files_(&files), fd_(fd), size_(size) {}
@@ -164,11 +166,12 @@ int PassWriter::WriteOnce(const std::uint8_t* pattern, std::size_t pattern_size,
         // Up to the next aligned offset only, where direct writes go on.
         count = std::min<std::uint64_t>(count, alignment_ - written % alignment_);
     }
-    const int error =
-        files_->Write(fd_, pattern + offset, static_cast<std::size_t>(count), done);
+    const int error = files_->Write(fd_, pattern + offset, static_cast<std::size_t>(count), done);
     return error == 0 ? 0 : Fail(error, "write");
 }
 
-int PassWriter::End() { return Through(false); }
+int PassWriter::End() {
+    return Through(false);
+}
 
 }  // namespace tarnex

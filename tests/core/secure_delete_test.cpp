@@ -181,8 +181,8 @@ TEST_F(SecureDeleteTest, ALargePassCutShortAnywhereResumesAtTheByteWhereItStoppe
     constexpr std::uint64_t kSize = (9 << 20) + 1000;
     const fs::path large = mounted / "d" / "large";
     fs::create_directory(large.parent_path());
-    for (const std::size_t max_write : {std::size_t{512 << 10}, std::size_t{410'112},
-                                        std::size_t{999'999}}) {
+    for (const std::size_t max_write :
+         {std::size_t{512 << 10}, std::size_t{410'112}, std::size_t{999'999}}) {
         SCOPED_TRACE(max_write);
         WriteFile(large, std::string(kSize, 'x'));
         files_ = ScriptedFiles();
