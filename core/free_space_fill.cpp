@@ -34,6 +34,10 @@ constexpr std::uint64_t kSmallestFlushStep = 4 * kWriteSize;
 // again, this many times at most.
 constexpr int kRetriesAfterFlush = 8;
 
+// Direct writes take buffers and sizes aligned to the device's logical
+// block, which no device makes larger than a page.
+constexpr std::size_t kDirectAlignment = 4096;
+
 static_assert(kWriteSize % kFillBlockSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
 
@@ -193,10 +197,26 @@ class FillFiles {
 // One fill file's writes, flushed in steps that overlap the writes.
 class StepWriter {
   public:
-    StepWriter(FileServices& files, int fd, std::uint64_t step)
-        : fd_(fd), step_(step), write_back_(files, fd, 0, true) {}
+    StepWriter(FileServices& files, int fd, std::uint64_t step, bool try_direct)
+        : fd_(fd), step_(step), write_back_(files, fd, 0, true) {
+        // Past the page cache the data goes to the device as it is written,
+        // as fast as the device takes it, with nothing left for the
+        // writeback to copy, hold in memory or flush later.
+        direct_ = try_direct && posix::SetDirectWrites(fd_, true) == 0;
+    }
 
     int fd() const { return fd_; }
+    bool direct() const { return direct_; }
+
+    // The file system refused a direct write (its blocks smaller than the
+    // device's, or no direct writes at all): the page cache takes the rest.
+    bool EndDirect() {
+        if (!direct_ || posix::SetDirectWrites(fd_, false) != 0) {
+            return false;
+        }
+        direct_ = false;
+        return true;
+    }
     std::uint64_t offset() const { return offset_; }
     void Advance(std::size_t written) { offset_ += written; }
     bool StepDue() const { return offset_ - step_start_ >= step_; }
@@ -223,6 +243,7 @@ class StepWriter {
   private:
     int fd_;
     std::uint64_t step_;
+    bool direct_ = false;
     std::uint64_t offset_ = 0;
     std::uint64_t step_start_ = 0;
     WriteBack write_back_;
@@ -253,8 +274,13 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     FillGenerator& generator = options.generator ? *options.generator : own_generator;
     FillBlock block;
     generator.Fill(block);
-    std::vector<std::uint8_t> pattern(kWriteSize);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
+    // Aligned for direct writes; as the pattern starts on a block, so does
+    // every write that starts on one.
+    std::vector<std::uint8_t> buffer(kWriteSize + kDirectAlignment);
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(buffer.data()) % kDirectAlignment;
+    std::uint8_t* const pattern =
+        buffer.data() + (misalignment ? kDirectAlignment - misalignment : 0);
+    for (std::size_t i = 0; i < kWriteSize; ++i) {
         pattern[i] = block[i % kFillBlockSize];
     }
 
@@ -296,7 +322,8 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
         const std::uint64_t step = std::clamp<std::uint64_t>(total / 16 / kWriteSize * kWriteSize,
                                                              kSmallestFlushStep, kFlushStep);
         FileServices& services = options.files ? *options.files : PosixFileServices();
-        StepWriter writer(services, files.OpenNext(), step);
+        StepWriter writer(services, files.OpenNext(), step, options.direct_writes);
+        outcome.direct_writes = writer.direct();
         std::uint64_t size = kWriteSize;
         int retries = 0;
         std::uint64_t written = 0;
@@ -312,7 +339,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
             // Resuming mid-block after a short write keeps each byte's pattern byte.
             const std::size_t at = writer.offset() % kFillBlockSize;
             const std::size_t count = static_cast<std::size_t>(size) - (at % size);
-            const ssize_t n = ::write(writer.fd(), pattern.data() + at, count);
+            const ssize_t n = ::write(writer.fd(), pattern + at, count);
             if (n > 0) {
                 writer.Advance(static_cast<std::size_t>(n));
                 written += static_cast<std::uint64_t>(n);
@@ -332,6 +359,10 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
             if (error == EINTR) {
                 continue;
             }
+            if (error == EINVAL && writer.EndDirect()) {
+                outcome.direct_writes = false;
+                continue;
+            }
             if (error == EFBIG) {
                 // This file is as large as the file system allows: it keeps
                 // its blocks, and the next file takes the rest.
@@ -341,7 +372,8 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                 int flush_error = 0;
                 account(writer.Flush(flush_error));
                 Check(flush_error, "fdatasync");
-                writer = StepWriter(services, files.OpenNext(), step);
+                writer = StepWriter(services, files.OpenNext(), step, outcome.direct_writes);
+                outcome.direct_writes = writer.direct();
                 continue;
             }
             if (error == EDQUOT) {

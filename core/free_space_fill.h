@@ -58,6 +58,8 @@ struct FreeSpaceFillOptions {
     std::uint64_t limit = 0;
     // Tests take the path of file systems without unnamed files.
     bool unnamed_files = true;
+    // Tests take the path of file systems that refuse direct writes.
+    bool direct_writes = true;
     // Takes the fill files' steps to the device; the system's own when null.
     // Tests script a file system without range writeback through it.
     FileServices* files = nullptr;
@@ -87,6 +89,9 @@ struct FreeSpaceOutcome {
     double bytes_per_second = 0;
     unsigned fill_files = 0;   // more than one where a file size limit was met
     bool named_files = false;  // unnamed files were not supported here
+    // Every write went past the page cache straight to the device; false
+    // where the file system refused that and the page cache took them.
+    bool direct_writes = false;
 };
 
 // Fills the free space of the file system that holds `directory` with the

@@ -51,6 +51,8 @@ struct FileSystem {
     const char* mount_options = "";
     // Fills through file services that cannot write ranges back on their own.
     bool no_range_writeback = false;
+    // Writes through the page cache, as on file systems that refuse direct writes.
+    bool buffered = false;
 };
 
 const FileSystem kFileSystems[] = {
@@ -86,6 +88,17 @@ const FileSystem kFileSystems[] = {
      {"debugfs", "-R", "dump <8> "},
      0,
      "",
+     true},
+    // The page cache takes the writes, which are then written back in steps.
+    {"ext4 without direct writes",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     true,
+     {"debugfs", "-R", "dump <8> "},
+     0,
+     "",
+     false,
      true},
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
@@ -130,6 +143,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
 
         FreeSpaceFillOptions options;
         options.unnamed_files = fs_case.unnamed_files;
+        options.direct_writes = !fs_case.buffered;
         ScriptedFiles files;
         files.writeback_unsupported = fs_case.no_range_writeback;
         options.files = &files;
@@ -143,6 +157,8 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         EXPECT_TRUE(outcome.reached_full);
         EXPECT_FALSE(outcome.stopped);
         EXPECT_EQ(outcome.named_files, !fs_case.unnamed_files);
+        // Every file system here takes direct writes.
+        EXPECT_EQ(outcome.direct_writes, !fs_case.buffered);
         EXPECT_EQ(outcome.before.file_system, fs_case.mkfs[0].substr(5));  // after "mkfs."
         const auto& kinds = outcome.before.out_of_reach;
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), FindingKind::kJournal),
