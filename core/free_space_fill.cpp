@@ -260,6 +260,11 @@ FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory) {
     return Survey(dir.get());
 }
 
+std::uint64_t FreeBytesNow(const std::filesystem::path& directory) {
+    const UniqueFd dir = OpenDirectory(directory);
+    return Space(dir.get()).free;
+}
+
 FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
                                const FreeSpaceFillOptions& options) {
     const UniqueFd dir = OpenDirectory(directory);
@@ -268,6 +273,9 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     if (outcome.before.network || outcome.before.memory) {
         outcome.refused = true;
         return outcome;
+    }
+    if (options.surveyed) {
+        options.surveyed();
     }
 
     FillGenerator own_generator;

@@ -44,6 +44,10 @@ struct FreeSpaceSurvey {
 // FileError when the directory cannot be opened.
 FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory);
 
+// The free bytes of that file system as they stand, the superuser's reserve
+// included. Throws FileError as SurveyFreeSpace does.
+std::uint64_t FreeBytesNow(const std::filesystem::path& directory);
+
 // bytes_done of the free space are overwritten and on the device, at
 // bytes_per_second since the fill began.
 using FreeSpaceProgress = std::function<void(std::uint64_t bytes_done, std::uint64_t bytes_total,
@@ -65,6 +69,9 @@ struct FreeSpaceFillOptions {
     FileServices* files = nullptr;
     // Gives the pattern's block; one of its own, from state 0, when null.
     FillGenerator* generator = nullptr;
+    // Called once the file system is surveyed, before anything is written:
+    // what runs beside the fill starts there, its blocks not counted as free.
+    std::function<void()> surveyed;
     // Where a setting the fill changes for a while (ext4's reserve) is
     // recorded first, for a later run to put back should this one be killed.
     std::filesystem::path journal_directory = DefaultJournalDirectory();
