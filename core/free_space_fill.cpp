@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -20,15 +22,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Large writes stream at the device's speed; the size halves at each "no
-// space" down to one block, so the last partly free blocks are taken too.
-constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
+// The pattern's buffer; a write gives it as many times as its size needs.
+constexpr std::size_t kPatternSize = 1024 * kFillBlockSize;
+// Large writes stream at the device's speed: a direct write this large is on
+// its way to the device in many requests at once, where the device takes
+// them side by side. The size halves at each "no space" down to one block,
+// so the last partly free blocks are taken too.
+constexpr std::size_t kWriteSize = 4 * kPatternSize;
+constexpr std::size_t kPiecesPerWrite = kWriteSize / kPatternSize + 1;
 // Written back in steps, as the file delete does: progress counts what is on
 // the device, each step's writeback overlaps the next step's writes, and a
 // flushed step leaves the page cache to the other programs.
-// A small file system gets smaller steps, so that its progress moves too.
+// A small file system gets smaller steps and writes, so that its progress
+// moves too.
 constexpr std::uint64_t kFlushStep = 32ull * 1024 * 1024;
-constexpr std::uint64_t kSmallestFlushStep = 4 * kWriteSize;
+constexpr std::uint64_t kSmallestFlushStep = kPatternSize;
 // Some file systems (btrfs) reserve room for writes not yet on the device
 // and give it back once they are; after a flush the last "no space" is tried
 // again, this many times at most.
@@ -38,7 +46,7 @@ constexpr int kRetriesAfterFlush = 8;
 // block, which no device makes larger than a page.
 constexpr std::size_t kDirectAlignment = 4096;
 
-static_assert(kWriteSize % kFillBlockSize == 0,
+static_assert(kPatternSize % kFillBlockSize == 0 && kWriteSize % kPatternSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
 
 bool IsJournalling(const std::string& type) {
@@ -249,6 +257,21 @@ class StepWriter {
     WriteBack write_back_;
 };
 
+// Writes `count` bytes of the pattern from its byte `at` (below one block),
+// giving the buffer again where the count goes past its end: the buffer
+// ends on a block, so each byte still meets its pattern byte.
+ssize_t WritePattern(int fd, const std::uint8_t* pattern, std::size_t at, std::size_t count) {
+    std::array<iovec, kPiecesPerWrite> pieces{};
+    int used = 0;
+    for (std::size_t from = at; count > 0 && used < static_cast<int>(pieces.size()); ++used) {
+        const std::size_t take = std::min(count, kPatternSize - from);
+        pieces[used] = {const_cast<std::uint8_t*>(pattern + from), take};
+        count -= take;
+        from = 0;
+    }
+    return ::writev(fd, pieces.data(), used);
+}
+
 std::chrono::nanoseconds Since(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
 }
@@ -284,11 +307,11 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     generator.Fill(block);
     // Aligned for direct writes; as the pattern starts on a block, so does
     // every write that starts on one.
-    std::vector<std::uint8_t> buffer(kWriteSize + kDirectAlignment);
+    std::vector<std::uint8_t> buffer(kPatternSize + kDirectAlignment);
     const auto misalignment = reinterpret_cast<std::uintptr_t>(buffer.data()) % kDirectAlignment;
     std::uint8_t* const pattern =
         buffer.data() + (misalignment ? kDirectAlignment - misalignment : 0);
-    for (std::size_t i = 0; i < kWriteSize; ++i) {
+    for (std::size_t i = 0; i < kPatternSize; ++i) {
         pattern[i] = block[i % kFillBlockSize];
     }
 
@@ -327,12 +350,12 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     };
 
     try {
-        const std::uint64_t step = std::clamp<std::uint64_t>(total / 16 / kWriteSize * kWriteSize,
-                                                             kSmallestFlushStep, kFlushStep);
+        const std::uint64_t step = std::clamp<std::uint64_t>(
+            total / 16 / kPatternSize * kPatternSize, kSmallestFlushStep, kFlushStep);
         FileServices& services = options.files ? *options.files : PosixFileServices();
         StepWriter writer(services, files.OpenNext(), step, options.direct_writes);
         outcome.direct_writes = writer.direct();
-        std::uint64_t size = kWriteSize;
+        std::uint64_t size = std::min<std::uint64_t>(kWriteSize, step);
         int retries = 0;
         std::uint64_t written = 0;
         bool flushed_since_full = false;
@@ -347,7 +370,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
             // Resuming mid-block after a short write keeps each byte's pattern byte.
             const std::size_t at = writer.offset() % kFillBlockSize;
             const std::size_t count = static_cast<std::size_t>(size) - (at % size);
-            const ssize_t n = ::write(writer.fd(), pattern + at, count);
+            const ssize_t n = WritePattern(writer.fd(), pattern, at, count);
             if (n > 0) {
                 writer.Advance(static_cast<std::size_t>(n));
                 written += static_cast<std::uint64_t>(n);

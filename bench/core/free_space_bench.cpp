@@ -253,7 +253,7 @@ void Print(const Options& options, const std::string& kind, const Results& resul
                     Median(values) / kMiB, results.peak_kib.at(name) / 1024.0, values.size());
     }
     if (!results.pass_seconds.empty()) {
-        std::printf("  tarnex's journal pass %.3f s; without it the wipe runs at %.1f MiB/s\n",
+        std::printf("  tarnex's journal pass took %.3f s; the wipe less that time: %.1f MiB/s\n",
                     Median(results.pass_seconds), Median(results.fill_rates) / kMiB);
     }
     for (const auto& [name, values] : results.ratios) {

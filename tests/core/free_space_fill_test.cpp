@@ -3,6 +3,7 @@
 // space given back and no file left, also when the fill is stopped or meets a
 // file size limit. Needs root and loop devices, so it skips elsewhere.
 #include "core/free_space_fill.h"
+#include "core/free_space_wipe.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -103,6 +104,11 @@ const FileSystem kFileSystems[] = {
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
 };
+
+const FileSystem& Named(const std::string& name) {
+    return *std::find_if(std::begin(kFileSystems), std::end(kFileSystems),
+                         [&](const FileSystem& fs_case) { return fs_case.name == name; });
+}
 
 // Written, made durable and removed as a plain rm does: the old contents
 // stay in the free blocks.
@@ -329,6 +335,63 @@ TEST(FreeSpaceFill, ATrialWithALimitStopsThereAndMeasuresTheRate) {
     EXPECT_GT(outcome.bytes_per_second, 0);
     EXPECT_EQ(outcome.before.file_system, "ext4");
     EXPECT_TRUE(outcome.before.journal);
+}
+
+// The fill and the journal's pass side by side: the pass goes round the
+// ring while the fill holds the free space (xfs reserves blocks for each of
+// its records, so its rounds wait for the space to come back), and nothing of
+// either is left on the file system.
+TEST(FreeSpaceWipe, FillsAndGoesRoundTheJournalSideBySide) {
+    MountedCases mounted_cases;
+    for (const FileSystem* fs_case : {&kFileSystems[0], &Named("xfs")}) {
+        SCOPED_TRACE(fs_case->name);
+        ScratchMounts mounts;
+        std::string why_not;
+        fs::path image;
+        const fs::path mounted = Mount(mounts, *fs_case, image, why_not);
+        if (mounted.empty()) {
+            mounted_cases.Skip(fs_case->name, why_not);
+            continue;
+        }
+        const std::uint64_t free_before = FreeBytes(mounted);
+        const std::vector<std::string> names_before = SortedNames(mounted);
+
+        const FreeSpaceWipeOutcome outcome = WipeFreeSpace(mounted, {}, {});
+        EXPECT_TRUE(outcome.fill.reached_full);
+        EXPECT_EQ(outcome.fill.before.free_bytes, free_before) << "the pass's files were counted";
+        EXPECT_FALSE(outcome.journal_error.has_value()) << outcome.journal_error->what();
+        ASSERT_TRUE(outcome.journal_pass.has_value());
+        EXPECT_FALSE(outcome.journal_pass->stopped);
+        EXPECT_GT(outcome.journal_pass->commits, 1u);
+        EXPECT_GE(outcome.journal_pass->bytes_written, outcome.journal_pass->survey.size_bytes);
+        EXPECT_EQ(testing::FreeBytesOnceBackTo(mounted, free_before), free_before);
+        EXPECT_EQ(SortedNames(mounted), names_before);
+        ASSERT_TRUE(mounts.UnmountAll());
+        std::vector<std::string> fsck = fs_case->fsck;
+        fsck.push_back(image.string());
+        EXPECT_TRUE(RunQuietly(fsck)) << "not clean by " << fsck[0];
+        mounted_cases.Tested();
+    }
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
+}
+
+// A failure of the fill ends the pass beside it too, with its files gone.
+TEST(FreeSpaceWipe, AFillThatFailsEndsThePassWithNothingLeft) {
+    ScratchMounts mounts;
+    std::string why_not;
+    fs::path image;
+    const fs::path mounted = Mount(mounts, kFileSystems[0], image, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    ScriptedFiles files;
+    files.FailAt("WaitWriteback", 2, EIO);
+    FreeSpaceFillOptions options;
+    options.files = &files;
+    EXPECT_THROW(WipeFreeSpace(mounted, options, {}), FileError);
+    EXPECT_EQ(testing::FreeBytesOnceBackTo(mounted, free_before), free_before);
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 // Filling a file system in memory would take the memory the programs run in.
