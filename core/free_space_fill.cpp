@@ -28,7 +28,7 @@ constexpr std::size_t kPatternSize = 1024 * kFillBlockSize;
 // its way to the device in many requests at once, where the device takes
 // them side by side. The size halves at each "no space" down to one block,
 // so the last partly free blocks are taken too.
-constexpr std::size_t kWriteSize = 4 * kPatternSize;
+constexpr std::size_t kWriteSize = 16 * kPatternSize;
 constexpr std::size_t kPiecesPerWrite = kWriteSize / kPatternSize + 1;
 // Written back in steps, as the file delete does: progress counts what is on
 // the device, each step's writeback overlaps the next step's writes, and a
@@ -36,7 +36,7 @@ constexpr std::size_t kPiecesPerWrite = kWriteSize / kPatternSize + 1;
 // A small file system gets smaller steps and writes, so that its progress
 // moves too.
 constexpr std::uint64_t kFlushStep = 32ull * 1024 * 1024;
-constexpr std::uint64_t kSmallestFlushStep = kPatternSize;
+constexpr std::uint64_t kSmallestFlushStep = 4 * kPatternSize;
 // Some file systems (btrfs) reserve room for writes not yet on the device
 // and give it back once they are; after a flush the last "no space" is tried
 // again, this many times at most.

@@ -714,7 +714,7 @@ class AttributeRounds {
         if (!Size(survey)) {
             return false;
         }
-        for (int i = 0; i < kAttributeFiles; ++i) {
+        for (int i = 0; i < count_; ++i) {
             const std::string name = prefix + "-a" + std::to_string(i);
             int fd = -1;
             Check(posix::RetryOnInterrupt([&] {
@@ -735,7 +735,7 @@ class AttributeRounds {
         if (!Size(survey)) {
             return false;
         }
-        for (int i = 0; i < kAttributeFiles; ++i) {
+        for (int i = 0; i < count_; ++i) {
             int fd = -1;
             if (posix::RetryOnInterrupt([&] {
                     fd = ::openat(dir_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -761,6 +761,8 @@ class AttributeRounds {
   private:
     bool Size(const JournalSurvey& survey) {
         const std::uint64_t block = survey.block_size ? survey.block_size : 4096;
+        count_ = static_cast<int>(std::clamp<std::uint64_t>(survey.size_bytes / 16 / block,
+                                                            kFewestFiles, kMostFiles));
         // ext4 keeps a value this large in a block of its own; xfs keeps
         // one up to half a block in its attribute block, which it logs.
         const std::uint64_t size = survey.file_system == "xfs" ? block / 2 - 256 : block - 256;
@@ -782,7 +784,11 @@ class AttributeRounds {
         return true;
     }
 
-    static constexpr int kAttributeFiles = 256;
+    // A round's files: a sixteenth of the ring each round, so that a large
+    // journal goes round in a few commits, each of which waits on the
+    // device (and on a fill beside the pass); fewer where the ring is small.
+    static constexpr int kFewestFiles = 256;
+    static constexpr int kMostFiles = 1024;
 
     // The files are shared out among a few threads: one call at a time
     // leaves the journal waiting on the calls, not on the device.
@@ -819,6 +825,7 @@ class AttributeRounds {
 
     static constexpr std::size_t kThreads = 4;
 
+    int count_ = kFewestFiles;
     std::vector<UniqueFd> files_;
     std::vector<char> value_;
 };

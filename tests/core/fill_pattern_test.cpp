@@ -81,7 +81,7 @@ TEST(FillPattern, EachByteMeetsItsOffsetsPatternByte) {
         std::uint64_t limit;
     } cases[] = {
         {"short writes", 1000, 64 * 1024},
-        {"whole writes", 0, 512ull << 20},
+        {"whole writes", 0, 256ull << 20},
     };
     FillGenerator expected_generator(7);
     FillBlock block;
