@@ -761,7 +761,7 @@ class AttributeRounds {
   private:
     bool Size(const JournalSurvey& survey) {
         const std::uint64_t block = survey.block_size ? survey.block_size : 4096;
-        count_ = static_cast<int>(std::clamp<std::uint64_t>(survey.size_bytes / 16 / block,
+        count_ = static_cast<int>(std::clamp<std::uint64_t>(survey.size_bytes / 4 / block,
                                                             kFewestFiles, kMostFiles));
         // ext4 keeps a value this large in a block of its own; xfs keeps
         // one up to half a block in its attribute block, which it logs.
@@ -784,11 +784,11 @@ class AttributeRounds {
         return true;
     }
 
-    // A round's files: a sixteenth of the ring each round, so that a large
+    // A round's files: a quarter of the ring each round, so that a large
     // journal goes round in a few commits, each of which waits on the
     // device (and on a fill beside the pass); fewer where the ring is small.
     static constexpr int kFewestFiles = 256;
-    static constexpr int kMostFiles = 1024;
+    static constexpr int kMostFiles = 4096;
 
     // The files are shared out among a few threads: one call at a time
     // leaves the journal waiting on the calls, not on the device.

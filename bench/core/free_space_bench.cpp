@@ -11,8 +11,9 @@
 // all alike; each run starts from a settled device (the one before it
 // synced, untimed). Printed: the rates (free space before the run over the
 // time of the run), the median of each round's ratio, each tool's peak
-// memory, the load, and the program's fixed cost apart: its journal pass,
-// read from the report it writes. Needs root for the loop mounts. The images
+// memory, the load, and the time of the program's journal pass (a fixed
+// cost, whatever the free space) beside its whole time, read from the report
+// it writes. Needs root for the loop mounts. The images
 // go in --dir, which must be on a disk, not in memory.
 //
 //   tarnex_free_space_bench [--size-mib N] [--rounds R] [--sfill-rounds S]
@@ -138,7 +139,7 @@ struct Results {
     std::map<std::string, std::vector<double>> ratios;  // the program's over each peer's, per round
     std::map<std::string, long> peak_kib;
     std::vector<double> pass_seconds;
-    std::vector<double> fill_rates;  // the program's without its journal pass
+    std::vector<double> seconds;  // the program's runs, whole
     std::vector<std::string> notes;
     double load_before = 0;
     double load_after = 0;
@@ -229,7 +230,7 @@ Results Rounds(const Options& options, const fs::path& mounted, const fs::path& 
             if (name == "tarnex") {
                 const double pass = JournalPassSeconds(report);
                 results.pass_seconds.push_back(pass);
-                results.fill_rates.push_back(double(free_before) / (ms / 1000 - pass));
+                results.seconds.push_back(ms / 1000);
             }
         }
         for (const auto& [name, value] : rate) {
@@ -253,8 +254,8 @@ void Print(const Options& options, const std::string& kind, const Results& resul
                     Median(values) / kMiB, results.peak_kib.at(name) / 1024.0, values.size());
     }
     if (!results.pass_seconds.empty()) {
-        std::printf("  tarnex's journal pass took %.3f s; the wipe less that time: %.1f MiB/s\n",
-                    Median(results.pass_seconds), Median(results.fill_rates) / kMiB);
+        std::printf("  tarnex's journal pass took %.3f s of its %.3f s\n",
+                    Median(results.pass_seconds), Median(results.seconds));
     }
     for (const auto& [name, values] : results.ratios) {
         std::printf("  tarnex / %-9s %6.2f  (goal: %s)\n", name.c_str(), Median(values),
