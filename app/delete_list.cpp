@@ -58,6 +58,7 @@ void SetFailure(DeleteEvent& event, const FileError& error) {
     event.mode_before = error.mode_before();
     event.mode_after = error.mode_after();
     event.refusal = error.refusal();
+    event.name_now = error.name_now();
 }
 
 FileError FailureOf(const DeleteEvent& event) {
@@ -69,6 +70,7 @@ FileError FailureOf(const DeleteEvent& event) {
     if (event.refusal) {
         error.set_refusal(*event.refusal);
     }
+    error.set_name_now(event.name_now);
     return error;
 }
 
@@ -143,14 +145,15 @@ std::size_t FilesToHold() {
     return std::min<std::size_t>(256, static_cast<std::size_t>(limit.rlim_cur / 4));
 }
 
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths) {
-    return LookedAtFiles(paths, FilesToHold());
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths) {
+    return LookedAtFiles(files, paths, FilesToHold());
 }
 
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold) {
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
+                                     std::size_t hold) {
     std::vector<DeleteJob> jobs;
     jobs.reserve(paths.size());
-    ConfirmationLooks looks(PosixFileServices());
+    ConfirmationLooks looks(files);
     for (const std::string& path : paths) {
         DeleteJob job{path, std::nullopt, std::nullopt, nullptr};
         FileStatus look;

@@ -288,7 +288,9 @@ std::uint64_t FreeBytesNow(const std::filesystem::path& directory) {
     return Space(dir.get()).free;
 }
 
-FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
+FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServices& services,
+                               FillGenerator& generator,
+                               const std::filesystem::path& journal_directory,
                                const FreeSpaceFillOptions& options) {
     const UniqueFd dir = OpenDirectory(directory);
     FreeSpaceOutcome outcome;
@@ -301,8 +303,6 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
         options.surveyed();
     }
 
-    FillGenerator own_generator;
-    FillGenerator& generator = options.generator ? *options.generator : own_generator;
     FillBlock block;
     generator.Fill(block);
     // Aligned for direct writes; as the pattern starts on a block, so does
@@ -322,8 +322,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
         std::clamp<std::uint64_t>(outcome.before.block_size, kFillBlockSize, kWriteSize);
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> full_since;
-    Ext4ReserveLowering ext4_reserve(dir.get(), outcome.before.file_system,
-                                     options.journal_directory);
+    Ext4ReserveLowering ext4_reserve(dir.get(), outcome.before.file_system, journal_directory);
     if (options.limit == 0) {
         ext4_reserve.Lower();  // a trial never comes near the reserve
     }
@@ -352,7 +351,6 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     try {
         const std::uint64_t step = std::clamp<std::uint64_t>(
             total / 16 / kPatternSize * kPatternSize, kSmallestFlushStep, kFlushStep);
-        FileServices& services = options.files ? *options.files : PosixFileServices();
         StepWriter writer(services, files.OpenNext(), step, options.direct_writes);
         outcome.direct_writes = writer.direct();
         std::uint64_t size = std::min<std::uint64_t>(kWriteSize, step);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/delete_journal.h"
 #include "core/file_services.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -64,17 +63,9 @@ struct FreeSpaceFillOptions {
     bool unnamed_files = true;
     // Tests take the path of file systems that refuse direct writes.
     bool direct_writes = true;
-    // Takes the fill files' steps to the device; the system's own when null.
-    // Tests script a file system without range writeback through it.
-    FileServices* files = nullptr;
-    // Gives the pattern's block; one of its own, from state 0, when null.
-    FillGenerator* generator = nullptr;
     // Called once the file system is surveyed, before anything is written:
     // what runs beside the fill starts there, its blocks not counted as free.
     std::function<void()> surveyed;
-    // Where a setting the fill changes for a while (ext4's reserve) is
-    // recorded first, for a later run to put back should this one be killed.
-    std::filesystem::path journal_directory = DefaultJournalDirectory();
 };
 
 struct FreeSpaceOutcome {
@@ -102,10 +93,16 @@ struct FreeSpaceOutcome {
 };
 
 // Fills the free space of the file system that holds `directory` with the
-// generated pattern, flushes it and gives the space back. Throws FileError
-// on a failure other than a full disk or a file size limit; the fill files
-// are gone then too.
-FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
+// pattern of one block of `generator`, flushes it and gives the space back.
+// `services` takes the fill files' steps to the device (tests script a file
+// system without range writeback through it). A setting the fill changes
+// for a while (ext4's reserve) is recorded in `journal_directory` first, for
+// a later run to put back should this one be killed. Throws FileError on a
+// failure other than a full disk or a file size limit; the fill files are
+// gone then too.
+FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServices& services,
+                               FillGenerator& generator,
+                               const std::filesystem::path& journal_directory,
                                const FreeSpaceFillOptions& options = {});
 
 }  // namespace tarnex

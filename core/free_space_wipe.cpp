@@ -106,7 +106,9 @@ class PassBeside {
 
 }  // namespace
 
-FreeSpaceWipeOutcome WipeFreeSpace(const std::filesystem::path& directory,
+FreeSpaceWipeOutcome WipeFreeSpace(const std::filesystem::path& directory, FileServices& services,
+                                   FillGenerator& generator,
+                                   const std::filesystem::path& journal_directory,
                                    const FreeSpaceFillOptions& fill_options,
                                    const JournalPassOptions& journal_options) {
     FreeSpaceWipeOutcome outcome;
@@ -118,7 +120,7 @@ FreeSpaceWipeOutcome WipeFreeSpace(const std::filesystem::path& directory,
         }
         pass.emplace(directory, journal_options);
     };
-    outcome.fill = FillFreeSpace(directory, fill);
+    outcome.fill = FillFreeSpace(directory, services, generator, journal_directory, fill);
     if (!pass) {
         return outcome;  // refused: nothing was written
     }

@@ -26,11 +26,14 @@ struct FreeSpaceWipeOutcome {
 };
 
 // Fills the free space and passes the journal of the file system that holds
-// `directory` at once. Each takes its options as FillFreeSpace and
-// PassJournal do; the fill's stop flag ends both, and the pass's progress is
-// told only once the fill's has ended. Throws what the fill throws, the pass
-// stopped and its files gone first.
-FreeSpaceWipeOutcome WipeFreeSpace(const std::filesystem::path& directory,
+// `directory` at once. The fill takes `services`, `generator`,
+// `journal_directory` and its options as FillFreeSpace does, the pass its
+// options as PassJournal does; the fill's stop flag ends both, and the pass's
+// progress is told only once the fill's has ended. Throws what the fill
+// throws, the pass stopped and its files gone first.
+FreeSpaceWipeOutcome WipeFreeSpace(const std::filesystem::path& directory, FileServices& services,
+                                   FillGenerator& generator,
+                                   const std::filesystem::path& journal_directory,
                                    const FreeSpaceFillOptions& fill_options,
                                    const JournalPassOptions& journal_options);
 

@@ -98,12 +98,11 @@ TEST(FillPattern, EachByteMeetsItsOffsetsPatternByte) {
         g_checked = g_checked_mid_block = g_wrong = g_pieces_after_the_first = 0;
         FillGenerator generator(7);
         FreeSpaceFillOptions options;
-        options.generator = &generator;
         options.limit = c.limit;
-        options.journal_directory = dir / "journal";
         g_short_write = c.short_write;
         g_block = &block;
-        const FreeSpaceOutcome outcome = FillFreeSpace(dir, options);
+        const FreeSpaceOutcome outcome =
+            FillFreeSpace(dir, PosixFileServices(), generator, dir / "journal", options);
         g_block = nullptr;
 
         EXPECT_FALSE(outcome.refused);

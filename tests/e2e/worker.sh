@@ -20,6 +20,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=session.sh
 source "$here/session.sh"
 
+journal_empty() {
+    [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]]
+}
+
 [[ $(id -u) -eq 0 ]] || skip "needs root for the loop mount"
 for tool in mkfs.ext4 mount umount Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
@@ -168,10 +172,12 @@ PYTHON
             xdotool windowfocus --sync "$(find_window "Warning")"
             xdotool key y
             wait_until 120 "the finished delete" test ! -e "$dir/~"
+            # The window finishes the file itself and drops the record just
+            # after it erases the file: the record goes before the window does.
+            wait_until 60 "the finished delete's record to go" journal_empty
             kill -TERM "$app_pid"
             wait "$app_pid" || true
             app_pid=""
-            [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
             ;;
         x-server-end)
             stop_x_server
