@@ -761,8 +761,8 @@ class AttributeRounds {
   private:
     bool Size(const JournalSurvey& survey) {
         const std::uint64_t block = survey.block_size ? survey.block_size : 4096;
-        count_ = static_cast<int>(std::clamp<std::uint64_t>(survey.size_bytes / 4 / block,
-                                                            kFewestFiles, kMostFiles));
+        count_ = static_cast<int>(
+            std::clamp<std::uint64_t>(survey.size_bytes / 4 / block, kFewestFiles, kMostFiles));
         // ext4 keeps a value this large in a block of its own; xfs keeps
         // one up to half a block in its attribute block, which it logs.
         const std::uint64_t size = survey.file_system == "xfs" ? block / 2 - 256 : block - 256;

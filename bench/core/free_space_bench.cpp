@@ -135,7 +135,7 @@ struct Tool {
 };
 
 struct Results {
-    std::map<std::string, std::vector<double>> rates;  // bytes per second
+    std::map<std::string, std::vector<double>> rates;   // bytes per second
     std::map<std::string, std::vector<double>> ratios;  // the program's over each peer's, per round
     std::map<std::string, long> peak_kib;
     std::vector<double> pass_seconds;
@@ -154,7 +154,7 @@ double RunOnce(const std::string& name, const Tool& tool, Results& results) {
         if (run.signal != 0 || (run.exit_status != 0 && name != "dd" && name != "dd+flush")) {
             char note[160];
             std::snprintf(note, sizeof note, "%s %s %d after %.1f s", name.c_str(),
-                          run.signal ? "died of signal" : "exited with", 
+                          run.signal ? "died of signal" : "exited with",
                           run.signal ? run.signal : run.exit_status, run.ms / 1000);
             results.notes.push_back(note);
             return -1;
@@ -273,9 +273,9 @@ Results RunImage(const Options& options, const std::string& kind) {
     const fs::path image = fs::path(work) / "fs.img";
     const fs::path mounted = fs::path(work) / "mnt";
     WriteImage(image, options.mib << 20);
-    const std::string device = Output({"losetup", "--find", "--show",
-                                       kind == "direct" ? "--direct-io=on" : "--direct-io=off",
-                                       image.string()});
+    const std::string device =
+        Output({"losetup", "--find", "--show",
+                kind == "direct" ? "--direct-io=on" : "--direct-io=off", image.string()});
     if (device.rfind("/dev/loop", 0) != 0)
         throw std::runtime_error("losetup gave no loop device");
     Results results;
@@ -311,8 +311,7 @@ int main(int argc, char** argv) {
         if (::statfs(options.dir.c_str(), &where) != 0)
             throw std::runtime_error("cannot look at " + options.dir.string());
         if (static_cast<unsigned long>(where.f_type) == kTmpfsMagic)
-            throw std::runtime_error(options.dir.string() +
-                                     " is in memory; give --dir on a disk");
+            throw std::runtime_error(options.dir.string() + " is in memory; give --dir on a disk");
         int failures = 0;
         for (const std::string& kind : options.images) {
             const Results results = RunImage(options, kind);

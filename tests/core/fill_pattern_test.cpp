@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,8 +88,8 @@ TEST(FillPattern, EachByteMeetsItsOffsetsPatternByte) {
     expected_generator.Fill(block);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = fs::path(::testing::TempDir()) /
-                             ("tarnex-fill-pattern-" + std::to_string(::getpid()));
+        const fs::path dir =
+            fs::path(::testing::TempDir()) / ("tarnex-fill-pattern-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         if (fs::space(dir).available < 2 * c.limit) {
             std::printf("[   NOTE   ] %s: too little free space here, left out\n", c.name);

@@ -3,7 +3,6 @@
 // space given back and no file left, also when the fill is stopped or meets a
 // file size limit. Needs root and loop devices, so it skips elsewhere.
 #include "core/free_space_fill.h"
-#include "core/free_space_wipe.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/free_space_wipe.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
