@@ -57,12 +57,20 @@ const char* const kClockEditStyle =
 // two-digit days, every hour on both sides of noon.
 QString WidestText(const QFontMetrics& metrics, const std::vector<QString>& texts) {
     QString widest;
+    int widest_advance = 0;
     for (const QString& text : texts) {
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
+        if (const int advance = metrics.horizontalAdvance(text); advance > widest_advance) {
             widest = text;
+            widest_advance = advance;
         }
     }
     return widest;
+}
+
+// Only the fields are shown, so the samples are in UTC: the local time zone
+// need not be looked up before the window is first shown.
+QDateTime SampleTime(QDate date, QTime time) {
+    return QDateTime(date, time, Qt::UTC);
 }
 
 std::vector<QString> DateSamples(const RegionalSettings& settings) {
@@ -70,7 +78,7 @@ std::vector<QString> DateSamples(const RegionalSettings& settings) {
     for (int month = 1; month <= 12; ++month) {
         for (const int day : {10, 20, 28}) {
             texts.push_back(
-                ShortDateText(QDateTime(QDate(2028, month, day), QTime(12, 0)), settings));
+                ShortDateText(SampleTime(QDate(2028, month, day), QTime(12, 0)), settings));
         }
     }
     return texts;
@@ -79,7 +87,7 @@ std::vector<QString> DateSamples(const RegionalSettings& settings) {
 std::vector<QString> TimeSamples(const RegionalSettings& settings) {
     std::vector<QString> texts;
     for (int hour = 0; hour < 24; ++hour) {
-        texts.push_back(LongTimeText(QDateTime(QDate(2028, 1, 1), QTime(hour, 58, 58)), settings));
+        texts.push_back(LongTimeText(SampleTime(QDate(2028, 1, 1), QTime(hour, 58, 58)), settings));
     }
     return texts;
 }
@@ -201,6 +209,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       watch_(new DirectoryWatch(this)) {
     SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
+    // Set before the children exist, so that each is laid out once in the
+    // window's own font, which they inherit, and the application's font is
+    // never loaded for them.
+    TakeDesktopColours();
+    setFont(ArialFont(13, true));
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -226,9 +239,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 }
 
 void MainWindow::SetUpLook() {
-    TakeDesktopColours();
     qApp->installEventFilter(this);
-    setFont(ArialFont(13, true));
     for (QWidget* list :
          {static_cast<QWidget*>(ui.directoryList), static_cast<QWidget*>(ui.fileList)}) {
         list->setFont(ArialFont(13, false));
@@ -236,7 +247,6 @@ void MainWindow::SetUpLook() {
     // The clock only shows: typing into it would last until the next tick,
     // and a key meant for the file list would land there.
     for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
-        edit->setFont(ArialFont(13, true));
         edit->setStyleSheet(QLatin1String(kClockEditStyle));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
@@ -249,8 +259,7 @@ void MainWindow::SetUpLook() {
     // Shrinking past the first size would clip the controls.
     setMinimumSize(size());
 
-    // The layout names the glyphs at their plain size; scaled screens get
-    // the large ones.
+    // Read once, at the size the screen's scale asks for.
     ui.deleteButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/delete.png")));
     ui.aboutButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/about.png")));
     ui.closeButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/close.png")));
