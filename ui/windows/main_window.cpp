@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
@@ -44,14 +45,47 @@ namespace {
 
 constexpr int kTimerInterval = 1000;
 
+const QColor kClockText(0x00, 0xff, 0x00);
+
 // The sunken one-pixel frame the lists have, without the style's rounded
-// one; no padding, so the clock's text has the whole inside. A style sheet
-// takes over the background, so the clock's colours are named here too.
-const char* const kClockEditStyle =
-    "QLineEdit { border: 1px solid; border-top-color: palette(dark);"
-    " border-left-color: palette(dark); border-bottom-color: palette(light);"
-    " border-right-color: palette(light); padding: 0px;"
-    " background-color: black; color: #00ff00; }";
+// one, drawn around a frameless edit whose text margins leave it room; no
+// padding, so the clock's text has the whole inside. Drawn by hand rather
+// than by a style sheet, which would bring Qt's style-sheet style, and its
+// polish of the edits, into the start-up.
+class ClockFrame : public QObject {
+  public:
+    explicit ClockFrame(QLineEdit* edit) : QObject(edit), edit_(edit) {
+        edit->setFrame(false);
+        edit->setTextMargins(1, 1, 1, 1);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, Qt::black);
+        palette.setColor(QPalette::Text, kClockText);
+        edit->setPalette(palette);
+        edit->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != edit_ || event->type() != QEvent::Paint) {
+            return QObject::eventFilter(watched, event);
+        }
+        const QRect rect = edit_->rect();
+        QPainter(edit_).fillRect(rect, edit_->palette().color(QPalette::Base));
+        static_cast<QObject*>(edit_)->event(event);
+        QPainter painter(edit_);
+        // The dark sides own the two corners they share with the light ones.
+        painter.setPen(edit_->palette().color(QPalette::Light));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.setPen(edit_->palette().color(QPalette::Dark));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        return true;
+    }
+
+  private:
+    QLineEdit* edit_;
+};
 
 // The widest texts the clock can show with these settings: every month and
 // two-digit days, every hour on both sides of noon.
@@ -99,7 +133,9 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     // margins and the cursor.
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
     const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     const int frame = edit->width() - inside.width() + margins.left() + margins.right();
@@ -247,10 +283,9 @@ void MainWindow::SetUpLook() {
     // The clock only shows: typing into it would last until the next tick,
     // and a key meant for the file list would land there.
     for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
-        edit->setStyleSheet(QLatin1String(kClockEditStyle));
+        new ClockFrame(edit);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
-        edit->ensurePolished();
     }
     FitAroundCentre(ui.dateEdit, WidestText(ui.dateEdit->fontMetrics(),
                                             DateSamples(services_.regional_settings)));
