@@ -57,7 +57,8 @@ class ClockFrame : public QObject {
     explicit ClockFrame(QLineEdit* edit) : QObject(edit), edit_(edit) {
         edit->setFrame(false);
         edit->setTextMargins(1, 1, 1, 1);
-        QPalette palette = edit->palette();
+        // Only these two are its own; the frame's shades follow the window.
+        QPalette palette;
         palette.setColor(QPalette::Base, Qt::black);
         palette.setColor(QPalette::Text, kClockText);
         edit->setPalette(palette);
