@@ -69,11 +69,12 @@ void ConfigureApplication(QApplication& app, const QString& title) {
     QCoreApplication::setApplicationName(title);
     // Lets desktops match the running window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tarnex"));
+    // The window system is handed every size when the main window is made,
+    // so all are read now in any case.
     QIcon icon;
-    // With its size given, an image is read only when a window manager asks
-    // for that size, not at start-up.
     for (const int size : {32, 48, 64, 96, 128}) {
-        icon.addFile(QStringLiteral(":/icons/tarnex-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(
+            ReadCompiledImage(QStringLiteral(":/icons/tarnex-%1.png").arg(size))));
     }
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(new HintStyle);

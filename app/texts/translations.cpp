@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 namespace tarnex {
 namespace {
@@ -52,7 +53,9 @@ QStringList TranslatedLanguages() {
 }
 
 QString ChosenLanguage(const QStringList& preferred) {
-    const QStringList available = TranslatedLanguages();
+    // Listed only once a language other than English is asked for, so an
+    // English desktop's start-up never lists them.
+    std::optional<QStringList> available;
     for (const QString& name : preferred) {
         if (name.isEmpty()) {
             continue;
@@ -65,8 +68,11 @@ QString ChosenLanguage(const QStringList& preferred) {
         // another, and German of Austria falls back to German.
         const QString full = locale.name();
         const QString language = full.section(QLatin1Char('_'), 0, 0);
+        if (!available) {
+            available = TranslatedLanguages();
+        }
         for (const QString& candidate : {full, language}) {
-            if (available.contains(candidate)) {
+            if (available->contains(candidate)) {
                 return candidate;
             }
         }

@@ -238,6 +238,49 @@ TEST_F(WindowLookTest, DateAndTimeAreShownWholeInEveryLocale) {
     }
 }
 
+// The clock is a black ground in a sunken one-pixel frame: dark above and
+// left, owning both corners it shares, light below and right, in the
+// window's shades under either scheme, also one switched to while it runs.
+TEST_F(WindowLookTest, ClockSitsInASunkenFrameOfTheWindowsShades) {
+    for (const bool switched : {false, true}) {
+        for (const QPalette& palette : {default_palette_, DarkPalette()}) {
+            SCOPED_TRACE(switched ? "switched while open" : "open in the scheme");
+            if (!switched) {
+                QApplication::setPalette(palette);
+            }
+            Open();
+            if (switched) {
+                QApplication::setPalette(palette);
+            }
+            const QColor dark(palette.color(QPalette::Dark).rgb());
+            const QColor light(palette.color(QPalette::Light).rgb());
+            for (const char* name : {"dateEdit", "timeEdit"}) {
+                SCOPED_TRACE(name);
+                auto* edit = Find<QLineEdit>(name);
+                edit->setText(QStringLiteral("12:34:56"));
+                const QImage image = edit->grab().toImage();
+                const int right = image.width() - 1;
+                const int bottom = image.height() - 1;
+                for (int x = 0; x <= right; ++x) {
+                    ASSERT_EQ(QColor(image.pixel(x, 0)), dark) << "top, x " << x;
+                    ASSERT_EQ(QColor(image.pixel(x, bottom)), x == 0 ? dark : light)
+                        << "bottom, x " << x;
+                }
+                for (int y = 0; y <= bottom; ++y) {
+                    ASSERT_EQ(QColor(image.pixel(0, y)), dark) << "left, y " << y;
+                    ASSERT_EQ(QColor(image.pixel(right, y)), y == 0 ? dark : light)
+                        << "right, y " << y;
+                }
+                EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(Qt::black));
+                EXPECT_EQ(QColor(image.pixel(right - 1, bottom - 1)), QColor(Qt::black));
+                EXPECT_GT(TextPixels(edit), 20) << "the text is drawn green on the ground";
+            }
+            window_.reset();
+            QApplication::setPalette(default_palette_);
+        }
+    }
+}
+
 TEST_F(WindowLookTest, FolderGlyphsTellTheThreeKindsApart) {
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(dir_ / "sub")));
     Open();

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
@@ -44,25 +45,67 @@ namespace {
 
 constexpr int kTimerInterval = 1000;
 
+const QColor kClockText(0x00, 0xff, 0x00);
+
 // The sunken one-pixel frame the lists have, without the style's rounded
-// one; no padding, so the clock's text has the whole inside. A style sheet
-// takes over the background, so the clock's colours are named here too.
-const char* const kClockEditStyle =
-    "QLineEdit { border: 1px solid; border-top-color: palette(dark);"
-    " border-left-color: palette(dark); border-bottom-color: palette(light);"
-    " border-right-color: palette(light); padding: 0px;"
-    " background-color: black; color: #00ff00; }";
+// one, drawn around a frameless edit whose text margins leave it room; no
+// padding, so the clock's text has the whole inside. Drawn by hand rather
+// than by a style sheet, which would bring Qt's style-sheet style, and its
+// polish of the edits, into the start-up.
+class ClockFrame : public QObject {
+  public:
+    explicit ClockFrame(QLineEdit* edit) : QObject(edit), edit_(edit) {
+        edit->setFrame(false);
+        edit->setTextMargins(1, 1, 1, 1);
+        // Only these two are its own; the frame's shades follow the window.
+        QPalette palette;
+        palette.setColor(QPalette::Base, Qt::black);
+        palette.setColor(QPalette::Text, kClockText);
+        edit->setPalette(palette);
+        edit->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != edit_ || event->type() != QEvent::Paint) {
+            return QObject::eventFilter(watched, event);
+        }
+        const QRect rect = edit_->rect();
+        QPainter(edit_).fillRect(rect, edit_->palette().color(QPalette::Base));
+        static_cast<QObject*>(edit_)->event(event);
+        QPainter painter(edit_);
+        // The dark sides own the two corners they share with the light ones.
+        painter.setPen(edit_->palette().color(QPalette::Light));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.setPen(edit_->palette().color(QPalette::Dark));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        return true;
+    }
+
+  private:
+    QLineEdit* edit_;
+};
 
 // The widest texts the clock can show with these settings: every month and
 // two-digit days, every hour on both sides of noon.
 QString WidestText(const QFontMetrics& metrics, const std::vector<QString>& texts) {
     QString widest;
+    int widest_advance = 0;
     for (const QString& text : texts) {
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
+        if (const int advance = metrics.horizontalAdvance(text); advance > widest_advance) {
             widest = text;
+            widest_advance = advance;
         }
     }
     return widest;
+}
+
+// Only the fields are shown, so the samples are in UTC: the local time zone
+// need not be looked up before the window is first shown.
+QDateTime SampleTime(QDate date, QTime time) {
+    return QDateTime(date, time, Qt::UTC);
 }
 
 std::vector<QString> DateSamples(const RegionalSettings& settings) {
@@ -70,7 +113,7 @@ std::vector<QString> DateSamples(const RegionalSettings& settings) {
     for (int month = 1; month <= 12; ++month) {
         for (const int day : {10, 20, 28}) {
             texts.push_back(
-                ShortDateText(QDateTime(QDate(2028, month, day), QTime(12, 0)), settings));
+                ShortDateText(SampleTime(QDate(2028, month, day), QTime(12, 0)), settings));
         }
     }
     return texts;
@@ -79,7 +122,7 @@ std::vector<QString> DateSamples(const RegionalSettings& settings) {
 std::vector<QString> TimeSamples(const RegionalSettings& settings) {
     std::vector<QString> texts;
     for (int hour = 0; hour < 24; ++hour) {
-        texts.push_back(LongTimeText(QDateTime(QDate(2028, 1, 1), QTime(hour, 58, 58)), settings));
+        texts.push_back(LongTimeText(SampleTime(QDate(2028, 1, 1), QTime(hour, 58, 58)), settings));
     }
     return texts;
 }
@@ -91,7 +134,9 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     // margins and the cursor.
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
     const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     const int frame = edit->width() - inside.width() + margins.left() + margins.right();
@@ -201,6 +246,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       watch_(new DirectoryWatch(this)) {
     SetAccessibleRole(this, QAccessible::Window);
     InitializeResources();
+    // Set before the children exist, so that each is laid out once in the
+    // window's own font, which they inherit, and the application's font is
+    // never loaded for them.
+    TakeDesktopColours();
+    setFont(ArialFont(13, true));
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -226,9 +276,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 }
 
 void MainWindow::SetUpLook() {
-    TakeDesktopColours();
     qApp->installEventFilter(this);
-    setFont(ArialFont(13, true));
     for (QWidget* list :
          {static_cast<QWidget*>(ui.directoryList), static_cast<QWidget*>(ui.fileList)}) {
         list->setFont(ArialFont(13, false));
@@ -236,11 +284,9 @@ void MainWindow::SetUpLook() {
     // The clock only shows: typing into it would last until the next tick,
     // and a key meant for the file list would land there.
     for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
-        edit->setFont(ArialFont(13, true));
-        edit->setStyleSheet(QLatin1String(kClockEditStyle));
+        new ClockFrame(edit);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
-        edit->ensurePolished();
     }
     FitAroundCentre(ui.dateEdit, WidestText(ui.dateEdit->fontMetrics(),
                                             DateSamples(services_.regional_settings)));
@@ -249,8 +295,7 @@ void MainWindow::SetUpLook() {
     // Shrinking past the first size would clip the controls.
     setMinimumSize(size());
 
-    // The layout names the glyphs at their plain size; scaled screens get
-    // the large ones.
+    // Read once, at the size the screen's scale asks for.
     ui.deleteButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/delete.png")));
     ui.aboutButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/about.png")));
     ui.closeButton->SetGlyph(LoadGlyph(QStringLiteral(":/glyphs/close.png")));
