@@ -83,12 +83,14 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// What the report line says of the pass.
+// What the report says of the pass: its last line that names `key` (the
+// report closes with its chain's own line after it).
 std::string ReportValue(const fs::path& report, const std::string& key) {
     std::ifstream in(report);
     std::string line, last;
     while (std::getline(in, line))
-        last = line;
+        if (line.find("\"" + key + "\":") != std::string::npos)
+            last = line;
     const auto at = last.find("\"" + key + "\":");
     if (at == std::string::npos)
         return "?";
