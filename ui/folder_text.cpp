@@ -168,16 +168,15 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
     return text + "\n" + DestroyedAndLeft(outcome, plan, others);
 }
 
-std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {
+FileFindings CheckStorageOfFiles(const std::vector<std::string>& paths) {
     StorageChecker checker;
-    std::vector<std::vector<Finding>> findings;
-    findings.reserve(paths.size());
+    FileFindings findings;
     for (const std::string& path : paths) {
         try {
             findings.push_back(checker.Check(std::filesystem::path(path)));
         } catch (const StorageCheckError&) {
             // The delete meets the same problem and reports it.
-            findings.emplace_back();
+            findings.push_back({});
         }
     }
     return findings;
@@ -195,7 +194,7 @@ TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
     }
     TreeFindings found;
     found.files = paths.size();
-    const std::vector<std::vector<Finding>> findings = check(paths);
+    const FileFindings findings = check(paths);
     for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
         for (const Finding& finding : findings[i]) {
             if (finding.kind == FindingKind::kCannotDelete) {

@@ -319,12 +319,11 @@ QString ConfirmationFindings(const std::vector<std::string>& paths,
     // One run of the check for the list, as the window's: facts of a device
     // are looked up once, and the files are looked at side by side. A file
     // it cannot examine has no findings; the command's own look names why.
-    std::vector<std::vector<Finding>> findings;
-    for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
-        findings.push_back(std::move(result.findings));
-        for (const Finding& finding : findings.back()) {
-            if (refused != nullptr && finding.kind == FindingKind::kCannotDelete) {
-                refused->push_back({findings.size() - 1, RefusalReason(finding.refusal)});
+    const FileFindings findings = StorageChecker().FindingsOfAll(paths);
+    for (std::size_t i = 0; refused != nullptr && i < findings.size(); ++i) {
+        for (const Finding& finding : findings[i]) {
+            if (finding.kind == FindingKind::kCannotDelete) {
+                refused->push_back({i, RefusalReason(finding.refusal)});
                 break;
             }
         }

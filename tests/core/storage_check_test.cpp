@@ -1109,11 +1109,16 @@ TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
     options.sysfs_root = mounts.dir() / "no-sysfs";
     const auto results = StorageChecker(options).CheckAll(paths);
     ASSERT_EQ(results.size(), paths.size());
+    // Each distinct list kept once, and every file given its own.
+    const FileFindings compact = StorageChecker(options).FindingsOfAll(paths);
+    ASSERT_EQ(compact.size(), paths.size());
     std::set<std::string> kinds;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string alone =
             Outcome([&] { return StorageChecker(options).Check(fs::path(paths[i])); });
         EXPECT_EQ(Outcome(results[i]), alone) << paths[i];
+        EXPECT_EQ(compact[i], results[i].error ? std::vector<Finding>() : results[i].findings)
+            << paths[i];
         for (const Finding& f : results[i].findings)
             kinds.insert(std::string(FindingKindName(f.kind)));
         // As the delete's own descriptors see a regular file.

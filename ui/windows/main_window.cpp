@@ -158,14 +158,9 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     }
     if (!services.check_storage) {
         services.check_storage = [](const std::vector<std::string>& paths) {
-            std::vector<std::vector<Finding>> findings;
-            findings.reserve(paths.size());
             // A file that cannot be examined has no findings: the delete
             // meets the same problem and reports it.
-            for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
-                findings.push_back(std::move(result.findings));
-            }
-            return findings;
+            return StorageChecker().FindingsOfAll(paths);
         };
     }
     if (!services.notify) {
@@ -588,7 +583,7 @@ void MainWindow::RunDeleteCommand() {
         const std::string first = ui.fileList->FirstSelectedPath();
         std::vector<std::string> paths;
         std::vector<DeleteJob> looked;
-        std::vector<std::vector<Finding>> found;
+        FileFindings found;
         const QString text = OffWindowThread(this, [&] {
             paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
             // The files as they are when the question is asked: a save over
@@ -695,7 +690,7 @@ void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
                                     const MessageFunction& ask,
                                     const tarnex::DeleteFunction& on_thread,
                                     const std::vector<DeleteJob>& looked,
-                                    const std::vector<std::vector<Finding>>& found) {
+                                    const FileFindings& found) {
     delete_running_ = true;
     const auto running = qScopeGuard([this] { delete_running_ = false; });
     ui.verdictLabel->ClearOutcome();

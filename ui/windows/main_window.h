@@ -50,8 +50,7 @@ class MainWindow : public QWidget {
         std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
     // The storage check's findings for each of the files, in their order:
     // one run of the check for all of them.
-    using StorageCheckFunction =
-        std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
+    using StorageCheckFunction = std::function<FileFindings(const std::vector<std::string>& paths)>;
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
@@ -129,7 +128,7 @@ class MainWindow : public QWidget {
     void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
                             const tarnex::DeleteFunction& on_thread = {},
                             const std::vector<DeleteJob>& looked = {},
-                            const std::vector<std::vector<Finding>>& found = {});
+                            const FileFindings& found = {});
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
