@@ -169,17 +169,9 @@ std::string FolderFailure(const FolderOutcome& outcome, const FolderPlan& plan,
 }
 
 FileFindings CheckStorageOfFiles(const std::vector<std::string>& paths) {
-    StorageChecker checker;
-    FileFindings findings;
-    for (const std::string& path : paths) {
-        try {
-            findings.push_back(checker.Check(std::filesystem::path(path)));
-        } catch (const StorageCheckError&) {
-            // The delete meets the same problem and reports it.
-            findings.push_back({});
-        }
-    }
-    return findings;
+    // A file that cannot be examined has no findings: the delete meets the
+    // same problem and reports it.
+    return StorageChecker().FindingsOfAll(paths);
 }
 
 TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
