@@ -359,6 +359,8 @@ class CheckRun {
     const ExecutableMappings& Mappings();
     const ExecutableMappings* MappingsIfRead();
     bool LeaseHeld(const FileStatus& status);
+    // The leases held, as read at most a little while ago.
+    std::shared_ptr<const FileLeases> Leases();
     // Whether swap is on (or could not be told off), as the run's first
     // look saw it: a million files in memory read /proc/swaps once.
     bool SwapOn();
@@ -396,10 +398,9 @@ class CheckRun {
         const DeviceStack* stack = nullptr;
         const ExecutableMappings* mappings = nullptr;
         std::shared_ptr<const FileLeases> leases;
-        std::chrono::steady_clock::time_point leases_read;
+        std::chrono::steady_clock::time_point leases_due;
     };
     ThreadMemo& Memo();
-    std::shared_ptr<const FileLeases> Leases();
 
     // Holds one file for one thread of a run. Two names of one file looked at
     // side by side would each see the other thread's descriptor as another
@@ -419,7 +420,8 @@ class CheckRun {
     std::vector<Finding> Findings(const FileLook& file);
 
     // A lease taken since /proc/locks was read is broken by the open that
-    // follows; the list is read again when it is older than this.
+    // follows; the list is read again when it is older than this, or than
+    // ten times what its reading took.
     static constexpr std::chrono::milliseconds kLeasesAge{10};
 
     const StorageCheckOptions options_;
@@ -439,7 +441,8 @@ class CheckRun {
     std::shared_ptr<const FileLeases> leases_;
     std::once_flag swaps_read_;
     bool swap_on_ = true;
-    std::chrono::steady_clock::time_point leases_read_;
+    std::chrono::steady_clock::time_point leases_due_;  // when the list is to be read again
+    bool leases_reading_ = false;
     std::optional<std::set<std::pair<dev_t, ino_t>>> open_elsewhere_;
     std::map<std::pair<dev_t, ino_t>, DirectoryLook> directory_looks_;
     std::map<std::pair<dev_t, ino_t>, std::multimap<ino_t, std::string>> directories_;
@@ -588,31 +591,45 @@ bool CheckRun::LeaseHeld(const FileStatus& status) {
 
 std::shared_ptr<const FileLeases> CheckRun::Leases() {
     ThreadMemo& memo = Memo();
-    // Taken before the list is read: its age counts from before the read.
     const auto now = std::chrono::steady_clock::now();
-    if (memo.leases && now - memo.leases_read <= kLeasesAge) {
+    if (memo.leases && now < memo.leases_due) {
         return memo.leases;
     }
     {
         const std::lock_guard lock(mutex_);
-        if (leases_ && now - leases_read_ <= kLeasesAge) {
+        // The list that is due, or while another thread reads the next one,
+        // the last: every thread waiting for one slow read would stop the run.
+        if (leases_ && (now < leases_due_ || leases_reading_)) {
             memo.leases = leases_;
-            memo.leases_read = leases_read_;
+            memo.leases_due = leases_reading_ ? now + kLeasesAge : leases_due_;
             return memo.leases;
         }
+        leases_reading_ = true;
     }
-    // Read with no lock held, so that the other threads go on meanwhile
-    // with the list they have.
-    auto fresh = std::make_shared<const FileLeases>(FileLeases::Read(options_.proc_root));
+    // Listing the locks makes the kernel wait until every processor has
+    // passed a quiet moment, which on a busy machine (another program
+    // writing to the disk) takes tens of milliseconds. A list that took
+    // longer to read than it may age would otherwise be read again for
+    // every file: it is read again after ten times its reading at least.
+    std::shared_ptr<const FileLeases> fresh;
+    try {
+        fresh = std::make_shared<const FileLeases>(FileLeases::Read(options_.proc_root));
+    } catch (...) {
+        const std::lock_guard lock(mutex_);
+        leases_reading_ = false;
+        throw;
+    }
+    const auto read = std::chrono::steady_clock::now();
+    const auto due =
+        now + std::max<std::chrono::steady_clock::duration>(kLeasesAge, 10 * (read - now));
     {
         const std::lock_guard lock(mutex_);
-        if (!leases_ || leases_read_ < now) {
-            leases_ = fresh;
-            leases_read_ = now;
-        }
+        leases_ = fresh;
+        leases_due_ = due;
+        leases_reading_ = false;
     }
     memo.leases = fresh;
-    memo.leases_read = now;
+    memo.leases_due = due;
     return fresh;
 }
 
@@ -1130,6 +1147,8 @@ void StorageChecker::ForEachBlock(
     if (paths.size() >= kMappingsFirstFrom) {
         cache_->Mappings();
     }
+    // Read once before the threads start, so that they do not all read it.
+    cache_->Leases();
     std::vector<std::thread> helpers;
     for (std::size_t i = 1; i < ThreadsFor(paths.size()); ++i) {
         try {
