@@ -92,6 +92,9 @@ struct DeleteEvent {
     unsigned mode_before = 0;
     unsigned mode_after = 0;
     std::optional<DeleteRefusal> refusal;  // with FailureFact::kCannotDelete
+    // The entry name the delete left the file under; empty when no name
+    // leads to it.
+    std::string name_now;
     // A deleted file's verification and what the storage check found for
     // it just before; what else a report records of it goes here too.
     EntryFacts facts;

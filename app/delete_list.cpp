@@ -61,6 +61,7 @@ void SetFailure(DeleteEvent& event, const FileError& error) {
     event.mode_before = error.mode_before();
     event.mode_after = error.mode_after();
     event.refusal = error.refusal();
+    event.name_now = error.name_now();
 }
 
 FileError FailureOf(const DeleteEvent& event) {
@@ -72,6 +73,7 @@ FileError FailureOf(const DeleteEvent& event) {
     if (event.refusal) {
         error.set_refusal(*event.refusal);
     }
+    error.set_name_now(event.name_now);
     return error;
 }
 
@@ -146,17 +148,17 @@ std::size_t FilesToHold() {
     return std::min<std::size_t>(256, static_cast<std::size_t>(limit.rlim_cur / 4));
 }
 
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths) {
-    return LookedAtFiles(paths, FilesToHold());
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths) {
+    return LookedAtFiles(files, paths, FilesToHold());
 }
 
 namespace {
 
 // The looks at `paths[first]` up to `paths[last]`, each directory opened once
 // for the paths of it that follow each other.
-void LookAt(const std::vector<std::string>& paths, std::size_t first, std::size_t last,
-            std::size_t hold, std::vector<DeleteJob>& jobs) {
-    ConfirmationLooks looks(PosixFileServices());
+void LookAt(FileServices& files, const std::vector<std::string>& paths, std::size_t first,
+            std::size_t last, std::size_t hold, std::vector<DeleteJob>& jobs) {
+    ConfirmationLooks looks(files);
     for (std::size_t i = first; i < last; ++i) {
         DeleteJob& job = jobs[i];
         job.path = paths[i];
@@ -174,7 +176,8 @@ void LookAt(const std::vector<std::string>& paths, std::size_t first, std::size_
 
 }  // namespace
 
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold) {
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
+                                     std::size_t hold) {
     std::vector<DeleteJob> jobs(paths.size());
     // A million files take a second looked at one by one; a few threads,
     // each with blocks of its own, share the wait for the system's answers.
@@ -188,7 +191,7 @@ std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std:
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
-            LookAt(paths, first, std::min(paths.size(), first + kBlock), hold, jobs);
+            LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, jobs);
         }
     };
     std::vector<std::thread> helpers;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/delete_events.h"
+#include "core/file_services.h"
 
 namespace tarnex {
 
@@ -86,11 +87,13 @@ struct DeleteJob {
 // nor the worker runs short. The files after them have their look alone.
 std::size_t FilesToHold();
 
-// The jobs for files about to be confirmed, each with its look, and the
-// first `hold` of them held open; a file that cannot be looked at goes
-// without a look, and the delete meets the reason.
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths);
-std::vector<DeleteJob> LookedAtFiles(const std::vector<std::string>& paths, std::size_t hold);
+// The jobs for files about to be confirmed, each with its look through
+// `files`, and the first `hold` of them held open; a file that cannot be
+// looked at goes without a look, and the delete meets the reason. Past
+// 40,000 files a few threads look at once, each asking `files` itself.
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths);
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
+                                     std::size_t hold);
 
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.

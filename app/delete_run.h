@@ -3,6 +3,7 @@
 // the last of them always kEnded.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,5 +68,8 @@ class DeleteRun {
     // The worker's process id, for tests that signal it; -1 on a thread.
     virtual int ProcessId() const { return -1; }
 };
+
+// Starts a run whose events go to `sink`; a failure to start is thrown.
+using RunStarter = std::function<std::unique_ptr<DeleteRun>(EventSink sink)>;
 
 }  // namespace tarnex

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "app/run_services.h"
 #include "app/worker_protocol.h"
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
@@ -150,7 +151,7 @@ std::int64_t NowMs() {
 // a stop at once or a failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const VerifyOptions& verify, StorageFactsCache* storage,
-                     StorageChecker& checker, const DeleteJournal& journal,
+                     StorageChecker& checker, RunServices& services,
                      const ProgressCallback& progress, EntryFacts& facts) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
@@ -163,13 +164,13 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
         // The delete meets the same problem and reports it.
     }
     facts.started_ms = NowMs();
-    OverwriteVerifier verifier(verify);
+    OverwriteVerifier verifier(services.files(), verify);
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
-    JournalRecorder recorder(journal);
+    JournalRecorder recorder(services.journal(), services.files());
     DeleteDone done;
     try {
-        done = SecureDelete(path, progress, &verifier, &recorder, confirmed);
+        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -184,10 +185,11 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
 // user confirmed. Each file's start and verdict are told as the run goes.
 void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
                      StorageFactsCache* storage_facts, StorageChecker& checker,
-                     const ProgressCallback& progress, EventWriter& writer, EntryFacts& facts) {
+                     RunServices& services, const ProgressCallback& progress, EventWriter& writer,
+                     EntryFacts& facts) {
     facts.started_ms = NowMs();
     const FolderJob& counted = *job.folder;
-    const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted));
+    const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted), services.files());
     if (!PlanMatchesJob(plan, counted)) {
         FolderOutcome untouched;
         untouched.files_left = counted.files;
@@ -240,7 +242,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     };
     std::size_t shown = 0;
     FolderOutcome outcome = DeleteFolder(
-        plan,
+        services, plan,
         [&](const FolderProgress& step) {
             if (step.file != shown) {
                 tell_pending();
@@ -366,7 +368,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     StorageFactsCache& storage = checker.facts();
     verify.storage_facts = &storage;
     verify.checker = &checker;
-    const DeleteJournal journal;
+    RunServices& services = UserRunServices();
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
@@ -389,7 +391,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             const DeleteJob& job = jobs[entry++];
             if (job.folder) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
-                                checker, progress, writer, facts);
+                                checker, services, progress, writer, facts);
             } else {
                 std::optional<ConfirmedFile> confirmed;
                 if (job.confirmed) {
@@ -404,8 +406,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 };
                 try {
                     DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
-                                    record_storage ? &storage : nullptr, checker, journal, progress,
-                                    facts);
+                                    record_storage ? &storage : nullptr, checker, services,
+                                    progress, facts);
                 } catch (...) {
                     done();
                     throw;

@@ -417,6 +417,7 @@ std::string EncodeEvent(const DeleteEvent& event) {
             AddRefusal(out, event.refusal);
             AddFolder(out, event.facts.folder);
             add(event.facts.new_file_under_name);
+            out += ' ' + Text(event.name_now);
             break;
         case DeleteEvent::Kind::kItem:
             add(event.entry);
@@ -540,7 +541,7 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             return event;
         }
     } else if (kind == "finished" &&
-               fields(24 + kVerificationWords + kRefusalWords + kFolderWords)) {
+               fields(25 + kVerificationWords + kRefusalWords + kFolderWords)) {
         event.kind = DeleteEvent::Kind::kFinished;
         int state = 0;
         int step = 0;
@@ -564,7 +565,9 @@ std::optional<DeleteEvent> DecodeEvent(std::string_view line) {
             ReadFolder(words.data() + kAfterVerification + 13 + kRefusalWords,
                        event.facts.folder) &&
             ReadFlag(words[kAfterVerification + 13 + kRefusalWords + kFolderWords],
-                     event.facts.new_file_under_name)) {
+                     event.facts.new_file_under_name) &&
+            ReadText(words[kAfterVerification + 14 + kRefusalWords + kFolderWords],
+                     event.name_now)) {
             event.outcome = static_cast<EntryOutcome>(number);
             event.state = static_cast<FileState>(state);
             event.step = static_cast<DeleteStep>(step);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/delete_journal.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 
@@ -32,8 +32,7 @@ struct SettingPutBack {
 // another file system's. So is a record of a setting found changed again
 // since, which is then someone else's. Records a running fill holds are left
 // alone.
-std::vector<SettingPutBack> RestoreChangedSettings(
-    const std::filesystem::path& journal_directory = DefaultJournalDirectory());
+std::vector<SettingPutBack> RestoreChangedSettings(const std::filesystem::path& journal_directory);
 
 // ext4 keeps a few free clusters (2%, at most 4096) away from every writer,
 // root too; they hold old contents like any other free block. Root may

@@ -709,13 +709,4 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
     return FinishOutcome::kFinished;
 }
 
-FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
-                                      const ProgressCallback& progress) {
-    FinishOutcome outcome = FinishOutcome::kGone;
-    WithProcessGenerator([&](FillGenerator& generator) {
-        outcome = FinishInterruptedDelete(journal, id, generator, PosixFileServices(), progress);
-    });
-    return outcome;
-}
-
 }  // namespace tarnex

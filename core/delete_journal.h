@@ -56,15 +56,14 @@ struct JournalRecord {
 
 class DeleteJournal {
   public:
-    explicit DeleteJournal(std::filesystem::path directory = DefaultJournalDirectory())
-        : directory_(std::move(directory)) {}
+    explicit DeleteJournal(std::filesystem::path directory) : directory_(std::move(directory)) {}
     const std::filesystem::path& directory() const { return directory_; }
 
     // The records of ended runs whose inode is still there under a
     // throwaway name, other_file set where that entry is not the recorded
     // file. Records whose file is gone are dropped on the way, silently;
     // records a running delete holds are not listed.
-    std::vector<JournalRecord> Interrupted(FileServices& files = PosixFileServices()) const;
+    std::vector<JournalRecord> Interrupted(FileServices& files) const;
 
   private:
     std::filesystem::path directory_;
@@ -83,8 +82,7 @@ class DeleteJournal {
 class JournalRecorder : public DeleteHook {
   public:
     // `files` makes the record's and the journal's flushes.
-    explicit JournalRecorder(const DeleteJournal& journal,
-                             FileServices& files = PosixFileServices())
+    JournalRecorder(const DeleteJournal& journal, FileServices& files)
         : journal_(journal), files_(files) {}
 
     // Where the record cannot be made durable (a state directory that is
@@ -133,8 +131,6 @@ enum class FinishOutcome {
 // file system, with the recorded birth and size (or cut to zero after a
 // whole pass). A failing step throws its FileError, as the delete does; the
 // record then stays, with what was done so far.
-FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
-                                      const ProgressCallback& progress = {});
 FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::string& id,
                                       FillGenerator& generator, FileServices& files,
                                       const ProgressCallback& progress = {});

@@ -58,46 +58,4 @@ std::vector<std::string> StepsDone(bool deleted, DeleteStep failed_in,
     return steps;
 }
 
-std::string_view FileStateName(FileState state) {
-    switch (state) {
-        case FileState::kUnknown:
-            return "unknown";
-        case FileState::kUnchanged:
-            return "unchanged";
-        case FileState::kModeWidened:
-            return "mode-widened";
-        case FileState::kNamedFirstNotOverwritten:
-            return "named-first-not-overwritten";
-        case FileState::kNamedLastNotOverwritten:
-            return "named-last-not-overwritten";
-        case FileState::kNamedLastPartlyOverwritten:
-            return "named-last-partly-overwritten";
-        case FileState::kNamedLastOverwritten:
-            return "named-last-overwritten";
-        case FileState::kMovedNotOverwritten:
-            return "moved-not-overwritten";
-        case FileState::kMovedOverwritten:
-            return "moved-overwritten";
-        case FileState::kDestroyed:
-            return "destroyed";
-        case FileState::kModeChanged:
-            return "mode-changed";
-        case FileState::kOwnNamePartlyOverwritten:
-            return "own-name-partly-overwritten";
-        case FileState::kOwnNameOverwritten:
-            return "own-name-overwritten";
-        case FileState::kOwnNameEmptied:
-            return "own-name-emptied";
-        case FileState::kNamedFirstPartlyOverwritten:
-            return "named-first-partly-overwritten";
-        case FileState::kNamedFirstOverwritten:
-            return "named-first-overwritten";
-        case FileState::kMovedEmptied:
-            return "moved-emptied";
-        case FileState::kLostDestroyed:
-            return "lost-destroyed";
-    }
-    return "unknown";
-}
-
 }  // namespace tarnex

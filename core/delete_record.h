@@ -42,7 +42,4 @@ std::vector<std::string> StepsDone(bool deleted, DeleteStep failed_in,
 // "look", "open", "rename", ...; empty for kNone.
 std::string_view DeleteStepName(DeleteStep step);
 
-// "unchanged", "named-last-partly-overwritten", ...
-std::string_view FileStateName(FileState state);
-
 }  // namespace tarnex

@@ -296,7 +296,7 @@ class FolderDeletion {
         };
         std::optional<OverwriteVerifier> verifier;
         if (verify_ != nullptr) {
-            verifier.emplace(verify_->options);
+            verifier.emplace(files_, verify_->options);
         }
         auto tell_verdict = [&] {
             if (verifier) {
@@ -314,14 +314,11 @@ class FolderDeletion {
             tell_verdict();
         } catch (FileError& error) {
             tell_verdict();
-            const FileState state = error.state();
-            if (state == FileState::kDestroyed) {
+            if (error.state() == FileState::kDestroyed) {
                 Count(node);
             }
-            const std::string now_named =
-                state == FileState::kNamedFirstNotOverwritten                        ? kFirstName
-                : state == FileState::kUnchanged || state == FileState::kModeWidened ? name
-                                                                                     : kLastName;
+            // Where the file's delete left it, as it says itself.
+            const std::string now_named = error.name_now();
             Record(node, std::move(error), now_named);
             throw Halt{};
         }
@@ -363,16 +360,20 @@ class FolderDeletion {
     [[noreturn]] void Fail(std::size_t node, FileError error, FileState state,
                            const std::string& now_named = {}) {
         error.set_state(state);
-        Record(node, std::move(error), now_named.empty() ? plan_.nodes[node].name : now_named);
+        const std::string named = now_named.empty() ? plan_.nodes[node].name : now_named;
+        error.set_name_now(named);
+        Record(node, std::move(error), named);
         throw Halt{};
     }
 
+    // `now_named`: the entry's name in its directory now; empty where no
+    // name is known to lead to it, which leaves failed_now_at empty.
     void Record(std::size_t node, FileError error, const std::string& now_named) {
         outcome_.failed_path = plan_.PathOf(node);
         outcome_.failed_kind = plan_.nodes[node].kind;
-        outcome_.failed_now_at = node == 0
-                                     ? JoinPath(ParentOf(plan_.nodes[0].name), now_named)
-                                     : JoinPath(plan_.PathOf(plan_.nodes[node].parent), now_named);
+        const std::string directory =
+            node == 0 ? ParentOf(plan_.nodes[0].name) : plan_.PathOf(plan_.nodes[node].parent);
+        outcome_.failed_now_at = now_named.empty() ? std::string() : JoinPath(directory, now_named);
         outcome_.failure = std::move(error);
     }
 
@@ -397,18 +398,15 @@ FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, Fil
     return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
 
-FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress,
+FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
+                           const DeleteJournal& journal, const FolderProgressCallback& progress,
                            const StopRequested& stop, const FolderVerify* verify) {
-    // As the worker does, each long file is kept in the journal of deletes
-    // under way until it is erased.
-    const DeleteJournal journal;
-    auto delete_file = [&journal](int dir_fd, const std::string& name,
-                                  const DeleteAtOptions& options, const ProgressCallback& step,
-                                  PassObserver* observer) {
-        JournalRecorder recorder(journal);
-        SecureDeleteAt(dir_fd, name, step, observer, &recorder, options);
+    auto delete_file = [&](int dir_fd, const std::string& name, const DeleteAtOptions& options,
+                           const ProgressCallback& step, PassObserver* observer) {
+        JournalRecorder recorder(journal, files);
+        SecureDeleteAt(dir_fd, name, generator, files, step, observer, &recorder, options);
     };
-    return FolderDeletion(plan, PosixFileServices(), delete_file, progress, stop, verify).Run();
+    return FolderDeletion(plan, files, delete_file, progress, stop, verify).Run();
 }
 
 }  // namespace tarnex

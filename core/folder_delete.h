@@ -49,13 +49,15 @@ struct FolderOutcome {
     std::size_t folders_left = 0;
     std::size_t others_left = 0;
     // Set when an entry failed: its path as it was counted, what it is, the
-    // path it has now (a throwaway name once renamed), and the failure with
-    // the state it left a file in.
+    // path it has now (a throwaway name once renamed; empty where no name is
+    // known to lead to it), and the failure with the state it left a file in.
     std::optional<FileError> failure;
     std::string failed_path;
     NodeKind failed_kind = NodeKind::kFile;
     std::string failed_now_at;
 };
+
+class DeleteJournal;
 
 // Runs the plan, which must not be refused. Nothing outside the plan's
 // folder is changed: each directory is checked to be the one counted before
@@ -63,8 +65,11 @@ struct FolderOutcome {
 FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
                            const FolderProgressCallback& progress = {},
                            const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
-// The same with the process's generator and the real file services.
-FolderOutcome DeleteFolder(const FolderPlan& plan, const FolderProgressCallback& progress = {},
+// The same with each long file kept in `journal` until it is erased, as a
+// single file's delete is.
+FolderOutcome DeleteFolder(const FolderPlan& plan, FillGenerator& generator, FileServices& files,
+                           const DeleteJournal& journal,
+                           const FolderProgressCallback& progress = {},
                            const StopRequested& stop = {}, const FolderVerify* verify = nullptr);
 
 }  // namespace tarnex

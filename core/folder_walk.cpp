@@ -240,10 +240,6 @@ FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
     return plan;
 }
 
-FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options) {
-    return PlanFolderDelete(path, options, PosixFileServices());
-}
-
 std::string HomeDirectory() {
     const char* home = std::getenv("HOME");
     return home == nullptr ? std::string() : std::string(home);

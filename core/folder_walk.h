@@ -81,7 +81,6 @@ struct PlanOptions {
 // given in the plan, never thrown.
 FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options,
                             FileServices& files);
-FolderPlan PlanFolderDelete(const std::string& path, const PlanOptions& options);
 
 // The user's home directory, from $HOME; empty when it is not set.
 std::string HomeDirectory();

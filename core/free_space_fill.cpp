@@ -239,7 +239,9 @@ FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory) {
     return Survey(dir.get());
 }
 
-FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
+FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServices& services,
+                               FillGenerator& generator,
+                               const std::filesystem::path& journal_directory,
                                const FreeSpaceFillOptions& options) {
     const UniqueFd dir = OpenDirectory(directory);
     FreeSpaceOutcome outcome;
@@ -249,8 +251,6 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
         return outcome;
     }
 
-    FillGenerator own_generator;
-    FillGenerator& generator = options.generator ? *options.generator : own_generator;
     FillBlock block;
     generator.Fill(block);
     std::vector<std::uint8_t> pattern(kWriteSize);
@@ -265,8 +265,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
         std::clamp<std::uint64_t>(outcome.before.block_size, kFillBlockSize, kWriteSize);
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> full_since;
-    Ext4ReserveLowering ext4_reserve(dir.get(), outcome.before.file_system,
-                                     options.journal_directory);
+    Ext4ReserveLowering ext4_reserve(dir.get(), outcome.before.file_system, journal_directory);
     if (options.limit == 0) {
         ext4_reserve.Lower();  // a trial never comes near the reserve
     }
@@ -295,7 +294,6 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
     try {
         const std::uint64_t step = std::clamp<std::uint64_t>(total / 16 / kWriteSize * kWriteSize,
                                                              kSmallestFlushStep, kFlushStep);
-        FileServices& services = options.files ? *options.files : PosixFileServices();
         StepWriter writer(services, files.OpenNext(), step);
         std::uint64_t size = kWriteSize;
         int retries = 0;

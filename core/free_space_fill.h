@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/delete_journal.h"
 #include "core/file_services.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
@@ -58,14 +57,6 @@ struct FreeSpaceFillOptions {
     std::uint64_t limit = 0;
     // Tests take the path of file systems without unnamed files.
     bool unnamed_files = true;
-    // Takes the fill files' steps to the device; the system's own when null.
-    // Tests script a file system without range writeback through it.
-    FileServices* files = nullptr;
-    // Gives the pattern's block; one of its own, from state 0, when null.
-    FillGenerator* generator = nullptr;
-    // Where a setting the fill changes for a while (ext4's reserve) is
-    // recorded first, for a later run to put back should this one be killed.
-    std::filesystem::path journal_directory = DefaultJournalDirectory();
 };
 
 struct FreeSpaceOutcome {
@@ -90,10 +81,16 @@ struct FreeSpaceOutcome {
 };
 
 // Fills the free space of the file system that holds `directory` with the
-// generated pattern, flushes it and gives the space back. Throws FileError
-// on a failure other than a full disk or a file size limit; the fill files
-// are gone then too.
-FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory,
+// pattern of one block of `generator`, flushes it and gives the space back.
+// `services` takes the fill files' steps to the device (tests script a file
+// system without range writeback through it). A setting the fill changes
+// for a while (ext4's reserve) is recorded in `journal_directory` first, for
+// a later run to put back should this one be killed. Throws FileError on a
+// failure other than a full disk or a file size limit; the fill files are
+// gone then too.
+FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServices& services,
+                               FillGenerator& generator,
+                               const std::filesystem::path& journal_directory,
                                const FreeSpaceFillOptions& options = {});
 
 }  // namespace tarnex

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -70,27 +69,6 @@ bool IsOutOfRoom(int error) {
 // network ones) answer it with.
 bool IsNoReplaceRefused(int error) {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP;
-}
-
-// The mode bits stand in for read-only: only when the caller may not write
-// the file is the owner's read and write permission added, every other bit
-// kept, and with the group bits an ACL's mask. File systems without modes
-// (vfat) refuse the change; the file then stays as it was and the open's own
-// failure is reported. `widened` says from the change on that the mode must
-// be set back should the delete fail.
-void ReopenForWriting(FileServices& files, int entry_fd, const FileStatus& examined, UniqueFd& file,
-                      bool& widened) {
-    const int error = files.ReopenReadWrite(entry_fd, file.out());
-    if (error == 0) {
-        return;
-    }
-    const mode_t mode = examined.mode & 07777;
-    const mode_t wider = mode | S_IRUSR | S_IWUSR;
-    if (error != EACCES || wider == mode || files.ChangeMode(entry_fd, wider) != 0) {
-        throw FileErrorFromErrno(error, "open");
-    }
-    widened = true;
-    Check(files.ReopenReadWrite(entry_fd, file.out()), "open");
 }
 
 // The block repeated to the length a pass needs, at most one write's worth.
@@ -202,157 +180,42 @@ constexpr int kGrowthRounds = 16;
 // gives up on a writer that does not stop.
 constexpr int kPassesAfterAChange = 4;
 
-// One delete of one entry of an open directory, as the steps it takes. Each
-// step throws FileError at its first failing call; where_ and written_
-// always say what the steps so far have left, for the failure to carry.
-class Deletion {
+// Where the steps so far have left the file. Each step is given the state
+// before it and brings it up to date with each change it makes to the file;
+// that is the state it leaves, and the state a failure in it is told with.
+struct FileAt {
+    FilePlace place = FilePlace::kOwnName;
+    Overwritten written = Overwritten::kNothing;
+    // Some byte of a pass is written, of one not finished too.
+    bool wrote_any = false;
+    // The name it has, while place is one of the names.
+    std::string name;
+    // How it was taken away, with kMoved.
+    FailureFact taken_away = FailureFact::kNameTakenOver;
+    // Widened to open the file: set back should the delete fail.
+    bool mode_widened = false;
+};
+
+FileError KeptGrowing() {
+    return FileErrorFromFact(FailureFact::kKeptGrowing, error_code::kAccessDenied, "fstat");
+}
+
+FileError TakenOver(FailureFact fact, const char* operation) {
+    return FileErrorFromFact(fact, error_code::kAccessDenied, operation);
+}
+
+// The renames of one file open for writing (`file`, looked at as
+// `examined`) between its own name and the throwaway names of its
+// directory, each checked to have moved the file and no other.
+class Renames {
   public:
-    Deletion(FileServices& files, int dir_fd, FillGenerator& generator,
-             const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
-             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {},
-             const ConfirmedFile* confirmed = nullptr)
-        : files_(files),
-          dir_fd_(dir_fd),
-          generator_(generator),
-          progress_(progress),
-          observer_(observer),
-          hook_(hook),
-          resume_(resume),
-          options_(options),
-          confirmed_(confirmed),
-          entry_(files),
-          file_(files),
-          // What the interrupted run wrote is there already.
-          wrote_any_(resume != nullptr) {}
+    Renames(FileServices& files, int dir_fd, const std::string& own_name, const UniqueFd& file,
+            const FileStatus& examined)
+        : files_(files), dir_fd_(dir_fd), own_name_(own_name), file_(file), examined_(examined) {}
 
-    DeleteDone Run(const std::string& name, bool trailing_slash) {
-        try {
-            Look(name, trailing_slash);
-            RefuseThrowawayNamesInTheWay();
-            OpenForWriting();
-            RefuseWhatElseStandsInTheWay();
-            RecordBeforeRenaming();
-            RenameToThrowawayNames();
-            SyncRenamesBeforeALongPass();
-            OverwriteAll();
-            Cut();
-            FailIfTheNamesWereTakenOver();
-            Erase();
-            CleanUpLastName();
-        } catch (FileError& error) {
-            RecordState(error);
-            throw;
-        }
-        DeleteDone done;
-        done.new_file_under_name = NewFileUnderOwnName();
-        return done;
-    }
-
-  private:
-    enum class Where { kOwnName, kFirstName, kLastName, kTakenAway, kErased };
-    enum class Written { kNothing, kPartly, kWhole, kCut };
-
-    // From the look on, the file is reached through its descriptor only:
-    // the name may be swapped for a link to any other file meanwhile.
-    void Look(const std::string& name, bool trailing_slash) {
-        step_ = DeleteStep::kLook;
-        own_name_ = name_ = name;
-        // With a slash after it the name must be a directory, as everywhere
-        // in the system: a file is then refused (ENOTDIR), and a directory is
-        // refused below like any other non-file.
-        if (confirmed_ != nullptr && confirmed_->held_fd >= 0) {
-            // Held since the look: the very file confirmed, whatever the name
-            // holds now. The renames find out whether it is still named so.
-            entry_fd_ = confirmed_->held_fd;
-        } else {
-            Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? name + '/' : name, entry_.out()),
-                  "open(O_PATH)");
-            entry_fd_ = entry_.get();
-        }
-        Check(files_.Status(entry_fd_, examined_), "fstat");
-        // Asked of the descriptor the delete goes on with, so that a mount
-        // made after the caller's count is seen here.
-        if (options_.directory && IsMountPoint(*options_.directory, examined_)) {
-            throw FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, "statx");
-        }
-        // Before the kind: a save that put a link or a folder there is the
-        // same mistake as one that put a new file.
-        if (confirmed_ != nullptr && !SameFile(examined_, confirmed_->look)) {
-            throw FileErrorFromFact(FailureFact::kNotTheFileConfirmed, error_code::kAccessDenied,
-                                    "fstat");
-        }
-        if (!S_ISREG(examined_.mode)) {
-            // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
-            throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
-                                    "fstat", examined_.mode & S_IFMT);
-        }
-        if (resume_ != nullptr && !SameFile(examined_, FileStatus{.device = resume_->device,
-                                                                  .inode = resume_->inode,
-                                                                  .birth_ns = resume_->birth_ns})) {
-            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
-                                    "fstat");
-        }
-    }
-
-    // A delete that is bound to fail must fail before anything changes,
-    // with the file under its own name, rather than after the first rename.
-    void RefuseThrowawayNamesInTheWay() {
-        for (const char* throwaway : {kFirstName, kLastName}) {
-            CheckNameIsFree(throwaway);
-        }
-    }
-
-    // A throwaway name that holds another file would stop the renames
-    // halfway. The file's own name, or another of its own names, is no
-    // obstacle.
-    void CheckNameIsFree(const char* throwaway) {
-        if (name_ == throwaway) {
-            return;
-        }
-        FileStatus there;
-        const int error = files_.StatAt(dir_fd_, throwaway, there);
-        if (error == ENOENT) {
-            return;
-        }
-        Check(error, "fstatat");
-        if (!SameInode(there, examined_)) {
-            throw FileErrorFromErrno(EEXIST, "fstatat");
-        }
-    }
-
-    // A file that cannot be written (a running program, a lease that is not
-    // let go) must fail here, before anything has changed.
-    void OpenForWriting() {
-        step_ = DeleteStep::kOpenForWriting;
-        ReopenForWriting(files_, entry_fd_, examined_, file_, mode_widened_);
-        entry_.reset();
-        entry_fd_ = -1;
-    }
-
-    // What else makes the delete fail, or do harm (a library a running
-    // program has mapped as code would crash it), is found before the first
-    // rename, so that the file is refused under its own name. Asked of the
-    // open file: the open has waited out any lease, and a file that begins as
-    // a program is looked up among the processes' mappings through it.
-    void RefuseWhatElseStandsInTheWay() {
-        step_ = DeleteStep::kLook;
-        const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), name_);
-        if (refusals.empty()) {
-            return;
-        }
-        const DeleteRefusal& first = refusals.front();
-        // Code in use is refused as a running program is.
-        FileError refused =
-            FileErrorFromErrno(first.error != 0 ? first.error : ETXTBSY, "delete refusal");
-        refused.set_refusal(first);
-        throw refused;
-    }
-
-    // Whether the entry `name` is the file open for writing now. The open
-    // can wait for a lease for the whole lease-break time, and an editor may
-    // save over the file meanwhile: then the name holds its new file.
-    bool NameHoldsTheFile(const std::string& name) { return NameHolds(name, examined_); }
-
+    // Whether the entry `name` is `file`. The open can wait for a lease for
+    // the whole lease-break time, and an editor may save over the file
+    // meanwhile: then the name holds its new file.
     bool NameHolds(const std::string& name, const FileStatus& file) {
         FileStatus entry;
         const int error = files_.StatAt(dir_fd_, name, entry);
@@ -366,72 +229,99 @@ class Deletion {
     // A rename onto the name the file already has is skipped, so that what
     // a failed delete left behind is deleted like any other file. A rename
     // moves whatever the name holds, which need not be the file: each is
-    // checked, and one that moved another program's file is undone.
-    void RenameToThrowawayNames() {
-        step_ = DeleteStep::kRename;
-        if (!NameHoldsTheFile(name_)) {
-            TakenAway(FailureFact::kNameTakenOver, name_);
-            return;
+    // checked, and one that moved another program's file is undone. True
+    // where a name found no room in the directory before the pass; once the
+    // file is cut (`after_the_cut`), a rename without room just fails.
+    bool ToThrowawayNames(FileAt& at, bool after_the_cut) {
+        if (!after_the_cut && !NameHolds(at.name, examined_)) {
+            TakeAway(at, FailureFact::kNameTakenOver, at.name);
+            return false;
         }
         for (const char* next : {kFirstName, kLastName}) {
-            if (name_ == next) {
+            if (at.name == next) {
                 continue;
             }
-            const std::string from = name_;
-            RenameTo(next);
-            if (where_ == Where::kTakenAway) {
-                return;  // the erase of the old name took another program's file
+            const std::string from = at.name;
+            if (!RenameTo(at, next, after_the_cut)) {
+                return true;
             }
-            name_ = next;
-            where_ = name_ == kFirstName ? Where::kFirstName : Where::kLastName;
-            if (!NameHoldsTheFile(next)) {
-                const bool undone = RenameOnce(next, from) == 0;
-                TakenAway(undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
-                return;
+            if (at.place == FilePlace::kMoved) {
+                return false;  // a rename by link erased another program's file
             }
+            if (!NameHolds(next, examined_)) {
+                bool ignored = false;
+                const bool undone = Once(next, from, ignored) == 0;
+                TakeAway(at, undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Where the file's own name is still free.
+    void GiveOwnNameBack(FileAt& at) {
+        bool ignored = false;
+        if (Once(at.name, own_name_, ignored) == 0) {
+            at.name = own_name_;
+            at.place = FilePlace::kOwnName;
         }
     }
 
-    void TakenAway(FailureFact fact, const std::string& from) {
+    // After an erase by name the file must have one name less: otherwise the
+    // name held another program's file, which is gone now.
+    bool OurNameWasErased(std::uint64_t links_before) {
+        FileStatus after;
+        Check(files_.Status(file_.get(), after), "fstat");
+        return after.links + 1 == links_before;
+    }
+
+  private:
+    void TakeAway(FileAt& at, FailureFact fact, const std::string& from) {
         FileStatus there;
         // A name that holds a file, but not this one: it was saved over.
         if (fact == FailureFact::kNameTakenOver && files_.StatAt(dir_fd_, from, there) == 0) {
             fact = FailureFact::kSavedOver;
         }
-        where_ = Where::kTakenAway;
-        taken_away_ = fact;
+        at.place = FilePlace::kMoved;
+        at.taken_away = fact;
     }
 
     // A second rename that fails leaves the file under the first throwaway
     // name, where the user would not look for it; it is given its own name
-    // back where that is still free.
-    void RenameTo(const char* next) {
-        int error = RenameOnce(name_, next);
-        if (IsOutOfRoom(error) && written_ == Written::kNothing) {
-            // The new name needs a directory block the disk has no room
-            // for. Cut to zero first, the file gives its blocks back.
-            OverwriteAll();
-            Cut();
-            step_ = DeleteStep::kRename;
-            Check(files_.Sync(file_.get()), "fsync");
-            error = RenameOnce(name_, next);
+    // back where that is still free. A new name needs a directory block the
+    // disk may have no room for: false says so, while the pass has not run.
+    bool RenameTo(FileAt& at, const char* next, bool after_the_cut) {
+        bool erased_other = false;
+        const int error = Once(at.name, next, erased_other);
+        if (error == 0 && erased_other) {
+            // Its data is still overwritten before the failure is told.
+            TakeAway(at, FailureFact::kOtherEntryErased, at.name);
+        } else if (error == 0) {
+            at.name = next;
+            at.place = at.name == kFirstName ? FilePlace::kFirstName : FilePlace::kLastName;
+        } else if (IsOutOfRoom(error) && !after_the_cut) {
+            return false;
+        } else {
+            if (at.place == FilePlace::kFirstName) {
+                GiveOwnNameBack(at);
+            }
+            Check(error, "renameat2");
         }
-        if (error != 0 && where_ == Where::kFirstName && RenameOnce(name_, own_name_) == 0) {
-            name_ = own_name_;
-            where_ = Where::kOwnName;
-        }
-        Check(error, "renameat2");
+        return true;
     }
 
-    int RenameOnce(const std::string& from, const std::string& to) {
+    // `erased_other` says that a rename by link erased another program's
+    // entry instead of the file's old name.
+    int Once(const std::string& from, const std::string& to, bool& erased_other) {
         const int error = files_.RenameNoReplaceAt(dir_fd_, from, to);
-        return IsNoReplaceRefused(error) ? RenameByLink(from, to, error) : error;
+        return IsNoReplaceRefused(error) ? ByLink(from, to, error, erased_other) : error;
     }
 
     // Where the file system cannot rename without replacing, a new name and
     // then the erase of the old one do the same: a link fails on an existing
     // name. Where links are refused too, the delete is, with nothing changed.
-    int RenameByLink(const std::string& from, const std::string& to, int rename_error) {
+    int ByLink(const std::string& from, const std::string& to, int rename_error,
+               bool& erased_other) {
         FileStatus before;
         Check(files_.Status(file_.get(), before), "fstat");
         const int link_error = files_.LinkAt(file_.get(), dir_fd_, to);
@@ -445,26 +335,249 @@ class Deletion {
             throw refused;
         }
         Check(files_.UnlinkAt(dir_fd_, from), "unlinkat");
-        if (!OurNameWasErased(before.links + 1)) {
-            // Its data is still overwritten before the failure is told.
-            TakenAway(FailureFact::kOtherEntryErased, from);
-        }
+        erased_other = !OurNameWasErased(before.links + 1);
         return 0;
     }
 
-    // After an erase by name the file must have one name less: otherwise the
-    // name held another program's file, which is gone now.
-    bool OurNameWasErased(std::uint64_t links_before) {
+    FileServices& files_;
+    const int dir_fd_;
+    const std::string& own_name_;
+    const UniqueFd& file_;
+    const FileStatus& examined_;
+};
+
+// One delete of one entry of an open directory, as the steps it takes. Run
+// and the two paths it may take after the renames are the whole sequence;
+// each step is taken through Take, which tells a failure once, with the
+// step and the state it left the file in.
+class Deletion {
+  public:
+    Deletion(FileServices& files, int dir_fd, std::string name, FillGenerator& generator,
+             const ProgressCallback& progress, PassObserver* observer, DeleteHook* hook,
+             const ResumePoint* resume = nullptr, const DeleteAtOptions& options = {},
+             const ConfirmedFile* confirmed = nullptr)
+        : files_(files),
+          dir_fd_(dir_fd),
+          own_name_(std::move(name)),
+          generator_(generator),
+          progress_(progress),
+          observer_(observer),
+          hook_(hook),
+          resume_(resume),
+          options_(options),
+          confirmed_(confirmed),
+          file_(files),
+          renames_(files, dir_fd, own_name_, file_, examined_) {}
+
+    DeleteDone Run(bool trailing_slash) {
+        using enum DeleteStep;
+        FileAt at;
+        at.name = own_name_;
+        at.wrote_any = resume_ != nullptr;  // what the interrupted run wrote is there already
+        UniqueFd entry(files_);
+        int entry_fd = -1;
+        Take(kLook, at, [&](FileAt&) { entry_fd = Look(trailing_slash, entry); });
+        at = Take(kOpenForWriting, at, [&](FileAt& now) { OpenForWriting(now, entry_fd); });
+        entry.reset();
+        Take(kLook, at, [&](FileAt&) { RefuseWhatElseStandsInTheWay(); });
+        Take(kJournal, at, [&](FileAt&) { RecordBeforeRenaming(); });
+        bool out_of_room = false;
+        at = Take(kRename, at,
+                  [&](FileAt& now) { out_of_room = renames_.ToThrowawayNames(now, false); });
+        if (out_of_room) {
+            at = MakeRoomThenRename(at);
+        } else {
+            Take(kRename, at, [&](FileAt& now) { SyncRenamesBeforeALongPass(now); });
+            at = OverwriteAndCut(at);
+        }
+        Take(kRename, at, [&](FileAt& now) { FailIfTheNamesWereTakenOver(now); });
+        at = Take(kErase, at, [&](FileAt& now) { Erase(now); });
+        Take(kCleanUp, at, [&](FileAt&) { CleanUpLastName(); });
+        DeleteDone done;
+        done.new_file_under_name = NewFileUnderOwnName();
+        return done;
+    }
+
+  private:
+    // Runs one step on the state so far and returns the state it leaves. A
+    // failure ends the delete there: it is told with the step and that
+    // state, and passed on as it is, so that a caller's own (a stop thrown
+    // from the progress report) keeps its kind. Steps never take another
+    // step through Take, so each failure is told once.
+    template <typename Step>
+    FileAt Take(DeleteStep step, FileAt at, Step&& run) {
+        try {
+            run(at);
+        } catch (FileError& error) {
+            Tell(error, step, at);
+            throw;
+        }
+        return at;
+    }
+
+    // The rename found no room in the directory for the name: cut to zero
+    // first, the file gives its blocks back, and the renames are tried again.
+    FileAt MakeRoomThenRename(FileAt at) {
+        using enum DeleteStep;
+        at = OverwriteAndCut(at);
+        Take(kRename, at, [&](FileAt&) { Check(files_.Sync(file_.get()), "fsync"); });
+        at = Take(kRename, at, [&](FileAt& now) { renames_.ToThrowawayNames(now, true); });
+        Take(kRename, at, [&](FileAt& now) { SyncRenamesBeforeALongPass(now); });
+        return at;
+    }
+
+    // Whatever happened to the file's names, its data is overwritten through
+    // the descriptor: the user chose that data, and a file without a name is
+    // still on the disk until it is closed. A writer that got in after the
+    // pass (no lease could be had, or it ended) changed the file since: what
+    // it wrote is overwritten too, and the file looked at again, until a
+    // look finds it as the last pass left it. The verification comes before
+    // the cut, which frees the old blocks and takes them out of the
+    // descriptor's reach; it covers all the file holds at the cut, what grew
+    // during the pass too. Whatever the check did, the look after it is the
+    // last before the cut.
+    FileAt OverwriteAndCut(FileAt at) {
+        using enum DeleteStep;
+        FillBlock block{};
+        generator_.Fill(block);
+        FillPattern pattern(block);
         FileStatus after;
-        Check(files_.Status(file_.get(), after), "fstat");
-        return after.links + 1 == links_before;
+        at = Take(kOverwrite, at, [&](FileAt& now) { after = OverwriteAll(now, pattern); });
+        bool verified = false;
+        for (int pass = 0;; ++pass) {
+            bool unchanged = false;
+            Take(kTruncate, at, [&](FileAt&) { unchanged = Unchanged(after); });
+            if (unchanged) {
+                if (verified || observer_ == nullptr) {
+                    break;
+                }
+                observer_->AfterFlush(file_.get(), block, after.size);
+                verified = true;
+                continue;
+            }
+            at = Take(kOverwrite, at, [&](FileAt& now) { after = PassAgain(now, pass, pattern); });
+            verified = false;
+        }
+        return Take(kTruncate, at, [&](FileAt& now) { CutToZero(now); });
+    }
+
+    // From the look on, the file is reached through its descriptor only:
+    // the name may be swapped for a link to any other file meanwhile.
+    // Returns the descriptor of the entry, `entry`'s or the one held.
+    int Look(bool trailing_slash, UniqueFd& entry) {
+        // With a slash after it the name must be a directory, as everywhere
+        // in the system: a file is then refused (ENOTDIR), and a directory is
+        // refused below like any other non-file.
+        int entry_fd = -1;
+        if (confirmed_ != nullptr && confirmed_->held_fd >= 0) {
+            // Held since the look: the very file confirmed, whatever the name
+            // holds now. The renames find out whether it is still named so.
+            entry_fd = confirmed_->held_fd;
+        } else {
+            Check(files_.OpenEntryAt(dir_fd_, trailing_slash ? own_name_ + '/' : own_name_,
+                                     entry.out()),
+                  "open(O_PATH)");
+            entry_fd = entry.get();
+        }
+        Check(files_.Status(entry_fd, examined_), "fstat");
+        RefuseWhatTheLookFinds();
+        RefuseThrowawayNamesInTheWay();
+        return entry_fd;
+    }
+
+    void RefuseWhatTheLookFinds() const {
+        // Asked of the descriptor the delete goes on with, so that a mount
+        // made after the caller's count is seen here.
+        if (options_.directory && IsMountPoint(*options_.directory, examined_)) {
+            throw FileErrorFromFact(FailureFact::kMountPoint, error_code::kAccessDenied, "statx");
+        }
+        // Before the kind: a save that put a link or a folder there is the
+        // same mistake as one that put a new file.
+        if (confirmed_ != nullptr && !SameFile(examined_, confirmed_->look)) {
+            throw TakenOver(FailureFact::kNotTheFileConfirmed, "fstat");
+        }
+        if (!S_ISREG(examined_.mode)) {
+            // Links, directories, devices, FIFOs and sockets are not the user's data to shred.
+            throw FileErrorFromFact(FailureFact::kNotRegularFile, error_code::kAccessDenied,
+                                    "fstat", examined_.mode & S_IFMT);
+        }
+        if (resume_ != nullptr && !SameFile(examined_, FileStatus{.device = resume_->device,
+                                                                  .inode = resume_->inode,
+                                                                  .birth_ns = resume_->birth_ns})) {
+            throw TakenOver(FailureFact::kNameTakenOver, "fstat");
+        }
+    }
+
+    // A delete that is bound to fail must fail before anything changes,
+    // with the file under its own name, rather than after the first rename.
+    // A throwaway name that holds another file would stop the renames
+    // halfway; the file's own name, or another of its own names, is no
+    // obstacle.
+    void RefuseThrowawayNamesInTheWay() {
+        for (const char* throwaway : {kFirstName, kLastName}) {
+            if (own_name_ == throwaway) {
+                continue;
+            }
+            FileStatus there;
+            const int error = files_.StatAt(dir_fd_, throwaway, there);
+            if (error == ENOENT) {
+                continue;
+            }
+            Check(error, "fstatat");
+            if (!SameInode(there, examined_)) {
+                throw FileErrorFromErrno(EEXIST, "fstatat");
+            }
+        }
+    }
+
+    // A file that cannot be written (a running program, a lease that is not
+    // let go) must fail here, before anything has changed. The mode bits
+    // stand in for read-only: only when the caller may not write the file
+    // is the owner's read and write permission added, every other bit kept,
+    // and with the group bits an ACL's mask. File systems without modes
+    // (vfat) refuse the change; the file then stays as it was and the open's
+    // own failure is reported.
+    void OpenForWriting(FileAt& at, int entry_fd) {
+        const int error = files_.ReopenReadWrite(entry_fd, file_.out());
+        if (error == 0) {
+            return;
+        }
+        const mode_t mode = examined_.mode & 07777;
+        const mode_t wider = mode | S_IRUSR | S_IWUSR;
+        if (error != EACCES || wider == mode || files_.ChangeMode(entry_fd, wider) != 0) {
+            throw FileErrorFromErrno(error, "open");
+        }
+        if (const int again = files_.ReopenReadWrite(entry_fd, file_.out()); again != 0) {
+            // Set back through the entry: no descriptor of the file is open.
+            FileError failed = FileErrorFromErrno(again, "open");
+            SetModeBack(entry_fd, failed);
+            throw failed;
+        }
+        at.mode_widened = true;
+    }
+
+    // What else makes the delete fail, or do harm (a library a running
+    // program has mapped as code would crash it), is found before the first
+    // rename, so that the file is refused under its own name. Asked of the
+    // open file: the open has waited out any lease, and a file that begins as
+    // a program is looked up among the processes' mappings through it.
+    void RefuseWhatElseStandsInTheWay() {
+        const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), own_name_);
+        if (refusals.empty()) {
+            return;
+        }
+        const DeleteRefusal& first = refusals.front();
+        // Code in use is refused as a running program is.
+        FileError refused =
+            FileErrorFromErrno(first.error != 0 ? first.error : ETXTBSY, "delete refusal");
+        refused.set_refusal(first);
+        throw refused;
     }
 
     // Told of the file as the open for writing left it: a union file system
     // copies the file up then, which gives it a new birth.
     void RecordBeforeRenaming() {
         if (hook_ != nullptr) {
-            step_ = DeleteStep::kJournal;
             FileStatus now;
             if (files_.Status(file_.get(), now) != 0 || !SameInode(now, examined_)) {
                 now = examined_;
@@ -473,23 +586,14 @@ class Deletion {
         }
     }
 
-    void SyncRenamesBeforeALongPass() {
-        if (examined_.size > kLongPass && where_ != Where::kTakenAway) {
+    void SyncRenamesBeforeALongPass(const FileAt& at) {
+        if (examined_.size > kLongPass && at.place != FilePlace::kMoved) {
             SyncDirectory(files_, dir_fd_);
         }
     }
 
-    // Whatever happened to the file's names, its data is overwritten through
-    // the descriptor: the user chose that data, and a file without a name is
-    // still on the disk until it is closed.
-    void OverwriteAll() {
-        if (written_ != Written::kNothing) {
-            return;  // done before a rename that needed room
-        }
-        step_ = DeleteStep::kOverwrite;
-        generator_.Fill(block_);
-        pattern_.emplace(block_);
-
+    // Returns the look at the file after the pass.
+    FileStatus OverwriteAll(FileAt& at, FillPattern& pattern) {
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
@@ -497,10 +601,12 @@ class Deletion {
         if (observer_) {
             observer_->BeforePass(file_.get());
         }
+        FileStatus after;
         try {
-            PassFrom(resume_ != nullptr ? resume_->flushed : 0);
+            after = PassFrom(at, resume_ != nullptr ? resume_->flushed : 0, pattern);
         } catch (const FileError& error) {
-            GiveTheNameBackIfNothingWasWritten(error);
+            // Passed on as it came; only the file's name may change.
+            GiveTheNameBackIfNothingWasWritten(at, error);
             throw;
         }
         // The kernel breaks a lease for anyone who opens the file and ends
@@ -508,124 +614,93 @@ class Deletion {
         // written anywhere, so the whole file is overwritten once more.
         bool held = true;
         if (leased && files_.HoldsWriteLease(file_.get(), held) == 0 && !held) {
-            PassFrom(0);
+            after = PassFrom(at, 0, pattern);
         }
+        return after;
     }
 
     // A copy-on-write file system that is full refuses the first write: the
     // file is untouched, and under its own name the user finds it as it was.
-    void GiveTheNameBackIfNothingWasWritten(const FileError& error) {
-        if (wrote_any_ || !IsOutOfRoom(error.system_error()) ||
-            (where_ != Where::kFirstName && where_ != Where::kLastName)) {
-            return;
-        }
-        if (RenameOnce(name_, own_name_) == 0) {
-            name_ = own_name_;
-            where_ = Where::kOwnName;
+    void GiveTheNameBackIfNothingWasWritten(FileAt& at, const FileError& error) {
+        const bool renamed = at.place == FilePlace::kFirstName || at.place == FilePlace::kLastName;
+        if (!at.wrote_any && renamed && IsOutOfRoom(error.system_error())) {
+            renames_.GiveOwnNameBack(at);
         }
     }
 
     // Overwrites from `done` to the end, and again what a writer that had
-    // the file open added meanwhile.
-    void PassFrom(std::uint64_t done) {
-        if (written_ == Written::kWhole) {
-            written_ = Written::kPartly;
+    // the file open added meanwhile. Returns the look after the last round.
+    FileStatus PassFrom(FileAt& at, std::uint64_t done, FillPattern& pattern) {
+        if (at.written == Overwritten::kWhole) {
+            at.written = Overwritten::kPartly;
         }
         FileStatus opened;
         Check(files_.Status(file_.get(), opened), "fstat");
         std::uint64_t size = opened.size;
         done = std::min(done, size);
         for (int round = 1;; ++round) {
-            pattern_->Cover(size);
-            Overwrite(files_, file_.get(), done, size, *pattern_, progress_, hook_, wrote_any_);
-            written_ = Written::kWhole;
+            pattern.Cover(size);
+            Overwrite(files_, file_.get(), done, size, pattern, progress_, hook_, at.wrote_any);
+            at.written = Overwritten::kWhole;
             // The look that tells a later change, after the flush: the
             // kernel (from 6.13) gives the next change a finer time then, so
             // even a change in the same tick shows.
-            Check(files_.Status(file_.get(), after_pass_), "fstat");
-            if (after_pass_.size <= size) {
-                break;
+            FileStatus after;
+            Check(files_.Status(file_.get(), after), "fstat");
+            if (after.size <= size) {
+                return after;
             }
-            written_ = Written::kPartly;
+            at.written = Overwritten::kPartly;
             if (round == kGrowthRounds) {
                 throw KeptGrowing();
             }
             done = size;
-            size = after_pass_.size;
+            size = after.size;
         }
     }
 
-    static FileError KeptGrowing() {
-        return FileErrorFromFact(FailureFact::kKeptGrowing, error_code::kAccessDenied, "fstat");
-    }
-
-    void Cut() {
-        if (written_ == Written::kCut) {
-            return;
+    // The pass once more, after the file changed since the last: the
+    // `pass`th such, from 0.
+    FileStatus PassAgain(FileAt& at, int pass, FillPattern& pattern) {
+        if (pass >= kPassesAfterAChange) {
+            at.written = Overwritten::kPartly;
+            throw KeptGrowing();
         }
-        step_ = DeleteStep::kTruncate;
-        // A writer that got in after the pass (no lease could be had, or it
-        // ended) changed the file since: what it wrote is overwritten too,
-        // and the file looked at again, until a look finds it as the last
-        // pass left it.
-        // The verification comes before the cut, which frees the old blocks
-        // and takes them out of the descriptor's reach; it covers all the
-        // file holds at the cut, what grew during the pass too. Whatever the
-        // check did, the look after it is the last before the cut.
-        bool verified = false;
-        for (int pass = 0;; ++pass) {
-            if (Unchanged()) {
-                if (verified || observer_ == nullptr) {
-                    break;
-                }
-                observer_->AfterFlush(file_.get(), block_, after_pass_.size);
-                verified = true;
-                continue;
-            }
-            step_ = DeleteStep::kOverwrite;
-            if (pass >= kPassesAfterAChange) {
-                written_ = Written::kPartly;
-                throw KeptGrowing();
-            }
-            PassFrom(0);
-            verified = false;
-            step_ = DeleteStep::kTruncate;
-        }
-        Check(files_.SeekToStart(file_.get()), "lseek");
-        Check(files_.Truncate(file_.get(), 0), "ftruncate");
-        written_ = Written::kCut;
+        return PassFrom(at, 0, pattern);
     }
 
     // Whether the file is as the last pass left it.
-    bool Unchanged() {
+    bool Unchanged(const FileStatus& after_pass) {
         FileStatus now;
         Check(files_.Status(file_.get(), now), "fstat");
-        return now.change_ns == after_pass_.change_ns && now.size == after_pass_.size;
+        return now.change_ns == after_pass.change_ns && now.size == after_pass.size;
+    }
+
+    void CutToZero(FileAt& at) {
+        Check(files_.SeekToStart(file_.get()), "lseek");
+        Check(files_.Truncate(file_.get(), 0), "ftruncate");
+        at.written = Overwritten::kCut;
     }
 
     // Found at the renames, told once the data is gone.
-    void FailIfTheNamesWereTakenOver() {
-        if (where_ == Where::kTakenAway) {
-            step_ = DeleteStep::kRename;
-            throw FileErrorFromFact(taken_away_, error_code::kAccessDenied, "fstatat");
+    void FailIfTheNamesWereTakenOver(const FileAt& at) const {
+        if (at.place == FilePlace::kMoved) {
+            throw TakenOver(at.taken_away, "fstatat");
         }
     }
 
-    void Erase() {
-        step_ = DeleteStep::kErase;
+    void Erase(FileAt& at) {
         FileStatus before;
         Check(files_.Status(file_.get(), before), "fstat");
-        if (!NameHoldsTheFile(kLastName)) {
-            where_ = Where::kTakenAway;
-            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
-                                    "fstatat");
+        if (!renames_.NameHolds(kLastName, examined_)) {
+            at.place = FilePlace::kMoved;
+            throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
-        where_ = Where::kErased;
-        if (!OurNameWasErased(before.links)) {
-            where_ = Where::kTakenAway;
-            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
-                                    "unlinkat");
+        at.place = FilePlace::kErased;
+        if (!renames_.OurNameWasErased(before.links)) {
+            at.place = FilePlace::kMoved;
+            throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
         }
         if (hook_ != nullptr) {
             hook_->Erased();
@@ -640,7 +715,6 @@ class Deletion {
     // someone's file and must not be cut. Open until its erase, for the same
     // reason as the file itself.
     void CleanUpLastName() {
-        step_ = DeleteStep::kCleanUp;
         UniqueFd empty(files_);
         Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
         FileStatus created;
@@ -648,16 +722,14 @@ class Deletion {
         UniqueFd again(files_);
         Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
         Close(again, "close");
-        if (!NameHolds(kLastName, created)) {
-            throw FileErrorFromFact(FailureFact::kNameTakenOver, error_code::kAccessDenied,
-                                    "fstatat");
+        if (!renames_.NameHolds(kLastName, created)) {
+            throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         FileStatus after;
         Check(files_.Status(empty.get(), after), "fstat");
         if (after.links != 0) {
-            throw FileErrorFromFact(FailureFact::kOtherEntryErased, error_code::kAccessDenied,
-                                    "unlinkat");
+            throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
         }
         Close(empty, "close");
         if (options_.sync_directory_at_end) {
@@ -677,23 +749,28 @@ class Deletion {
         return files_.StatAt(dir_fd_, own_name_, there) == 0;
     }
 
-    void RecordState(FileError& error) {
-        error.set_step(step_);
-        RestoreMode(error);
-        if (error.state() == FileState::kUnknown) {
-            error.set_state(StateNow(error));
+    // Tells the failure of `step` what the delete knows: the step, the state
+    // and the name it left the file under, after a mode widened to open the
+    // file is set back on any failure that leaves the file. A state the
+    // failure came with (a record that could not be written before the
+    // renames) is kept.
+    void Tell(FileError& error, DeleteStep step, const FileAt& at) {
+        error.set_step(step);
+        if (at.mode_widened && at.place != FilePlace::kErased && file_) {
+            SetModeBack(file_.get(), error);
         }
+        if (error.state() == FileState::kUnknown) {
+            error.set_state(StateNow(at, error));
+        }
+        const bool named = at.place == FilePlace::kOwnName || at.place == FilePlace::kFirstName ||
+                           at.place == FilePlace::kLastName;
+        error.set_name_now(named ? at.name : std::string());
     }
 
-    // A mode widened to open the file is set back on any failure that leaves
-    // the file, and the failure says when it could not be, or when the
+    // The failure says when the mode could not be set back, or when the
     // system dropped the set-group-ID bit on the way (it does for a user
     // outside the file's group).
-    void RestoreMode(FileError& error) {
-        const int fd = file_ ? file_.get() : entry_fd_;
-        if (!mode_widened_ || where_ == Where::kErased || fd < 0) {
-            return;
-        }
+    void SetModeBack(int fd, FileError& error) {
         const mode_t mode = examined_.mode & 07777;
         files_.ChangeMode(fd, mode);
         FileStatus now;
@@ -702,68 +779,41 @@ class Deletion {
         }
     }
 
-    FileState StateNow(const FileError& error) {
-        using enum FileState;
-        const Written w = written_ == Written::kNothing && wrote_any_ ? Written::kPartly : written_;
-        switch (where_) {
-            case Where::kOwnName:
-                if (w == Written::kNothing) {
-                    if (!error.mode_changed()) {
-                        return kUnchanged;
-                    }
-                    const unsigned owner = S_IRUSR | S_IWUSR;
-                    return (error.mode_after() & ~error.mode_before() & owner) != 0 ? kModeWidened
-                                                                                    : kModeChanged;
-                }
-                return w == Written::kPartly  ? kOwnNamePartlyOverwritten
-                       : w == Written::kWhole ? kOwnNameOverwritten
-                                              : kOwnNameEmptied;
-            case Where::kFirstName:
-                return w == Written::kNothing  ? kNamedFirstNotOverwritten
-                       : w == Written::kPartly ? kNamedFirstPartlyOverwritten
-                                               : kNamedFirstOverwritten;
-            case Where::kLastName:
-                return w == Written::kNothing  ? kNamedLastNotOverwritten
-                       : w == Written::kPartly ? kNamedLastPartlyOverwritten
-                                               : kNamedLastOverwritten;
-            case Where::kTakenAway: {
-                if (w != Written::kCut) {
-                    return w == Written::kNothing ? kMovedNotOverwritten : kMovedOverwritten;
-                }
-                FileStatus now;
-                const bool named = !file_ || files_.Status(file_.get(), now) != 0 || now.links > 0;
-                return named ? kMovedEmptied : kLostDestroyed;
-            }
-            case Where::kErased:
-                return kDestroyed;
+    FileState StateNow(const FileAt& at, const FileError& error) {
+        const Overwritten written =
+            at.written == Overwritten::kNothing && at.wrote_any ? Overwritten::kPartly : at.written;
+        FilePlace place = at.place;
+        if (place == FilePlace::kMoved && written == Overwritten::kCut) {
+            FileStatus now;
+            const bool named = !file_ || files_.Status(file_.get(), now) != 0 || now.links > 0;
+            place = named ? FilePlace::kMoved : FilePlace::kNoName;
         }
-        return kUnknown;
+        return StateOf(place, written, ModeOf(error));
+    }
+
+    static ModeLeft ModeOf(const FileError& error) {
+        if (!error.mode_changed()) {
+            return ModeLeft::kAsItWas;
+        }
+        const unsigned owner = S_IRUSR | S_IWUSR;
+        return (error.mode_after() & ~error.mode_before() & owner) != 0 ? ModeLeft::kWidened
+                                                                        : ModeLeft::kChanged;
     }
 
     FileServices& files_;
     const int dir_fd_;
+    const std::string own_name_;
     FillGenerator& generator_;
     const ProgressCallback& progress_;
-    PassObserver* observer_;
+    PassObserver* const observer_;
     DeleteHook* const hook_;
     const ResumePoint* const resume_;
     const DeleteAtOptions options_;
     const ConfirmedFile* const confirmed_;
-    UniqueFd entry_;
-    int entry_fd_ = -1;  // entry_, or the descriptor held since the confirmation
+    // Set by the look and the open, and only read from then on.
     UniqueFd file_;
     FileStatus examined_;
-    FileStatus after_pass_;
-    FillBlock block_{};
-    std::optional<FillPattern> pattern_;
-    std::string own_name_;
-    std::string name_;  // the name the file has now, while where_ is a name
-    Where where_ = Where::kOwnName;
-    Written written_ = Written::kNothing;
-    FailureFact taken_away_ = FailureFact::kNameTakenOver;
-    DeleteStep step_ = DeleteStep::kNone;
-    bool mode_widened_ = false;
-    bool wrote_any_;
+    Renames renames_;
 };
 
 FileError InvalidName() {
@@ -797,8 +847,8 @@ DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& ge
     if (!IsEntryName(name)) {
         throw InvalidName();
     }
-    return Deletion(files, dir_fd, generator, progress, observer, hook, nullptr, options)
-        .Run(name, false);
+    return Deletion(files, dir_fd, name, generator, progress, observer, hook, nullptr, options)
+        .Run(false);
 }
 
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
@@ -807,7 +857,7 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     if (name != kFirstName && name != kLastName) {
         throw InvalidName();
     }
-    Deletion(files, dir_fd, generator, progress, nullptr, hook, &from).Run(name, false);
+    Deletion(files, dir_fd, name, generator, progress, nullptr, hook, &from).Run(false);
 }
 
 ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
@@ -847,10 +897,6 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, 
     return ConfirmationLooks(files).Look(path, status, held);
 }
 
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status) {
-    return LookBeforeConfirming(path, status, PosixFileServices());
-}
-
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress,
                         PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
@@ -858,56 +904,16 @@ DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& genera
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
     UniqueFd dir(files);
-    try {
-        Check(files.OpenDirectory(target.directory, dir.out()), "open(directory)");
-    } catch (FileError& error) {
-        error.set_state(FileState::kUnchanged);
-        error.set_step(DeleteStep::kOpenDirectory);
-        throw;
+    if (const int error = files.OpenDirectory(target.directory, dir.out()); error != 0) {
+        FileError failure = FileErrorFromErrno(error, "open(directory)");
+        failure.set_state(FileState::kUnchanged);
+        failure.set_step(DeleteStep::kOpenDirectory);
+        failure.set_name_now(target.name);
+        throw failure;
     }
-    return Deletion(files, dir.get(), generator, progress, observer, hook, nullptr, {}, confirmed)
-        .Run(target.name, target.trailing_slash);
-}
-
-// One generator for the whole process; the lock keeps its sequence intact
-// should two deletes ever run on different threads.
-void WithProcessGenerator(const std::function<void(FillGenerator&)>& run) {
-    static std::mutex mutex;
-    static FillGenerator generator;
-    const std::lock_guard lock(mutex);
-    run(generator);
-}
-
-DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
-    DeleteDone done;
-    WithProcessGenerator([&](FillGenerator& generator) {
-        done =
-            SecureDelete(path, generator, PosixFileServices(), progress, observer, hook, confirmed);
-    });
-    return done;
-}
-
-DeleteDone SecureDelete(const std::filesystem::path& path) {
-    return SecureDelete(path, ProgressCallback{});
-}
-
-DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, const ProgressCallback& progress,
-                          PassObserver* observer, DeleteHook* hook,
-                          const DeleteAtOptions& options) {
-    DeleteDone done;
-    WithProcessGenerator([&](FillGenerator& generator) {
-        done = SecureDeleteAt(dir_fd, name, generator, PosixFileServices(), progress, observer,
-                              hook, options);
-    });
-    return done;
-}
-
-void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
-                    const ProgressCallback& progress, DeleteHook* hook) {
-    WithProcessGenerator([&](FillGenerator& generator) {
-        FinishDeleteAt(dir_fd, name, from, generator, PosixFileServices(), progress, hook);
-    });
+    return Deletion(files, dir.get(), target.name, generator, progress, observer, hook, nullptr, {},
+                    confirmed)
+        .Run(target.trailing_slash);
 }
 
 }  // namespace tarnex

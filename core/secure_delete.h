@@ -12,35 +12,10 @@
 
 #include "core/delete_refusals.h"
 #include "core/file_services.h"
+#include "core/file_state.h"
 #include "core/unique_fd.h"
 
 namespace tarnex {
-
-// Where a failed delete left the file, from what the procedure knows.
-enum class FileState {
-    kUnknown,  // not a failure of the delete
-    kUnchanged,
-    kModeWidened,  // nothing else changed
-    kNamedFirstNotOverwritten,
-    kNamedLastNotOverwritten,
-    kNamedLastPartlyOverwritten,
-    kNamedLastOverwritten,
-    kMovedNotOverwritten,  // another program took the file from the name it had
-    kMovedOverwritten,
-    kDestroyed,    // only the clean-up of the last name failed
-    kModeChanged,  // nothing else changed; FileError's modes say how
-    // A rename needed room the disk did not have, so the pass came first.
-    kOwnNamePartlyOverwritten,
-    kOwnNameOverwritten,
-    kOwnNameEmptied,  // overwritten and cut to zero
-    kNamedFirstPartlyOverwritten,
-    kNamedFirstOverwritten,
-    kMovedEmptied,   // overwritten and cut, under a name another program gave it
-    kLostDestroyed,  // overwritten and cut, with no name left: gone once closed
-};
-
-// The sentence that tells the user what a failure left; empty for kUnknown.
-std::string FileStateSentence(FileState state);
 
 // The step of a delete a failure stopped it in.
 enum class DeleteStep {
@@ -93,6 +68,11 @@ class FileError : public std::runtime_error {
     const std::string& operation() const noexcept { return operation_; }
     FileState state() const noexcept { return state_; }
     void set_state(FileState state) noexcept { state_ = state; }
+    // The entry name the failed delete left the file under in its directory:
+    // its own or a throwaway name. Empty where no name the delete knows of
+    // leads to it: another program took it away, or it is erased.
+    const std::string& name_now() const noexcept { return name_now_; }
+    void set_name_now(std::string name) { name_now_ = std::move(name); }
     int system_error() const noexcept { return system_error_; }
     void set_system_error(int errno_value) noexcept { system_error_ = errno_value; }
     FailureFact fact() const noexcept { return fact_; }
@@ -131,6 +111,7 @@ class FileError : public std::runtime_error {
         copy.mode_before_ = mode_before_;
         copy.mode_after_ = mode_after_;
         copy.refusal_ = refusal_;
+        copy.name_now_ = name_now_;
         return copy;
     }
 
@@ -145,6 +126,7 @@ class FileError : public std::runtime_error {
     unsigned mode_before_ = 0;
     unsigned mode_after_ = 0;
     std::optional<DeleteRefusal> refusal_;
+    std::string name_now_;
 };
 
 // Error codes of the messages below; any other code N reads "I/O error N".
@@ -240,7 +222,6 @@ struct DeleteDone {
 // followed). Returns 0 or the errno value; EINVAL where the path names no
 // entry. With `held`, the entry is also held open (O_PATH) from the look on,
 // and `status` is that descriptor's.
-int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status);
 int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, FileServices& files,
                          UniqueFd* held = nullptr);
 
@@ -264,10 +245,6 @@ struct ConfirmedFile {
     int held_fd = -1;
 };
 
-// Runs `run` with the one generator of the process, which every delete of
-// the process uses.
-void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
-
 // Opens the file at `path` for writing, renames it twice to throwaway names in
 // its own directory, overwrites every byte of its data, flushes it to the
 // device, cuts it to zero and erases it, then creates and erases one more
@@ -287,12 +264,7 @@ void WithProcessGenerator(const std::function<void(FillGenerator&)>& run);
 // that descriptor instead, whatever the name holds now: a file saved over
 // the name meanwhile is left as it is, the one confirmed is destroyed all
 // the same, and the delete fails saying the name was saved over.
-// Uses one generator for the whole process, starting at state 0.
-DeleteDone SecureDelete(const std::filesystem::path& path);
-DeleteDone SecureDelete(const std::filesystem::path& path, const ProgressCallback& progress,
-                        PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                        const ConfirmedFile* confirmed = nullptr);
-// The same with the generator and the file services given, for tests.
+// The pattern comes from `generator`, every call through `files`.
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress = {},
                         PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
@@ -315,9 +287,6 @@ struct DeleteAtOptions {
 // stays open and is the directory the throwaway names are made in. `name` is
 // one entry: a name with a slash, "." or ".." is refused as an invalid
 // filename.
-DeleteDone SecureDeleteAt(int dir_fd, const std::string& name,
-                          const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
-                          DeleteHook* hook = nullptr, const DeleteAtOptions& options = {});
 DeleteDone SecureDeleteAt(int dir_fd, const std::string& name, FillGenerator& generator,
                           FileServices& files, const ProgressCallback& progress = {},
                           PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
@@ -337,8 +306,6 @@ struct ResumePoint {
 // the directory open on `dir_fd`: the pass from `from.flushed` on, and every
 // step after it. An entry that is not the file of `from` fails as taken over,
 // with nothing changed.
-void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
-                    const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);
 void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from,
                     FillGenerator& generator, FileServices& files,
                     const ProgressCallback& progress = {}, DeleteHook* hook = nullptr);

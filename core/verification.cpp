@@ -17,7 +17,6 @@
 #include <memory>
 #include <mutex>
 
-#include "core/delete_journal.h"
 #include "core/device_identity.h"
 #include "core/file_services.h"
 #include "core/posix_calls.h"
@@ -299,9 +298,9 @@ class DirectReads {
 
 // Whether the file system encrypts the file's contents: statx says so where
 // it knows the attribute, the inode's flags elsewhere.
-bool IsEncrypted(int fd) {
+bool IsEncrypted(FileServices& files, int fd) {
     FileStatus status;
-    if (PosixFileServices().Status(fd, status) == 0 && status.encrypted)
+    if (files.Status(fd, status) == 0 && status.encrypted)
         return true;
     int flags = 0;  // the kernel reads and writes an int, whatever the macro says
     return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_ENCRYPT_FL) != 0;
@@ -328,7 +327,7 @@ int CachedPages(int fd, std::uint64_t offset, std::uint64_t length, std::size_t&
 // so that what reads them next comes from the device, whatever the read
 // (a direct read of an encrypted file may quietly go through the cache).
 // 0 or the errno value: EBUSY where pages stay (mapped by another program).
-int DropFromCache(int fd, const std::vector<SamplePiece>& pieces) {
+int DropFromCache(FileServices& files, int fd, const std::vector<SamplePiece>& pieces) {
     constexpr std::uint64_t kSpan = 64ull << 20;
     for (const SamplePiece& piece : pieces) {
         for (std::uint64_t at = piece.logical; at < piece.logical + piece.length; at += kSpan) {
@@ -337,7 +336,7 @@ int DropFromCache(int fd, const std::vector<SamplePiece>& pieces) {
             // gone at the second drop, one mapped by another program is not.
             std::size_t cached = 1;
             for (int attempt = 0; attempt < 2 && cached > 0; ++attempt) {
-                if (const int error = PosixFileServices().DropCachedRange(fd, at, length))
+                if (const int error = files.DropCachedRange(fd, at, length))
                     return error;
                 if (const int error = CachedPages(fd, at, length, cached))
                     return error;
@@ -510,9 +509,9 @@ Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<S
 // The device holds the ciphertext of an encrypted file, which no pattern
 // can be compared with; read through the file, past the cache, its blocks
 // decrypt to the pattern only where the pattern's ciphertext reached them.
-Verification ReadBackDecrypted(int fd, const FillBlock& block,
+Verification ReadBackDecrypted(FileServices& files, int fd, const FillBlock& block,
                                const std::vector<SamplePiece>& pieces, const Doubt& doubt) {
-    if (const int error = DropFromCache(fd, pieces))
+    if (const int error = DropFromCache(files, fd, pieces))
         return Unverifiable(VerifyReason::kNoDirectRead, error, VerifyMethod::kBlockMap);
     PatternReader reader(block, 4096);
     for (const SamplePiece& piece : pieces) {
@@ -690,7 +689,8 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
     return merged;
 }
 
-OverwriteVerifier::OverwriteVerifier(VerifyOptions options) : options_(std::move(options)) {
+OverwriteVerifier::OverwriteVerifier(FileServices& files, VerifyOptions options)
+    : files_(files), options_(std::move(options)) {
     if (!options_.open_device)
         options_.open_device = OpenDeviceDirect;
     result_.mode = options_.mode;
@@ -713,7 +713,7 @@ void OverwriteVerifier::BeforePass(int fd) {
     device_readable_fs_ =
         Contains(kDeviceOffsetFileSystems, magic) && !(magic == kXfs && IsRealTimeXfsFile(fd));
     // ext4 flags no extent of an encrypted file as such: the inode tells.
-    encrypted_ = IsEncrypted(fd);
+    encrypted_ = IsEncrypted(files_, fd);
     if (const int error = ReadBlockMap(fd, before_)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
@@ -812,7 +812,7 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         return;
     }
     if (encrypted) {
-        result_ = ReadBackDecrypted(fd, block, pieces, doubt);
+        result_ = ReadBackDecrypted(files_, fd, block, pieces, doubt);
         return;
     }
     result_ = ReadThroughFile(fd, block, pieces, doubt, options_.checker);
@@ -821,16 +821,6 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         if (result_.error == 0)
             result_.error = device_error;
     }
-}
-
-Verification SecureDeleteVerified(const std::filesystem::path& path, const VerifyOptions& options,
-                                  const ProgressCallback& progress) {
-    OverwriteVerifier verifier(options);
-    // Kept in the journal of deletes under way, as the worker's deletes are.
-    const DeleteJournal journal;
-    JournalRecorder recorder(journal);
-    SecureDelete(path, progress, &verifier, &recorder);
-    return verifier.result();
 }
 
 }  // namespace tarnex

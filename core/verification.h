@@ -139,7 +139,8 @@ std::vector<SamplePiece> SamplePieces(const std::vector<Extent>& extents, Verify
 // verdict unverifiable.
 class OverwriteVerifier : public PassObserver {
   public:
-    explicit OverwriteVerifier(VerifyOptions options = {});
+    // `files` drops the read pages from the cache and looks at the file.
+    explicit OverwriteVerifier(FileServices& files, VerifyOptions options = {});
 
     void BeforePass(int fd) override;
     void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) override;
@@ -149,6 +150,7 @@ class OverwriteVerifier : public PassObserver {
   private:
     void Verify(int fd, const FillBlock& block);
 
+    FileServices& files_;
     VerifyOptions options_;
     Verification result_;
     bool mapped_ = false;
@@ -160,10 +162,5 @@ class OverwriteVerifier : public PassObserver {
     std::uint64_t data_bytes_ = 0;  // of the data the verdict is to cover
     std::vector<Extent> before_;
 };
-
-// SecureDelete with the process's generator, verified.
-Verification SecureDeleteVerified(const std::filesystem::path& path,
-                                  const VerifyOptions& options = {},
-                                  const ProgressCallback& progress = {});
 
 }  // namespace tarnex

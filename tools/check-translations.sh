@@ -16,7 +16,7 @@ cd "$root"
 cp translations/*.ts "$work/"
 # The same sources and options as the build's update_translations target.
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui \
-    -I "$root" app ui resources -ts "$work"/*.ts >"$work/lupdate.log" 2>&1 ||
+    -I "$root" app ui program resources core/file_state.cpp -ts "$work"/*.ts >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 1; }
 status=0
 # A helper that passes its argument on to QCoreApplication::translate hides

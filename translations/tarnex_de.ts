@@ -849,6 +849,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <extracomment>%1 is the folder; the command stays as it is.</extracomment>
         <translation>moved: das Dateisystem hat die Überschreibung in andere Blöcke geschrieben, also bleibt der alte Inhalt in Blöcken, die es jetzt als frei zählt; &quot;tarnex --wipe-free-space %1&quot; überschreibt ihn dort.</translation>
     </message>
+    <message>
+        <source>No files are selected </source>
+        <translation>Keine Dateien ausgewählt </translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 Dateien gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (Datei %2 von %3)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1722,6 +1739,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
         <translation>Das Journal des Dateisystems kann die gelöschten Namen noch bewahren. Zum Überschreiben: tarnex --wipe-free-space &apos;%1&apos; (auch den freien Speicher), oder beim nächsten Löschen --clean-journal angeben.</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Das Journal des Dateisystems, auf dem %1 liegt, kann die gelöschten Namen noch bewahren. Das Journal jetzt bereinigen? „Freien Speicher überschreiben“ überschreibt es nach dem freien Speicher.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1955,6 +1976,23 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
         <translation>Ein Überschreiben des freien Speichers von %1 wurde abgebrochen, während die Reserve freier Blöcke des Dateisystems auf 0 gesenkt war, und sie konnte nicht auf %2 Cluster zurückgesetzt werden: %3. Führen Sie tarnex --resume als Administrator aus, um sie zurückzusetzen.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Der Löschprozess endete während des Löschens von %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Beim Überschreiben von %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Sie liegt in ihrem Verzeichnis als „%1“: Mindestens %2 von %3 sind auf der Festplatte überschrieben.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Jetzt abschließen?</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2685,10 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
         <translation>„Freien Speicher überschreiben“ überschreibt, was in den freien Blöcken des Dateisystems von %1 geblieben ist.</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: Die Datei war leer, als sie an der Reihe war (ein anderer ihrer Namen wurde vielleicht zuerst gelöscht), also gab es nichts zu überschreiben oder zurückzulesen.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2717,10 +2759,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>No files are selected </source>
-        <translation>Keine Dateien ausgewählt </translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Nur Dateien auf diesem Computer lassen sich schreddern; nicht geöffnet:</translation>
     </message>
@@ -2737,21 +2775,8 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
         <translation>%1: Nicht aufgeführt, daher nicht ausgewählt</translation>
     </message>
     <message>
-        <source>Deleted %1</source>
-        <translation>Gelöscht: %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files</source>
-        <translation>%1 Dateien gelöscht</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <comment>the file being deleted, its number and how many</comment>
-        <translation>%1 (Datei %2 von %3)</translation>
     </message>
     <message>
         <source>Save Certificate</source>
@@ -2760,31 +2785,6 @@ Sie liegt als „~“ in ihrem Ordner, teilweise überschrieben: %2 von %3 sind 
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>PDF-Dokument (*.pdf);;Webseite (*.html)</translation>
-    </message>
-    <message>
-        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
-        <translation>Das Journal des Dateisystems, auf dem %1 liegt, kann die gelöschten Namen noch bewahren. Das Journal jetzt bereinigen? „Freien Speicher überschreiben“ überschreibt es nach dem freien Speicher.</translation>
-    </message>
-    <message>
-        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
-        <translation>%1: Die Datei war leer, als sie an der Reihe war (ein anderer ihrer Namen wurde vielleicht zuerst gelöscht), also gab es nichts zu überschreiben oder zurückzulesen.</translation>
-    </message>
-    <message>
-        <source>The deleting process ended during the delete of %1.</source>
-        <translation>Der Löschprozess endete während des Löschens von %1.</translation>
-    </message>
-    <message>
-        <source>Stopped during the overwrite of %1.</source>
-        <translation>Beim Überschreiben von %1 angehalten.</translation>
-    </message>
-    <message>
-        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
-        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
-        <translation>Sie liegt in ihrem Verzeichnis als „%1“: Mindestens %2 von %3 sind auf der Festplatte überschrieben.</translation>
-    </message>
-    <message>
-        <source>Finish it now?</source>
-        <translation>Jetzt abschließen?</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <extracomment>%1 is the folder; the command stays as it is.</extracomment>
         <translation>moved: el sistema de archivos escribió la sobrescritura en otros bloques, así que el contenido antiguo queda en bloques que ahora cuenta como libres; &quot;tarnex --wipe-free-space %1&quot; los sobrescribe allí.</translation>
     </message>
+    <message>
+        <source>No files are selected </source>
+        <translation>No hay archivos seleccionados </translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Eliminado: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 archivos eliminados</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (archivo %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1722,6 +1739,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
         <translation>El registro (journal) del sistema de archivos aún puede guardar los nombres borrados. Para sobrescribirlo: tarnex --wipe-free-space &apos;%1&apos; (también el espacio libre), o añada --clean-journal al borrado la próxima vez.</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>El registro (journal) del sistema de archivos que contiene %1 aún puede guardar los nombres borrados. ¿Limpiar el registro ahora? «Borrar el espacio libre» lo sobrescribe después del espacio libre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1955,6 +1976,23 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
         <translation>Una limpieza del espacio libre de %1 se interrumpió con la reserva de bloques libres del sistema de archivos reducida a 0, y no se pudo restablecer a %2 clústeres: %3. Ejecute tarnex --resume como administrador para restablecerla.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>El proceso de borrado terminó durante el borrado de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Detenido durante la sobrescritura de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Queda en su directorio como «%1»: al menos %2 de %3 están sobrescritos en el disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>¿Terminarlo ahora?</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2685,10 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
         <translation>«Borrar el espacio libre» sobrescribe lo que queda en los bloques libres del sistema de archivos que contiene %1.</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: estaba vacío cuando le llegó el turno (quizá se borró antes otro de sus nombres), así que no había nada que sobrescribir ni releer.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2717,10 +2759,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>No files are selected </source>
-        <translation>No hay archivos seleccionados </translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Solo se pueden destruir archivos de este equipo; no se abrieron:</translation>
     </message>
@@ -2737,21 +2775,8 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
         <translation>%1: no aparece en la lista, así que no se selecciona</translation>
     </message>
     <message>
-        <source>Deleted %1</source>
-        <translation>Eliminado: %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files</source>
-        <translation>%1 archivos eliminados</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <comment>the file being deleted, its number and how many</comment>
-        <translation>%1 (archivo %2 de %3)</translation>
     </message>
     <message>
         <source>Save Certificate</source>
@@ -2760,31 +2785,6 @@ Queda en su carpeta como «~», sobrescrito en parte: %2 de %3 están en el disc
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Documento PDF (*.pdf);;Página web (*.html)</translation>
-    </message>
-    <message>
-        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
-        <translation>El registro (journal) del sistema de archivos que contiene %1 aún puede guardar los nombres borrados. ¿Limpiar el registro ahora? «Borrar el espacio libre» lo sobrescribe después del espacio libre.</translation>
-    </message>
-    <message>
-        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
-        <translation>%1: estaba vacío cuando le llegó el turno (quizá se borró antes otro de sus nombres), así que no había nada que sobrescribir ni releer.</translation>
-    </message>
-    <message>
-        <source>The deleting process ended during the delete of %1.</source>
-        <translation>El proceso de borrado terminó durante el borrado de %1.</translation>
-    </message>
-    <message>
-        <source>Stopped during the overwrite of %1.</source>
-        <translation>Detenido durante la sobrescritura de %1.</translation>
-    </message>
-    <message>
-        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
-        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
-        <translation>Queda en su directorio como «%1»: al menos %2 de %3 están sobrescritos en el disco.</translation>
-    </message>
-    <message>
-        <source>Finish it now?</source>
-        <translation>¿Terminarlo ahora?</translation>
     </message>
 </context>
 <context>

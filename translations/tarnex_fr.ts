@@ -849,6 +849,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <extracomment>%1 is the folder; the command stays as it is.</extracomment>
         <translation>moved : le système de fichiers a écrit l&apos;écrasement dans d&apos;autres blocs, l&apos;ancien contenu reste donc dans des blocs qu&apos;il compte désormais comme libres ; &quot;tarnex --wipe-free-space %1&quot; les écrase là.</translation>
     </message>
+    <message>
+        <source>No files are selected </source>
+        <translation>Aucun fichier n&apos;est sélectionné </translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Supprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (fichier %2 sur %3)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1722,6 +1739,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
         <translation>Le journal du système de fichiers peut encore garder les noms supprimés. Pour l’écraser : tarnex --wipe-free-space &apos;%1&apos; (l’espace libre aussi), ou ajoutez --clean-journal à la suppression la prochaine fois.</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Le journal du système de fichiers qui contient %1 peut encore garder les noms supprimés. Nettoyer le journal maintenant ? « Effacer l’espace libre » l’écrase après l’espace libre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1955,6 +1976,23 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
         <translation>Un effacement de l&apos;espace libre de %1 a été interrompu alors que la réserve de blocs libres du système de fichiers était abaissée à 0, et elle n&apos;a pas pu être remise à %2 clusters : %3. Lancez tarnex --resume en tant qu&apos;administrateur pour la rétablir.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Arrêté pendant l&apos;écrasement de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Il reste dans son dossier sous le nom « %1 » : au moins %2 sur %3 sont écrasés sur le disque.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Le terminer maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2685,10 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
         <translation>«&#xa0;Effacer l&apos;espace libre&#xa0;» écrase ce qui reste dans les blocs libres du système de fichiers qui contient %1.</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1 : il était vide à son tour (un autre de ses noms a peut-être été supprimé d&apos;abord), il n&apos;y avait donc rien à écraser ni à relire.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2717,10 +2759,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>No files are selected </source>
-        <translation>Aucun fichier n&apos;est sélectionné </translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être détruits&#xa0;; non ouverts&#xa0;:</translation>
     </message>
@@ -2737,21 +2775,8 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
         <translation>%1&#xa0;: absent de la liste, donc non sélectionné</translation>
     </message>
     <message>
-        <source>Deleted %1</source>
-        <translation>Supprimé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files</source>
-        <translation>%1 fichiers supprimés</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <comment>the file being deleted, its number and how many</comment>
-        <translation>%1 (fichier %2 sur %3)</translation>
     </message>
     <message>
         <source>Save Certificate</source>
@@ -2760,31 +2785,6 @@ Il reste dans son dossier sous le nom «&#xa0;~&#xa0;», en partie écrasé&#xa0
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Document PDF (*.pdf);;Page web (*.html)</translation>
-    </message>
-    <message>
-        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
-        <translation>Le journal du système de fichiers qui contient %1 peut encore garder les noms supprimés. Nettoyer le journal maintenant ? « Effacer l’espace libre » l’écrase après l’espace libre.</translation>
-    </message>
-    <message>
-        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
-        <translation>%1 : il était vide à son tour (un autre de ses noms a peut-être été supprimé d&apos;abord), il n&apos;y avait donc rien à écraser ni à relire.</translation>
-    </message>
-    <message>
-        <source>The deleting process ended during the delete of %1.</source>
-        <translation>Le processus de suppression s&apos;est terminé pendant la suppression de %1.</translation>
-    </message>
-    <message>
-        <source>Stopped during the overwrite of %1.</source>
-        <translation>Arrêté pendant l&apos;écrasement de %1.</translation>
-    </message>
-    <message>
-        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
-        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
-        <translation>Il reste dans son dossier sous le nom « %1 » : au moins %2 sur %3 sont écrasés sur le disque.</translation>
-    </message>
-    <message>
-        <source>Finish it now?</source>
-        <translation>Le terminer maintenant ?</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <extracomment>%1 is the folder; the command stays as it is.</extracomment>
         <translation>moved: il file system ha scritto la sovrascrittura in altri blocchi, quindi il vecchio contenuto resta in blocchi che ora considera liberi; &quot;tarnex --wipe-free-space %1&quot; li sovrascrive lì.</translation>
     </message>
+    <message>
+        <source>No files are selected </source>
+        <translation>Nessun file selezionato </translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Eliminato: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 file eliminati</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (file %2 di %3)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1722,6 +1739,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
         <translation>Il journal del file system può ancora conservare i nomi eliminati. Per sovrascriverlo: tarnex --wipe-free-space &apos;%1&apos; (anche lo spazio libero), oppure aggiungi --clean-journal all&apos;eliminazione la prossima volta.</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>Il journal del file system che contiene %1 può ancora conservare i nomi eliminati. Pulire il journal ora? «Cancella spazio libero» lo sovrascrive dopo lo spazio libero.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1955,6 +1976,23 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
         <translation>Una cancellazione dello spazio libero di %1 è stata interrotta con la riserva di blocchi liberi del file system abbassata a 0, e non è stato possibile riportarla a %2 cluster: %3. Eseguire tarnex --resume come amministratore per ripristinarla.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Interrotto durante la sovrascrittura di %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Resta nella sua cartella come &quot;%1&quot;: almeno %2 di %3 sono sovrascritti sul disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Completarlo ora?</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2685,10 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
         <translation>«Cancella spazio libero» sovrascrive ciò che resta nei blocchi liberi del file system che contiene %1.</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: era vuoto al suo turno (forse un altro dei suoi nomi è stato eliminato prima), quindi non c&apos;era nulla da sovrascrivere né da rileggere.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2717,10 +2759,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>No files are selected </source>
-        <translation>Nessun file selezionato </translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Si possono distruggere solo i file di questo computer; non aperti:</translation>
     </message>
@@ -2737,21 +2775,8 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
         <translation>%1: non elencato, quindi non selezionato</translation>
     </message>
     <message>
-        <source>Deleted %1</source>
-        <translation>Eliminato: %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files</source>
-        <translation>%1 file eliminati</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <comment>the file being deleted, its number and how many</comment>
-        <translation>%1 (file %2 di %3)</translation>
     </message>
     <message>
         <source>Save Certificate</source>
@@ -2760,31 +2785,6 @@ Resta nella sua cartella come «~», sovrascritto in parte: %2 di %3 sono sul di
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Documento PDF (*.pdf);;Pagina web (*.html)</translation>
-    </message>
-    <message>
-        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
-        <translation>Il journal del file system che contiene %1 può ancora conservare i nomi eliminati. Pulire il journal ora? «Cancella spazio libero» lo sovrascrive dopo lo spazio libero.</translation>
-    </message>
-    <message>
-        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
-        <translation>%1: era vuoto al suo turno (forse un altro dei suoi nomi è stato eliminato prima), quindi non c&apos;era nulla da sovrascrivere né da rileggere.</translation>
-    </message>
-    <message>
-        <source>The deleting process ended during the delete of %1.</source>
-        <translation>Il processo di eliminazione è terminato durante l&apos;eliminazione di %1.</translation>
-    </message>
-    <message>
-        <source>Stopped during the overwrite of %1.</source>
-        <translation>Interrotto durante la sovrascrittura di %1.</translation>
-    </message>
-    <message>
-        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
-        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
-        <translation>Resta nella sua cartella come &quot;%1&quot;: almeno %2 di %3 sono sovrascritti sul disco.</translation>
-    </message>
-    <message>
-        <source>Finish it now?</source>
-        <translation>Completarlo ora?</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <extracomment>%1 is the folder; the command stays as it is.</extracomment>
         <translation>moved: ファイルシステムが上書きを別のブロックに書いたため、古い内容はいま空きとして扱われるブロックに残っています。&quot;tarnex --wipe-free-space %1&quot; がそこを上書きします。</translation>
     </message>
+    <message>
+        <source>No files are selected </source>
+        <translation>ファイルが選択されていません </translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>削除しました: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 個のファイルを削除しました</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1720,6 +1737,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
         <translation>ファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。上書きするには: tarnex --wipe-free-space &apos;%1&apos;(空き領域も)、または次回の削除で --clean-journal を付けてください。</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>%1 を含むファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。今すぐジャーナルを消去しますか?「空き領域の消去」は、空き領域の後にジャーナルを上書きします。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1950,6 +1971,23 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
         <translation>%1 の空き領域の消去が、ファイルシステムの空きブロックの予約を 0 に下げたまま中断され、予約を %2 クラスタに戻せませんでした: %3。戻すには管理者として tarnex --resume を実行してください。</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>%1 の削除中に削除プロセスが終了しました。</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>%1 の上書き中に停止しました。</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>ディレクトリに「%1」として残っています: %3 のうち少なくとも %2 がディスク上で上書きされています。</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>今すぐ完了しますか?</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2657,10 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
         <translation>「空き領域の消去」は、%1 を含むファイルシステムの空きブロックに残っているものを上書きします。</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: 順番が来たときには空でした(別の名前が先に削除された可能性があります)。上書きや読み戻しの対象はありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2689,10 +2731,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>No files are selected </source>
-        <translation>ファイルが選択されていません </translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>シュレッドできるのはこのコンピューター上のファイルだけです。開かなかったもの:</translation>
     </message>
@@ -2709,21 +2747,8 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
         <translation>%1: 一覧にないため選択されていません</translation>
     </message>
     <message>
-        <source>Deleted %1</source>
-        <translation>削除しました: %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files</source>
-        <translation>%1 個のファイルを削除しました</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <comment>the file being deleted, its number and how many</comment>
-        <translation>%1 (%3 個中 %2 個目のファイル)</translation>
     </message>
     <message>
         <source>Save Certificate</source>
@@ -2732,31 +2757,6 @@ It is left in its directory as &quot;~&quot;, partly overwritten: %2 of %3 are o
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>PDF 文書 (*.pdf);;Web ページ (*.html)</translation>
-    </message>
-    <message>
-        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
-        <translation>%1 を含むファイルシステムのジャーナルには、削除した名前がまだ残っている可能性があります。今すぐジャーナルを消去しますか?「空き領域の消去」は、空き領域の後にジャーナルを上書きします。</translation>
-    </message>
-    <message>
-        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
-        <translation>%1: 順番が来たときには空でした(別の名前が先に削除された可能性があります)。上書きや読み戻しの対象はありませんでした。</translation>
-    </message>
-    <message>
-        <source>The deleting process ended during the delete of %1.</source>
-        <translation>%1 の削除中に削除プロセスが終了しました。</translation>
-    </message>
-    <message>
-        <source>Stopped during the overwrite of %1.</source>
-        <translation>%1 の上書き中に停止しました。</translation>
-    </message>
-    <message>
-        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
-        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
-        <translation>ディレクトリに「%1」として残っています: %3 のうち少なくとも %2 がディスク上で上書きされています。</translation>
-    </message>
-    <message>
-        <source>Finish it now?</source>
-        <translation>今すぐ完了しますか?</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,23 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <extracomment>%1 is the folder; the command stays as it is.</extracomment>
         <translation>moved: o sistema de arquivos gravou a sobrescrita em outros blocos, então o conteúdo antigo fica em blocos que agora conta como livres; &quot;tarnex --wipe-free-space %1&quot; os sobrescreve lá.</translation>
     </message>
+    <message>
+        <source>No files are selected </source>
+        <translation>Nenhum arquivo selecionado </translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Excluído: %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files</source>
+        <translation>%1 arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>%1 (file %2 of %3)</source>
+        <comment>the file being deleted, its number and how many</comment>
+        <translation>%1 (arquivo %2 de %3)</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryReader</name>
@@ -1722,6 +1739,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>The file system&apos;s journal may still keep the deleted names. To overwrite it: tarnex --wipe-free-space &apos;%1&apos; (the free space too), or add --clean-journal to the delete next time.</source>
         <translation>O journal do sistema de arquivos ainda pode guardar os nomes excluídos. Para sobrescrevê-lo: tarnex --wipe-free-space &apos;%1&apos; (o espaço livre também), ou acrescente --clean-journal à exclusão da próxima vez.</translation>
     </message>
+    <message>
+        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
+        <translation>O journal do sistema de arquivos que contém %1 ainda pode guardar os nomes excluídos. Limpar o journal agora? “Apagar espaço livre” o sobrescreve depois do espaço livre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1955,6 +1976,23 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>A free-space wipe of %1 was cut short with the file system&apos;s reserve of free blocks lowered to 0, and it could not be set back to %2 clusters: %3. Run tarnex --resume as the administrator to set it back.</source>
         <translation>Uma limpeza do espaço livre de %1 foi interrompida com a reserva de blocos livres do sistema de arquivos reduzida a 0, e não foi possível restaurá-la para %2 clusters: %3. Execute tarnex --resume como administrador para restaurá-la.</translation>
+    </message>
+    <message>
+        <source>The deleting process ended during the delete of %1.</source>
+        <translation>O processo de exclusão terminou durante a exclusão de %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the overwrite of %1.</source>
+        <translation>Parado durante a sobrescrita de %1.</translation>
+    </message>
+    <message>
+        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
+        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
+        <translation>Ficou em seu diretório como &quot;%1&quot;: pelo menos %2 de %3 estão sobrescritos no disco.</translation>
+    </message>
+    <message>
+        <source>Finish it now?</source>
+        <translation>Concluir agora?</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2685,10 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <source>Wipe Free Space overwrites what is left in the free blocks of the file system that holds %1.</source>
         <translation>&quot;Apagar espaço livre&quot; sobrescreve o que resta nos blocos livres do sistema de arquivos que contém %1.</translation>
     </message>
+    <message>
+        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
+        <translation>%1: estava vazio quando chegou sua vez (talvez outro de seus nomes tenha sido excluído antes), então não havia nada para sobrescrever nem reler.</translation>
+    </message>
 </context>
 <context>
     <name>tarnex::DirectoryListBox</name>
@@ -2717,10 +2759,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
 <context>
     <name>tarnex::MainWindow</name>
     <message>
-        <source>No files are selected </source>
-        <translation>Nenhum arquivo selecionado </translation>
-    </message>
-    <message>
         <source>Only files on this computer can be shredded; not opened:</source>
         <translation>Só arquivos deste computador podem ser destruídos; não abertos:</translation>
     </message>
@@ -2737,21 +2775,8 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
         <translation>%1: não listado, portanto não selecionado</translation>
     </message>
     <message>
-        <source>Deleted %1</source>
-        <translation>Excluído: %1</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files</source>
-        <translation>%1 arquivos excluídos</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (file %2 of %3)</source>
-        <comment>the file being deleted, its number and how many</comment>
-        <translation>%1 (arquivo %2 de %3)</translation>
     </message>
     <message>
         <source>Save Certificate</source>
@@ -2760,31 +2785,6 @@ Ele fica na pasta como &quot;~&quot;, sobrescrito em parte: %2 de %3 estão no d
     <message>
         <source>PDF document (*.pdf);;Web page (*.html)</source>
         <translation>Documento PDF (*.pdf);;Página da web (*.html)</translation>
-    </message>
-    <message>
-        <source>The journal of the file system that holds %1 may still keep the deleted names. Clean the journal now? Wipe Free Space overwrites it after the free space.</source>
-        <translation>O journal do sistema de arquivos que contém %1 ainda pode guardar os nomes excluídos. Limpar o journal agora? “Apagar espaço livre” o sobrescreve depois do espaço livre.</translation>
-    </message>
-    <message>
-        <source>%1: it was empty by its turn (another of its names may have been deleted first), so there was nothing to overwrite or read back.</source>
-        <translation>%1: estava vazio quando chegou sua vez (talvez outro de seus nomes tenha sido excluído antes), então não havia nada para sobrescrever nem reler.</translation>
-    </message>
-    <message>
-        <source>The deleting process ended during the delete of %1.</source>
-        <translation>O processo de exclusão terminou durante a exclusão de %1.</translation>
-    </message>
-    <message>
-        <source>Stopped during the overwrite of %1.</source>
-        <translation>Parado durante a sobrescrita de %1.</translation>
-    </message>
-    <message>
-        <source>It is left in its directory as &quot;%1&quot;: at least %2 of %3 are overwritten on the disk.</source>
-        <extracomment>%1 is the throwaway name the file has now, %2 and %3 sizes.</extracomment>
-        <translation>Ficou em seu diretório como &quot;%1&quot;: pelo menos %2 de %3 estão sobrescritos no disco.</translation>
-    </message>
-    <message>
-        <source>Finish it now?</source>
-        <translation>Concluir agora?</translation>
     </message>
 </context>
 <context>

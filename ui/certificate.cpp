@@ -17,10 +17,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/delete_events.h"
-#include "app/delete_tally.h"
+#include "app/delete_report.h"
 #include "app/display_text.h"
-#include "ui/delete_report.h"
 
 namespace tarnex {
 namespace {
@@ -565,23 +563,6 @@ int RunCertificate(const std::string& report, const std::string& output, std::os
         return 2;
     }
     return 0;
-}
-
-}  // namespace tarnex
-
-namespace tarnex {
-
-std::string RunReport(const std::vector<std::string>& paths,
-                      const std::vector<std::uint64_t>& sizes, const DeleteTally& tally,
-                      const ReportRun& run) {
-    ReportChain chain;
-    std::string report;
-    for (std::size_t i = 0; i < paths.size() && i < tally.finished.size(); ++i) {
-        if (const std::optional<DeleteEvent>& end = tally.finished[i]) {
-            report += chain.Link(DeleteReportLine(RecordOf(paths[i], sizes.at(i), *end)));
-        }
-    }
-    return report + chain.Close(run);
 }
 
 QString SaveCertificate(const std::string& report, const std::string& certificate) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -27,18 +26,6 @@ QString CertificateHtml(const ReportCheck& check, const std::string& report_path
 // file cannot be read or written.
 int RunCertificate(const std::string& report, const std::string& output, std::ostream& out,
                    std::ostream& err);
-
-}  // namespace tarnex
-
-namespace tarnex {
-
-struct DeleteTally;
-
-// The report of one of the window's runs, chained as the terminal's are: a
-// line for each file that finished, `sizes[i]` as the file's start gave it.
-std::string RunReport(const std::vector<std::string>& paths,
-                      const std::vector<std::uint64_t>& sizes, const DeleteTally& tally,
-                      const ReportRun& run);
 
 // Writes `report` beside `certificate`, as its name with .jsonl for its
 // extension and never over a file of that name, then the certificate of it

@@ -24,7 +24,6 @@ class DeleteProgressView {
     virtual void Show(const DeleteTally& tally) = 0;
 };
 
-using RunStarter = std::function<std::unique_ptr<DeleteRun>(EventSink sink)>;
 // Called once the run has lasted `show_after`; the view may stop the run.
 using ProgressViewFactory = std::function<std::unique_ptr<DeleteProgressView>(DeleteRun& run)>;
 

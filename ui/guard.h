@@ -8,8 +8,8 @@
 #include <functional>
 #include <utility>
 
+#include "app/texts/failure_text.h"
 #include "core/secure_delete.h"
-#include "ui/failure_text.h"
 
 namespace tarnex {
 

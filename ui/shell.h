@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/delete_command.h"
-#include "app/delete_list.h"
 #include "ui/windows/main_window.h"
 
 class QApplication;
@@ -22,21 +20,6 @@ QString ApplicationTitle(const QString& program);
 // The application-wide settings the windows rely on: the title, the icon,
 // and hints that appear after 800 ms on a light-yellow background.
 void ConfigureApplication(QApplication& app, const QString& title);
-
-// Reads the command line first: help, version, mistakes, --check, --delete
-// and the worker mode run without a display. Otherwise runs the program
-// until the main window closes; returns the exit code.
-int RunShell(int argc, char** argv);
-
-// The storage check's findings for the files as the confirmation shows
-// them; a file the check cannot examine has none, since the delete meets
-// the same problem and reports it.
-QString ConfirmationFindings(const std::vector<std::string>& paths,
-                             std::vector<KnownRefusal>* refused = nullptr);
-
-// For test programs built around the shell: the hook the worker calls at its
-// named steps. The program as shipped sets none.
-void SetWorkerPauseHook(PauseHook hook);
 
 // Creates the main window and the hidden About window in the running
 // application, opens the main window on `paths` when there are any, shows it

@@ -19,8 +19,9 @@
 #include "app/delete_events.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
-#include "app/delete_texts.h"
-#include "app/resume_command.h"
+#include "app/interrupted_deletes.h"
+#include "app/texts/delete_texts.h"
+#include "app/texts/resume_text.h"
 #include "app/worker_protocol.h"
 #include "core/folder_walk.h"
 #include "tests/core/race_tries.h"
@@ -80,6 +81,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         failed.fact = FailureFact::kNotAName;
         failed.file_type = 0140000;
         failed.state = FileState::kNamedLastPartlyOverwritten;
+        failed.name_now = bytes;
         const std::string line = EncodeEvent(failed);
         EXPECT_EQ(line.find('\n'), std::string::npos);
         const std::optional<DeleteEvent> back = DecodeEvent(line);
@@ -95,6 +97,8 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_EQ(back->fact, FailureFact::kNotAName);
         EXPECT_EQ(back->file_type, 0140000u);
         EXPECT_EQ(back->state, FileState::kNamedLastPartlyOverwritten);
+        EXPECT_EQ(back->name_now, bytes);
+        EXPECT_EQ(FailureOf(*back).name_now(), bytes);
     }
     DeleteEvent deleted;
     deleted.kind = Kind::kFinished;
@@ -158,34 +162,34 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
 
     EXPECT_TRUE(
         DecodeEvent("finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 "
-                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0"));
+                    "0 0 - 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -"));
     for (const char* line :
          {"", "started 1 2 3", "started 1 2 3 4 5", "progress -1 0 0",
           // A verification read in a mode there is none of.
           "finished 0 1 0 0 - - 0 0 0 0 1 0 0 0 0 0 0 3 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 9 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 99 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 abc - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 99 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 99 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 2 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 1 9 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - 2 - - - 0 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - x 0 0 0 0 0 0 - 0 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - 99 0 - - - -1 - - - 0 0 0 0 0 0 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 99 0 - 0 "
-          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0",
+          "0 0 0 0 0 0 0 0 0 0 0 0 0 - 0 - 0 -",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0 0 0 1 0 0 - "
           "2:YQ== 0 0",
           "finished 0 1 0 0 - - 0 0 0 0 0 0 0 0 0 0 0 0 0 - - 0 - - - -1 - - - 0 0",
@@ -368,7 +372,7 @@ TEST(DeleteListTest, LooksAtALargeSelectionFileByFileInItsOrder) {
     const std::size_t missing = 31000;
     fs::remove(paths[missing]);
     const std::size_t hold = 200;
-    const std::vector<DeleteJob> jobs = LookedAtFiles(paths, hold);
+    const std::vector<DeleteJob> jobs = LookedAtFiles(PosixFileServices(), paths, hold);
     ASSERT_EQ(jobs.size(), paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         SCOPED_TRACE(paths[i]);
@@ -514,7 +518,7 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         for (const std::string& path : paths) {
             Write(path, std::string(2000, 'o'));
         }
-        const std::vector<DeleteJob> jobs = LookedAtFiles(paths, hold);
+        const std::vector<DeleteJob> jobs = LookedAtFiles(PosixFileServices(), paths, hold);
         ASSERT_TRUE(jobs[1].confirmed);
         EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
         EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
@@ -556,7 +560,7 @@ TEST_P(WorkerProcessTest, AFolderGoesOnlyAsItWasCountedAndEachFileIsTold) {
     fs::create_directories(tree + "/sub");
     Write(tree + "/a", std::string(3000, 'a'));
     Write(tree + "/sub/b\nc", "bb");
-    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{}, PosixFileServices());
     ASSERT_FALSE(plan.refused());
     FolderJob counted = JobOfPlan(plan, PlanOptions{});
     const std::string line = FolderRequest(tree, counted);
@@ -614,7 +618,7 @@ TEST(WorkerFolderTest, AFileThatFailsIsNotToldAsDestroyed) {
     const std::string tree = dir / "tree";
     fs::create_directories(tree + "/locked");
     Write(tree + "/locked/f", "ff");
-    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{});
+    const FolderPlan plan = PlanFolderDelete(tree, PlanOptions{}, PosixFileServices());
     ASSERT_FALSE(plan.refused());
     if (std::system(("chattr +a '" + tree + "/locked' 2>/dev/null").c_str()) != 0) {
         GTEST_SKIP() << "chattr +a is not supported here";
@@ -846,11 +850,11 @@ TEST(WorkerProcessTest, StopRequestsReachTheWorker) {
         }
         // The worker's journal keeps the file a stop at once left, and
         // nothing of a file it finished; finishing the one leaves no "~".
-        const DeleteJournal journal;
-        const std::vector<JournalRecord> records = InterruptedIn(journal, dir / ".");
+        RunServices& services = UserRunServices();
+        const std::vector<JournalRecord> records = InterruptedIn(services, dir / ".");
         ASSERT_EQ(records.size(), at_once ? 1u : 0u);
         if (at_once) {
-            EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
+            EXPECT_EQ(FinishInterruptedDelete(services, records[0].id), FinishOutcome::kFinished);
             EXPECT_FALSE(fs::exists(dir / "~"));
         }
     }

@@ -1,7 +1,7 @@
 // The stop signals a command takes while it runs: each one wakes a wait and
 // is named, the end of a run wakes it too, and what the process had before
 // is back afterwards, with no signal left blocked for a worker to inherit.
-#include "app/stop_signals.h"
+#include "app/terminal/stop_signals.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

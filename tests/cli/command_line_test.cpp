@@ -1,6 +1,6 @@
 // The command line is read before there is any application object or
 // display: this binary has neither.
-#include "ui/command_line.h"
+#include "app/terminal/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/argument_text.h"
+#include "app/texts/argument_text.h"
 
 namespace tarnex {
 namespace {

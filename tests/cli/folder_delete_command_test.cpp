@@ -1,4 +1,4 @@
-#include "ui/folder_delete_command.h"
+#include "app/terminal/folder_delete_command.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>

@@ -22,6 +22,7 @@
 #include "core/throwaway_names.h"
 #include "core/verification.h"
 #include "tests/core/scratch_mounts.h"
+#include "tests/core/verified_delete.h"
 
 namespace tarnex {
 namespace {
@@ -157,7 +158,7 @@ TEST(AppendingWriter, NoRecordWrittenBeforeTheCutIsLeftWhereTheVerdictSaysVerifi
                 FailureFact fact = FailureFact::kSystemError;
                 bool failed = false;
                 try {
-                    verification = SecureDeleteVerified(log);
+                    verification = testing::VerifiedDelete(log);
                 } catch (const FileError& error) {
                     failed = true;
                     fact = error.fact();

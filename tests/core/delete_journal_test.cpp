@@ -46,7 +46,7 @@ class DeleteJournalTest : public ::testing::Test {
         files.pretend = true;
         files.pretend_size = size;
         files.FailAt("Write", failing_write, EIO);
-        JournalRecorder recorder(journal_);
+        JournalRecorder recorder(journal_, PosixFileServices());
         EXPECT_THROW(SecureDelete(data_ / name, generator_, files, {}, nullptr, &recorder),
                      FileError);
         ASSERT_EQ(Names(data_), std::set<std::string>{"~"});
@@ -71,7 +71,7 @@ TEST_F(DeleteJournalTest, ALongDeleteIsRecordedWithoutItsNameWhileItRunsAndNotAf
     struct stat before {};
     ASSERT_EQ(::stat((data_ / kSecretName).c_str(), &before), 0);
     ScriptedFiles files;
-    JournalRecorder recorder(journal_);
+    JournalRecorder recorder(journal_, PosixFileServices());
     std::string record;
     std::vector<std::string> listed_while_running;
     FinishOutcome taken_up = FinishOutcome::kFinished;
@@ -79,9 +79,10 @@ TEST_F(DeleteJournalTest, ALongDeleteIsRecordedWithoutItsNameWhileItRunsAndNotAf
         const std::vector<std::string> records = RecordFiles();
         ASSERT_EQ(records.size(), 1u);
         record = ReadFile(journal_.directory() / records[0]);
-        for (const JournalRecord& r : journal_.Interrupted())
+        for (const JournalRecord& r : journal_.Interrupted(PosixFileServices()))
             listed_while_running.push_back(r.id);
-        taken_up = FinishInterruptedDelete(journal_, records[0]);
+        FillGenerator another;
+        taken_up = FinishInterruptedDelete(journal_, records[0], another, PosixFileServices());
     });
     SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
 
@@ -107,7 +108,7 @@ TEST_F(DeleteJournalTest, ALongDeleteIsRecordedWithoutItsNameWhileItRunsAndNotAf
 TEST_F(DeleteJournalTest, AShortDeleteIsNotRecorded) {
     WriteFile(data_ / "small", std::string(kLongPass, 's'));
     ScriptedFiles files;
-    JournalRecorder recorder(journal_);
+    JournalRecorder recorder(journal_, PosixFileServices());
     bool recorded = true;
     files.BeforeCall("Write", 1, [&] { recorded = recorder.recording(); });
     SecureDelete(data_ / "small", generator_, files, {}, nullptr, &recorder);
@@ -119,7 +120,7 @@ TEST_F(DeleteJournalTest, ADeleteWhoseRecordCannotBeWrittenGoesOnWithoutIt) {
     WriteFile(root_ / "state", "a file where the journal's directory should be");
     WriteFile(data_ / kSecretName, std::string(2 * kMiB, 's'));
     ScriptedFiles files;
-    JournalRecorder recorder(journal_);
+    JournalRecorder recorder(journal_, PosixFileServices());
     SecureDelete(data_ / kSecretName, generator_, files, {}, nullptr, &recorder);
     EXPECT_EQ(recorder.failure(), ENOTDIR);
     EXPECT_TRUE(Names(data_).empty());
@@ -132,7 +133,7 @@ TEST_F(DeleteJournalTest, ADeleteWhoseRecordCannotBeWrittenGoesOnWithoutIt) {
 TEST_F(DeleteJournalTest, AnInterruptedPassIsFinishedFromTheRecordedOffset) {
     const std::uint64_t size = 300 * kMiB;
     Interrupt(kSecretName, size, 3 * 64 + 5);
-    const std::vector<JournalRecord> records = journal_.Interrupted();
+    const std::vector<JournalRecord> records = journal_.Interrupted(PosixFileServices());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].directory, data_.string());
     EXPECT_EQ(records[0].name, "~");
@@ -158,7 +159,7 @@ TEST_F(DeleteJournalTest, AnInterruptedPassIsFinishedFromTheRecordedOffset) {
 TEST_F(DeleteJournalTest, ARunThatFinishesARecordAndFailsAgainLeavesItWithItsProgress) {
     const std::uint64_t size = 300 * kMiB;
     Interrupt(kSecretName, size, 3);
-    std::vector<JournalRecord> records = journal_.Interrupted();
+    std::vector<JournalRecord> records = journal_.Interrupted(PosixFileServices());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].flushed, 0u);
 
@@ -173,7 +174,7 @@ TEST_F(DeleteJournalTest, ARunThatFinishesARecordAndFailsAgainLeavesItWithItsPro
         EXPECT_EQ(failure.step(), DeleteStep::kOverwrite);
         EXPECT_EQ(failure.state(), FileState::kNamedLastPartlyOverwritten);
     }
-    records = journal_.Interrupted();
+    records = journal_.Interrupted(PosixFileServices());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].flushed, 2 * 64 * kMiB);
     EXPECT_EQ(Names(data_), std::set<std::string>{"~"});
@@ -219,7 +220,7 @@ TEST_F(DeleteJournalTest, OnlyTheRecordedFileIsFinishedAndRecordsWhoseFileIsGone
         const std::string id = RecordFiles()[0];
         c.change(data_);
 
-        EXPECT_EQ(journal_.Interrupted().size(), c.listed ? 1u : 0u);
+        EXPECT_EQ(journal_.Interrupted(PosixFileServices()).size(), c.listed ? 1u : 0u);
         EXPECT_EQ(FinishInterruptedDelete(journal_, id, generator_, PosixFileServices()),
                   c.listed ? FinishOutcome::kFinished : FinishOutcome::kGone);
         EXPECT_EQ(Names(data_), c.left);
@@ -249,7 +250,7 @@ TEST_F(DeleteJournalTest, ARecordThatCannotBeReadIsLeftAlone) {
     for (const std::string& bad : bad_cases)
         WriteFile(journal_.directory() / ("bad" + std::to_string(++n) + ".delete"), bad);
 
-    EXPECT_TRUE(journal_.Interrupted().empty());
+    EXPECT_TRUE(journal_.Interrupted(PosixFileServices()).empty());
     for (int i = 1; i <= n; ++i) {
         const std::string id = "bad" + std::to_string(i) + ".delete";
         EXPECT_THROW(FinishInterruptedDelete(journal_, id, generator_, PosixFileServices()),
@@ -317,7 +318,7 @@ TEST_F(DeleteJournalTest, AFileThatGotTheRecordedInodeNumberIsLeftAsItIs) {
         ASSERT_NE(record.find("birth "), std::string::npos) << record;
         WriteFile(journal_.directory() / id, c.edit(record, file));
 
-        const std::vector<JournalRecord> listed = journal_.Interrupted();
+        const std::vector<JournalRecord> listed = journal_.Interrupted(PosixFileServices());
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_EQ(listed[0].other_file, c.other_file);
         EXPECT_EQ(listed[0].name, "~");
@@ -344,7 +345,7 @@ TEST_F(DeleteJournalTest, ADeleteOfARecordedFileTakesItsRecordOver) {
         Interrupt("big", 300 * kMiB, 3 * 64 + 5);
         fs::resize_file(data_ / "~", size);
         ScriptedFiles files;
-        JournalRecorder recorder(journal_);
+        JournalRecorder recorder(journal_, PosixFileServices());
         std::vector<std::string> while_running;
         files.BeforeCall("Write", 1, [&] { while_running = RecordFiles(); });
         SecureDelete(data_ / "~", generator_, files, {}, nullptr, &recorder);
@@ -372,11 +373,11 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
         {"its file removed by hand",
          [this](const std::string&) {
              fs::remove(data_ / "~");
-             EXPECT_TRUE(journal_.Interrupted().empty());
+             EXPECT_TRUE(journal_.Interrupted(PosixFileServices()).empty());
          }},
         {"its file deleted again",
          [this](const std::string&) {
-             JournalRecorder recorder(journal_);
+             JournalRecorder recorder(journal_, PosixFileServices());
              SecureDelete(data_ / "~", generator_, PosixFileServices(), {}, nullptr, &recorder);
          }},
     };
@@ -398,7 +399,7 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
     // And so is the record of a delete that ends as it should.
     WriteFile(data_ / kSecretName, std::string(2 * kMiB, 's'));
     ScriptedFiles files;
-    JournalRecorder recorder(journal_);
+    JournalRecorder recorder(journal_, PosixFileServices());
     std::unique_ptr<std::ifstream> kept;
     files.BeforeCall("Write", 1, [&] {
         kept = std::make_unique<std::ifstream>(journal_.directory() / RecordFiles().at(0),
@@ -412,7 +413,7 @@ TEST_F(DeleteJournalTest, ARecordIsZeroedBeforeItIsRemoved) {
 
     // One zeroed and then cut short before its removal goes at the next look.
     WriteFile(journal_.directory() / "zeroed.delete", std::string(200, '\0'));
-    EXPECT_TRUE(journal_.Interrupted().empty());
+    EXPECT_TRUE(journal_.Interrupted(PosixFileServices()).empty());
     EXPECT_TRUE(RecordFiles().empty());
 }
 
@@ -433,11 +434,11 @@ TEST(DeleteJournalOverlayTest, AFileCopiedUpByTheOpenIsStillTheRecordedFile) {
     {
         ScriptedFiles files;
         files.FailAt("Write", 2, EIO);
-        JournalRecorder recorder(journal);  // holds the record while it lives
+        JournalRecorder recorder(journal, PosixFileServices());  // holds the record while it lives
         EXPECT_THROW(SecureDelete(mounted / "d" / "big", generator, files, {}, nullptr, &recorder),
                      FileError);
     }
-    const std::vector<JournalRecord> records = journal.Interrupted();
+    const std::vector<JournalRecord> records = journal.Interrupted(PosixFileServices());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_FALSE(records[0].other_file);
     EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id, generator, PosixFileServices()),

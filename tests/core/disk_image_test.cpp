@@ -54,7 +54,8 @@ struct FileSystem {
 
 std::string DeleteAndReport(const fs::path& path) {
     try {
-        SecureDelete(path);
+        FillGenerator generator;
+        SecureDelete(path, generator, PosixFileServices());
         return "";
     } catch (const FileError& e) {
         return e.what();
@@ -255,7 +256,8 @@ TEST(DiskImage, OnAFullCopyOnWriteDiskTheFileIsLeftUnderItsOwnName) {
     FileState state = FileState::kUnknown;
     std::string failure;
     try {
-        SecureDelete(secret);
+        FillGenerator generator;
+        SecureDelete(secret, generator, PosixFileServices());
     } catch (const FileError& e) {
         failure = e.what();
         state = e.state();
@@ -447,11 +449,12 @@ class KilledMidPass {
         if (child == 0) {
             ::close(paused[0]);
             ::close(resume[1]);
-            JournalRecorder recorder(journal);
+            JournalRecorder recorder(journal, PosixFileServices());
             int reports = 0;
+            FillGenerator generator;
             try {
                 SecureDelete(
-                    file,
+                    file, generator, PosixFileServices(),
                     [&](std::uint64_t done, std::uint64_t total) {
                         if (done > 0 && done < total && ++reports == 2) {
                             char byte = 'p';
@@ -507,13 +510,15 @@ std::vector<std::string> NamesIn(const fs::path& dir) {
 
 // Finishes the journal's one record; "" when it is finished.
 std::string FinishTheOneRecord(const DeleteJournal& journal) {
-    const std::vector<JournalRecord> records = journal.Interrupted();
+    const std::vector<JournalRecord> records = journal.Interrupted(PosixFileServices());
     if (records.size() != 1)
         return std::to_string(records.size()) + " records";
     if (records[0].flushed == 0 || records[0].flushed >= records[0].size)
         return "recorded as flushed: " + std::to_string(records[0].flushed);
     try {
-        const FinishOutcome outcome = FinishInterruptedDelete(journal, records[0].id);
+        FillGenerator generator;
+        const FinishOutcome outcome =
+            FinishInterruptedDelete(journal, records[0].id, generator, PosixFileServices());
         return outcome == FinishOutcome::kFinished ? "" : "not finished";
     } catch (const FileError& failure) {
         return std::string("not finished: ") + failure.what();
@@ -600,19 +605,15 @@ TEST(DiskImage, TheJournalLeavesNoFolderNameOnTheStateFileSystem) {
     ASSERT_TRUE(RunQuietly({"sync", "-f", state.string()}));
     ASSERT_GT(CountOccurrences(image, kNameMarker), 0u) << "the record's names cannot be seen";
     fs::remove(folder / "~");
-    EXPECT_TRUE(journal.Interrupted().empty());
+    EXPECT_TRUE(journal.Interrupted(PosixFileServices()).empty());
 
     // A folder delete that ends as it should, its long files recorded.
     for (const char* name : {"a.db", "b.db"})
         std::ofstream(inner / name, std::ios::binary) << std::string(3 << 20, 'x');
-    const char* saved = std::getenv("XDG_STATE_HOME");
-    const std::string saved_state = saved != nullptr ? saved : "";
-    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-    const FolderPlan plan = PlanFolderDelete(folder.string(), {});
+    const FolderPlan plan = PlanFolderDelete(folder.string(), {}, PosixFileServices());
     ASSERT_FALSE(plan.refused());
-    const FolderOutcome outcome = DeleteFolder(plan);
-    saved != nullptr ? ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1)
-                     : ::unsetenv("XDG_STATE_HOME");
+    FillGenerator generator;
+    const FolderOutcome outcome = DeleteFolder(plan, generator, PosixFileServices(), journal);
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.files_destroyed, 2u);
     EXPECT_FALSE(fs::exists(folder));
@@ -650,7 +651,7 @@ TEST(DiskImage, WhereTheStateDirectoryMakesNoUnnamedFileARecordIsMadeUnderATempo
         files.pretend_size = 5 << 20;
         files.BeforeCall("Write", 1, [&] { while_running = NamesIn(journal.directory()); });
         files.FailAt("Write", 2, EIO);
-        JournalRecorder recorder(journal);
+        JournalRecorder recorder(journal, PosixFileServices());
         FillGenerator generator;
         EXPECT_THROW(SecureDelete(data / "big", generator, files, {}, nullptr, &recorder),
                      FileError);
@@ -658,9 +659,11 @@ TEST(DiskImage, WhereTheStateDirectoryMakesNoUnnamedFileARecordIsMadeUnderATempo
     }
     ASSERT_EQ(while_running.size(), 1u);
     EXPECT_TRUE(while_running[0].ends_with(".delete")) << while_running[0];
-    const std::vector<JournalRecord> records = journal.Interrupted();
+    const std::vector<JournalRecord> records = journal.Interrupted(PosixFileServices());
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id), FinishOutcome::kFinished);
+    FillGenerator generator;
+    EXPECT_EQ(FinishInterruptedDelete(journal, records[0].id, generator, PosixFileServices()),
+              FinishOutcome::kFinished);
     EXPECT_TRUE(NamesIn(data).empty());
     EXPECT_TRUE(NamesIn(journal.directory()).empty());
 }

@@ -21,6 +21,7 @@
 
 #include "core/verification.h"
 #include "tests/core/scratch_mounts.h"
+#include "tests/core/verified_delete.h"
 
 namespace tarnex {
 namespace {
@@ -198,7 +199,7 @@ Outcome Delete(const fs::path& file, const testing::TestUser* user, const fs::pa
         words >> outcome.verdict >> method >> checked >> left >> outcome.reason;
         return outcome;
     }
-    const Verification v = SecureDeleteVerified(file);
+    const Verification v = testing::VerifiedDelete(file);
     outcome.verdict = VerdictName(v.verdict);
     outcome.reason = VerifyReasonName(v.reason);
     outcome.said = outcome.verdict + " by " + std::string(VerifyMethodName(v.method)) + " (" +
@@ -309,8 +310,9 @@ TEST(DroppedWrites, WritesThatFailEndTheDeleteUnverified) {
     WriteMarkers(file, 1 << 20, false);
     const std::size_t written = image.MarkersLeft();
     image.FailWrites();
-    OverwriteVerifier verifier;
-    EXPECT_THROW(SecureDelete(file, {}, &verifier), FileError);
+    OverwriteVerifier verifier(PosixFileServices());
+    FillGenerator generator;
+    EXPECT_THROW(SecureDelete(file, generator, PosixFileServices(), {}, &verifier), FileError);
     EXPECT_EQ(verifier.result().verdict, Verdict::kUnverifiable);
     EXPECT_EQ(verifier.result().reason, VerifyReason::kNotReached);
     EXPECT_EQ(testing::SortedNames(image.mounted()).size(), 2u);  // and lost+found

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
+#include <string_view>
 
 #include "core/secure_delete.h"
 
@@ -56,6 +58,36 @@ TEST(FileErrorMessage, CoversTheTableAndFallsBackToTheNumber) {
     EXPECT_EQ(FileErrorMessage(100), "Read beyond end of file");
     EXPECT_EQ(FileErrorMessage(106), "Invalid numeric input");
     EXPECT_EQ(FileErrorMessage(999), "I/O error 999");
+}
+
+// Each state is the one its own facts lead to, at both ends of its range:
+// rows that overlap would leave a state no delete can report. Past the
+// last state the table reads as kUnknown, for a state from a newer worker.
+TEST(FileStateTable, EveryStateIsReachedByItsOwnFactsAndHasANameOfItsOwn) {
+    std::set<std::string_view> names;
+    for (int value = 0;; ++value) {
+        const FileStateRow& row = RowOf(FileState(value));
+        if (row.state != FileState(value)) {
+            EXPECT_EQ(row.state, FileState::kUnknown);
+            EXPECT_EQ(FileStateName(FileState(value)), "unknown");
+            EXPECT_EQ(FileStateSentence(FileState(value)), "");
+            EXPECT_EQ(value, int(FileState::kLostDestroyed) + 1);
+            break;
+        }
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        if (row.state == FileState::kUnknown) {
+            continue;
+        }
+        EXPECT_FALSE(row.sentence.empty()) << row.name;
+        const ModeLeft mode = row.mode == ModeLeft::kAny ? ModeLeft::kAsItWas : row.mode;
+        EXPECT_EQ(StateOf(row.place, row.least, mode), row.state) << row.name;
+        EXPECT_EQ(StateOf(row.place, row.most, mode), row.state) << row.name;
+    }
+    // The mode is told apart only where nothing else changed.
+    EXPECT_EQ(StateOf(FilePlace::kOwnName, Overwritten::kNothing, ModeLeft::kWidened),
+              FileState::kModeWidened);
+    EXPECT_EQ(StateOf(FilePlace::kOwnName, Overwritten::kCut, ModeLeft::kWidened),
+              FileState::kOwnNameEmptied);
 }
 
 }  // namespace

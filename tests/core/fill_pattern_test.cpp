@@ -66,11 +66,10 @@ TEST(FillPattern, ShortWritesResumeAtTheirOffsetsPatternByte) {
 
     FillGenerator generator(7);
     FreeSpaceFillOptions options;
-    options.generator = &generator;
     options.limit = 64 * 1024;
-    options.journal_directory = dir / "journal";
     g_block = &block;
-    const FreeSpaceOutcome outcome = FillFreeSpace(dir, options);
+    const FreeSpaceOutcome outcome =
+        FillFreeSpace(dir, PosixFileServices(), generator, dir / "journal", options);
     g_block = nullptr;
 
     EXPECT_FALSE(outcome.refused);

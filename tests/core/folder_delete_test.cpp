@@ -16,8 +16,10 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/folder_walk.h"
+#include "core/throwaway_names.h"
 #include "tests/core/race_tries.h"
 #include "tests/core/scratch_dir.h"
 #include "tests/core/scratch_mounts.h"
@@ -382,6 +384,58 @@ TEST_F(FolderDeleteTest, AFailureMidwayStopsTheRunAndTheOutcomeIsWhatIsOnTheDisk
     files_ = ScriptedFiles();
     EXPECT_TRUE(Delete(Plan(tree_)).completed);
     EXPECT_FALSE(fs::exists(tree_));
+}
+
+// A failed file is said to be where its delete left it: under its own name
+// after a pass that came before the renames, under whichever throwaway name
+// it was left with, and nowhere once its data and its name are gone.
+TEST_F(FolderDeleteTest, AFailedFileIsSaidToBeUnderTheNameItsDeleteLeftItWith) {
+    using enum FileState;
+    struct Case {
+        std::vector<std::tuple<const char*, int, int>> failing;  // call, nth, errno
+        FileState state;
+        std::string now_named;  // "" for no name
+        std::size_t size;       // of what is left there
+    } cases[] = {
+        // No room for a throwaway name, not even after the cut.
+        {{{"RenameNoReplaceAt", 1, ENOSPC}, {"RenameNoReplaceAt", 2, ENOSPC}},
+         kOwnNameEmptied,
+         "a.txt",
+         0},
+        // The same for the second name, and its own name not given back.
+        {{{"RenameNoReplaceAt", 2, ENOSPC},
+          {"RenameNoReplaceAt", 3, ENOSPC},
+          {"RenameNoReplaceAt", 4, EIO}},
+         kNamedFirstOverwritten,
+         kFirstName,
+         0},
+        {{{"Write", 1, EIO}}, kNamedLastNotOverwritten, kLastName, 3000},
+        {{{"CreateExclusiveAt", 1, ENOSPC}}, kDestroyed, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FileStateName(c.state));
+        fs::remove_all(tree_);
+        fs::create_directories(tree_);
+        WriteFile(tree_ / "a.txt", std::string(3000, 'x'));
+        const FolderPlan plan = Plan(tree_);
+        files_ = ScriptedFiles();
+        for (const auto& [operation, nth, error] : c.failing)
+            files_.FailAt(operation, nth, error);
+        const FolderOutcome outcome = Delete(plan);
+        ASSERT_TRUE(outcome.failure.has_value());
+        EXPECT_EQ(outcome.failure->state(), c.state);
+        EXPECT_EQ(outcome.failed_path, (tree_ / "a.txt").string());
+        const std::vector<std::string> left =
+            c.now_named.empty() ? std::vector<std::string>{} : std::vector{c.now_named};
+        EXPECT_EQ(SortedNames(tree_), left);
+        if (c.now_named.empty()) {
+            EXPECT_EQ(outcome.failed_now_at, "");
+            continue;
+        }
+        EXPECT_EQ(outcome.failed_now_at, (tree_ / c.now_named).string());
+        std::error_code error;
+        EXPECT_EQ(fs::file_size(outcome.failed_now_at, error), c.size) << error.message();
+    }
 }
 
 TEST_F(FolderDeleteTest, StopEndsTheRunAfterTheFileUnderWay) {

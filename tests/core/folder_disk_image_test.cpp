@@ -114,11 +114,12 @@ TEST(FolderDiskImage, NoContentAndNoNameOfTheTreeIsLeftOnTheRawImage) {
         // Everything is on the device, journal checkpointed, before the delete.
         ASSERT_TRUE(RunQuietly({"sync", "-f", mounted.string()}));
         PlanOptions options;
-        const FolderPlan plan = PlanFolderDelete(top.string(), options);
+        const FolderPlan plan = PlanFolderDelete(top.string(), options, PosixFileServices());
         ASSERT_FALSE(plan.refused());
         ASSERT_EQ(plan.files, 3u * (3 * 2 + 1) + 1);
         ASSERT_EQ(plan.folders, 1u + 3 + 9 + 9);
-        const FolderOutcome outcome = DeleteFolder(plan);
+        FillGenerator generator;
+        const FolderOutcome outcome = DeleteFolder(plan, generator, PosixFileServices());
         ASSERT_TRUE(outcome.completed) << (outcome.failure ? outcome.failure->what() : "");
         ASSERT_TRUE(mounts.UnmountAll());
 
@@ -163,11 +164,12 @@ TEST(FolderDiskImage, WhatAStoppedRunDestroyedIsOnTheDeviceWhenItReturns) {
             out << marker(n) << '\n';
     }
     ASSERT_TRUE(RunQuietly({"sync", "-f", mounted.string()}));
-    const FolderPlan plan = PlanFolderDelete(top.string(), PlanOptions{});
+    const FolderPlan plan = PlanFolderDelete(top.string(), PlanOptions{}, PosixFileServices());
     ASSERT_FALSE(plan.refused());
     std::vector<std::string> done;
+    FillGenerator generator;
     const FolderOutcome outcome = DeleteFolder(
-        plan,
+        plan, generator, PosixFileServices(),
         [&](const FolderProgress& p) {
             if (done.empty() || done.back() != p.current)
                 done.push_back(p.current);

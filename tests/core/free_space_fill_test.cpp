@@ -111,6 +111,14 @@ fs::path Mount(ScratchMounts& mounts, const FileSystem& fs_case, fs::path& image
     return mounts.MountImage("fs", fs_case.image_mib, fs_case.mkfs, fs_case.mount_options, why);
 }
 
+// The fill, its changed settings recorded beside the test's mounts.
+FreeSpaceOutcome Fill(const ScratchMounts& mounts, const fs::path& mounted,
+                      FileServices& files = PosixFileServices(),
+                      const FreeSpaceFillOptions& options = {}) {
+    FillGenerator generator;
+    return FillFreeSpace(mounted, files, generator, mounts.dir() / "state" / "tarnex", options);
+}
+
 TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
     MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
@@ -132,10 +140,9 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         options.unnamed_files = fs_case.unnamed_files;
         ScriptedFiles files;
         files.writeback_unsupported = fs_case.no_range_writeback;
-        options.files = &files;
         std::uint64_t progress_reports = 0;
         options.progress = [&](std::uint64_t, std::uint64_t, double) { ++progress_reports; };
-        const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+        const FreeSpaceOutcome outcome = Fill(mounts, mounted, files, options);
         // Flushed in steps as it went, not once at the end.
         EXPECT_GT(files.Count(fs_case.no_range_writeback ? "DataSync" : "WaitWriteback"), 2);
         EXPECT_GT(progress_reports, 2u);
@@ -210,7 +217,7 @@ TEST(FreeSpaceFill, StoppedMidwayGivesTheSpaceBackAtOnce) {
         done_at_stop = done;
         stop = true;
     };
-    const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+    const FreeSpaceOutcome outcome = Fill(mounts, mounted, PosixFileServices(), options);
 
     EXPECT_TRUE(outcome.stopped);
     EXPECT_FALSE(outcome.reached_full);
@@ -247,10 +254,8 @@ TEST(FreeSpaceFill, ADeviceErrorOnTheWayEndsItWithNothingLeft) {
         ScriptedFiles files;
         files.writeback_unsupported = c.no_range_writeback;
         files.FailAt(c.operation, c.nth, EIO);
-        FreeSpaceFillOptions options;
-        options.files = &files;
         try {
-            FillFreeSpace(mounted, options);
+            Fill(mounts, mounted, files);
             ADD_FAILURE() << "the fill went on past the error";
         } catch (const FileError& error) {
             EXPECT_EQ(error.system_error(), EIO);
@@ -280,7 +285,7 @@ TEST(FreeSpaceFill, GoesOnInFurtherFilesAtAFileSizeLimit) {
         const struct rlimit limit { 16 << 20, 16 << 20 };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            const FreeSpaceOutcome outcome = FillFreeSpace(mounted);
+            const FreeSpaceOutcome outcome = Fill(mounts, mounted);
             ::_exit(outcome.reached_full ? static_cast<int>(outcome.fill_files) : 200);
         } catch (...) {
             ::_exit(201);
@@ -305,7 +310,7 @@ TEST(FreeSpaceFill, ATrialWithALimitStopsThereAndMeasuresTheRate) {
         GTEST_SKIP() << why_not;
     FreeSpaceFillOptions options;
     options.limit = 8 << 20;
-    const FreeSpaceOutcome outcome = FillFreeSpace(mounted, options);
+    const FreeSpaceOutcome outcome = Fill(mounts, mounted, PosixFileServices(), options);
     EXPECT_FALSE(outcome.reached_full);
     EXPECT_EQ(outcome.time_full.count(), 0);
     EXPECT_GE(outcome.bytes_overwritten, options.limit);
@@ -323,7 +328,7 @@ TEST(FreeSpaceFill, RefusesAFileSystemInMemoryWithoutWriting) {
     if (mounted.empty())
         GTEST_SKIP() << why_not;
     const std::uint64_t free_before = FreeBytes(mounted);
-    const FreeSpaceOutcome outcome = FillFreeSpace(mounted);
+    const FreeSpaceOutcome outcome = Fill(mounts, mounted);
     EXPECT_TRUE(outcome.refused);
     EXPECT_TRUE(outcome.before.memory);
     EXPECT_FALSE(outcome.before.network);

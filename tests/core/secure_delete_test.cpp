@@ -69,6 +69,7 @@ class SecureDeleteTest : public ::testing::Test {
         system_error_ = 0;
         fact_ = FailureFact::kSystemError;
         file_type_ = 0;
+        name_now_.clear();
         try {
             SecureDelete(path, generator_, files_);
             return "";
@@ -78,6 +79,7 @@ class SecureDeleteTest : public ::testing::Test {
             system_error_ = e.system_error();
             fact_ = e.fact();
             file_type_ = e.file_type();
+            name_now_ = e.name_now();
             return e.what();
         }
     }
@@ -92,7 +94,17 @@ class SecureDeleteTest : public ::testing::Test {
     int system_error_ = 0;
     FailureFact fact_ = FailureFact::kSystemError;
     unsigned file_type_ = 0;
+    std::string name_now_;
 };
+
+// The name a failure says the file is under: the one name left beside the
+// neighbour where the state is one of a name, none where it is not.
+std::string NameLeft(FileState state, const std::set<std::string>& left) {
+    const FilePlace place = RowOf(state).place;
+    const bool named = place == FilePlace::kOwnName || place == FilePlace::kFirstName ||
+                       place == FilePlace::kLastName;
+    return named && left.size() == 1 ? *left.begin() : std::string();
+}
 
 TEST_F(SecureDeleteTest, OverwritesEveryByteWithTheBlockPatternThenLeavesNoName) {
     // 0 and 1 byte, one block, one block and a byte, several write batches and a partial block.
@@ -852,6 +864,7 @@ TEST_F(SecureDeleteTest, AFailingStepEndsTheDeleteWithItsMessageAndSaysWhatTheSt
         EXPECT_EQ(Run(target_), c.message);
         EXPECT_EQ(state_, c.state);
         EXPECT_EQ(step_, c.step);
+        EXPECT_EQ(name_now_, NameLeft(c.state, c.left));
         if (c.state != kUnknown) {
             EXPECT_EQ(system_error_, c.error);  // what the system said, for the reason line
         }
@@ -908,6 +921,7 @@ TEST_F(SecureDeleteTest, ARenameWithoutRoomComesAfterThePassAndEveryOutcomeSaysW
 
         EXPECT_EQ(Run(target_), c.message);
         EXPECT_EQ(state_, c.state);
+        EXPECT_EQ(name_now_, NameLeft(c.state, c.left));
         std::set<std::string> expected = c.left;
         expected.insert("other");
         EXPECT_EQ(Names(), expected);
@@ -1133,17 +1147,6 @@ TEST_F(SecureDeleteTest, ASetGroupIdBitTheSystemDroppedIsSaidAfterAFailure) {
         EXPECT_EQ(ReadFile(file), "old data");
     }
     fs::remove_all(own);
-}
-
-TEST(SecureDeleteProcess, FirstDeleteOfTheProcessUsesTheFirstBlockAndLaterOnesDiffer) {
-    // The process-wide generator: this binary deletes nothing else through it.
-    const ScratchDir scratch("global");
-    const fs::path& dir = scratch.path();
-    WriteFile(dir / "a", "a");
-    WriteFile(dir / "b", "b");
-    SecureDelete(dir / "a");
-    SecureDelete(dir / "b", [](std::uint64_t, std::uint64_t) {});
-    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 }  // namespace

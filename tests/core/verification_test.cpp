@@ -55,7 +55,7 @@ struct Outcome {
 Outcome DeleteVerified(const fs::path& path, VerifyOptions options,
                        FileServices& files = PosixFileServices()) {
     FillGenerator generator;
-    OverwriteVerifier verifier(std::move(options));
+    OverwriteVerifier verifier(files, std::move(options));
     Outcome outcome;
     try {
         SecureDelete(path, generator, files, {}, &verifier);

@@ -8,6 +8,7 @@
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
 #include "core/verification.h"
+#include "tests/core/verified_delete.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         tarnex::VerifyOptions options;
         options.checker = &checker;
         options.storage_facts = &storage_facts;
-        const tarnex::Verification v = tarnex::SecureDeleteVerified(argv[1], options);
+        const tarnex::Verification v = tarnex::testing::VerifiedDelete(argv[1], options);
         std::printf("%s %s %llu %llu %s\n", tarnex::VerdictName(v.verdict).data(),
                     tarnex::VerifyMethodName(v.method).data(),
                     static_cast<unsigned long long>(v.bytes_checked),

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/shell.h"
+#include "program/program.h"
 
 namespace {
 
@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
             }
         });
     }
-    return tarnex::RunShell(argc, argv);
+    return tarnex::RunProgram(argc, argv);
 }

@@ -20,6 +20,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=session.sh
 source "$here/session.sh"
 
+journal_empty() {
+    [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]]
+}
+
 [[ $(id -u) -eq 0 ]] || skip "needs root for the loop mount"
 for tool in mkfs.ext4 mount umount Xvfb xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
@@ -171,7 +175,9 @@ PYTHON
             kill -TERM "$app_pid"
             wait "$app_pid" || true
             app_pid=""
-            [[ -z "$(ls -A "$XDG_STATE_HOME/tarnex")" ]] || fail "$name: the journal keeps a record"
+            # The finishing worker outlives the window: it drops the record
+            # just after it erases the file.
+            wait_until 30 "the finished delete's record to go" journal_empty
             ;;
         x-server-end)
             stop_x_server

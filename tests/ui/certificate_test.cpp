@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/delete_report.h"
 #include "app/report_chain.h"
 #include "app/report_check.h"
 #include "app/report_signature.h"
-#include "ui/delete_report.h"
 
 namespace tarnex {
 namespace {

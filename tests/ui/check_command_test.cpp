@@ -1,4 +1,4 @@
-#include "ui/check_command.h"
+#include "app/terminal/check_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/run_services.h"
 #include "core/delete_journal.h"
 #include "tests/core/scratch_mounts.h"
 #include "ui/text.h"
@@ -83,9 +84,9 @@ TEST_F(CheckCommandTest, PrintsOkOrOneLinePerFindingWithTheExitCode) {
     // how to finish it.
     const std::string leftover = root_ / "~";
     WriteFile(leftover, "x");
-    const DeleteJournal journal(mounts_.dir() / "journal");
+    RunServices services(PosixFileServices(), DeleteJournal(mounts_.dir() / "journal"));
     out_.str("");
-    EXPECT_EQ(RunStorageCheck({leftover}, out_, err_, options_, &journal), 1);
+    EXPECT_EQ(RunStorageCheck({leftover}, out_, err_, options_, &services), 1);
     EXPECT_EQ(out_.str().rfind(leftover + ": leftover: ", 0), 0u) << out_.str();
     EXPECT_NE(out_.str().find("(\"tarnex --delete\") finishes that delete"), std::string::npos)
         << out_.str();

@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "app/delete_tally.h"
+#include "app/directory_reader.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/directory_reader.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/speed_button.h"

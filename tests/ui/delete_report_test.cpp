@@ -1,6 +1,6 @@
 // The report's lines, read by a real JSON parser: every key is there and
 // the exact bytes of hostile names come back from path_base64.
-#include "ui/delete_report.h"
+#include "app/delete_report.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

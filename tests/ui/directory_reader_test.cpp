@@ -1,4 +1,4 @@
-#include "ui/directory_reader.h"
+#include "app/directory_reader.h"
 
 #include <dirent.h>
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "ui/failure_text.h"
+#include "app/texts/failure_text.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 #include <cerrno>
 
 #include "app/delete_events.h"
+#include "app/texts/folder_text.h"
 #include "app/worker_protocol.h"
-#include "ui/folder_text.h"
 
 namespace tarnex {
 namespace {

@@ -14,7 +14,9 @@
 #include <functional>
 #include <thread>
 
-#include "app/resume_command.h"
+#include "app/interrupted_deletes.h"
+#include "app/run_services.h"
+#include "app/texts/resume_text.h"
 #include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"
@@ -38,7 +40,7 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
         files.pretend = true;
         files.pretend_size = 5 << 20;
         files.FailAt("Write", 2, EIO);
-        JournalRecorder recorder(journal_);
+        JournalRecorder recorder(journal_, PosixFileServices());
         FillGenerator generator;
         EXPECT_THROW(SecureDelete(dir_ / name, generator, files, {}, nullptr, &recorder),
                      FileError);
@@ -75,12 +77,13 @@ class InterruptedDeleteTest : public testing::OpenedWindowTest {
     }
     std::size_t RecordsHere() const {
         std::size_t here = 0;
-        for (const JournalRecord& record : journal_.Interrupted())
+        for (const JournalRecord& record : journal_.Interrupted(PosixFileServices()))
             here += record.directory == dir_.path() ? 1 : 0;
         return here;
     }
 
-    DeleteJournal journal_;
+    // The window's own: what it offers to finish is what these tests leave.
+    const DeleteJournal& journal_ = UserRunServices().journal();
 };
 
 TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) {
@@ -89,7 +92,7 @@ TEST_F(InterruptedDeleteTest, AnInterruptedDeleteIsOfferedOnceAndYesFinishesIt) 
         questions_.clear();
         // What the case before left goes; its record goes with its file.
         std::filesystem::remove(dir_ / "~");
-        journal_.Interrupted();
+        journal_.Interrupted(PosixFileServices());
         Interrupt("diary.db");
         Create();
         answer_ = answer;
@@ -226,7 +229,7 @@ TEST_F(InterruptedDeleteTest, AWorkerKilledInAFolderIsToldAndItsFileOfferedAtOnc
     EXPECT_FALSE(Exists(folder + "/~"));
     EXPECT_FALSE(Exists(folder + "/big.bin"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
-    for (const JournalRecord& record : journal_.Interrupted())
+    for (const JournalRecord& record : journal_.Interrupted(PosixFileServices()))
         EXPECT_NE(record.directory, folder) << "the journal keeps the finished file's record";
 }
 

@@ -15,10 +15,11 @@
 #include <memory>
 #include <mutex>
 
+#include "app/directory_reader.h"
 #include "app/report_check.h"
+#include "app/run_services.h"
 #include "core/secure_delete.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/directory_reader.h"
 #include "ui/widgets/directory_list_box.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/file_list_box.h"
@@ -590,7 +591,7 @@ TEST_F(MainWindowTest, TheVerdictOfADeleteIsShownAndLeftoversAreWarnedOf) {
         MainWindow::Services services;
         services.delete_verified = [&](const std::filesystem::path& path,
                                        const ProgressCallback& progress) {
-            SecureDelete(path, progress);
+            SecureDelete(UserRunServices(), path, progress);
             FileVerdict verdict{path.native(), {}, c.findings};
             verdict.verification.verdict = c.verdict;
             verdict.verification.reason = VerifyReason::kExtentsMoved;
@@ -660,7 +661,7 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
         if (path.filename() == "fails.txt") {
             throw FileError(error_code::kAccessDenied, "File access denied", "open");
         }
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
         FileVerdict verdict{path.native(), {}, {}};
         verdict.verification.verdict = Verdict::kVerifiedOnDevice;
         verdict.verification.bytes_checked = 6 << 20;
@@ -687,6 +688,10 @@ TEST_F(MainWindowTest, TheStripSumsUpEveryRunAndOpensItsWholeOutcome) {
     EXPECT_TRUE(outcomes[0].contains(
         QString::fromStdString(name + ": verified on the device (6% sampled)")))
         << outcomes[0].toStdString();
+    // A window's shortcut fires only in the active window, which a busy
+    // machine makes so a moment after the click.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(outcomes.size(), 2u);
 
@@ -714,7 +719,7 @@ TEST_F(MainWindowTest, AFileEmptiedByItsOtherNameIsDeletedWithoutAVerdict) {
     services.delete_verified = [](const std::filesystem::path& path,
                                   const ProgressCallback& progress) {
         const std::uint64_t size = std::filesystem::file_size(path);
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
         FileVerdict verdict{path.native(), {}, {}};
         verdict.verification.verdict = Verdict::kReadBack;
         verdict.verification.method = VerifyMethod::kFile;
@@ -743,7 +748,7 @@ TEST_F(MainWindowTest, TheOutcomeOfARunSavesItsCertificateBesideItsReport) {
     MainWindow::Services services;
     services.delete_verified = [](const std::filesystem::path& path,
                                   const ProgressCallback& progress) {
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
         FileVerdict verdict{path.native(), {}, {FindingKind::kJournal}};
         verdict.verification.verdict = Verdict::kVerifiedOnDevice;
         verdict.verification.method = VerifyMethod::kDevice;

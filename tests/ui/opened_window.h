@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/directory_reader.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/directory_reader.h"
 #include "ui/widgets/directory_list_box.h"
 #include "ui/widgets/file_list_box.h"
 #include "ui/widgets/message_dialog.h"

@@ -12,7 +12,8 @@
 #include <iterator>
 
 #include "app/delete_list.h"
-#include "app/delete_texts.h"
+#include "app/run_services.h"
+#include "app/texts/delete_texts.h"
 #include "tests/ui/opened_window.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/progress_window.h"
@@ -146,7 +147,7 @@ TEST_F(SeveralFilesTest, FirstFailureStopsTheRunAndSaysWhichFileAndHowManyBefore
             error.set_step(DeleteStep::kRename);
             throw error;
         }
-        SecureDelete(path, progress);
+        SecureDelete(UserRunServices(), path, progress);
     };
     // The check before the question found why: the box names that cause,
     // not the system's guesses.

@@ -12,6 +12,7 @@
 #include <future>
 #include <iterator>
 
+#include "app/run_services.h"
 #include "core/delete_journal.h"
 #include "tests/core/scripted_files.h"
 #include "tests/ui/opened_window.h"
@@ -57,7 +58,7 @@ class StopTest : public testing::OpenedWindowTest {
         MainWindow::Services services = Recording();
         services.delete_file = [this](const std::filesystem::path& path,
                                       const ProgressCallback& progress) {
-            JournalRecorder recorder(journal_);
+            JournalRecorder recorder(journal_, PosixFileServices());
             SecureDelete(path, generator_, scripted_, progress, nullptr, &recorder);
         };
         services.ask_user = [this, finish](const QString& text, MessageKind,
@@ -91,7 +92,7 @@ class StopTest : public testing::OpenedWindowTest {
             " of 200.00 MiB are overwritten on the disk.\nNot started, left as they were: " +
             (dir_ / "later.txt") + "\nFinish it now?")))
             << told.toStdString();
-        for (const JournalRecord& record : journal_.Interrupted()) {
+        for (const JournalRecord& record : journal_.Interrupted(PosixFileServices())) {
             if (record.directory == dir_.path()) {
                 EXPECT_TRUE(told.contains(QLocale().formattedDataSize(qint64(record.flushed)) +
                                           " of 200.00 MiB"));
@@ -103,7 +104,7 @@ class StopTest : public testing::OpenedWindowTest {
     }
     std::size_t RecordsHere() const {
         std::size_t here = 0;
-        for (const JournalRecord& record : journal_.Interrupted())
+        for (const JournalRecord& record : journal_.Interrupted(PosixFileServices()))
             here += record.directory == dir_.path() ? 1 : 0;
         return here;
     }
@@ -142,7 +143,8 @@ class StopTest : public testing::OpenedWindowTest {
     bool release_sent_ = false;
     std::atomic<bool> held_{false};
     bool stop_taken_ = false;
-    DeleteJournal journal_;
+    // The window's own: what it offers to finish is what these tests leave.
+    const DeleteJournal& journal_ = UserRunServices().journal();
 };
 
 TEST_F(StopTest, StopDuringTheFirstOfThreeFilesDeletesItAndLeavesTheOthers) {
@@ -219,7 +221,7 @@ TEST_F(StopTest, DecliningToFinishLeavesTheFileAndItsRecord) {
     window_->OpenPaths({dir_.path()});
     EXPECT_EQ(questions_.size(), 3u);
     std::filesystem::remove(dir_ / "~");
-    journal_.Interrupted();
+    journal_.Interrupted(PosixFileServices());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/storage_findings.h"
+#include "app/texts/storage_findings.h"
 
 #include <gtest/gtest.h>
 

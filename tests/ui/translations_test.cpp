@@ -1,7 +1,7 @@
 // The program in each of its languages: which language a user's preferences
 // choose, that the chosen one reaches windows, dialogs and failure texts,
 // and that every caption still fits its control at the window's smallest.
-#include "ui/translations.h"
+#include "app/texts/translations.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "app/delete_texts.h"
+#include "app/directory_reader.h"
+#include "app/texts/delete_texts.h"
+#include "app/texts/failure_text.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/directory_reader.h"
-#include "ui/failure_text.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/windows/about_window.h"

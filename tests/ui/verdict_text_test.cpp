@@ -1,5 +1,5 @@
 // What the window says of the verification after a delete.
-#include "ui/verdict_text.h"
+#include "app/texts/verdict_text.h"
 
 #include <gtest/gtest.h>
 

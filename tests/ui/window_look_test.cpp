@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
+#include "app/directory_reader.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/clock/clock_format.h"
-#include "ui/directory_reader.h"
 #include "ui/resources.h"
 #include "ui/widgets/directory_list_box.h"
 #include "ui/widgets/file_list_box.h"

@@ -10,7 +10,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "ui/directory_reader.h"
+#include "app/directory_reader.h"
 #include "ui/resources.h"
 #include "ui/text.h"
 #include "ui/widgets/list_box_look.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/directory_reader.h"
+#include "app/directory_reader.h"
 
 namespace tarnex {
 

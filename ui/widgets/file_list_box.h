@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/directory_reader.h"
+#include "app/directory_reader.h"
 
 namespace tarnex {
 

@@ -5,48 +5,14 @@
 #pragma once
 
 #include <QDialog>
-#include <QFlags>
 #include <QString>
 #include <optional>
+
+#include "app/question.h"
 
 class QPushButton;
 
 namespace tarnex {
-
-// An error has no caption of its own: the caller gives one.
-enum class MessageKind { kWarning, kInformation, kError };
-
-enum DialogButton {
-    kYesButton = 0x1,
-    kNoButton = 0x2,
-    kOkButton = 0x4,
-    // The question of a stop during a long pass.
-    kStopNowButton = 0x8,
-    kAfterThisFileButton = 0x10,
-    kContinueButton = 0x20,
-    // The offer of the free-space wipe after a delete.
-    kWipeFreeSpaceButton = 0x40,
-    kNotNowButton = 0x80,
-    // Beside OK in the outcome of a run.
-    kSaveCertificateButton = 0x100,
-};
-Q_DECLARE_FLAGS(DialogButtons, DialogButton)
-Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
-
-// How the user answered: a button, or the close box (which is neither Yes
-// nor No, whatever Esc would have said).
-enum Answer {
-    kAnswerClosed,
-    kAnswerOk,
-    kAnswerYes,
-    kAnswerNo,
-    kAnswerStopNow,
-    kAnswerAfterThisFile,
-    kAnswerContinue,
-    kAnswerWipeFreeSpace,
-    kAnswerNotNow,
-    kAnswerSaveCertificate,
-};
 
 // The width at which the program's boxes wrap their texts: half the screen.
 int MessageWrapWidth();

@@ -9,14 +9,16 @@
 #include "app/delete_list.h"
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
-#include "app/resume_command.h"
+#include "app/folder_plan.h"
+#include "app/interrupted_deletes.h"
+#include "app/run_services.h"
+#include "app/texts/folder_text.h"
+#include "app/texts/resume_text.h"
+#include "app/texts/verdict_text.h"
+#include "core/file_services.h"
 #include "core/folder_delete.h"
-#include "core/folder_walk.h"
 #include "core/path.h"
-#include "core/trash.h"
-#include "ui/folder_text.h"
 #include "ui/text.h"
-#include "ui/verdict_text.h"
 #include "ui/windows/progress_window.h"
 
 namespace tarnex {
@@ -24,15 +26,6 @@ namespace {
 
 class FolderDeletion {
     Q_DECLARE_TR_FUNCTIONS(FolderDeletion)
-};
-
-// One folder of a delete as it was counted: a folder, or a part of a trash
-// directory whose own folder stays.
-struct CountedFolder {
-    std::string path;
-    PlanOptions options;
-    FolderPlan plan;
-    bool holds_items = false;  // a trash directory's files/
 };
 
 QString WithFindings(std::string text, const TreeFindings& findings) {
@@ -62,15 +55,10 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
                              : FolderDeletion::tr("The deleting process ended during the delete "
                                                   "of %1.")
                                    .arg(folder));
-    std::optional<JournalRecord> left;
-    if (tally.item > 0) {
-        for (JournalRecord& record :
-             InterruptedIn(DeleteJournal(), SplitPath(tally.item_path).directory)) {
-            if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
-                left = std::move(record);
-            }
-        }
-    }
+    std::optional<JournalRecord> left =
+        tally.item > 0 ? LeftByCutRun(UserRunServices(), SplitPath(tally.item_path).directory,
+                                      tally.entry_bytes)
+                       : std::nullopt;
     const QLocale locale;
     if (left) {
         lines << FolderDeletion::tr(
@@ -103,30 +91,21 @@ void KilledMidFolder(const QString& folder, const DeleteTally& tally, const Othe
     }
 }
 
-// Runs the counted folders in the worker under the progress window and tells
-// how it ended. Returns true when anything of them changed.
-bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders,
-                       const AskFunction& ask_user, const std::string& worker_program,
-                       FolderRunOutcome* run_outcome) {
-    FolderRunOutcome kept;
-    FolderRunOutcome& told = run_outcome ? *run_outcome : kept;
-    RunCounts counts;
-    // Says what came of the run, in its box and on the strip alike.
-    const auto tell = [&](const QString& text, MessageKind kind) {
-        told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
-        ask_user(text, kind, kOkButton);
-    };
-    const auto summed_up = qScopeGuard([&] { told.summary = RunSummaryText(counts, {}); });
-    std::vector<DeleteJob> jobs;
-    std::vector<QString> texts;
-    for (const CountedFolder& folder : folders) {
-        jobs.push_back(
-            {folder.path, JobOfPlan(folder.plan, folder.options), std::nullopt, nullptr});
-        texts.push_back(DisplayText(folder.path));
-    }
+// Says what came of the run, in its box and on the strip alike.
+void Tell(FolderRunOutcome& told, const AskFunction& ask_user, const QString& text,
+          MessageKind kind) {
+    told.details += (told.details.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    ask_user(text, kind, kOkButton);
+}
+
+// Runs the plan's entries in the worker under the progress window.
+DeleteTally RunUnderProgress(QWidget* owner, const FolderDeletePlan& planned,
+                             const std::vector<QString>& texts, const AskFunction& ask_user,
+                             const std::string& worker_program) {
+    const std::vector<DeleteJob> jobs = planned.Jobs();
     WorkerOptions worker;
     worker.program = worker_program;
-    const DeleteTally tally = FollowDeleteRun(
+    return FollowDeleteRun(
         jobs.size(),
         [&](EventSink sink) { return DeleteRun::InWorker(jobs, std::move(sink), worker); },
         [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
@@ -139,52 +118,88 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
             window->SetFolder(true);
             return window;
         });
+}
+
+bool WentWhole(const std::optional<DeleteEvent>& end) {
+    return end && end->facts.folder && end->operation != "recount" && !end->facts.folder->stopped &&
+           end->outcome == EntryOutcome::kDeleted;
+}
+
+// What the run did to entry `i`, which it began and did not destroy whole,
+// so that the run ended there: counted for the strip and told. True when
+// anything of it changed.
+bool TellEndedIn(std::size_t i, const FolderDeletePlan& planned, const DeleteTally& tally,
+                 const QString& folder, RunCounts& counts, FolderRunOutcome& told,
+                 const AskFunction& ask_user) {
+    const FolderPlan& plan = planned.entries[i].plan;
+    const DeleteEvent& end = *tally.finished[i];
+    // The tally of a failure or a stop is over the whole run.
+    const OtherFolders others = OthersAround(planned, i, tally.finished);
+    if (!end.facts.folder) {
+        // The worker ended without its last word.
+        counts.interrupted = true;
+        KilledMidFolder(folder, tally, others, plan, told, ask_user);
+        return true;
+    }
+    if (end.operation == "recount") {
+        counts.left += plan.files;
+        Tell(told, ask_user,
+             FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
+                 .arg(folder),
+             MessageKind::kError);
+        return false;
+    }
+    FolderOutcome outcome = *end.facts.folder;
+    counts.deleted += outcome.files_destroyed;
+    if (outcome.stopped) {
+        counts.stopped = true;
+        counts.left += outcome.files_left;
+        Tell(told, ask_user, QString::fromStdString(FolderStopped(outcome, plan, others)),
+             MessageKind::kInformation);
+    } else {
+        outcome.failure = FailureOf(end);
+        counts.failed += 1;
+        counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
+        Tell(told, ask_user, QString::fromStdString(FolderFailure(outcome, plan, others)),
+             MessageKind::kError);
+    }
+    return outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
+}
+
+// Runs the counted folders in the worker under the progress window and tells
+// how it ended. Returns true when anything of them changed.
+bool RunCountedFolders(QWidget* owner, const FolderDeletePlan& planned, const AskFunction& ask_user,
+                       const std::string& worker_program, FolderRunOutcome* run_outcome) {
+    FolderRunOutcome kept;
+    FolderRunOutcome& told = run_outcome ? *run_outcome : kept;
+    RunCounts counts;
+    const auto summed_up = qScopeGuard([&] { told.summary = RunSummaryText(counts, {}); });
+    const std::vector<PlannedEntry>& folders = planned.entries;
+    std::vector<QString> texts;
+    for (const PlannedEntry& folder : folders) {
+        texts.push_back(DisplayText(folder.path));
+    }
+    const DeleteTally tally = RunUnderProgress(owner, planned, texts, ask_user, worker_program);
     bool changed = false;
-    std::size_t data_may_remain = 0;
-    std::size_t files = 0, subfolders = 0;
+    bool all_run = true;
+    std::size_t data_may_remain = 0, files = 0, subfolders = 0;
     std::uint64_t bytes = 0;
-    // The parts before the one under way, destroyed whole, and those after it
-    // not reached: the tally of a failure or a stop is over the whole run.
-    OtherFolders before;
-    const auto others_of = [&](std::size_t i) {
-        OtherFolders others = before;
-        for (std::size_t j = i + 1; j < folders.size(); ++j) {
-            others.files += folders[j].plan.files;
-            others.folders += folders[j].plan.folders;
-        }
-        return others;
-    };
-    // The files of the folders the run never reached are left as they were.
-    const auto left_after = [&](std::size_t i) {
-        for (std::size_t j = i + 1; j < folders.size(); ++j) {
-            counts.left += folders[j].plan.files;
-        }
-    };
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const std::optional<DeleteEvent>& end = tally.finished[i];
-        if (!end) {
+        if (!WentWhole(end)) {
+            // The files of the folders the run never reached are left as they were.
+            for (std::size_t j = end ? i + 1 : i; j < folders.size(); ++j) {
+                counts.left += folders[j].plan.files;
+            }
+            if (end) {
+                return TellEndedIn(i, planned, tally, texts[i], counts, told, ask_user) || changed;
+            }
             // Stopped before it, or the run ended before it began.
-            counts.left += folders[i].plan.files;
-            left_after(i);
             counts.stopped = true;
+            all_run = false;
             break;
         }
-        if (!end->facts.folder) {
-            // The worker ended without its last word.
-            counts.interrupted = true;
-            left_after(i);
-            KilledMidFolder(texts[i], tally, others_of(i), folders[i].plan, told, ask_user);
-            return true;
-        }
-        if (end->operation == "recount") {
-            counts.left += folders[i].plan.files;
-            left_after(i);
-            tell(FolderDeletion::tr("%1 changed after it was counted; nothing of it was deleted.")
-                     .arg(texts[i]),
-                 MessageKind::kError);
-            return changed;
-        }
-        FolderOutcome outcome = *end->facts.folder;
+        const FolderOutcome& outcome = *end->facts.folder;
         changed = changed ||
                   outcome.files_destroyed + outcome.folders_removed + outcome.others_removed > 0;
         data_may_remain += outcome.files_data_may_remain;
@@ -192,37 +207,17 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
         files += outcome.files_destroyed;
         subfolders += outcome.folders_removed;
         bytes += outcome.bytes_destroyed;
-        if (outcome.stopped) {
-            counts.stopped = true;
-            counts.left += outcome.files_left;
-            left_after(i);
-            tell(QString::fromStdString(FolderStopped(outcome, folders[i].plan, others_of(i))),
-                 MessageKind::kInformation);
-            return changed;
-        }
-        if (end->outcome != EntryOutcome::kDeleted) {
-            outcome.failure = FailureOf(*end);
-            counts.failed += 1;
-            counts.left += outcome.files_left > 0 ? outcome.files_left - 1 : 0;
-            left_after(i);
-            tell(QString::fromStdString(FolderFailure(outcome, folders[i].plan, others_of(i))),
-                 MessageKind::kError);
-            return changed;
-        }
-        before.files += folders[i].plan.files;
-        before.folders += folders[i].plan.folders;
-        before.files_destroyed += outcome.files_destroyed;
-        before.folders_removed += outcome.folders_removed;
     }
     // Every folder whole, and nothing said to remain: the names are what the
     // journal may still keep.
-    told.completed = data_may_remain == 0;
+    told.completed = all_run && data_may_remain == 0;
     // A run that went well says so on the strip only: the folders are gone
     // from the list, which is what the user watches.
     told.details = FolderDeletion::tr("Deleted %1.")
                        .arg(QString::fromStdString(FolderTotals(files, subfolders, bytes)));
     if (data_may_remain > 0) {
-        tell(FolderDeletion::tr(
+        Tell(told, ask_user,
+             FolderDeletion::tr(
                  "Old contents may remain on the disk of %1 of the folder: the overwrite "
                  "went elsewhere or did not reach them.")
                  .arg(QString::fromStdString(FileCount(data_may_remain))),
@@ -231,102 +226,79 @@ bool RunCountedFolders(QWidget* owner, const std::vector<CountedFolder>& folders
     return changed;
 }
 
+// Tells why the plan is refused, if it is; true then.
+bool TellRefusal(const FolderDeletePlan& planned, const AskFunction& ask_user) {
+    std::string refusal;
+    if (!planned.refusals.empty()) {
+        refusal = FolderRefusal(planned.refusals.front());
+    } else if (!planned.unreadable_trash.empty()) {
+        refusal = UnreadableTrashLine(planned.unreadable_trash.front());
+    } else {
+        refusal = TreeRefusal(planned.findings);
+    }
+    if (refusal.empty()) {
+        return false;
+    }
+    ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
+    return true;
+}
+
 }  // namespace
 
 bool DeleteFolderAfterConfirmation(QWidget* owner, const std::string& path,
                                    const AskFunction& ask_user,
                                    const TreeStorageCheck& check_storage,
                                    const std::string& worker_program, FolderRunOutcome* outcome) {
-    CountedFolder folder{path, PlanOptions{}, FolderPlan{}};
-    folder.options.home = HomeDirectory();
-    TreeFindings findings;
+    FolderDeletePlan planned;
     RunWithProgress(owner, DisplayText(path), [&](const ProgressCallback&) {
-        folder.plan = PlanFolderDelete(path, folder.options);
-        if (!folder.plan.refused()) {
-            findings = CheckTreeStorage({&folder.plan}, check_storage);
-        }
+        FolderPlanRequest request;
+        request.paths = {path};
+        request.home = HomeDirectory();
+        planned = PlanFolderDeletes(request, check_storage, UserRunServices().files());
     });
-    if (folder.plan.refused()) {
-        ask_user(QString::fromStdString(FolderRefusal(folder.plan)), MessageKind::kError,
-                 kOkButton);
+    if (TellRefusal(planned, ask_user)) {
         return false;
     }
-    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
+    if (ask_user(
+            WithFindings(FolderConfirmation(path, planned.entries.front().plan), planned.findings),
+            MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
-    if (ask_user(WithFindings(FolderConfirmation(path, folder.plan), findings),
-                 MessageKind::kWarning, kYesButton | kNoButton) != kAnswerYes) {
-        return false;
-    }
-    return RunCountedFolders(owner, {folder}, ask_user, worker_program, outcome);
+    return RunCountedFolders(owner, planned, ask_user, worker_program, outcome);
 }
 
 bool EmptyTrashAfterConfirmation(QWidget* owner, const TrashLocations& trash,
                                  const AskFunction& ask_user, const TreeStorageCheck& check_storage,
                                  const std::string& worker_program, FolderRunOutcome* outcome) {
-    std::vector<CountedFolder> folders;
-    std::vector<std::string> refusals;
-    TreeFindings findings;
-    std::string left_out;
+    FolderDeletePlan planned;
     RunWithProgress(owner, FolderDeletion::tr("the Trash"), [&](const ProgressCallback&) {
-        for (const std::string& path : LeftOutSharedTrashes(::getuid(), trash.mount_points)) {
-            left_out += "\n" + LeftOutTrashLine(path);
-        }
-        const std::string home = HomeDirectory();
-        for (const std::string& directory :
-             TrashDirectories(trash.home_trash, ::getuid(), trash.mount_points)) {
-            for (const TrashPart& part : TrashParts(directory, home)) {
-                CountedFolder folder{part.path, part.options,
-                                     PlanFolderDelete(part.path, part.options), part.holds_items};
-                const FolderPlan& plan = folder.plan;
-                // A part the desktop has not made yet holds nothing to destroy.
-                if (plan.refusal == FolderRefusal::kUnreadable && plan.read_error &&
-                    plan.read_error->code() == error_code::kFileNotFound &&
-                    plan.paths.front() == part.path) {
-                    continue;
-                }
-                if (plan.refused()) {
-                    refusals.push_back(FolderRefusal(plan));
-                } else if (plan.files + plan.folders + plan.others > 0) {
-                    folders.push_back(std::move(folder));
-                }
-            }
-        }
-        std::vector<const FolderPlan*> plans;
-        for (const CountedFolder& folder : folders) {
-            plans.push_back(&folder.plan);
-        }
-        if (refusals.empty() && !plans.empty()) {
-            findings = CheckTreeStorage(plans, check_storage);
-        }
+        FolderPlanRequest request;
+        request.trash = true;
+        request.home = HomeDirectory();
+        request.home_trash = trash.home_trash;
+        request.mount_points = trash.mount_points;
+        request.uid = ::getuid();
+        planned = PlanFolderDeletes(request, check_storage, UserRunServices().files());
     });
-    if (!refusals.empty()) {
-        ask_user(QString::fromStdString(refusals.front()), MessageKind::kError, kOkButton);
+    if (TellRefusal(planned, ask_user)) {
         return false;
     }
-    if (folders.empty()) {
+    std::string left_out;
+    for (const std::string& path : planned.left_out_trashes) {
+        left_out += "\n" + LeftOutTrashLine(path);
+    }
+    if (planned.entries.empty()) {
         ask_user(FolderDeletion::tr("The Trash is empty.") + QString::fromStdString(left_out),
                  MessageKind::kInformation, kOkButton);
         return false;
     }
-    if (const std::string refusal = TreeRefusal(findings); !refusal.empty()) {
-        ask_user(QString::fromStdString(refusal), MessageKind::kError, kOkButton);
-        return false;
-    }
-    // Counted as the desktop lists the Trash: what the user put there, not
-    // the records kept of it.
-    TrashContents contents;
-    for (const CountedFolder& folder : folders) {
-        contents.Add(folder.plan, folder.holds_items);
-    }
     const std::string text = FolderDeletion::tr("Empty the Trash securely: ").toStdString() +
-                             TrashTotals(contents) + left_out;
-    if (ask_user(WithFindings(text, findings), MessageKind::kWarning, kYesButton | kNoButton) !=
-        kAnswerYes) {
+                             TrashTotals(planned.trash) + left_out;
+    if (ask_user(WithFindings(text, planned.findings), MessageKind::kWarning,
+                 kYesButton | kNoButton) != kAnswerYes) {
         return false;
     }
-    return RunCountedFolders(owner, folders, ask_user, worker_program, outcome);
+    return RunCountedFolders(owner, planned, ask_user, worker_program, outcome);
 }
 
 }  // namespace tarnex

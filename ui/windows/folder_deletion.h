@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/texts/folder_text.h"
 #include "core/delete_journal.h"
-#include "ui/folder_text.h"
 #include "ui/widgets/message_dialog.h"
 
 class QWidget;

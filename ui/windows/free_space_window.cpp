@@ -3,7 +3,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-#include "ui/journal_text.h"
+#include "app/run_services.h"
+#include "app/texts/journal_text.h"
 #include "ui/text.h"
 
 namespace tarnex {
@@ -19,7 +20,7 @@ FreeSpaceWindow::FreeSpaceWindow(const std::string& directory, Services services
     }
     if (!services_.fill) {
         services_.fill = [](const std::string& dir, const FreeSpaceFillOptions& options) {
-            return FillFreeSpace(dir, options);
+            return FillFreeSpace(UserRunServices(), dir, options);
         };
     }
     if (!services_.journal_estimate) {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <utility>
 
+#include "app/texts/free_space_text.h"
 #include "core/free_space_fill.h"
 #include "core/journal_pass.h"
-#include "ui/free_space_text.h"
 #include "ui_free_space_window.h"
 
 class QPushButton;

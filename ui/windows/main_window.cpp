@@ -1,7 +1,5 @@
 #include "ui/windows/main_window.h"
 
-#include <sys/stat.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,38 +7,29 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMimeData>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "app/delete_texts.h"
-#include "app/resume_command.h"
-#include "core/journal_pass.h"
+#include "app/desktop_notification.h"
+#include "app/directory_reader.h"
+#include "app/flows/background_reading.h"
+#include "app/flows/start_paths.h"
+#include "app/texts/failure_text.h"
+#include "app/texts/verdict_text.h"
 #include "core/path.h"
-#include "core/secure_delete.h"
-#include "core/storage_check.h"
 #include "core/trash.h"
-#include "core/verification.h"
 #include "ui/certificate.h"
 #include "ui/delete_runner.h"
-#include "ui/desktop_notification.h"
-#include "ui/directory_reader.h"
-#include "ui/failure_text.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
-#include "ui/start_paths.h"
-#include "ui/storage_findings.h"
 #include "ui/text.h"
 #include "ui/widgets/accessible_role.h"
 #include "ui/widgets/error_box.h"
@@ -54,9 +43,6 @@ namespace tarnex {
 namespace {
 
 constexpr int kTimerInterval = 1000;
-// A run that lasted this long may have been left to itself: when it ends in
-// a window that is not active, the desktop tells how it ended.
-constexpr qint64 kNotifyAfterMs = 10000;
 
 // The sunken one-pixel frame the lists have, without the style's rounded
 // one; no padding, so the clock's text has the whole inside. A style sheet
@@ -120,25 +106,18 @@ void FitAroundCentre(QLineEdit* edit, const QString& text) {
     edit->setGeometry(x, edit->y(), width, edit->height());
 }
 
-// What the strip's summary counts of a run of files.
-RunCounts CountsOf(const DeleteTally& tally) {
-    RunCounts counts;
-    for (const std::optional<DeleteEvent>& end : tally.finished) {
-        if (!end || end->outcome == EntryOutcome::kStopped) {
-            ++counts.left;
-        } else if (end->outcome == EntryOutcome::kDeleted) {
-            ++counts.deleted;
-        } else {
-            ++counts.failed;
-            // The process that deletes died without its last word.
-            counts.interrupted = counts.interrupted || end->operation == "worker";
-        }
+// The file a certificate is saved to, from a file dialog; a PDF where the
+// name the user typed ends in neither.
+std::string ChooseCertificateFile(QWidget* parent) {
+    QString file = QFileDialog::getSaveFileName(
+        parent, tarnex::MainWindow::tr("Save Certificate"), QString(),
+        tarnex::MainWindow::tr("PDF document (*.pdf);;Web page (*.html)"));
+    const QString lower = file.toLower();
+    if (!file.isEmpty() && !lower.endsWith(QLatin1String(".pdf")) &&
+        !lower.endsWith(QLatin1String(".html")) && !lower.endsWith(QLatin1String(".htm"))) {
+        file += QLatin1String(".pdf");
     }
-    counts.stopped =
-        tally.stopped == StopReason::kRequested || tally.stopped == StopReason::kStoppedNow;
-    counts.interrupted = counts.interrupted || tally.stopped == StopReason::kSignal ||
-                         tally.stopped == StopReason::kCallerGone;
-    return counts;
+    return QFile::encodeName(file).toStdString();
 }
 
 MainWindow::Services WithDefaults(MainWindow::Services services) {
@@ -157,38 +136,30 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
         };
     }
     if (!services.check_storage) {
-        services.check_storage = [](const std::vector<std::string>& paths) {
-            // A file that cannot be examined has no findings: the delete
-            // meets the same problem and reports it.
-            return StorageChecker().FindingsOfAll(paths);
-        };
+        services.check_storage = &CheckStorageInOneRun;
     }
     if (!services.notify) {
         services.notify = &NotifyDesktop;
     }
     if (!services.choose_certificate_file) {
-        services.choose_certificate_file = [](QWidget* parent) {
-            QString file = QFileDialog::getSaveFileName(
-                parent, MainWindow::tr("Save Certificate"), QString(),
-                MainWindow::tr("PDF document (*.pdf);;Web page (*.html)"));
-            const QString lower = file.toLower();
-            if (!file.isEmpty() && !lower.endsWith(QLatin1String(".pdf")) &&
-                !lower.endsWith(QLatin1String(".html")) && !lower.endsWith(QLatin1String(".htm"))) {
-                file += QLatin1String(".pdf");
-            }
-            return QFile::encodeName(file).toStdString();
-        };
+        services.choose_certificate_file = &ChooseCertificateFile;
     }
     if (!services.keeps_journal) {
-        services.keeps_journal = [](const std::string& directory) {
-            try {
-                return SurveyJournal(directory).reach == JournalReach::kInternal;
-            } catch (const FileError&) {
-                return false;  // the wipe would say why
-            }
-        };
+        services.keeps_journal = &KeepsJournalInside;
     }
     return services;
+}
+
+WindowDeleteServices DeleteServicesOf(const MainWindow::Services& services) {
+    return {.delete_file = services.delete_file,
+            .delete_verified = services.delete_verified,
+            .worker_program = services.worker_program,
+            .check_storage = services.check_storage,
+            .now = services.now,
+            .notify = services.notify,
+            .ask_user = services.ask_user,
+            .show_error = services.show_error,
+            .keeps_journal = services.keeps_journal};
 }
 
 // Messages are gathered as UTF-8 and shown together; names in them are
@@ -225,6 +196,7 @@ std::string LocalPathOf(const QUrl& url) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent),
       services_(WithDefaults(std::move(services))),
+      deletes_(DeleteServicesOf(services_), UserRunServices(), *this),
       clock_timer_(new QTimer(this)),
       watch_(new DirectoryWatch(this)) {
     SetAccessibleRole(this, QAccessible::Window);
@@ -232,7 +204,28 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetUpLook();
 
+    // Both lists start on the working directory; the directory list raises
+    // no change event for it.
+    ConnectBackgroundReading();
+    Guarded([this] { OpenDirectory(CurrentDirectory()); });
+    selected_path_.clear();
+
+    ConnectControls();
+    AddShortcuts();
+    AddDirectoryActions();
+    StartClock();
+    // Drops anywhere on the window reach the window itself: Qt hands a drop
+    // to the nearest parent that takes drops, and edits would take dropped
+    // files as text.
+    setAcceptDrops(true);
+    for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
+        edit->setAcceptDrops(false);
+    }
+}
+
+void MainWindow::SetUpLook() {
     TakeDesktopColours();
     qApp->installEventFilter(this);
     setFont(ArialFont(13, true));
@@ -264,13 +257,24 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     // The layout file cannot hold a text of spaces only.
     ui.timeEdit->setText(QStringLiteral("  "));
+}
 
-    // Both lists start on the working directory; the directory list raises
-    // no change event for it.
-    connect(watch_, &DirectoryWatch::Changed, this, &MainWindow::RereadInBackground);
-    Guarded([this] { OpenDirectory(CurrentDirectory()); });
-    selected_path_.clear();
+void MainWindow::ConnectBackgroundReading() {
+    auto* reading = new BackgroundReading(
+        [this] {
+            return BackgroundReading::Listing{ui.fileList->Directory(), ui.fileList->ListedNames(),
+                                              shown_readings_, command_running_};
+        },
+        this);
+    connect(watch_, &DirectoryWatch::Changed, reading, &BackgroundReading::Changed);
+    connect(reading, &BackgroundReading::Started, this,
+            [this] { ShowActivity(this, WindowActivity::kReading); });
+    connect(reading, &BackgroundReading::Ended, this,
+            [this] { ShowActivity(this, WindowActivity::kIdle); });
+    connect(reading, &BackgroundReading::Read, this, &MainWindow::ShowBackgroundReading);
+}
 
+void MainWindow::ConnectControls() {
     connect(ui.directoryList, &DirectoryListBox::OpenRequested, this,
             [this](const QByteArray& path) { ShowFilesOfOpenDirectory(path.toStdString()); });
     connect(ui.directoryList, &DirectoryListBox::DeleteRequested, this,
@@ -280,6 +284,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(ui.deleteButton, &SpeedButton::clicked, this, &MainWindow::RunDeleteCommand);
     connect(ui.aboutButton, &SpeedButton::clicked, this, &MainWindow::ShowAboutWindow);
     connect(ui.closeButton, &SpeedButton::clicked, this, &MainWindow::CloseWindow);
+    connect(ui.verdictLabel, &OutcomeLabel::OutcomeRequested, this, &MainWindow::ShowLastOutcome);
+}
+
+void MainWindow::AddShortcuts() {
     // The buttons never take the focus, so they get keys of their own; as
     // the buttons' shortcuts, screen readers announce them.
     ui.aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
@@ -289,13 +297,14 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     auto* outcome =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_I)), this);
     connect(outcome, &QShortcut::activated, this, &MainWindow::ShowLastOutcome);
-    connect(ui.verdictLabel, &OutcomeLabel::OutcomeRequested, this, &MainWindow::ShowLastOutcome);
     connect(reread, &QShortcut::activated, this,
-            [this] { Guarded([this] { RereadDirectory(Selection::kKept); }); });
+            [this] { Guarded([this] { RereadDirectory(ListSelection::kKept); }); });
     auto* close_window =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_W)), this);
     connect(close_window, &QShortcut::activated, this, &MainWindow::CloseWindow);
+}
 
+void MainWindow::AddDirectoryActions() {
     // The open directory's file system: from the directory list's menu, or
     // Ctrl+Shift+W anywhere in the window.
     auto* wipe_free_space = new QAction(tr("Wipe Free Space\u2026"), this);
@@ -314,18 +323,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     addAction(empty_trash);
     ui.directoryList->addAction(empty_trash);
     connect(empty_trash, &QAction::triggered, this, &MainWindow::EmptyTrash);
+}
 
+void MainWindow::StartClock() {
     clock_timer_->setObjectName(QStringLiteral("clockTimer"));
     clock_timer_->setInterval(kTimerInterval);
     connect(clock_timer_, &QTimer::timeout, this, &MainWindow::UpdateClock);
     clock_timer_->start();
-    // Drops anywhere on the window reach the window itself: Qt hands a drop
-    // to the nearest parent that takes drops, and edits would take dropped
-    // files as text.
-    setAcceptDrops(true);
-    for (QLineEdit* edit : {ui.dateEdit, ui.timeEdit}) {
-        edit->setAcceptDrops(false);
-    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -340,7 +344,7 @@ void MainWindow::ShowFilesOfOpenDirectory(const std::string& directory) {
 
 void MainWindow::OfferInterruptedDeletes() {
     // Asked with the window on the screen, never from inside another question.
-    if (!isVisible() || delete_running_ || command_running_ || offering_) {
+    if (!isVisible() || DeleteRunning() || command_running_ || offering_) {
         return;
     }
     offering_ = true;
@@ -349,23 +353,7 @@ void MainWindow::OfferInterruptedDeletes() {
         offering_ = false;
         watch_->Hold(false);
     });
-    Guarded([this] {
-        for (const JournalRecord& record : InterruptedIn(journal_, ui.directoryList->Directory())) {
-            if (!offered_.insert(record.id).second) {
-                continue;
-            }
-            if (record.other_file) {
-                services_.ask_user(NotTheFileNote(record), MessageKind::kInformation, kOkButton);
-                continue;
-            }
-            if (services_.ask_user(ResumeQuestion(record), MessageKind::kWarning,
-                                   kYesButton | kNoButton) == kAnswerYes) {
-                RunConfirmedDelete(
-                    {JoinPath(record.directory, record.name)}, services_.ask_user,
-                    FinishingFunction(journal_, record.id, record.flushed >= record.size));
-            }
-        }
-    });
+    Guarded([this] { deletes_.OfferInterrupted(ui.directoryList->Directory()); });
 }
 
 void MainWindow::UpdateSelectedPath() {
@@ -384,7 +372,7 @@ void MainWindow::ShowFolderOutcome(const FolderRunOutcome& outcome) {
     if (!outcome.summary.isEmpty()) {
         ui.verdictLabel->SetOutcome(outcome.summary, outcome.details);
         // The window keeps no report of a folder's run.
-        last_report_.clear();
+        deletes_.ForgetReport();
     }
 }
 
@@ -392,8 +380,9 @@ void MainWindow::ShowLastOutcome() {
     if (!ui.verdictLabel->HasOutcome()) {
         return;
     }
-    const DialogButtons buttons =
-        last_report_.empty() ? DialogButtons(kOkButton) : kOkButton | kSaveCertificateButton;
+    const DialogButtons buttons = deletes_.LastReport().empty()
+                                      ? DialogButtons(kOkButton)
+                                      : kOkButton | kSaveCertificateButton;
     if (services_.ask_user(ui.verdictLabel->Details(), MessageKind::kInformation, buttons) ==
         kAnswerSaveCertificate) {
         SaveLastCertificate();
@@ -406,7 +395,8 @@ void MainWindow::SaveLastCertificate() {
         if (file.empty()) {
             return;
         }
-        if (const QString problem = SaveCertificate(last_report_, file); !problem.isEmpty()) {
+        if (const QString problem = SaveCertificate(deletes_.LastReport(), file);
+            !problem.isEmpty()) {
             throw std::runtime_error(Utf8(problem));
         }
     });
@@ -460,21 +450,21 @@ void MainWindow::OpenDirectory(const std::string& directory) {
     }
     const std::shared_ptr<const NameList> previous = same ? ui.fileList->ListedNames() : nullptr;
     DirectoryEntries entries = ReadEntries(directory, previous.get());
-    ShowEntries(directory, std::move(entries), Selection::kCleared);
+    ShowEntries(directory, std::move(entries), ListSelection::kCleared);
 }
 
 void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entries,
-                             Selection selection) {
+                             ListSelection selection) {
     // Another directory's files are not what the last run's outcome speaks of.
     if (directory != ui.directoryList->Directory()) {
         ui.verdictLabel->ClearOutcome();
-        last_report_.clear();
+        deletes_.ForgetReport();
     }
     ChangeCurrentDirectory(directory);
     ++shown_readings_;
     ui.directoryList->SetDirectory(directory, entries.directories);
     watch_->Watch(ui.directoryList->Directory());
-    if (selection == Selection::kKept &&
+    if (selection == ListSelection::kKept &&
         ui.directoryList->Directory() == ui.fileList->Directory()) {
         ui.fileList->UpdateNames(std::move(entries.files));
     } else {
@@ -482,7 +472,7 @@ void MainWindow::ShowEntries(const std::string& directory, DirectoryEntries entr
     }
 }
 
-void MainWindow::RereadDirectory(Selection selection) {
+void MainWindow::RereadDirectory(ListSelection selection) {
     watch_->Forget();
     const std::string directory = ui.fileList->Directory();
     const std::shared_ptr<const NameList> previous = ui.fileList->ListedNames();
@@ -491,114 +481,55 @@ void MainWindow::RereadDirectory(Selection selection) {
                 selection);
 }
 
-void MainWindow::RereadInBackground() {
-    if (command_running_) {
-        return;  // the command reads the directory when it ends
-    }
-    if (reading_in_background_) {
-        read_again_ = true;
-        return;
-    }
-    reading_in_background_ = true;
-    ShowActivity(this, WindowActivity::kReading);
-    QPointer<MainWindow> window(this);
-    // Copies only: the window may be gone when the reading ends.
-    QThreadPool::globalInstance()->start([window, generation = shown_readings_,
-                                          directory = ui.fileList->Directory(),
-                                          previous = ui.fileList->ListedNames()] {
-        auto entries = std::make_shared<DirectoryEntries>();
-        std::string failure;
-        try {
-            *entries = ReadEntries(directory, previous.get());
-        } catch (const FileError& error) {
-            failure = FailureMessage(error).toStdString();
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        // Handed to the application, which outlives the window; whether the
-        // window still is can only be asked on its own thread.
-        QMetaObject::invokeMethod(
-            qApp,
-            [=] {
-                if (window) {
-                    window->ShowBackgroundReading(generation, directory, entries, failure);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void MainWindow::ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
-                                       std::shared_ptr<DirectoryEntries> entries,
+void MainWindow::ShowBackgroundReading(const std::string& directory,
+                                       const std::shared_ptr<DirectoryEntries>& entries,
                                        const std::string& failure) {
-    reading_in_background_ = false;
-    if (!command_running_) {
-        ShowActivity(this, WindowActivity::kIdle);
-    }
-    // A command that started meanwhile reads the directory itself; a
-    // reading shown meanwhile (F5, another directory opened) is newer.
-    if (command_running_ || generation != shown_readings_) {
-        return;
-    }
     Guarded([&] {
         if (!failure.empty()) {
             throw std::runtime_error(PathProblem(directory, failure));
         }
-        ShowEntries(directory, std::move(*entries), Selection::kKept);
+        ShowEntries(directory, std::move(*entries), ListSelection::kKept);
     });
-    if (read_again_) {
-        read_again_ = false;
-        RereadInBackground();
-    }
 }
 
-void MainWindow::RunDeleteCommand() {
+void MainWindow::RunCommand(CloseDuring close,
+                            const std::function<void(const AskUserFunction& ask)>& command) {
     command_running_ = true;
+    refuses_close_ = close == CloseDuring::kRefused;
     watch_->Hold(true);
     const auto ended = qScopeGuard([this] {
         command_running_ = false;
+        refuses_close_ = false;
         watch_->Hold(false);
     });
-    Guarded([this] {
-        // Busy from the key press until the list shows what the delete left;
-        // idle again before an error box shows why it stopped.
+    Guarded([&] {
+        // Busy from the key press until the list shows what the command
+        // left; idle again before an error box shows why it stopped.
         ShowActivity(this, WindowActivity::kWorking);
         const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
-        const MessageFunction ask = [this](const QString& text, MessageKind kind,
+        const AskUserFunction ask = [this](const QString& text, MessageKind kind,
                                            DialogButtons buttons) {
             ShowActivity(this, WindowActivity::kAsking);
             const Answer answer = services_.ask_user(text, kind, buttons);
             ShowActivity(this, WindowActivity::kWorking);
             return answer;
         };
-        if (selected_path_.empty()) {
-            ask(tr("No files are selected "), MessageKind::kInformation, kOkButton);
-            RereadDirectory(Selection::kCleared);
-            return;
-        }
-        // Taken once, and with what the storage check finds for each off the
-        // window thread (for a million files that takes seconds): what the
-        // user confirms is exactly what is run.
+        command(ask);
+    });
+}
+
+void MainWindow::RunDeleteCommand() {
+    // The list's close stays allowed until its run starts.
+    RunCommand(CloseDuring::kAllowed, [this](const AskUserFunction& ask) {
         const FileSelection selection = ui.fileList->Selection();
         const std::string first = ui.fileList->FirstSelectedPath();
-        std::vector<std::string> paths;
-        std::vector<DeleteJob> looked;
-        FileFindings found;
-        const QString text = OffWindowThread(this, [&] {
-            paths = selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
-            // The files as they are when the question is asked: a save over
-            // a name while it waits puts another file there, which the worker
-            // then refuses to delete.
-            looked = LookedAtFiles(paths);
-            found = services_.check_storage(paths);
-            return DeleteConfirmation(
-                paths, WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
-        });
-        if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-            RunConfirmedDelete(paths, ask, {}, looked, found);
-        } else {
-            RereadDirectory(Selection::kCleared);
+        WindowDeletes::SelectedFiles selected;
+        if (!selected_path_.empty()) {
+            selected = [&] {
+                return selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
+            };
         }
+        deletes_.DeleteSelected(selected, ask);
     });
 }
 
@@ -611,42 +542,12 @@ void MainWindow::ChooseFolderForDeletion(const std::string& folder) {
 }
 
 void MainWindow::DeleteListedFolder(const std::string& folder) {
-    command_running_ = true;
-    delete_running_ = true;
-    watch_->Hold(true);
-    const auto ended = qScopeGuard([this] {
-        command_running_ = false;
-        delete_running_ = false;
-        watch_->Hold(false);
-    });
-    Guarded([&] {
-        ShowActivity(this, WindowActivity::kWorking);
-        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
-        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
-            ShowActivity(this, WindowActivity::kAsking);
-            const Answer answer = services_.ask_user(text, kind, buttons);
-            ShowActivity(this, WindowActivity::kWorking);
-            return answer;
-        };
+    RunCommand(CloseDuring::kRefused, [&](const AskUserFunction& ask) {
         FolderRunOutcome outcome;
         const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
-        if (!DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
-                                           services_.worker_program, &outcome)) {
-            return;
-        }
-        if (outcome.completed) {
-            OfferJournalPass(ParentOf(folder), ask);
-        }
-        FinishChosenFile(outcome, ask);
-        // With the open directory inside the folder gone, the window shows
-        // what is left above it; else the list drops the folder.
-        const std::string open = ui.directoryList->Directory();
-        const bool inside = open.compare(0, folder.size(), folder) == 0 &&
-                            (open.size() == folder.size() || open[folder.size()] == '/');
-        if (inside) {
-            OpenDirectory(ParentOf(folder));
-        } else {
-            RereadDirectory(Selection::kKept);
+        if (DeleteFolderAfterConfirmation(this, folder, ask, services_.check_storage,
+                                          services_.worker_program, &outcome)) {
+            deletes_.AfterFolderRun(folder, ui.directoryList->Directory(), TreeEndOf(outcome), ask);
         }
     });
 }
@@ -655,305 +556,52 @@ void MainWindow::EmptyTrash() {
     if (command_running_) {
         return;
     }
-    command_running_ = true;
-    delete_running_ = true;
-    watch_->Hold(true);
-    const auto ended = qScopeGuard([this] {
-        command_running_ = false;
-        delete_running_ = false;
-        watch_->Hold(false);
-    });
-    Guarded([&] {
-        ShowActivity(this, WindowActivity::kWorking);
-        const auto idle = qScopeGuard([this] { ShowActivity(this, WindowActivity::kIdle); });
-        const auto ask = [this](const QString& text, MessageKind kind, DialogButtons buttons) {
-            ShowActivity(this, WindowActivity::kAsking);
-            const Answer answer = services_.ask_user(text, kind, buttons);
-            ShowActivity(this, WindowActivity::kWorking);
-            return answer;
-        };
+    RunCommand(CloseDuring::kRefused, [&](const AskUserFunction& ask) {
         const TrashLocations trash = services_.trash_locations();
         FolderRunOutcome outcome;
         const auto told = qScopeGuard([&] { ShowFolderOutcome(outcome); });
         if (EmptyTrashAfterConfirmation(this, trash, ask, services_.check_storage,
                                         services_.worker_program, &outcome)) {
-            RereadDirectory(Selection::kKept);
-            if (outcome.completed) {
-                OfferJournalPass(trash.home_trash, ask);
-            }
-            FinishChosenFile(outcome, ask);
+            deletes_.AfterTrashRun(trash.home_trash, TreeEndOf(outcome), ask);
         }
     });
 }
 
-void MainWindow::RunConfirmedDelete(const std::vector<std::string>& paths,
-                                    const MessageFunction& ask,
-                                    const tarnex::DeleteFunction& on_thread,
-                                    const std::vector<DeleteJob>& looked,
-                                    const FileFindings& found) {
-    delete_running_ = true;
-    const auto running = qScopeGuard([this] { delete_running_ = false; });
+WindowDeletes::TreeRunEnd MainWindow::TreeEndOf(FolderRunOutcome& outcome) {
+    // The tree's outcome goes to the strip before the chosen file's run,
+    // which then leaves its own there.
+    return {outcome.completed, outcome.finish, [this, &outcome] {
+                ShowFolderOutcome(outcome);
+                outcome.summary.clear();
+            }};
+}
+
+void MainWindow::WorkOffWindowThread(const std::function<void()>& work) {
+    RunOffWindowThread(this, work);
+}
+
+DeleteTally MainWindow::FollowRun(const std::vector<QString>& file_texts, const RunStarter& start,
+                                  const AskUserFunction& ask) {
+    return FollowDeleteRun(file_texts.size(), start,
+                           [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
+                               return std::make_unique<ProgressWindow>(file_texts, &run, ask, this);
+                           });
+}
+
+void MainWindow::ShowOutcome(const QString& summary, const QString& details) {
+    ui.verdictLabel->SetOutcome(summary, details);
+}
+
+void MainWindow::ClearOutcome() {
     ui.verdictLabel->ClearOutcome();
-    last_report_.clear();
-    // Each file's size as its start tells it, for the report; written by
-    // the run's thread before that file ends, read once the run is over.
-    std::vector<std::uint64_t> sizes(paths.size());
-    const auto sized = [&sizes](EventSink sink) {
-        return [&sizes, sink = std::move(sink)](const DeleteEvent& event) {
-            if (event.kind == DeleteEvent::Kind::kStarted && event.entry < sizes.size()) {
-                sizes[event.entry] = event.entry_bytes;
-            }
-            sink(event);
-        };
-    };
-    const ReportRun run{"delete", std::string(VerifyModeName(VerifyMode::kSample))};
-    std::vector<QString> texts;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        texts.push_back(paths.size() == 1 ? DisplayText(paths[i])
-                                          : tr("%1 (file %2 of %3)",
-                                               "the file being deleted, its number and how many")
-                                                .arg(DisplayText(paths[i]))
-                                                .arg(i + 1)
-                                                .arg(paths.size()));
-    }
-    const QDateTime started = services_.now();
-    const DeleteTally tally = FollowDeleteRun(
-        paths.size(),
-        [&](EventSink sink) {
-            return on_thread ? DeleteRun::OnThread(paths, on_thread, sized(std::move(sink)))
-                             : StartRun(paths, looked, sized(std::move(sink)));
-        },
-        [&](DeleteRun& run) -> std::unique_ptr<DeleteProgressView> {
-            return std::make_unique<ProgressWindow>(texts, &run, ask, this);
-        });
-    const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, tally);
-    last_report_ = RunReport(paths, sizes, tally, run);
-    if (started.msecsTo(services_.now()) >= kNotifyAfterMs && !isActiveWindow()) {
-        services_.notify(outcome             ? outcome->message
-                         : paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
-                                             : tr("Deleted %1 files").arg(paths.size()));
-    }
-    // Read once, before any message: a delete cut short may have left the
-    // file under a throwaway name, and the list shows it so, to be deleted
-    // in turn.
-    try {
-        RereadDirectory(Selection::kCleared);
-    } catch (const std::exception&) {
-        if (!outcome) {
-            throw;
-        }
-        // The delete's outcome is what the user must see.
-    }
-    std::vector<FileVerdict> verdicts;
-    QStringList emptied;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const auto& end = tally.finished[i];
-        if (end && end->facts.verification && end->outcome == EntryOutcome::kDeleted) {
-            // A read over no bytes proves nothing: the file was empty by its
-            // turn (another of its names went first), and is only deleted.
-            const Verification& v = *end->facts.verification;
-            if (v.bytes_checked == 0 &&
-                (v.verdict == Verdict::kReadBack || v.verdict == Verdict::kVerifiedOnDevice)) {
-                emptied << tr("%1: it was empty by its turn (another of its names may have been "
-                              "deleted first), so there was nothing to overwrite or read back.")
-                               .arg(DisplayText(paths[i]));
-                continue;
-            }
-            verdicts.push_back({paths[i], v, end->facts.findings});
-        }
-    }
-    const QString emptied_text = emptied.join(QLatin1Char('\n'));
-    if (!outcome) {
-        if (!verdicts.empty()) {
-            ShowVerdicts(verdicts, CountsOf(tally), emptied_text);
-        } else {
-            // A delete finished from the journal verifies nothing of its own.
-            QString text = paths.size() == 1 ? tr("Deleted %1").arg(DisplayText(paths[0]))
-                                             : tr("Deleted %1 files").arg(paths.size());
-            if (!emptied_text.isEmpty()) {
-                text += QLatin1Char('\n') + emptied_text;
-            }
-            ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}), text);
-        }
-        QStringList saved_over;
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            if (tally.finished[i] && tally.finished[i]->facts.new_file_under_name) {
-                saved_over.push_back(NewFileUnderNameText(paths[i]));
-            }
-        }
-        if (!saved_over.isEmpty()) {
-            ask(saved_over.join(QLatin1Char('\n')), MessageKind::kInformation, kOkButton);
-        }
-        return;
-    }
-    // However the run ended, the strip keeps what it did; a single file's
-    // failure names the file there, as the error box's caption does.
-    QString details = outcome->message;
-    if (paths.size() == 1 && outcome->kind == DeleteOutcome::Kind::kFailed) {
-        details = FailedFileText(paths.front(), outcome->message);
-    }
-    // Told with what the check found for the file, where it found anything.
-    QString failure_details;
-    if (outcome->failure) {
-        const DeleteEvent* failed = tally.Interrupted();
-        const std::size_t entry = failed != nullptr ? failed->entry : 0;
-        failure_details = CheckedFailureDetails(
-            *outcome->failure, entry < found.size() ? found[entry] : std::vector<Finding>{},
-            paths.size() > 1);
-        details += QLatin1Char('\n') + failure_details;
-    }
-    if (!verdicts.empty()) {
-        details += QStringLiteral("\n\n") + VerdictOutcomeText(verdicts);
-    }
-    if (!emptied_text.isEmpty()) {
-        details += QLatin1Char('\n') + emptied_text;
-    }
-    ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), verdicts), details);
-    if (OfferToFinishCutShort(paths, tally, *outcome, ask)) {
-        return;
-    }
-    if (outcome->kind == DeleteOutcome::Kind::kFailed) {
-        // Idle first: the command has ended, and the box says how.
-        ShowActivity(this, WindowActivity::kIdle);
-        services_.show_error(outcome->message, failure_details);
-        if (!outcome->wipe_directory.empty() &&
-            ask(WipeFreeSpaceQuestion(outcome->wipe_directory), MessageKind::kWarning,
-                kYesButton | kNoButton) == kAnswerYes) {
-            OpenFreeSpaceWindow(outcome->wipe_directory);
-        }
-    } else {
-        ask(outcome->message, MessageKind::kInformation, kOkButton);
-    }
 }
 
-void MainWindow::FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask) {
-    if (!outcome.finish) {
-        return;
-    }
-    const JournalRecord record = *outcome.finish;
-    offered_.insert(record.id);
-    // The folder's outcome goes to the strip first; the file's run then
-    // leaves its own there, as the last word.
-    ShowFolderOutcome(outcome);
-    outcome.summary.clear();
-    RunConfirmedDelete({JoinPath(record.directory, record.name)}, ask,
-                       FinishingFunction(journal_, record.id, record.flushed >= record.size));
-}
-
-bool MainWindow::OfferToFinishCutShort(const std::vector<std::string>& paths,
-                                       const DeleteTally& tally, const DeleteOutcome& outcome,
-                                       const MessageFunction& ask) {
-    const DeleteEvent* cut = tally.Interrupted();
-    const bool killed = outcome.kind == DeleteOutcome::Kind::kFailed && cut != nullptr &&
-                        cut->operation == "worker";
-    const bool stopped = outcome.kind == DeleteOutcome::Kind::kStopped && cut != nullptr;
-    if ((!killed && !stopped) || cut->entry >= paths.size()) {
-        return false;
-    }
-    const std::string& path = paths[cut->entry];
-    std::optional<JournalRecord> left;
-    for (JournalRecord& record : InterruptedIn(journal_, ParentOf(path))) {
-        // Of several, the one of this file's size; a record nobody holds is
-        // one whose run has ended, this one among them.
-        if (!record.other_file && (!left || record.size == tally.entry_bytes)) {
-            left = std::move(record);
-        }
-    }
-    if (!left) {
-        return false;
-    }
-    offered_.insert(left->id);
-    const QLocale locale;
-    QStringList lines;
-    lines << (killed
-                  ? tr("The deleting process ended during the delete of %1.").arg(DisplayText(path))
-                  : tr("Stopped during the overwrite of %1.").arg(DisplayText(path)));
-    // The record's figure, the one every later offer gives too: what the
-    // pass proved flushed before the step under way.
-    //: %1 is the throwaway name the file has now, %2 and %3 sizes.
-    lines << tr("It is left in its directory as \"%1\": at least %2 of %3 are overwritten on "
-                "the disk.")
-                 .arg(DisplayText(left->name), locale.formattedDataSize(qint64(left->flushed)),
-                      locale.formattedDataSize(qint64(left->size)));
-    // The other files' lines of the outcome, after its lines about this one.
-    const QStringList told = outcome.message.split(QLatin1Char('\n'));
-    for (qsizetype i = killed ? 1 : 2; i < told.size(); ++i) {
-        lines << told[i];
-    }
-    const QString text = lines.join(QLatin1Char('\n'));
-    ui.verdictLabel->SetOutcome(RunSummaryText(CountsOf(tally), {}), text);
+void MainWindow::ShowIdle() {
     ShowActivity(this, WindowActivity::kIdle);
-    if (ask(text + QLatin1Char('\n') + tr("Finish it now?"), MessageKind::kWarning,
-            kYesButton | kNoButton) == kAnswerYes) {
-        RunConfirmedDelete({JoinPath(left->directory, left->name)}, ask,
-                           FinishingFunction(journal_, left->id, left->flushed >= left->size));
-    }
-    return true;
 }
 
-std::unique_ptr<DeleteRun> MainWindow::StartRun(const std::vector<std::string>& paths,
-                                                const std::vector<DeleteJob>& looked,
-                                                EventSink sink) {
-    if (services_.delete_verified) {
-        return DeleteRun::OnThread(
-            paths,
-            [this](const std::filesystem::path& path, const ProgressCallback& progress,
-                   EntryFacts& facts) {
-                FileVerdict verdict = services_.delete_verified(path, progress);
-                facts.verification = verdict.verification;
-                facts.findings = verdict.findings;
-            },
-            std::move(sink));
-    }
-    if (services_.delete_file) {
-        return DeleteRun::OnThread(
-            paths,
-            [this](const std::filesystem::path& path, const ProgressCallback& progress,
-                   EntryFacts&) { services_.delete_file(path, progress); },
-            std::move(sink));
-    }
-    WorkerOptions options;
-    options.program = services_.worker_program;
-    // The disk's facts for the run's report.
-    options.record_storage = true;
-    try {
-        return looked.size() == paths.size() ? DeleteRun::InWorker(looked, std::move(sink), options)
-                                             : DeleteRun::InWorker(paths, std::move(sink), options);
-    } catch (const WorkerStartError& error) {
-        throw std::runtime_error(Utf8(WorkerStartText(error)));
-    }
-}
-
-void MainWindow::ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
-                              const QString& more) {
-    QString details = VerdictOutcomeText(verdicts);
-    if (!more.isEmpty()) {
-        details += QLatin1Char('\n') + more;
-    }
-    ui.verdictLabel->SetOutcome(RunSummaryText(counts, verdicts), details);
-    const VerdictWarning warning = WarningAfterDelete(verdicts);
-    if (warning.wipe_directory.empty()) {
-        if (!warning.text.isEmpty()) {
-            services_.ask_user(warning.text, MessageKind::kWarning, kOkButton);
-        }
-    } else if (services_.ask_user(warning.text, MessageKind::kWarning,
-                                  kWipeFreeSpaceButton | kNotNowButton) == kAnswerWipeFreeSpace) {
-        OpenFreeSpaceWindow(warning.wipe_directory);
-    }
-}
-
-// The names of what went stay in the journal until it wraps round: the
-// next step, as after a file whose old contents stayed in the free space.
-void MainWindow::OfferJournalPass(const std::string& directory, const MessageFunction& ask) {
-    if (directory.empty() || !services_.keeps_journal(directory)) {
-        return;
-    }
-    if (ask(tr("The journal of the file system that holds %1 may still keep the deleted names. "
-               "Clean the journal now? Wipe Free Space overwrites it after the free space.")
-                .arg(DisplayText(directory)),
-            MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-        OpenFreeSpaceWindow(directory);
-    }
+bool MainWindow::IsWatched() const {
+    return isActiveWindow();
 }
 
 void MainWindow::OpenFreeSpaceWindow(const std::string& directory) {
@@ -989,7 +637,7 @@ void MainWindow::UpdateClock() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (delete_running_) {
+    if (DeleteRunning()) {
         event->ignore();
         return;
     }
@@ -1038,7 +686,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!delete_running_ && event->mimeData()->hasUrls()) {
+    if (!DeleteRunning() && event->mimeData()->hasUrls()) {
         // Never a move: the source would delete its files once the drop ends.
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -1046,7 +694,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    if (delete_running_ || !event->mimeData()->hasUrls()) {
+    if (DeleteRunning() || !event->mimeData()->hasUrls()) {
         return;
     }
     event->setDropAction(Qt::CopyAction);
@@ -1070,11 +718,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
         problems.push_back(std::move(message));
     }
     activateWindow();
-    if (struct stat st{}; problems.empty() && paths.size() == 1 &&
-                          ::lstat(paths[0].c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        // A folder dropped alone is chosen for deletion, not opened; asked
-        // once the drop has ended, so the source is not held meanwhile.
-        QTimer::singleShot(0, this, [this, folder = paths[0]] { DeleteListedFolder(folder); });
+    if (std::string folder = problems.empty() ? FolderGivenAlone(paths) : std::string();
+        !folder.empty()) {
+        // Asked once the drop has ended, so the source is not held meanwhile.
+        QTimer::singleShot(0, this,
+                           [this, folder = std::move(folder)] { DeleteListedFolder(folder); });
         return;
     }
     OpenPaths(paths, std::move(problems));
@@ -1102,13 +750,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
         // Once the window is up, so that the question has a window to go with.
         QTimer::singleShot(0, this, [this] {
-            Guarded([this] {
-                const QStringList put_back = RestoreChangedSettingsLines(journal_);
-                if (!put_back.isEmpty()) {
-                    services_.ask_user(put_back.join(QLatin1Char('\n')), MessageKind::kInformation,
-                                       kOkButton);
-                }
-            });
+            Guarded([this] { deletes_.PutBackChangedSettings(); });
             OfferInterruptedDeletes();
         });
     }

@@ -2,28 +2,18 @@
 // confirmation, and watch the clock.
 #pragma once
 
-#include <QDateTime>
 #include <QWidget>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/delete_run.h"
-#include "app/delete_tally.h"
-#include "app/delete_texts.h"
-#include "core/delete_journal.h"
-#include "core/secure_delete.h"
-#include "core/storage_check.h"
+#include "app/directory_reader.h"
+#include "app/directory_watch.h"
+#include "app/flows/window_deletes.h"
 #include "ui/clock/clock_format.h"
-#include "ui/directory_reader.h"
-#include "ui/directory_watch.h"
 #include "ui/guard.h"
-#include "ui/verdict_text.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/windows/folder_deletion.h"
 #include "ui/windows/free_space_window.h"
@@ -35,22 +25,22 @@ namespace tarnex {
 
 class AboutWindow;
 
-class MainWindow : public QWidget {
+// Shows the lists, the outcome of the last command and the clock, and asks;
+// the flows of its commands decide what is planned, run and told.
+class MainWindow : public QWidget, private WindowFace {
     Q_OBJECT
 
   public:
-    using DeleteFunction =
-        std::function<void(const std::filesystem::path& path, const ProgressCallback& progress)>;
+    // The types of the flows' services, which the window hands on.
+    using DeleteFunction = decltype(WindowDeleteServices::delete_file);
     // A delete that also verifies its overwrite.
-    using VerifiedDeleteFunction = std::function<FileVerdict(const std::filesystem::path& path,
-                                                             const ProgressCallback& progress)>;
-    using ClockFunction = std::function<QDateTime()>;
-    using NotifyFunction = std::function<void(const QString& text)>;
-    using MessageFunction =
-        std::function<Answer(const QString& text, MessageKind type, DialogButtons buttons)>;
+    using VerifiedDeleteFunction = decltype(WindowDeleteServices::delete_verified);
+    using ClockFunction = decltype(WindowDeleteServices::now);
+    using NotifyFunction = decltype(WindowDeleteServices::notify);
+    using MessageFunction = AskUserFunction;
     // The storage check's findings for each of the files, in their order:
     // one run of the check for all of them.
-    using StorageCheckFunction = std::function<FileFindings(const std::vector<std::string>& paths)>;
+    using StorageCheckFunction = decltype(WindowDeleteServices::check_storage);
 
     // What the window does to the outside world; tests replace parts of it.
     struct Services {
@@ -63,7 +53,7 @@ class MainWindow : public QWidget {
         ClockFunction now;                   // default: QDateTime::currentDateTime
         MessageFunction ask_user;            // default: AskUser
         ErrorFunction show_error;            // default: ShowErrorBox
-        StorageCheckFunction check_storage;  // default: CheckStorage
+        StorageCheckFunction check_storage;  // default: CheckStorageInOneRun
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
         FreeSpaceWindow::Services free_space;  // default: the real fill
@@ -75,7 +65,7 @@ class MainWindow : public QWidget {
         // empty: none. Default: a file dialog.
         std::function<std::string(QWidget* parent)> choose_certificate_file;
         // Whether the file system that holds a directory keeps a journal
-        // the free-space wipe goes round; default: SurveyJournal.
+        // the free-space wipe goes round; default: KeepsJournalInside.
         std::function<bool(const std::string& directory)> keeps_journal;
     };
 
@@ -112,6 +102,12 @@ class MainWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void SetUpLook();
+    void ConnectControls();
+    void AddShortcuts();
+    void AddDirectoryActions();
+    void StartClock();
+
     void ShowFilesOfOpenDirectory(const std::string& directory);
     void UpdateSelectedPath();
     void RunDeleteCommand();
@@ -120,71 +116,66 @@ class MainWindow : public QWidget {
     void UpdateClock();
 
     void TakeDesktopColours();
-    // Runs the confirmed files through the delete pipeline, showing its
-    // progress and then its outcome.
-    // `on_thread`, when given, runs each delete instead of the worker.
-    // `looked`, when given, holds each file's look before the confirmation,
-    // for the worker to delete only the files confirmed.
-    void RunConfirmedDelete(const std::vector<std::string>& paths, const MessageFunction& ask,
-                            const tarnex::DeleteFunction& on_thread = {},
-                            const std::vector<DeleteJob>& looked = {},
-                            const FileFindings& found = {});
+    // Whether a command may let the window close while it runs: the list's
+    // does until its run starts, a folder's or the Trash's never does.
+    enum class CloseDuring { kAllowed, kRefused };
+    // Runs a command of the window: the directory watch held and the window
+    // busy until it ends, `ask` showing the window asking meanwhile, and a
+    // failure told in the error box.
+    void RunCommand(CloseDuring close,
+                    const std::function<void(const AskUserFunction& ask)>& command);
+    // While a delete runs the window refuses to close; the program's end
+    // would not cut a file short (the worker finishes it), but the outcome
+    // would go unseen.
+    bool DeleteRunning() const { return refuses_close_ || deletes_.Running(); }
     // Asks, once a window, to finish each delete the journal holds as
     // interrupted in the open directory.
     void OfferInterruptedDeletes();
-    // Where the run was cut short mid-file (stopped at once, or its worker
-    // killed) and the journal holds the file: the outcome with where the file
-    // is now and how much of it is overwritten on the disk, as the record
-    // says, and the offer to finish it at once. False, asking nothing, where
-    // no record is found.
-    // Finishes the file a folder's killed worker left, where the user chose to.
-    void FinishChosenFile(FolderRunOutcome& outcome, const MessageFunction& ask);
-    bool OfferToFinishCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
-                               const DeleteOutcome& outcome, const MessageFunction& ask);
-    // On a thread of this process where the services say how to delete,
-    // else in the worker process.
-    std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
-                                        const std::vector<DeleteJob>& looked, EventSink sink);
-    // The status panel's line and, where old contents may remain, a warning.
     // A folder of the directory list, with everything in it.
     void DeleteListedFolder(const std::string& folder);
     // "Empty the Trash securely", from the directory list's menu or its key.
     void EmptyTrash();
-    // `more`: lines for the files deleted without a verdict, after theirs.
-    void ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
-                      const QString& more = {});
+    // What the flows take of a tree's run; the outcome goes to the strip
+    // before the file a killed worker left is finished.
+    WindowDeletes::TreeRunEnd TreeEndOf(FolderRunOutcome& outcome);
     // The whole outcome of the last run, where the strip shows one, and
     // Save Certificate… where the run left a report.
     void ShowLastOutcome();
     void SaveLastCertificate();
     void ShowFolderOutcome(const FolderRunOutcome& outcome);
-    void OpenFreeSpaceWindow(const std::string& directory);
-    void OfferJournalPass(const std::string& directory, const MessageFunction& ask);
     // OpenPaths, with messages of its caller's to show in the same box.
     void OpenPaths(const std::vector<std::string>& paths, std::vector<std::string> problems);
-    // Reads `directory` on the window thread and lists it, for a directory
-    // the user opens; throws FileError and then keeps what was listed.
-    void OpenDirectory(const std::string& directory);
-    // Reads the open directory again off the window thread; the Delete
-    // command's re-read selects nothing, any other keeps the selection where
-    // the names remain.
-    enum class Selection { kCleared, kKept };
-    void RereadDirectory(Selection selection);
-    void ShowEntries(const std::string& directory, DirectoryEntries entries, Selection selection);
-    // Reads the open directory again on a worker thread while the window
-    // takes input, for a change another program made; the selection stays
-    // where the names remain.
-    void RereadInBackground();
-    void ShowBackgroundReading(std::uint64_t generation, const std::string& directory,
-                               std::shared_ptr<DirectoryEntries> entries,
+    void ShowEntries(const std::string& directory, DirectoryEntries entries,
+                     ListSelection selection);
+    // A reading of the open directory for another program's change, with
+    // the selection kept where the names remain.
+    void ConnectBackgroundReading();
+    void ShowBackgroundReading(const std::string& directory,
+                               const std::shared_ptr<DirectoryEntries>& entries,
                                const std::string& failure);
     template <typename Handler>
     void Guarded(Handler&& handler) {
         RunGuarded(services_.show_error, std::forward<Handler>(handler));
     }
 
+    // What the flows have the window show.
+    void WorkOffWindowThread(const std::function<void()>& work) override;
+    DeleteTally FollowRun(const std::vector<QString>& file_texts, const RunStarter& start,
+                          const AskUserFunction& ask) override;
+    void ShowOutcome(const QString& summary, const QString& details) override;
+    void ClearOutcome() override;
+    void ShowIdle() override;
+    // Reads the open directory again off the window thread.
+    void RereadDirectory(ListSelection selection) override;
+    // Reads `directory` on the window thread and lists it, for a directory
+    // the user opens; throws FileError and then keeps what was listed.
+    void OpenDirectory(const std::string& directory) override;
+    void OpenFreeSpaceWindow(const std::string& directory) override;
+    bool IsWatched() const override;
+
     Ui::MainWindow ui;
     Services services_;
+    WindowDeletes deletes_;
     QTimer* clock_timer_;
     AboutWindow* about_ = nullptr;
     std::string selected_path_;
@@ -193,25 +184,16 @@ class MainWindow : public QWidget {
     // Files were selected before the window was first shown, so the file
     // list takes the focus and the Delete key acts on them at once.
     bool focus_files_when_shown_ = false;
-    // While a delete runs the window refuses to close; the program's end
-    // would not cut a file short (the worker finishes it), but the outcome
-    // would go unseen.
-    bool delete_running_ = false;
+    // A folder's or the Trash's command runs: the window refuses to close.
+    bool refuses_close_ = false;
     // Chosen for deletion before the window was first shown.
     std::string folder_to_delete_;
     // A command runs, with its own reading of the directory at its end.
     bool command_running_ = false;
     DirectoryWatch* watch_;
-    bool reading_in_background_ = false;
-    bool read_again_ = false;
     // Counts the readings shown, so that a background reading overtaken by
     // a newer one, or of a directory no longer open, is dropped.
     std::uint64_t shown_readings_ = 0;
-    // The last run's report, chained as the terminal's; empty when the
-    // outcome shown is not of a run of files.
-    std::string last_report_;
-    DeleteJournal journal_;
-    std::set<std::string> offered_;  // journal records asked about already
     bool offering_ = false;
 };
 

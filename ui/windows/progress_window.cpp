@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <exception>
 
-#include "app/delete_texts.h"
+#include "app/texts/delete_texts.h"
 #include "ui/text.h"
 
 namespace tarnex {

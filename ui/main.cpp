@@ -1,5 +1,0 @@
-#include "ui/shell.h"
-
-int main(int argc, char** argv) {
-    return tarnex::RunShell(argc, argv);
-}
