@@ -15,6 +15,7 @@
 #include "core/file_services.h"
 #include "core/folder_delete.h"
 #include "core/free_space_fill.h"
+#include "core/free_space_wipe.h"
 #include "core/secure_delete.h"
 
 namespace tarnex {
@@ -51,7 +52,8 @@ RunServices& UserRunServices();
 // SecureDelete with the run's generator and file services.
 DeleteDone SecureDelete(RunServices& services, const std::filesystem::path& path,
                         const ProgressCallback& progress = {}, PassObserver* observer = nullptr,
-                        DeleteHook* hook = nullptr, const ConfirmedFile* confirmed = nullptr);
+                        DeleteHook* hook = nullptr, const ConfirmedFile* confirmed = nullptr,
+                        const DeleteAtOptions& options = {}, UniqueFd* directory = nullptr);
 
 // DeleteFolder with the run's generator and file services, each long file
 // kept in the run's journal until it is erased.
@@ -63,6 +65,11 @@ FolderOutcome DeleteFolder(RunServices& services, const FolderPlan& plan,
 // generator, and the settings it changes recorded in the run's journal.
 FreeSpaceOutcome FillFreeSpace(RunServices& services, const std::filesystem::path& directory,
                                const FreeSpaceFillOptions& options = {});
+
+// WipeFreeSpace with the fill's services as FillFreeSpace above takes them.
+FreeSpaceWipeOutcome WipeFreeSpace(RunServices& services, const std::filesystem::path& directory,
+                                   const FreeSpaceFillOptions& fill_options,
+                                   const JournalPassOptions& journal_options);
 
 // FinishInterruptedDelete of a record of the run's journal, with its
 // generator and file services.

@@ -20,6 +20,7 @@
 #include "core/delete_journal.h"
 #include "core/folder_delete.h"
 #include "core/folder_walk.h"
+#include "core/path.h"
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
@@ -152,7 +153,8 @@ std::int64_t NowMs() {
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const VerifyOptions& verify, StorageFactsCache* storage,
                      StorageChecker& checker, RunServices& services,
-                     const ProgressCallback& progress, EntryFacts& facts) {
+                     const ProgressCallback& progress, EntryFacts& facts,
+                     const DeleteAtOptions& options, UniqueFd* directory) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -170,7 +172,8 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     JournalRecorder recorder(services.journal(), services.files());
     DeleteDone done;
     try {
-        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed);
+        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed, options,
+                            directory);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -180,6 +183,80 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     facts.verification = verifier.result();
     facts.new_file_under_name = done.new_file_under_name;
 }
+
+// The end of each file's delete that files of one directory share, one
+// after the other in the list: the empty file under the last name, whose
+// place each file's own rename to it takes over from the one before, and the
+// directory sync, one journal commit for them all instead of one a file.
+// Settled once the directory's last file is done, before its outcome is
+// told, and before the run's end however it ends.
+class DirectoryEnds {
+  public:
+    explicit DirectoryEnds(FileServices& files) : files_(files) {}
+
+    // The options for a file of the list: its end left here where the next
+    // entry is a file of the same directory. A file confirmed longer than a
+    // short pass keeps its own: its record in the journal of deletes under
+    // way goes at its erase, which is then made durable at once.
+    static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry) {
+        const DeleteJob& job = jobs[entry];
+        const bool short_pass = job.confirmed && job.confirmed->size <= kLongPass;
+        const bool shared = short_pass && !job.folder && entry + 1 < jobs.size() &&
+                            !jobs[entry + 1].folder &&
+                            ParentOf(job.path) == ParentOf(jobs[entry + 1].path);
+        return DeleteAtOptions{
+            .sync_directory_at_end = !shared, .clean_up_last_name = !shared, .directory = {}};
+    }
+
+    // After a delete that succeeded in the directory open on `directory`,
+    // its end left here or done. The end a delete did covers the files
+    // before it in the same directory; one of another directory (the path
+    // now leads elsewhere) is settled first. Throws as Settle() does.
+    void Done(UniqueFd directory, bool left_here) {
+        if (pending_ && !(directory && SameDirectory(pending_.get(), directory.get()))) {
+            Settle();
+        }
+        pending_.reset();
+        if (left_here) {
+            pending_ = std::move(directory);
+        }
+    }
+
+    // Throws FileError (step kCleanUp, the file before destroyed) where the end fails.
+    void Settle() {
+        if (!pending_) {
+            return;
+        }
+        const UniqueFd directory = std::move(pending_);
+        CleanUpLastNameAt(directory.get(), files_, true);
+    }
+
+    // Where the run ends with a failure or a stop: what the files before
+    // left is settled as far as it can be; a "~" that a failed delete left
+    // has taken the place over already.
+    void SettleQuietly() noexcept {
+        if (!pending_) {
+            return;
+        }
+        const UniqueFd directory = std::move(pending_);
+        try {
+            CleanUpLastNameAt(directory.get(), files_, false);
+        } catch (const FileError&) {
+        }
+        files_.Sync(directory.get());
+    }
+
+  private:
+    bool SameDirectory(int a, int b) const {
+        FileStatus first;
+        FileStatus second;
+        return files_.Status(a, first) == 0 && files_.Status(b, second) == 0 &&
+               SameInode(first, second);
+    }
+
+    FileServices& files_;
+    UniqueFd pending_;
+};
 
 // A confirmed folder, counted again: it goes only when it is still what the
 // user confirmed. Each file's start and verdict are told as the run goes.
@@ -363,8 +440,10 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
 
     EventWriter writer(out_fd);
     // One for the run: what belongs to a device is looked up once, for the
-    // check and the records alike.
-    StorageChecker checker;
+    // check and the records alike. Each file's check comes right before its
+    // delete, whose open for writing breaks any lease on it: the leases are
+    // read once a second, not for every small file.
+    StorageChecker checker(StorageCheckOptions{.leases_age = std::chrono::seconds(1)});
     StorageFactsCache& storage = checker.facts();
     verify.storage_facts = &storage;
     verify.checker = &checker;
@@ -384,6 +463,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     }
     // The run calls the delete once per entry, in order.
     std::size_t entry = 0;
+    DirectoryEnds ends(services.files());
     RunDeleteList(
         paths, std::move(sizes),
         [&](const std::filesystem::path& path, const ProgressCallback& progress,
@@ -393,6 +473,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
                                 checker, services, progress, writer, facts);
             } else {
+                const DeleteAtOptions options = DirectoryEnds::For(jobs, entry - 1);
                 std::optional<ConfirmedFile> confirmed;
                 if (job.confirmed) {
                     confirmed = ConfirmedFile{*job.confirmed, job.held ? job.held->get() : -1};
@@ -404,18 +485,34 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                         job.held->reset();
                     }
                 };
+                UniqueFd directory;
                 try {
                     DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
                                     record_storage ? &storage : nullptr, checker, services,
-                                    progress, facts);
+                                    progress, facts, options, &directory);
                 } catch (...) {
                     done();
+                    ends.SettleQuietly();
                     throw;
                 }
                 done();
+                ends.Done(std::move(directory), !options.sync_directory_at_end);
+                // A stop asked for ends the run after this file: its end is
+                // settled before its outcome is told.
+                if (g_stop.StopRequested()) {
+                    ends.Settle();
+                }
             }
         },
-        g_stop, [&writer](const DeleteEvent& event) { writer(event); }, pause);
+        g_stop,
+        [&writer, &ends](const DeleteEvent& event) {
+            if (event.kind == DeleteEvent::Kind::kStopped ||
+                event.kind == DeleteEvent::Kind::kEnded) {
+                ends.SettleQuietly();
+            }
+            writer(event);
+        },
+        pause);
     return 0;
 }
 

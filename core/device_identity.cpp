@@ -167,26 +167,36 @@ std::string KernelName(const fs::path& node, const std::string& mount_source) {
     return {};
 }
 
-std::optional<LoopImage> LoopImageAt(const fs::path& sysfs_device) {
+std::optional<LoopDevice> FindLoopDevice(const fs::path& sysfs_device) {
     std::error_code error;
-    fs::path node = fs::canonical(sysfs_device, error);
+    LoopDevice loop;
+    loop.node = fs::canonical(sysfs_device, error);
     if (error)
         return std::nullopt;
     std::uint64_t start = 0;
-    if (fs::exists(node / "partition", error)) {
+    if (fs::exists(loop.node / "partition", error)) {
         // In 512-byte sectors, whatever the device's own sector size.
-        start = std::strtoull(SysfsAttribute(node / "start").c_str(), nullptr, 10) * 512;
-        node = node.parent_path();
+        start = std::strtoull(SysfsAttribute(loop.node / "start").c_str(), nullptr, 10) * 512;
+        loop.node = loop.node.parent_path();
     }
-    LoopImage image;
     // The name as the kernel gives it, spaces included; only the line ends.
-    std::ifstream backing(node / "loop" / "backing_file", std::ios::binary);
-    if (!std::getline(backing, image.file) || image.file.empty())
+    std::ifstream backing(loop.node / "loop" / "backing_file", std::ios::binary);
+    if (!std::getline(backing, loop.file) || loop.file.empty())
         return std::nullopt;
-    image.offset =
-        std::strtoull(SysfsAttribute(node / "loop" / "offset").c_str(), nullptr, 10) + start;
-    image.direct_io = SysfsAttribute(node / "loop" / "dio") == "1";
-    return image;
+    loop.offset =
+        std::strtoull(SysfsAttribute(loop.node / "loop" / "offset").c_str(), nullptr, 10) + start;
+    return loop;
+}
+
+LoopImage ImageOf(const LoopDevice& loop) {
+    return {.file = loop.file,
+            .offset = loop.offset,
+            .direct_io = SysfsAttribute(loop.node / "loop" / "dio") == "1"};
+}
+
+std::optional<LoopImage> LoopImageAt(const fs::path& sysfs_device) {
+    const std::optional<LoopDevice> loop = FindLoopDevice(sysfs_device);
+    return loop ? std::optional(ImageOf(*loop)) : std::nullopt;
 }
 
 std::optional<LoopImage> LoopImageOf(dev_t device, const fs::path& sysfs_root) {

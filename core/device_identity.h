@@ -83,6 +83,23 @@ struct LoopImage {
     bool operator==(const LoopImage&) const = default;
 };
 
+// A loop device as sysfs shows it: its own directory there (a partition's
+// parent), and its image file and where the device starts in it, which stay
+// as they are while the device is in use.
+struct LoopDevice {
+    std::filesystem::path node;
+    std::string file;
+    std::uint64_t offset = 0;  // a partition's start on the loop device included
+};
+
+// The loop device whose directory in sysfs is `sysfs_device`, a partition
+// of one included; nothing for a device that is not a loop device.
+std::optional<LoopDevice> FindLoopDevice(const std::filesystem::path& sysfs_device);
+
+// Its image, with whether it reads it past the cache read now: losetup can
+// change that at any time.
+LoopImage ImageOf(const LoopDevice& loop);
+
 // The image under the block device `device`, or under the device whose
 // directory in sysfs is `sysfs_device`, a partition of a loop device
 // included; nothing for a device that is not a loop device.

@@ -120,6 +120,18 @@ class FileServices {
     virtual int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
     // Drops the range's pages from the page cache; pages still dirty stay.
     virtual int DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) = 0;
+    // Writes `count` bytes from `data` `copies` times over, one after the
+    // other, in one call at the current position; `written` may be less.
+    virtual int WriteCopies(int fd, const void* data, std::size_t count, int copies,
+                            std::size_t& written) = 0;
+    // Turns direct writes (O_DIRECT: past the page cache, straight to the
+    // device) on or off for the open file; EINVAL where the file system has
+    // none.
+    virtual int SetDirectWrites(int fd, bool on) = 0;
+    // What a direct write of the file must be aligned to, in offset, length
+    // and memory: the larger of the two the kernel gives; 0 where the file
+    // system does not say or has no direct writes for the file.
+    virtual int DirectAlignment(int fd, std::uint32_t& alignment) = 0;
     // Flushes the file's data (not all metadata) to the device and its cache.
     virtual int DataSync(int fd) = 0;
     // Flushes a file or directory and its metadata to the device.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "core/delete_journal.h"
@@ -28,8 +29,10 @@ std::string ThrowawayName(int attempt) {
 }
 constexpr int kThrowawayNames = 1000;
 
-// Each directory is synced once its files are done.
-constexpr DeleteAtOptions kFolderFile{.sync_directory_at_end = false, .directory = {}};
+// Each directory is synced once its files are done, and its last name made
+// and erased once: each file's rename to it takes the place of the one before.
+constexpr DeleteAtOptions kFolderFile{
+    .sync_directory_at_end = false, .clean_up_last_name = false, .directory = {}};
 
 // Unwinds the walk once the outcome holds why it ends.
 struct Halt {};
@@ -139,17 +142,35 @@ class FolderDeletion {
         // sync for the directory's files, not one a file, each a journal
         // commit. Whatever ends the run among them, what is done is made
         // durable before the outcome is told.
+        std::optional<std::size_t> last_destroyed;
         try {
             for (std::size_t i = 0; i < reserved.size(); ++i) {
                 DeleteFile(dir, reserved[i],
                            i == 1 && !aside.empty() ? aside : plan_.nodes[reserved[i]].name);
+                last_destroyed = reserved[i];
             }
             for (std::size_t child : files) {
                 DeleteFile(dir, child, plan_.nodes[child].name);
+                last_destroyed = child;
             }
         } catch (const Halt&) {
+            // A failed file may be "~" now, in the place its rename took over.
+            if (last_destroyed) {
+                try {
+                    CleanUpLastNameAt(dir_fd, files_, false);
+                } catch (const FileError&) {
+                }
+            }
             files_.Sync(dir_fd);
             throw;
+        }
+        if (last_destroyed) {
+            try {
+                CleanUpLastNameAt(dir_fd, files_, false);
+            } catch (FileError& error) {
+                Record(*last_destroyed, std::move(error), std::string());
+                throw Halt{};
+            }
         }
         if (!reserved.empty() || !files.empty()) {
             SyncDirectory(dir_fd, node);

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -20,21 +22,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Large writes stream at the device's speed; the size halves at each "no
-// space" down to one block, so the last partly free blocks are taken too.
-constexpr std::size_t kWriteSize = 1024 * kFillBlockSize;
+// The pattern's buffer; a write gives it as many times as its size needs.
+constexpr std::size_t kPatternSize = 1024 * kFillBlockSize;
+// Large writes stream at the device's speed: a direct write this large is on
+// its way to the device in many requests at once, where the device takes
+// them side by side. The size halves at each "no space" down to one block,
+// so the last partly free blocks are taken too.
+constexpr std::size_t kWriteSize = 16 * kPatternSize;
+constexpr std::size_t kPiecesPerWrite = kWriteSize / kPatternSize + 1;
 // Written back in steps, as the file delete does: progress counts what is on
 // the device, each step's writeback overlaps the next step's writes, and a
 // flushed step leaves the page cache to the other programs.
-// A small file system gets smaller steps, so that its progress moves too.
+// A small file system gets smaller steps and writes, so that its progress
+// moves too.
 constexpr std::uint64_t kFlushStep = 32ull * 1024 * 1024;
-constexpr std::uint64_t kSmallestFlushStep = 4 * kWriteSize;
+constexpr std::uint64_t kSmallestFlushStep = 4 * kPatternSize;
 // Some file systems (btrfs) reserve room for writes not yet on the device
 // and give it back once they are; after a flush the last "no space" is tried
 // again, this many times at most.
 constexpr int kRetriesAfterFlush = 8;
 
-static_assert(kWriteSize % kFillBlockSize == 0,
+// Direct writes take buffers and sizes aligned to the device's logical
+// block, which no device makes larger than a page.
+constexpr std::size_t kDirectAlignment = 4096;
+
+static_assert(kPatternSize % kFillBlockSize == 0 && kWriteSize % kPatternSize == 0,
               "writes must stay aligned to the block so every byte gets its pattern byte");
 
 bool IsJournalling(const std::string& type) {
@@ -193,10 +205,26 @@ class FillFiles {
 // One fill file's writes, flushed in steps that overlap the writes.
 class StepWriter {
   public:
-    StepWriter(FileServices& files, int fd, std::uint64_t step)
-        : fd_(fd), step_(step), write_back_(files, fd, 0, true) {}
+    StepWriter(FileServices& files, int fd, std::uint64_t step, bool try_direct)
+        : fd_(fd), step_(step), write_back_(files, fd, 0, true) {
+        // Past the page cache the data goes to the device as it is written,
+        // as fast as the device takes it, with nothing left for the
+        // writeback to copy, hold in memory or flush later.
+        direct_ = try_direct && posix::SetDirectWrites(fd_, true) == 0;
+    }
 
     int fd() const { return fd_; }
+    bool direct() const { return direct_; }
+
+    // The file system refused a direct write (its blocks smaller than the
+    // device's, or no direct writes at all): the page cache takes the rest.
+    bool EndDirect() {
+        if (!direct_ || posix::SetDirectWrites(fd_, false) != 0) {
+            return false;
+        }
+        direct_ = false;
+        return true;
+    }
     std::uint64_t offset() const { return offset_; }
     void Advance(std::size_t written) { offset_ += written; }
     bool StepDue() const { return offset_ - step_start_ >= step_; }
@@ -223,10 +251,26 @@ class StepWriter {
   private:
     int fd_;
     std::uint64_t step_;
+    bool direct_ = false;
     std::uint64_t offset_ = 0;
     std::uint64_t step_start_ = 0;
     WriteBack write_back_;
 };
+
+// Writes `count` bytes of the pattern from its byte `at` (below one block),
+// giving the buffer again where the count goes past its end: the buffer
+// ends on a block, so each byte still meets its pattern byte.
+ssize_t WritePattern(int fd, const std::uint8_t* pattern, std::size_t at, std::size_t count) {
+    std::array<iovec, kPiecesPerWrite> pieces{};
+    int used = 0;
+    for (std::size_t from = at; count > 0 && used < static_cast<int>(pieces.size()); ++used) {
+        const std::size_t take = std::min(count, kPatternSize - from);
+        pieces[used] = {const_cast<std::uint8_t*>(pattern + from), take};
+        count -= take;
+        from = 0;
+    }
+    return ::writev(fd, pieces.data(), used);
+}
 
 std::chrono::nanoseconds Since(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
@@ -237,6 +281,11 @@ std::chrono::nanoseconds Since(Clock::time_point start) {
 FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory) {
     const UniqueFd dir = OpenDirectory(directory);
     return Survey(dir.get());
+}
+
+std::uint64_t FreeBytesNow(const std::filesystem::path& directory) {
+    const UniqueFd dir = OpenDirectory(directory);
+    return Space(dir.get()).free;
 }
 
 FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServices& services,
@@ -250,11 +299,19 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServi
         outcome.refused = true;
         return outcome;
     }
+    if (options.surveyed) {
+        options.surveyed();
+    }
 
     FillBlock block;
     generator.Fill(block);
-    std::vector<std::uint8_t> pattern(kWriteSize);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
+    // Aligned for direct writes; as the pattern starts on a block, so does
+    // every write that starts on one.
+    std::vector<std::uint8_t> buffer(kPatternSize + kDirectAlignment);
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(buffer.data()) % kDirectAlignment;
+    std::uint8_t* const pattern =
+        buffer.data() + (misalignment ? kDirectAlignment - misalignment : 0);
+    for (std::size_t i = 0; i < kPatternSize; ++i) {
         pattern[i] = block[i % kFillBlockSize];
     }
 
@@ -292,10 +349,11 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServi
     };
 
     try {
-        const std::uint64_t step = std::clamp<std::uint64_t>(total / 16 / kWriteSize * kWriteSize,
-                                                             kSmallestFlushStep, kFlushStep);
-        StepWriter writer(services, files.OpenNext(), step);
-        std::uint64_t size = kWriteSize;
+        const std::uint64_t step = std::clamp<std::uint64_t>(
+            total / 16 / kPatternSize * kPatternSize, kSmallestFlushStep, kFlushStep);
+        StepWriter writer(services, files.OpenNext(), step, options.direct_writes);
+        outcome.direct_writes = writer.direct();
+        std::uint64_t size = std::min<std::uint64_t>(kWriteSize, step);
         int retries = 0;
         std::uint64_t written = 0;
         bool flushed_since_full = false;
@@ -310,7 +368,7 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServi
             // Resuming mid-block after a short write keeps each byte's pattern byte.
             const std::size_t at = writer.offset() % kFillBlockSize;
             const std::size_t count = static_cast<std::size_t>(size) - (at % size);
-            const ssize_t n = ::write(writer.fd(), pattern.data() + at, count);
+            const ssize_t n = WritePattern(writer.fd(), pattern, at, count);
             if (n > 0) {
                 writer.Advance(static_cast<std::size_t>(n));
                 written += static_cast<std::uint64_t>(n);
@@ -330,6 +388,10 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServi
             if (error == EINTR) {
                 continue;
             }
+            if (error == EINVAL && writer.EndDirect()) {
+                outcome.direct_writes = false;
+                continue;
+            }
             if (error == EFBIG) {
                 // This file is as large as the file system allows: it keeps
                 // its blocks, and the next file takes the rest.
@@ -339,7 +401,8 @@ FreeSpaceOutcome FillFreeSpace(const std::filesystem::path& directory, FileServi
                 int flush_error = 0;
                 account(writer.Flush(flush_error));
                 Check(flush_error, "fdatasync");
-                writer = StepWriter(services, files.OpenNext(), step);
+                writer = StepWriter(services, files.OpenNext(), step, outcome.direct_writes);
+                outcome.direct_writes = writer.direct();
                 continue;
             }
             if (error == EDQUOT) {

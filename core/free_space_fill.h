@@ -43,6 +43,10 @@ struct FreeSpaceSurvey {
 // FileError when the directory cannot be opened.
 FreeSpaceSurvey SurveyFreeSpace(const std::filesystem::path& directory);
 
+// The free bytes of that file system as they stand, the superuser's reserve
+// included. Throws FileError as SurveyFreeSpace does.
+std::uint64_t FreeBytesNow(const std::filesystem::path& directory);
+
 // bytes_done of the free space are overwritten and on the device, at
 // bytes_per_second since the fill began.
 using FreeSpaceProgress = std::function<void(std::uint64_t bytes_done, std::uint64_t bytes_total,
@@ -57,6 +61,11 @@ struct FreeSpaceFillOptions {
     std::uint64_t limit = 0;
     // Tests take the path of file systems without unnamed files.
     bool unnamed_files = true;
+    // Tests take the path of file systems that refuse direct writes.
+    bool direct_writes = true;
+    // Called once the file system is surveyed, before anything is written:
+    // what runs beside the fill starts there, its blocks not counted as free.
+    std::function<void()> surveyed;
 };
 
 struct FreeSpaceOutcome {
@@ -78,6 +87,9 @@ struct FreeSpaceOutcome {
     double bytes_per_second = 0;
     unsigned fill_files = 0;   // more than one where a file size limit was met
     bool named_files = false;  // unnamed files were not supported here
+    // Every write went past the page cache straight to the device; false
+    // where the file system refused that and the page cache took them.
+    bool direct_writes = false;
 };
 
 // Fills the free space of the file system that holds `directory` with the

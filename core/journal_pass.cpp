@@ -478,6 +478,26 @@ bool StopRequested(const JournalPassOptions& options) {
     return options.stop && options.stop->load(std::memory_order_relaxed);
 }
 
+bool IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Where a fill beside the pass holds the free blocks: waits until it has
+// given them back. False when no fill is held to have taken them.
+bool AwaitSpace(const JournalPassOptions& options) {
+    if (options.space_held == nullptr || !options.space_held->load()) {
+        return false;
+    }
+    options.space_held->wait(true);
+    return true;
+}
+
+void Started(const JournalPassOptions& options) {
+    if (options.started) {
+        options.started();
+    }
+}
+
 // A file whose data the journal carries: unnamed where the file system
 // allows. Invalid where this process may not ask for data journalling.
 UniqueFd JournalledFile(int dir_fd, const std::string& mount_options) {
@@ -535,6 +555,9 @@ void PassWithData(int file, const JournalPassOptions& options, JournalPassOutcom
     }
     std::uint64_t cycle = 4 * static_cast<std::uint64_t>(piece);
     std::uint64_t offset = 0;
+    // A fill beside the pass is no harm from here on: the file's first
+    // write waits for space, and later ones rewrite what it has.
+    Started(options);
     const Clock::time_point start = Clock::now();
     while (outcome.bytes_written < goal) {
         if (StopRequested(options)) {
@@ -556,7 +579,10 @@ void PassWithData(int file, const JournalPassOptions& options, JournalPassOutcom
             if (error == EINTR) {
                 continue;
             }
-            if ((error == ENOSPC || error == EDQUOT) && offset + done > 0) {
+            if (IsFull(error) && offset + done == 0 && AwaitSpace(options)) {
+                continue;
+            }
+            if (IsFull(error) && offset + done > 0) {
                 cycle = offset + done;  // little free space: a shorter file, rewritten more often
                 break;
             }
@@ -685,15 +711,10 @@ class AttributeRounds {
     // False where the file system takes no user attributes of this size;
     // the caller's directory removes what was made.
     bool Open(RoundDirectory& round, const JournalSurvey& survey, const std::string& prefix) {
-        const std::uint64_t block = survey.block_size ? survey.block_size : 4096;
-        // ext4 keeps a value this large in a block of its own; xfs keeps
-        // one up to half a block in its attribute block, which it logs.
-        const std::uint64_t size = survey.file_system == "xfs" ? block / 2 - 256 : block - 256;
-        if (block < 2048) {
+        if (!Size(survey)) {
             return false;
         }
-        value_.assign(static_cast<std::size_t>(size), 'j');
-        for (int i = 0; i < kAttributeFiles; ++i) {
+        for (int i = 0; i < count_; ++i) {
             const std::string name = prefix + "-a" + std::to_string(i);
             int fd = -1;
             Check(posix::RetryOnInterrupt([&] {
@@ -705,14 +726,27 @@ class AttributeRounds {
             files_.emplace_back(fd);
             round.made().push_back(name);
         }
-        const int error = Set(0);
-        if (error == EOPNOTSUPP || error == ENOSPC || error == E2BIG || error == EDQUOT ||
-            error == ERANGE || error == EPERM) {
-            files_.clear();
+        return FirstValues();
+    }
+
+    // The same with files without a name in `dir_fd`, which go with the
+    // process however it ends. False where the file system makes none.
+    bool OpenUnnamed(int dir_fd, const JournalSurvey& survey) {
+        if (!Size(survey)) {
             return false;
         }
-        Check(error, "fsetxattr");
-        return true;
+        for (int i = 0; i < count_; ++i) {
+            int fd = -1;
+            if (posix::RetryOnInterrupt([&] {
+                    fd = ::openat(dir_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+                    return fd;
+                }) != 0) {
+                files_.clear();
+                return false;
+            }
+            files_.emplace_back(fd);
+        }
+        return FirstValues();
     }
 
     // Every file's value changed, then committed: fsync of the last one
@@ -725,7 +759,36 @@ class AttributeRounds {
     std::uint64_t GuessPerRound() const { return files_.size() * value_.size(); }
 
   private:
-    static constexpr int kAttributeFiles = 256;
+    bool Size(const JournalSurvey& survey) {
+        const std::uint64_t block = survey.block_size ? survey.block_size : 4096;
+        count_ = static_cast<int>(
+            std::clamp<std::uint64_t>(survey.size_bytes / 4 / block, kFewestFiles, kMostFiles));
+        // ext4 keeps a value this large in a block of its own; xfs keeps
+        // one up to half a block in its attribute block, which it logs.
+        const std::uint64_t size = survey.file_system == "xfs" ? block / 2 - 256 : block - 256;
+        if (block < 2048) {
+            return false;
+        }
+        value_.assign(static_cast<std::size_t>(size), 'j');
+        return true;
+    }
+
+    bool FirstValues() {
+        const int error = Set(0);
+        if (error == EOPNOTSUPP || error == ENOSPC || error == E2BIG || error == EDQUOT ||
+            error == ERANGE || error == EPERM) {
+            files_.clear();
+            return false;
+        }
+        Check(error, "fsetxattr");
+        return true;
+    }
+
+    // A round's files: a quarter of the ring each round, so that a large
+    // journal goes round in a few commits, each of which waits on the
+    // device (and on a fill beside the pass); fewer where the ring is small.
+    static constexpr int kFewestFiles = 256;
+    static constexpr int kMostFiles = 4096;
 
     // The files are shared out among a few threads: one call at a time
     // leaves the journal waiting on the calls, not on the device.
@@ -762,6 +825,7 @@ class AttributeRounds {
 
     static constexpr std::size_t kThreads = 4;
 
+    int count_ = kFewestFiles;
     std::vector<UniqueFd> files_;
     std::vector<char> value_;
 };
@@ -793,13 +857,25 @@ void NameRound(RoundDirectory& round, const std::string& prefix, std::uint64_t n
 void PassWithRounds(int dir_fd, dev_t device, const JournalPassOptions& options,
                     JournalPassOutcome& outcome) {
     JournalMeter meter(device, outcome.survey);
-    RoundDirectory round(dir_fd);
     const std::string prefix = RandomHex(8);
     AttributeRounds attributes;
-    const bool with_attributes = attributes.Open(round, outcome.survey, prefix);
-    // The counts start after the files are made, so that the pass goes
-    // round with its rounds alone.
+    bool with_attributes = attributes.OpenUnnamed(dir_fd, outcome.survey);
+    std::optional<RoundDirectory> round;
+    if (!with_attributes) {
+        // Named files would stay should the process be killed midway: not
+        // while a fill beside the pass has the free space, but after it.
+        if (options.space_held) {
+            Started(options);
+            AwaitSpace(options);
+        }
+        round.emplace(dir_fd);
+        with_attributes = attributes.Open(*round, outcome.survey, prefix);
+    }
+    // The counts start after the files are made, so that what made them
+    // does not count. A fill beside the pass counts: its transactions go
+    // round the ring as the pass's do.
     outcome.bytes_target = meter.Start();
+    Started(options);
     const std::uint64_t goal =
         options.limit ? std::min(options.limit, outcome.bytes_target) : outcome.bytes_target;
     outcome.measured = meter.Measured();
@@ -815,12 +891,21 @@ void PassWithRounds(int dir_fd, dev_t device, const JournalPassOptions& options,
             outcome.stopped = true;
             return;
         }
-        if (with_attributes) {
-            attributes.Round(n);
-            outcome.commits += 1;
-        } else {
-            NameRound(round, prefix, n);
-            outcome.commits += 2;
+        try {
+            if (with_attributes) {
+                attributes.Round(n);
+                outcome.commits += 1;
+            } else {
+                NameRound(*round, prefix, n);
+                outcome.commits += 2;
+            }
+        } catch (const FileError& error) {
+            // The fill beside the pass took the blocks a round needed; what
+            // the round had done stands, and the next one goes on.
+            if (IsFull(error.system_error()) && AwaitSpace(options)) {
+                continue;
+            }
+            throw;
         }
         guessed += guess_per_round;
         outcome.bytes_written = meter.Written(guessed);

@@ -77,6 +77,14 @@ struct JournalPassOptions {
     bool data_writes = true;
     // Reads the journal back after the pass (where it can be read).
     bool read_back = true;
+    // Set while a free-space fill runs beside the pass and may hold every
+    // free block: a write of the pass that finds none waits for it to be
+    // cleared (and notified) and tries again, instead of failing.
+    const std::atomic<bool>* space_held = nullptr;
+    // Called once the pass has made what it writes through (its files, the
+    // first blocks of its data), or has found it has nothing to do: from
+    // then on it needs no new blocks, and a fill may take them.
+    std::function<void()> started;
 };
 
 constexpr std::size_t kShortestSoughtName = 4;

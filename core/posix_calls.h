@@ -106,6 +106,16 @@ inline int SetLease(int fd, int type) {
     return ::fcntl(fd, F_SETLEASE, type) == 0 ? 0 : errno;
 }
 
+// Turns direct writes (past the page cache) on or off for `fd`. EINVAL:
+// the file system does not take them.
+inline int SetDirectWrites(int fd, bool direct) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) {
+        return errno;
+    }
+    return ::fcntl(fd, F_SETFL, direct ? flags | O_DIRECT : flags & ~O_DIRECT) == 0 ? 0 : errno;
+}
+
 // `bytes` random bytes from the kernel as hex digits, in `hex`: names no
 // other program picks. Returns 0 or the errno value.
 inline int RandomHex(std::size_t bytes, std::string& hex) {

@@ -10,9 +10,11 @@
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
@@ -46,6 +48,9 @@ int SeekTo(int fd, off_t offset, int whence, off_t& result) {
     result = ::lseek(fd, offset, whence);
     return result == -1 ? errno : 0;
 }
+
+// One write hands over at most this many copies of a buffer.
+constexpr int kMaxCopies = 16;
 
 class PosixFiles final : public FileServices {
   public:
@@ -185,6 +190,41 @@ class PosixFiles final : public FileServices {
         // posix_fadvise returns the error instead of setting errno.
         return ::posix_fadvise(fd, static_cast<off_t>(offset), static_cast<off_t>(length),
                                POSIX_FADV_DONTNEED);
+    }
+
+    int WriteCopies(int fd, const void* data, std::size_t count, int copies,
+                    std::size_t& written) override {
+        std::array<iovec, kMaxCopies> pieces{};
+        const auto used = static_cast<std::size_t>(std::clamp(copies, 1, kMaxCopies));
+        for (std::size_t i = 0; i < used; ++i) {
+            pieces[i] = {const_cast<void*>(data), count};
+        }
+        ssize_t n = -1;
+        const int error = RetryOnInterrupt(
+            [&] { return n = ::writev(fd, pieces.data(), static_cast<int>(used)); });
+        written = error == 0 ? static_cast<std::size_t>(n) : 0;
+        return error;
+    }
+
+    int SetDirectWrites(int fd, bool on) override {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags == -1) {
+            return errno;
+        }
+        const int wanted = on ? flags | O_DIRECT : flags & ~O_DIRECT;
+        return wanted == flags || ::fcntl(fd, F_SETFL, wanted) == 0 ? 0 : errno;
+    }
+
+    int DirectAlignment(int fd, std::uint32_t& alignment) override {
+        alignment = 0;
+        struct statx sx {};
+        if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_DIOALIGN, &sx) != 0) {
+            return errno;
+        }
+        if ((sx.stx_mask & STATX_DIOALIGN) != 0 && sx.stx_dio_offset_align != 0) {
+            alignment = std::max(sx.stx_dio_offset_align, sx.stx_dio_mem_align);
+        }
+        return 0;
     }
 
     int DataSync(int fd) override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/delete_refusals.h"
+#include "core/pass_writes.h"
 #include "core/path.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
@@ -95,18 +96,18 @@ class FillPattern {
     std::size_t size() const { return bytes_.size(); }
 
   private:
-    std::vector<std::uint8_t> bytes_;
+    // Aligned, so that a direct pass can write from it.
+    std::vector<std::uint8_t, PageAligned<std::uint8_t>> bytes_;
 };
 
-void WriteAll(FileServices& files, int fd, const FillPattern& pattern, std::uint64_t& written,
+// Resuming mid-block after a short write keeps byte k = block[k mod 1024]:
+// the writer starts each write at the pattern's byte for its offset.
+void WriteAll(PassWriter& writer, const FillPattern& pattern, std::uint64_t& written,
               std::uint64_t end, bool& started) {
     while (written < end) {
-        // Resuming mid-block after a short write keeps byte k = block[k mod 1024].
-        const std::size_t offset = written % kFillBlockSize;
-        const std::size_t count = static_cast<std::size_t>(
-            std::min<std::uint64_t>(pattern.size() - offset, end - written));
         std::size_t done = 0;
-        Check(files.Write(fd, pattern.data() + offset, count, done), "write");
+        Check(writer.WriteOnce(pattern.data(), pattern.size(), kFillBlockSize, written, end, done),
+              writer.failed_call());
         if (done == 0) {
             // A write that moves nothing would loop for ever.
             throw FileErrorFromFact(FailureFact::kWroteNothing, error_code::kDiskFull, "write");
@@ -138,6 +139,10 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // alone: the truncate frees its few pages anyway, and the advice would
     // only add a call to every small delete.
     WriteBack write_back(files, fd, from, size >= kFlushStep);
+    PassWriter writer(files, fd, size);
+    Check(writer.Begin(from), writer.failed_call());
+    // A direct pass leaves nothing in the cache to start writing back early.
+    const std::uint64_t piece = writer.direct() ? kFlushStep : kWritebackStart;
     while (written < size) {
         std::uint64_t data_end = 0;
         Check(files.NextData(fd, written, written, data_end), "lseek(SEEK_DATA)");
@@ -150,8 +155,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             const std::uint64_t step_end = std::min(data_end, written + kFlushStep);
             while (written < step_end) {
                 const std::uint64_t piece_start = written;
-                WriteAll(files, fd, pattern, written, std::min(step_end, written + kWritebackStart),
-                         started);
+                WriteAll(writer, pattern, written, std::min(step_end, written + piece), started);
                 Check(write_back.PieceWritten({piece_start, written}), write_back.failed_call());
             }
             ByteRange done;
@@ -164,6 +168,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // Without this flush the kernel drops the dirty pages when the file is
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
+    Check(writer.End(), writer.failed_call());
     ByteRange done;
     Check(write_back.Flush(write_back.pending().end, done), write_back.failed_call());
     report(size);
@@ -202,6 +207,35 @@ FileError KeptGrowing() {
 
 FileError TakenOver(FailureFact fact, const char* operation) {
     return FileErrorFromFact(fact, error_code::kAccessDenied, operation);
+}
+
+// The empty file under the last name replaces the directory entry's traces
+// of the shredded one. O_EXCL: a "~" that appeared meanwhile is someone's
+// file and must not be cut. Open until its erase, for the same reason as the
+// shredded file itself: its inode number stays its own meanwhile.
+void EmptyLastName(FileServices& files, int dir_fd) {
+    UniqueFd empty(files);
+    Check(files.CreateExclusiveAt(dir_fd, kLastName, empty.out()), "open(O_CREAT)");
+    FileStatus created;
+    Check(files.Status(empty.get(), created), "fstat");
+    UniqueFd again(files);
+    Check(files.OpenReadWriteAt(dir_fd, kLastName, again.out()), "open");
+    Close(again, "close");
+    FileStatus entry;
+    const int error = files.StatAt(dir_fd, kLastName, entry);
+    if (error != ENOENT) {
+        Check(error, "fstatat");
+    }
+    if (error == ENOENT || !SameInode(entry, created)) {
+        throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
+    }
+    Check(files.UnlinkAt(dir_fd, kLastName), "unlinkat");
+    FileStatus after;
+    Check(files.Status(empty.get(), after), "fstat");
+    if (after.links != 0) {
+        throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
+    }
+    Close(empty, "close");
 }
 
 // The renames of one file open for writing (`file`, looked at as
@@ -710,28 +744,14 @@ class Deletion {
         Close(file_, "close");
     }
 
-    // The empty file under the last name replaces the directory entry's
-    // traces of the shredded one. O_EXCL: a "~" that appeared meanwhile is
-    // someone's file and must not be cut. Open until its erase, for the same
-    // reason as the file itself.
+    // The place "~" held in the directory is taken over: by the empty file
+    // made here, or, where the caller deletes the directory's next file
+    // right after, by that file's own rename to "~", and once the caller is
+    // done with the directory by CleanUpLastNameAt.
     void CleanUpLastName() {
-        UniqueFd empty(files_);
-        Check(files_.CreateExclusiveAt(dir_fd_, kLastName, empty.out()), "open(O_CREAT)");
-        FileStatus created;
-        Check(files_.Status(empty.get(), created), "fstat");
-        UniqueFd again(files_);
-        Check(files_.OpenReadWriteAt(dir_fd_, kLastName, again.out()), "open");
-        Close(again, "close");
-        if (!renames_.NameHolds(kLastName, created)) {
-            throw TakenOver(FailureFact::kNameTakenOver, "fstatat");
+        if (options_.clean_up_last_name) {
+            EmptyLastName(files_, dir_fd_);
         }
-        Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
-        FileStatus after;
-        Check(files_.Status(empty.get(), after), "fstat");
-        if (after.links != 0) {
-            throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
-        }
-        Close(empty, "close");
         if (options_.sync_directory_at_end) {
             SyncDirectory(files_, dir_fd_);
         }
@@ -860,6 +880,19 @@ void FinishDeleteAt(int dir_fd, const std::string& name, const ResumePoint& from
     Deletion(files, dir_fd, name, generator, progress, nullptr, hook, &from).Run(false);
 }
 
+void CleanUpLastNameAt(int dir_fd, FileServices& files, bool sync_directory) {
+    try {
+        EmptyLastName(files, dir_fd);
+        if (sync_directory) {
+            SyncDirectory(files, dir_fd);
+        }
+    } catch (FileError& error) {
+        error.set_step(DeleteStep::kCleanUp);
+        error.set_state(FileState::kDestroyed);
+        throw;
+    }
+}
+
 ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}
 
 int ConfirmationLooks::Look(const std::filesystem::path& path, FileStatus& status, UniqueFd* held) {
@@ -899,7 +932,8 @@ int LookBeforeConfirming(const std::filesystem::path& path, FileStatus& status, 
 
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress,
-                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed) {
+                        PassObserver* observer, DeleteHook* hook, const ConfirmedFile* confirmed,
+                        const DeleteAtOptions& options, UniqueFd* directory) {
     const PathParts target = TargetOf(path);
     // Every name is resolved against this one directory, never the process's
     // current directory, so the throwaway names always sit beside the file.
@@ -911,9 +945,13 @@ DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& genera
         failure.set_name_now(target.name);
         throw failure;
     }
-    return Deletion(files, dir.get(), target.name, generator, progress, observer, hook, nullptr, {},
-                    confirmed)
-        .Run(target.trailing_slash);
+    const DeleteDone done = Deletion(files, dir.get(), target.name, generator, progress, observer,
+                                     hook, nullptr, options, confirmed)
+                                .Run(target.trailing_slash);
+    if (directory != nullptr) {
+        *directory = std::move(dir);
+    }
+    return done;
 }
 
 }  // namespace tarnex

@@ -245,6 +245,34 @@ struct ConfirmedFile {
     int held_fd = -1;
 };
 
+// What a caller that deletes many entries of one directory may take over.
+struct DeleteAtOptions {
+    // False leaves out the directory sync at the very end, for a caller that
+    // syncs the directory itself once it is done with it, before it reports
+    // the outcome of the run: the erase of the last name is durable only
+    // from then on. The renames before a long pass are made durable all the
+    // same.
+    bool sync_directory_at_end = true;
+    // False leaves out the empty file made and erased under the last
+    // throwaway name, for a caller that deletes the directory's next file
+    // right after: that file's own rename to the last name takes the place
+    // over, and the caller calls CleanUpLastNameAt once it is done with the
+    // directory, however its last delete there ended.
+    bool clean_up_last_name = true;
+    // The directory the entry is in, as the caller looked at it: an entry
+    // that is another mount (a file bind-mounted there, say) is refused
+    // before anything changes. Unset: not asked.
+    std::optional<FileStatus> directory;
+};
+
+// What a delete that left its end to the caller (DeleteAtOptions) then
+// does in the directory open on `dir_fd`: the empty file made and erased
+// under the last throwaway name, and with `sync_directory` the directory
+// sync that makes the erases durable. Throws FileError (step kCleanUp,
+// state kDestroyed: the file before is gone) at the first failing call; a
+// "~" there already is someone's, and fails the creation with EEXIST.
+void CleanUpLastNameAt(int dir_fd, FileServices& files, bool sync_directory);
+
 // Opens the file at `path` for writing, renames it twice to throwaway names in
 // its own directory, overwrites every byte of its data, flushes it to the
 // device, cuts it to zero and erases it, then creates and erases one more
@@ -264,24 +292,14 @@ struct ConfirmedFile {
 // that descriptor instead, whatever the name holds now: a file saved over
 // the name meanwhile is left as it is, the one confirmed is destroyed all
 // the same, and the delete fails saying the name was saved over.
-// The pattern comes from `generator`, every call through `files`.
+// The pattern comes from `generator`, every call through `files`. With
+// `directory`, the directory the path was resolved in is handed over once
+// the delete succeeded, for a caller that took its end over (`options`).
 DeleteDone SecureDelete(const std::filesystem::path& path, FillGenerator& generator,
                         FileServices& files, const ProgressCallback& progress = {},
                         PassObserver* observer = nullptr, DeleteHook* hook = nullptr,
-                        const ConfirmedFile* confirmed = nullptr);
-
-// What a caller that deletes many entries of one directory may take over.
-struct DeleteAtOptions {
-    // False leaves out the directory sync at the very end, for a caller that
-    // syncs the directory itself once it is done with it, before it reports
-    // anything: the erase of the last name is durable only from then on. The
-    // renames before a long pass are made durable all the same.
-    bool sync_directory_at_end = true;
-    // The directory the entry is in, as the caller looked at it: an entry
-    // that is another mount (a file bind-mounted there, say) is refused
-    // before anything changes. Unset: not asked.
-    std::optional<FileStatus> directory;
-};
+                        const ConfirmedFile* confirmed = nullptr,
+                        const DeleteAtOptions& options = {}, UniqueFd* directory = nullptr);
 
 // The same for the entry `name` of the directory open on `dir_fd`, which
 // stays open and is the directory the throwaway names are made in. `name` is

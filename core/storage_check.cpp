@@ -419,11 +419,6 @@ class CheckRun {
 
     std::vector<Finding> Findings(const FileLook& file);
 
-    // A lease taken since /proc/locks was read is broken by the open that
-    // follows; the list is read again when it is older than this, or than
-    // ten times what its reading took.
-    static constexpr std::chrono::milliseconds kLeasesAge{10};
-
     const StorageCheckOptions options_;
     const DeletingUser user_;
     // Tells this run's memos from those an earlier run left in its threads.
@@ -592,6 +587,9 @@ bool CheckRun::LeaseHeld(const FileStatus& status) {
 std::shared_ptr<const FileLeases> CheckRun::Leases() {
     ThreadMemo& memo = Memo();
     const auto now = std::chrono::steady_clock::now();
+    // A lease taken since /proc/locks was read is broken by the open that
+    // follows; the list is read again when it is older than the options
+    // say, or than ten times what its reading took.
     if (memo.leases && now < memo.leases_due) {
         return memo.leases;
     }
@@ -601,7 +599,7 @@ std::shared_ptr<const FileLeases> CheckRun::Leases() {
         // the last: every thread waiting for one slow read would stop the run.
         if (leases_ && (now < leases_due_ || leases_reading_)) {
             memo.leases = leases_;
-            memo.leases_due = leases_reading_ ? now + kLeasesAge : leases_due_;
+            memo.leases_due = leases_reading_ ? now + options_.leases_age : leases_due_;
             return memo.leases;
         }
         leases_reading_ = true;
@@ -621,7 +619,7 @@ std::shared_ptr<const FileLeases> CheckRun::Leases() {
     }
     const auto read = std::chrono::steady_clock::now();
     const auto due =
-        now + std::max<std::chrono::steady_clock::duration>(kLeasesAge, 10 * (read - now));
+        now + std::max<std::chrono::steady_clock::duration>(options_.leases_age, 10 * (read - now));
     {
         const std::lock_guard lock(mutex_);
         leases_ = fresh;

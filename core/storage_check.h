@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -111,6 +112,12 @@ struct StorageCheckOptions {
     std::filesystem::path proc_root = "/proc";
     // Where the block devices' nodes are.
     std::filesystem::path dev_root = "/dev";
+    // How old the list of other programs' leases may grow before it is read
+    // again. Each reading of /proc/locks waits for the kernel to quiesce
+    // every processor (milliseconds on a busy machine); a lease taken since
+    // is broken by the check's own open, and one whose file the caller opens
+    // for writing right after the check is broken then all the same.
+    std::chrono::milliseconds leases_age{10};
 };
 
 // A file that cannot be examined: the errno, or when the path names

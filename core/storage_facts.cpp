@@ -176,6 +176,22 @@ const DeviceStack& StorageFactsCache::StackOf(dev_t device, const std::string& m
     return found->second;
 }
 
+std::optional<LoopImage> StorageFactsCache::LoopImageOf(dev_t device) {
+    if (major(device) == 0) {
+        return std::nullopt;
+    }
+    std::optional<LoopDevice> loop;
+    {
+        const std::lock_guard lock(mutex_);
+        auto [found, added] = loops_.try_emplace(device);
+        if (added) {
+            found->second = FindLoopDevice(SysfsBlockPath(device, sysfs_root_));
+        }
+        loop = found->second;
+    }
+    return loop ? std::optional(ImageOf(*loop)) : std::nullopt;
+}
+
 StorageFacts StorageFactsCache::Of(const fs::path& path) {
     UniqueFd file;
     posix::OpenAt(AT_FDCWD, path.c_str(), O_PATH | O_NOFOLLOW, file);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/device_identity.h"
+
 namespace tarnex {
 
 struct DeviceFacts {
@@ -75,6 +77,10 @@ class StorageFactsCache {
     StorageFacts Of(int fd);
     StorageFacts Of(const std::filesystem::path& path);
     const DeviceStack& StackOf(dev_t device, const std::string& mount_source);
+    // LoopImageOf(device), the device's place in sysfs looked up once: a
+    // device that is no loop device stays none, and a loop device's direct
+    // I/O is read each time.
+    std::optional<LoopImage> LoopImageOf(dev_t device);
 
   private:
     const DeviceFacts& DeviceOf(dev_t device);
@@ -89,6 +95,7 @@ class StorageFactsCache {
     std::map<std::pair<std::uint64_t, dev_t>, StorageFacts> known_;
     std::map<dev_t, DeviceFacts> devices_;
     std::map<dev_t, DeviceStack> stacks_;
+    std::map<dev_t, std::optional<LoopDevice>> loops_;
 };
 
 // The facts of the disk that holds the block device `device`: a partition's

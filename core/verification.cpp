@@ -23,6 +23,7 @@
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
 #include "core/unique_fd.h"
+#include "core/write_back.h"
 
 namespace tarnex {
 namespace {
@@ -357,14 +358,17 @@ Verification Unverifiable(VerifyReason reason, int error = 0,
     return result;
 }
 
-// Writes the file's pages back and drops them from the page cache, so that
-// no read after, direct or not, can be served from them: some file systems
-// serve the first direct read after a buffered write from the cache.
-int DropCachedPages(int fd) {
-    if (const int error = posix::RetryOnInterrupt([&] { return ::fdatasync(fd); }))
+// Writes the pages of [offset, offset + length) of the file back (`length`
+// 0: to its end) and drops them from the page cache, so that no read after,
+// direct or not, can be served from them: some file systems serve the first
+// direct read after a buffered write from the cache. What is to be read is
+// flushed already (the pass's flush, which a loop device passes on to its
+// image): pages clean is what counts here, not another flush of the device.
+int DropCachedPages(int fd, std::uint64_t offset = 0, std::uint64_t length = 0) {
+    FileServices& files = PosixFileServices();
+    if (const int error = WriteRangeBack(files, fd, offset, length))
         return error;
-    // posix_fadvise returns the error instead of setting errno.
-    return ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    return files.DropCachedRange(fd, offset, length);
 }
 
 // What the reads of a file system on loop devices return. A loop device
@@ -372,15 +376,26 @@ int DropCachedPages(int fd) {
 // holds, which the storage under the image may never have got, and so do
 // the devices stacked on it. Every such image's cached pages are dropped;
 // the file system's own device, when it is one of them, is read in its
-// image past the cache instead.
+// image past the cache instead: there only the pages read are dropped, and
+// the whole image only before a read that goes through that device.
 struct ImageReads {
-    int error = 0;              // an image that could not be reached past its cache
-    bool out_of_reach = false;  // an image kept where no read can check it
-    UniqueFd image;             // the own device's image, where it reads through the cache
-    std::uint64_t offset = 0;   // where that device starts in its image
+    int error = 0;               // an image that could not be reached past its cache
+    bool out_of_reach = false;   // an image kept where no read can check it
+    UniqueFd image;              // the own device's image, where it reads through the cache
+    std::uint64_t offset = 0;    // where that device starts in its image
+    bool image_dropped = false;  // whether all of `image` is out of the page cache
 };
 
-int OpenImage(const LoopImage& image, const DeviceOpener& open, UniqueFd& fd) {
+// Before a read through the file system's own device: what its image
+// holds in the cache could answer it.
+int DropWholeImage(ImageReads& images) {
+    if (!images.image || images.image_dropped)
+        return 0;
+    images.image_dropped = true;
+    return DropCachedPages(images.image.get());
+}
+
+int OpenImage(const LoopImage& image, const DeviceOpener& open, UniqueFd& fd, bool drop_whole) {
     if (image.direct_io) {
         // Nothing of its cache is read; what is under the image still counts.
         fd = UniqueFd(::open(image.file.c_str(), O_PATH | O_CLOEXEC));
@@ -392,7 +407,7 @@ int OpenImage(const LoopImage& image, const DeviceOpener& open, UniqueFd& fd) {
         fd = UniqueFd(::open(image.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
         error = fd ? 0 : errno;
     }
-    return error != 0 ? error : DropCachedPages(fd.get());
+    return error != 0 || !drop_whole ? error : DropCachedPages(fd.get());
 }
 
 ImageReads PastImageCaches(std::optional<dev_t> device, const VerifyOptions& options) {
@@ -400,11 +415,17 @@ ImageReads PastImageCaches(std::optional<dev_t> device, const VerifyOptions& opt
     constexpr int kMostImages = 8;
     ImageReads reads;
     for (int depth = 0; device; ++depth) {
-        const std::optional<LoopImage> image = LoopImageOf(*device, options.sysfs_root);
+        const std::optional<LoopImage> image = options.storage_facts != nullptr
+                                                   ? options.storage_facts->LoopImageOf(*device)
+                                                   : LoopImageOf(*device, options.sysfs_root);
         if (!image)
             break;
         UniqueFd fd;
-        reads.error = depth == kMostImages ? ELOOP : OpenImage(*image, options.open_device, fd);
+        // The own device's image is read itself, past its cache, but for
+        // the few pages of the file: those go when they are read.
+        const bool own = depth == 0 && !image->direct_io;
+        reads.error =
+            depth == kMostImages ? ELOOP : OpenImage(*image, options.open_device, fd, !own);
         if (reads.error != 0)
             break;
         struct statfs fs {};
@@ -412,7 +433,7 @@ ImageReads PastImageCaches(std::optional<dev_t> device, const VerifyOptions& opt
             KeepsDataOutOfReach(static_cast<unsigned long>(fs.f_type)))
             reads.out_of_reach = true;
         device = FileSystemDevice(fd.get());
-        if (depth == 0 && !image->direct_io) {
+        if (own) {
             reads.image = std::move(fd);
             reads.offset = image->offset;
         }
@@ -458,11 +479,23 @@ std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
                                          const FillBlock& block,
                                          const std::vector<Extent>& old_data,
                                          const std::vector<SamplePiece>& pieces,
-                                         VerifyReason problem, const Doubt& doubt,
-                                         int& device_error) {
+                                         VerifyReason problem, Doubt doubt, int& device_error) {
     UniqueFd device;
     int source = images.image.get();
     std::uint64_t start = images.offset;
+    if (source >= 0 && !images.image_dropped) {
+        constexpr std::uint64_t kPage = 4096;
+        for (const SamplePiece& piece : pieces) {
+            const Extent& extent = old_data[piece.extent];
+            const std::uint64_t at = start + extent.physical + (piece.logical - extent.logical);
+            const std::uint64_t from = at - at % kPage;
+            const std::uint64_t to = (at + piece.length + kPage - 1) / kPage * kPage;
+            if (const int error = DropCachedPages(source, from, to - from);
+                error != 0 && doubt.reason == VerifyReason::kNone) {
+                doubt = {VerifyReason::kImageCache, error};
+            }
+        }
+    }
     if (source < 0) {
         if ((device_error = open(node, device.out())) != 0)
             return std::nullopt;
@@ -810,6 +843,11 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_.verdict = Verdict::kMoved;
         result_.device = node.value_or(std::filesystem::path());
         return;
+    }
+    // From here the reads go through the file system's own device.
+    if (const int error = DropWholeImage(images);
+        error != 0 && doubt.reason == VerifyReason::kNone) {
+        doubt = {VerifyReason::kImageCache, error};
     }
     if (encrypted) {
         result_ = ReadBackDecrypted(files_, fd, block, pieces, doubt);

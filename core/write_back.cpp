@@ -86,4 +86,9 @@ int WriteBack::Flush(std::uint64_t end, ByteRange& done) {
     return 0;
 }
 
+int WriteRangeBack(FileServices& files, int fd, std::uint64_t offset, std::uint64_t length) {
+    const int error = files.WaitWriteback(fd, offset, length);
+    return IsUnsupported(error) ? files.DataSync(fd) : error;
+}
+
 }  // namespace tarnex

@@ -64,4 +64,12 @@ class WriteBack {
     const char* failed_call_ = "";
 };
 
+// Writes the dirty pages of [offset, offset + length) of the file back to
+// the device (`length` 0: to its end) and returns once they are there,
+// without the flush of the device's own cache that a sync adds: for a
+// caller whose data are flushed already and that wants the range's pages
+// clean, to drop them. Where ranges cannot be written back on their own,
+// the whole file is flushed instead. 0 or the errno value.
+int WriteRangeBack(FileServices& files, int fd, std::uint64_t offset, std::uint64_t length);
+
 }  // namespace tarnex

@@ -27,6 +27,7 @@
 #include "app/texts/journal_text.h"
 #include "app/texts/resume_text.h"
 #include "core/free_space_fill.h"
+#include "core/free_space_wipe.h"
 #include "core/journal_pass.h"
 #include "core/storage_facts.h"
 
@@ -157,9 +158,20 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
                         << std::flush;
         };
     }
+    // The journal's pass runs beside the fill; what it has left once the
+    // fill has ended shows on the progress line then.
+    JournalPassOptions journal_options;
+    journal_options.stop = stop;
+    if (streams.err_is_terminal) {
+        journal_options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
+            streams.err << '\r' << Bytes(JournalProgressText(done, total, rate)) << "\033[K"
+                        << std::flush;
+        };
+    }
     FreeSpaceOutcome& outcome = report.outcome;
+    FreeSpaceWipeOutcome wipe;
     try {
-        outcome = FillFreeSpace(UserRunServices(), directory, options);
+        wipe = WipeFreeSpace(UserRunServices(), directory, options, journal_options);
     } catch (const FileError& error) {
         if (streams.err_is_terminal) {
             streams.err << '\n';
@@ -169,6 +181,7 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
     if (streams.err_is_terminal) {
         streams.err << '\n';
     }
+    outcome = wipe.fill;
     // The fill looks again: the file system may have changed since the survey.
     if (outcome.refused) {
         return fail(FreeSpaceRefusalText(outcome.before), 1, FreeSpaceWipeStatus::kRefused);
@@ -182,28 +195,10 @@ int RunFreeSpaceWipe(const std::string& directory, bool yes, const FreeSpaceComm
         return finish(FreeSpaceWipeStatus::kStopped, 1);
     }
     PrintLines(streams.out, FreeSpaceOutcomeLines(directory, outcome, true));
-
-    // The fill's own records went through the journal too; the pass goes
-    // round it after them.
-    JournalPassOptions journal_options;
-    journal_options.stop = stop;
-    if (streams.err_is_terminal) {
-        journal_options.progress = [&](std::uint64_t done, std::uint64_t total, double rate) {
-            streams.err << '\r' << Bytes(JournalProgressText(done, total, rate)) << "\033[K"
-                        << std::flush;
-        };
+    if (wipe.journal_error) {
+        return fail(FreeSpaceFailureText(*wipe.journal_error), 1);
     }
-    try {
-        report.journal_pass = PassJournal(directory, journal_options);
-    } catch (const FileError& error) {
-        if (streams.err_is_terminal) {
-            streams.err << '\n';
-        }
-        return fail(FreeSpaceFailureText(error), 1);
-    }
-    if (streams.err_is_terminal) {
-        streams.err << "\r\033[K" << std::flush;
-    }
+    report.journal_pass = wipe.journal_pass;
     PrintLines(streams.out, JournalOutcomeLines(*report.journal_pass));
     if (JournalPassFellShort(*report.journal_pass)) {
         return finish(report.journal_pass->stopped ? FreeSpaceWipeStatus::kStopped

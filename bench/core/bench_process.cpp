@@ -46,7 +46,9 @@ ProcessRun TimedRun(const std::vector<std::string>& args, bool may_fail) {
     run.ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.max_rss_kib = usage.ru_maxrss;
-    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && !may_fail))
+    run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) && !may_fail)
         throw std::runtime_error(args[0] + " failed");
     return run;
 }

@@ -15,10 +15,13 @@ struct ProcessRun {
     // The largest resident set of the process and the children it waited
     // for (a worker counts), in KiB.
     long max_rss_kib = 0;
+    int exit_status = 0;
+    int signal = 0;  // what ended it, where a signal did
 };
 
 // Output and messages discarded; throws unless it exits 0, or, with
-// `may_fail`, unless it exits at all (dd filling a disk ends with 1).
+// `may_fail`, unless it ends at all (dd filling a disk ends with 1, a tool
+// that crashes with a signal).
 ProcessRun TimedRun(const std::vector<std::string>& args, bool may_fail = false);
 
 // A program that asks before it acts, run on a terminal of its own as a

@@ -193,6 +193,11 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
     if (srm)
         methods.push_back({"srm -llz FILES", {"srm", "-llz"}, {}, 0, {}, {}});
     methods.push_back({"rm -f FILES", {"rm", "-f"}, {}, 0, {}, {}});
+    // The device's limit for as many small files: one flushed write of a
+    // file's size each, with direct I/O, as one dd over one file.
+    const fs::path limit_file = work / "limit";
+    std::vector<double> limit;
+    const double load_before = tarnex::bench::LoadAverage();
     for (int round = 0; round < options.rounds; ++round) {
         for (auto& m : methods) {
             Files files;
@@ -203,10 +208,17 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
             m.Run(files);
             ExpectGone(m, files);
         }
+        limit.push_back(
+            TimedRun({"dd", "if=/dev/zero", "of=" + limit_file.string(),
+                      "bs=" + std::to_string(file_bytes),
+                      "count=" + std::to_string(options.small_files), "oflag=direct,dsync"})
+                .ms);
+        fs::remove(limit_file);
     }
     const std::string what = std::to_string(options.small_files) + " files of " +
                              std::to_string(file_bytes / 1024) + " KiB per method and round";
     PrintHeader(what.c_str(), options);
+    std::printf("  (load %.2f when the rounds began)\n", load_before);
     const double ours = Median(methods[0].ms) / options.small_files;
     for (const auto& m : methods) {
         const double per_file = Median(m.ms) / options.small_files;
@@ -215,6 +227,11 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
     }
     if (!srm)
         std::printf("  %-26s not installed\n", "srm -llz FILES");
+    const double floor = Median(limit) / options.small_files;
+    std::printf(
+        "  %-26s %8.3f ms a file  tarnex / it %6.2f  (one flushed direct write a file: "
+        "the device's limit)\n",
+        "dd oflag=direct,dsync", floor, ours / floor);
     std::printf(
         "  goal: tarnex / shred -n1 -u <= 0.60 (now %.2f), tarnex / srm -llz <= 1.00 (%s)\n",
         ours / (Median(methods[1].ms) / options.small_files),

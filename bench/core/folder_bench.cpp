@@ -8,7 +8,11 @@
 // direct I/O, and each tool's peak memory are printed beside.
 //
 //   tarnex_folder_bench [--files N] [--folders M] [--rounds R] [--dir DIR]
-//                       [--count-files N] [--large-mib S]
+//                       [--count-files N] [--large-mib S] [--program PATH]
+//
+// The goal: the program within 0.6 times find + shred + rm, on a quiet
+// machine and under load alike (the load is printed before and after).
+// --program times another build of the program, for a before and after.
 //
 // Last, a tree of S MiB (1 GiB by default, 0 skips it) in 64 files is timed
 // against one file of S MiB in a folder: the goal is the device's rate, as
@@ -73,6 +77,7 @@ struct Method {
 int main(int argc, char** argv) {
     int files = 10000, folders = 100, rounds = 3, count_files = 100000, large_mib = 1024;
     fs::path dir = fs::current_path();
+    std::string program = TARNEX_PROGRAM;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--files")
@@ -87,8 +92,11 @@ int main(int argc, char** argv) {
             large_mib = std::atoi(argv[i + 1]);
         else if (flag == "--dir")
             dir = argv[i + 1];
+        else if (flag == "--program")
+            program = argv[i + 1];
     }
-    const std::string tarnex = TARNEX_PROGRAM;
+    const std::string tarnex = program;
+    const double load_before = tarnex::bench::LoadAverage();
     std::vector<Method> methods = {
         {"tarnex --delete -r -y",
          [&](const fs::path& top) {
@@ -141,8 +149,10 @@ int main(int argc, char** argv) {
             1000);
     }
     fs::remove_all(top);
-    std::printf("%d files of 4 KiB in %d folders, median of %d rounds, load %.1f:\n", files,
-                folders, rounds, tarnex::bench::LoadAverage());
+    std::printf(
+        "%d files of 4 KiB in %d folders, median of %d rounds, load %.1f before, %.1f "
+        "after:\n",
+        files, folders, rounds, load_before, tarnex::bench::LoadAverage());
     double fastest_peer = 0;
     for (std::size_t i = 1; i < methods.size(); ++i) {
         const double median = Median(methods[i].times);
@@ -156,7 +166,8 @@ int main(int argc, char** argv) {
     }
     std::printf("  %-36s %8.3f s  (the device's limit for the same bytes)\n", "dd oflag=direct",
                 Median(limit));
-    std::printf("  goal: tarnex / the faster peer <= 1.0: %.3f\n", ours / fastest_peer);
+    std::printf("  goal: tarnex / find + shred + rm <= 0.60: %.3f (the faster peer: %.3f)\n",
+                ours / Median(methods[1].times), ours / fastest_peer);
 
     // Counting, warm: the tree is read once before the clock starts.
     MakeTree(top, count_files, 100, 0);

@@ -145,6 +145,40 @@ TEST(DiskImage, WhatTheOverwriteLeavesOfTheOldContentsOnTheRawDevice) {
 
 const FileSystem& kExt4 = kFileSystems[0];
 
+// A file of several MiB goes past the page cache where the storage makes
+// that faster, its unaligned end through the cache: either way, on a loop
+// device that reads its image through the cache and on one that does not,
+// no old byte stays on the device. The old contents are cached too, as a
+// program that just wrote them leaves them.
+TEST(DiskImage, ALargeFileLeavesNoOldContentsWhicheverWayThePassReachesTheDevice) {
+    MountedCases mounted_cases;
+    for (const FileSystem* fs_case : {&kFileSystems[0], &kFileSystems[3]}) {
+        for (const bool direct_io : {false, true}) {
+            const std::string name =
+                std::string(fs_case->name) + (direct_io ? ", loop direct I/O" : ", loop cached");
+            SCOPED_TRACE(name);
+            MarkedImage disk(*fs_case);
+            std::string why = disk.why();
+            if (disk.dir().empty() || !ScratchMounts::SetLoopDirectIo(disk.dir(), direct_io, why)) {
+                mounted_cases.Skip(name, why);
+                continue;
+            }
+            const fs::path secret = disk.dir() / "secret";
+            const int lines = 250'000;  // 6.5 MB: whole MiB and an unaligned end
+            ASSERT_TRUE(WriteMarkers(secret, lines));
+
+            const std::string failure = DeleteAndReport(secret);
+            ASSERT_TRUE(disk.mounts().UnmountAll());
+
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(disk.MarkersOnImage(), 0u);
+            mounted_cases.Tested();
+        }
+    }
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
+}
+
 TEST(DiskImage, ASparseFileOnAFullDiskIsOverwrittenWithoutFillingItsHoles) {
     MarkedImage disk(kExt4);
     const fs::path& mounted = disk.dir();

@@ -386,6 +386,30 @@ TEST_F(FolderDeleteTest, AFailureMidwayStopsTheRunAndTheOutcomeIsWhatIsOnTheDisk
     EXPECT_FALSE(fs::exists(tree_));
 }
 
+// Each file's rename to "~" takes the place of the file before it there, so
+// a directory makes and erases its empty "~" once, after its last file; where
+// that fails, the run fails on that file, which is gone all the same.
+TEST_F(FolderDeleteTest, ADirectoryMakesItsEmptyLastNameOnceAfterItsLastFile) {
+    MakeTree();
+    const FolderPlan plan = Plan(tree_);
+    // The tree, a, b and c hold files; "empty" holds none.
+    EXPECT_TRUE(Delete(plan).completed);
+    EXPECT_EQ(files_.Count("CreateExclusiveAt"), 4);
+
+    fs::remove_all(tree_);
+    MakeTree();
+    files_ = ScriptedFiles();
+    files_.FailAt("CreateExclusiveAt", 1, ENOSPC);
+    const FolderOutcome outcome = Delete(Plan(tree_));
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failure->state(), FileState::kDestroyed);
+    EXPECT_EQ(outcome.failure->step(), DeleteStep::kCleanUp);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outcome.failed_path))) << outcome.failed_path;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outcome.failed_now_at))) << outcome.failed_now_at;
+    EXPECT_EQ(outcome.files_destroyed + outcome.files_left, plan.files);
+    EXPECT_GE(outcome.files_destroyed, 1u);
+}
+
 // A failed file is said to be where its delete left it: under its own name
 // after a pass that came before the renames, under whichever throwaway name
 // it was left with, and nowhere once its data and its name are gone.

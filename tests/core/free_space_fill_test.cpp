@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/free_space_wipe.h"
 #include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
@@ -51,6 +52,8 @@ struct FileSystem {
     const char* mount_options = "";
     // Fills through file services that cannot write ranges back on their own.
     bool no_range_writeback = false;
+    // Writes through the page cache, as on file systems that refuse direct writes.
+    bool buffered = false;
 };
 
 const FileSystem kFileSystems[] = {
@@ -87,9 +90,25 @@ const FileSystem kFileSystems[] = {
      0,
      "",
      true},
+    // The page cache takes the writes, which are then written back in steps.
+    {"ext4 without direct writes",
+     {"mkfs.ext4", "-q", "-F"},
+     64,
+     {"e2fsck", "-fn"},
+     true,
+     {"debugfs", "-R", "dump <8> "},
+     0,
+     "",
+     false,
+     true},
     {"xfs", {"mkfs.xfs", "-q", "-f"}, 320, {"xfs_repair", "-n", "-f"}, true, {}, 0},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}, 128, {"btrfs", "check"}, true, {}, 1},
 };
+
+const FileSystem& Named(const std::string& name) {
+    return *std::find_if(std::begin(kFileSystems), std::end(kFileSystems),
+                         [&](const FileSystem& fs_case) { return fs_case.name == name; });
+}
 
 // Written, made durable and removed as a plain rm does: the old contents
 // stay in the free blocks.
@@ -119,6 +138,13 @@ FreeSpaceOutcome Fill(const ScratchMounts& mounts, const fs::path& mounted,
     return FillFreeSpace(mounted, files, generator, mounts.dir() / "state" / "tarnex", options);
 }
 
+// The fill with the journal's pass beside it, recorded as the fill above.
+FreeSpaceWipeOutcome Wipe(const ScratchMounts& mounts, const fs::path& mounted,
+                          FileServices& files = PosixFileServices()) {
+    FillGenerator generator;
+    return WipeFreeSpace(mounted, files, generator, mounts.dir() / "state" / "tarnex", {}, {});
+}
+
 TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
     MountedCases mounted_cases;
     for (const FileSystem& fs_case : kFileSystems) {
@@ -138,6 +164,7 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
 
         FreeSpaceFillOptions options;
         options.unnamed_files = fs_case.unnamed_files;
+        options.direct_writes = !fs_case.buffered;
         ScriptedFiles files;
         files.writeback_unsupported = fs_case.no_range_writeback;
         std::uint64_t progress_reports = 0;
@@ -150,6 +177,8 @@ TEST(FreeSpaceFill, LeavesNoneOfTheDeletedContentsOutsideTheJournal) {
         EXPECT_TRUE(outcome.reached_full);
         EXPECT_FALSE(outcome.stopped);
         EXPECT_EQ(outcome.named_files, !fs_case.unnamed_files);
+        // Every file system here takes direct writes.
+        EXPECT_EQ(outcome.direct_writes, !fs_case.buffered);
         EXPECT_EQ(outcome.before.file_system, fs_case.mkfs[0].substr(5));  // after "mkfs."
         const auto& kinds = outcome.before.out_of_reach;
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), FindingKind::kJournal),
@@ -318,6 +347,61 @@ TEST(FreeSpaceFill, ATrialWithALimitStopsThereAndMeasuresTheRate) {
     EXPECT_GT(outcome.bytes_per_second, 0);
     EXPECT_EQ(outcome.before.file_system, "ext4");
     EXPECT_TRUE(outcome.before.journal);
+}
+
+// The fill and the journal's pass side by side: the pass goes round the
+// ring while the fill holds the free space (xfs reserves blocks for each of
+// its records, so its rounds wait for the space to come back), and nothing of
+// either is left on the file system.
+TEST(FreeSpaceWipe, FillsAndGoesRoundTheJournalSideBySide) {
+    MountedCases mounted_cases;
+    for (const FileSystem* fs_case : {&kFileSystems[0], &Named("xfs")}) {
+        SCOPED_TRACE(fs_case->name);
+        ScratchMounts mounts;
+        std::string why_not;
+        fs::path image;
+        const fs::path mounted = Mount(mounts, *fs_case, image, why_not);
+        if (mounted.empty()) {
+            mounted_cases.Skip(fs_case->name, why_not);
+            continue;
+        }
+        const std::uint64_t free_before = FreeBytes(mounted);
+        const std::vector<std::string> names_before = SortedNames(mounted);
+
+        const FreeSpaceWipeOutcome outcome = Wipe(mounts, mounted);
+        EXPECT_TRUE(outcome.fill.reached_full);
+        EXPECT_EQ(outcome.fill.before.free_bytes, free_before) << "the pass's files were counted";
+        EXPECT_FALSE(outcome.journal_error.has_value()) << outcome.journal_error->what();
+        ASSERT_TRUE(outcome.journal_pass.has_value());
+        EXPECT_FALSE(outcome.journal_pass->stopped);
+        EXPECT_GT(outcome.journal_pass->commits, 1u);
+        EXPECT_GE(outcome.journal_pass->bytes_written, outcome.journal_pass->survey.size_bytes);
+        EXPECT_EQ(testing::FreeBytesOnceBackTo(mounted, free_before), free_before);
+        EXPECT_EQ(SortedNames(mounted), names_before);
+        ASSERT_TRUE(mounts.UnmountAll());
+        std::vector<std::string> fsck = fs_case->fsck;
+        fsck.push_back(image.string());
+        EXPECT_TRUE(RunQuietly(fsck)) << "not clean by " << fsck[0];
+        mounted_cases.Tested();
+    }
+    if (mounted_cases.None())
+        GTEST_SKIP() << mounted_cases.WhyNone();
+}
+
+// A failure of the fill ends the pass beside it too, with its files gone.
+TEST(FreeSpaceWipe, AFillThatFailsEndsThePassWithNothingLeft) {
+    ScratchMounts mounts;
+    std::string why_not;
+    fs::path image;
+    const fs::path mounted = Mount(mounts, kFileSystems[0], image, why_not);
+    if (mounted.empty())
+        GTEST_SKIP() << why_not;
+    const std::uint64_t free_before = FreeBytes(mounted);
+    ScriptedFiles files;
+    files.FailAt("WaitWriteback", 2, EIO);
+    EXPECT_THROW(Wipe(mounts, mounted, files), FileError);
+    EXPECT_EQ(testing::FreeBytesOnceBackTo(mounted, free_before), free_before);
+    EXPECT_EQ(SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
 // Filling a file system in memory would take the memory the programs run in.

@@ -169,6 +169,35 @@ int ScriptedFiles::Write(int fd, const void* data, std::size_t count, std::size_
     return 0;
 }
 
+// One copy at a time through Write, so that every limit and record above
+// holds for these writes too.
+int ScriptedFiles::WriteCopies(int fd, const void* data, std::size_t count, int copies,
+                               std::size_t& written) {
+    written = 0;
+    for (int i = 0; i < copies; ++i) {
+        std::size_t done = 0;
+        if (int e = Write(fd, data, count, done))
+            return written > 0 ? 0 : e;
+        written += done;
+        if (done < count)
+            break;
+    }
+    return 0;
+}
+
+int ScriptedFiles::SetDirectWrites(int fd, bool on) {
+    if (int e = Enter("SetDirectWrites"))
+        return e;
+    return pretend ? 0 : real_->SetDirectWrites(fd, on);
+}
+
+int ScriptedFiles::DirectAlignment(int fd, std::uint32_t& alignment) {
+    alignment = 0;
+    if (int e = Enter("DirectAlignment"))
+        return e;
+    return pretend ? 0 : real_->DirectAlignment(fd, alignment);
+}
+
 int ScriptedFiles::SeekToStart(int fd) {
     if (int e = Enter("SeekToStart"))
         return e;

@@ -105,6 +105,10 @@ class ScriptedFiles : public FileServices {
     int StartWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int WaitWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int DropCachedRange(int fd, std::uint64_t offset, std::uint64_t length) override;
+    int WriteCopies(int fd, const void* data, std::size_t count, int copies,
+                    std::size_t& written) override;
+    int SetDirectWrites(int fd, bool on) override;
+    int DirectAlignment(int fd, std::uint32_t& alignment) override;
     int DataSync(int fd) override;
     int Sync(int fd) override;
     int Close(int fd) override;

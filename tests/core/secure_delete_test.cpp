@@ -18,6 +18,7 @@
 #include <set>
 
 #include "tests/core/scratch_dir.h"
+#include "tests/core/scratch_mounts.h"
 #include "tests/core/scripted_files.h"
 
 extern char** environ;
@@ -163,6 +164,38 @@ TEST_F(SecureDeleteTest, EveryPassWritesTheBlockPatternWhateverTheSizeAndTheWrit
         }
     }
     EXPECT_EQ(Names(), std::set<std::string>{"other"});
+}
+
+// A file of several MiB on a loop image read through the page cache, where
+// the pass goes past the file's own cache: writes cut short at a page (the
+// pass goes on past the cache), at a sector but not a page (through the
+// cache up to the next page, then past it again) and at neither (refused
+// past the cache, so through it from there on) each leave the pattern whole.
+TEST_F(SecureDeleteTest, ALargePassCutShortAnywhereResumesAtTheByteWhereItStopped) {
+    testing::ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = mounts.MountImage("pass", 64, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    ASSERT_TRUE(testing::ScratchMounts::SetLoopDirectIo(mounted, false, why)) << why;
+    constexpr std::uint64_t kSize = (9 << 20) + 1000;
+    const fs::path large = mounted / "d" / "large";
+    fs::create_directory(large.parent_path());
+    for (const std::size_t max_write :
+         {std::size_t{512 << 10}, std::size_t{410'112}, std::size_t{999'999}}) {
+        SCOPED_TRACE(max_write);
+        WriteFile(large, std::string(kSize, 'x'));
+        files_ = ScriptedFiles();
+        files_.max_write = max_write;
+        const FillBlock block = NextBlock(generator_);
+
+        ASSERT_EQ(Run(large), "");
+
+        EXPECT_GT(files_.Count("SetDirectWrites"), 0);
+        EXPECT_TRUE(files_.image == Pattern(kSize, block)) << "the bytes written differ";
+        EXPECT_TRUE(testing::Names(large.parent_path()).empty());
+    }
+    ASSERT_TRUE(mounts.UnmountAll());
 }
 
 TEST_F(SecureDeleteTest, ShortWritesResumeAtTheByteWhereTheyStopped) {

@@ -115,14 +115,23 @@ TEST(StorageFacts, ALoopDeviceSaysWhereInItsImageItsBlocksAre) {
     fs::create_directory_symlink(partition, sysfs.root() / "dev" / "block" / "259:7");
     sysfs.Node("pci/ata1/sdb", "8:16");
 
-    EXPECT_EQ(LoopImageOf(makedev(7, 3), sysfs.root()),
-              (LoopImage{"/srv/images/disk .img ", 1 << 20, false}));
-    EXPECT_EQ(LoopImageOf(makedev(259, 7), sysfs.root()),
-              (LoopImage{"/srv/images/disk .img ", (1 << 20) + 4096 * 512, false}));
-    sysfs.Write(loop / "loop" / "dio", "1\n");
-    EXPECT_TRUE(LoopImageOf(makedev(7, 3), sysfs.root())->direct_io);
-    EXPECT_EQ(LoopImageOf(makedev(8, 16), sysfs.root()), std::nullopt);
-    EXPECT_EQ(LoopImageOf(makedev(7, 99), sysfs.root()), std::nullopt);
+    // The run's cache answers as sysfs does, its direct I/O included, which
+    // losetup can turn on while the device is in use.
+    StorageFactsCache cache(sysfs.root());
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct);
+        sysfs.Write(loop / "loop" / "dio", direct ? "1\n" : "0\n");
+        const LoopImage whole{"/srv/images/disk .img ", 1 << 20, direct};
+        const LoopImage second{"/srv/images/disk .img ", (1 << 20) + 4096 * 512, direct};
+        EXPECT_EQ(LoopImageOf(makedev(7, 3), sysfs.root()), whole);
+        EXPECT_EQ(LoopImageOf(makedev(259, 7), sysfs.root()), second);
+        EXPECT_EQ(cache.LoopImageOf(makedev(7, 3)), whole);
+        EXPECT_EQ(cache.LoopImageOf(makedev(259, 7)), second);
+        for (const dev_t none : {makedev(8, 16), makedev(7, 99)}) {
+            EXPECT_EQ(LoopImageOf(none, sysfs.root()), std::nullopt);
+            EXPECT_EQ(cache.LoopImageOf(none), std::nullopt);
+        }
+    }
 }
 
 TEST(StorageFacts, TheMountIsTheOneTheFileIsOn) {

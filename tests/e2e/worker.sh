@@ -172,12 +172,12 @@ PYTHON
             xdotool windowfocus --sync "$(find_window "Warning")"
             xdotool key y
             wait_until 120 "the finished delete" test ! -e "$dir/~"
+            # The window finishes the file itself and drops the record just
+            # after it erases the file: the record goes before the window does.
+            wait_until 60 "the finished delete's record to go" journal_empty
             kill -TERM "$app_pid"
             wait "$app_pid" || true
             app_pid=""
-            # The finishing worker outlives the window: it drops the record
-            # just after it erases the file.
-            wait_until 30 "the finished delete's record to go" journal_empty
             ;;
         x-server-end)
             stop_x_server
