@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <system_error>
+#include <thread>
 
 namespace tarnex {
 namespace {
@@ -149,23 +152,59 @@ std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std:
     return LookedAtFiles(files, paths, FilesToHold());
 }
 
-std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
-                                     std::size_t hold) {
-    std::vector<DeleteJob> jobs;
-    jobs.reserve(paths.size());
+namespace {
+
+// The looks at `paths[first]` up to `paths[last]`, each directory opened once
+// for the paths of it that follow each other.
+void LookAt(FileServices& files, const std::vector<std::string>& paths, std::size_t first,
+            std::size_t last, std::size_t hold, std::vector<DeleteJob>& jobs) {
     ConfirmationLooks looks(files);
-    for (const std::string& path : paths) {
-        DeleteJob job{path, std::nullopt, std::nullopt, nullptr};
+    for (std::size_t i = first; i < last; ++i) {
+        DeleteJob& job = jobs[i];
+        job.path = paths[i];
         FileStatus look;
         UniqueFd held;
-        job.look_error = looks.Look(path, look, jobs.size() < hold ? &held : nullptr);
+        job.look_error = looks.Look(job.path, look, i < hold ? &held : nullptr);
         if (job.look_error == 0) {
             job.confirmed = look;
             if (held) {
                 job.held = std::make_shared<UniqueFd>(std::move(held));
             }
         }
-        jobs.push_back(std::move(job));
+    }
+}
+
+}  // namespace
+
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
+                                     std::size_t hold) {
+    std::vector<DeleteJob> jobs(paths.size());
+    // A million files take a second looked at one by one; a few threads,
+    // each with blocks of its own, share the wait for the system's answers.
+    constexpr std::size_t kBlock = 4096;
+    constexpr std::size_t kFilesPerThread = 20000;
+    constexpr std::size_t kMostThreads = 8;
+    const std::size_t threads = std::max<std::size_t>(
+        1,
+        std::min<std::size_t>({paths.size() / kFilesPerThread,
+                               std::max(1U, std::thread::hardware_concurrency()), kMostThreads}));
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
+            LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, jobs);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the threads there are do the work
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
     }
     return jobs;
 }

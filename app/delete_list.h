@@ -40,10 +40,36 @@ PlanOptions OptionsOfJob(const FolderJob& job);
 // Whether a new count is the one confirmed.
 bool PlanMatchesJob(const FolderPlan& plan, const FolderJob& job);
 
+// An optional kept on the heap: a selection of a million files pays a
+// pointer each for the folder none of them is, not the folder's whole size.
+template <typename T>
+class HeapOptional {
+  public:
+    HeapOptional() = default;
+    HeapOptional(std::nullopt_t) {}                                           // NOLINT
+    HeapOptional(T value) : value_(std::make_unique<T>(std::move(value))) {}  // NOLINT
+    HeapOptional(const HeapOptional& other)
+        : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
+    HeapOptional(HeapOptional&&) noexcept = default;
+    HeapOptional& operator=(HeapOptional other) noexcept {
+        value_ = std::move(other.value_);
+        return *this;
+    }
+    ~HeapOptional() = default;
+
+    explicit operator bool() const { return value_ != nullptr; }
+    bool has_value() const { return value_ != nullptr; }
+    T& operator*() const { return *value_; }
+    T* operator->() const { return value_.get(); }
+
+  private:
+    std::unique_ptr<T> value_;
+};
+
 // One confirmed thing to delete: a file, or a folder with everything in it.
 struct DeleteJob {
     std::string path;
-    std::optional<FolderJob> folder;
+    HeapOptional<FolderJob> folder;
     // A file's look before it was confirmed: the worker deletes only that
     // file, and refuses another one that took over its name since.
     std::optional<FileStatus> confirmed;
@@ -63,7 +89,8 @@ std::size_t FilesToHold();
 
 // The jobs for files about to be confirmed, each with its look through
 // `files`, and the first `hold` of them held open; a file that cannot be
-// looked at goes without a look, and the delete meets the reason.
+// looked at goes without a look, and the delete meets the reason. Past
+// 40,000 files a few threads look at once, each asking `files` itself.
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths);
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
                                      std::size_t hold);

@@ -104,19 +104,10 @@ void TrashContents::Add(const FolderPlan& plan, bool holds_items) {
     }
 }
 
-std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths) {
-    StorageChecker checker;
-    std::vector<std::vector<Finding>> findings;
-    findings.reserve(paths.size());
-    for (const std::string& path : paths) {
-        try {
-            findings.push_back(checker.Check(std::filesystem::path(path)));
-        } catch (const StorageCheckError&) {
-            // The delete meets the same problem and reports it.
-            findings.emplace_back();
-        }
-    }
-    return findings;
+FileFindings CheckStorageOfFiles(const std::vector<std::string>& paths) {
+    // A file that cannot be examined has no findings: the delete meets the
+    // same problem and reports it.
+    return StorageChecker().FindingsOfAll(paths);
 }
 
 TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
@@ -131,7 +122,7 @@ TreeFindings CheckTreeStorage(const std::vector<const FolderPlan*>& plans,
     }
     TreeFindings found;
     found.files = paths.size();
-    const std::vector<std::vector<Finding>> findings = check(paths);
+    const FileFindings findings = check(paths);
     for (std::size_t i = 0; i < paths.size() && i < findings.size(); ++i) {
         for (const Finding& finding : findings[i]) {
             if (finding.kind == FindingKind::kCannotDelete) {

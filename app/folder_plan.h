@@ -86,10 +86,9 @@ struct TrashContents {
 };
 
 // The storage check's findings for each of the files, in their order.
-using TreeStorageCheck =
-    std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>;
+using TreeStorageCheck = std::function<FileFindings(const std::vector<std::string>& paths)>;
 // The check's own, one run for all the files.
-std::vector<std::vector<Finding>> CheckStorageOfFiles(const std::vector<std::string>& paths);
+FileFindings CheckStorageOfFiles(const std::vector<std::string>& paths);
 
 // The storage findings over every file of the plans: each kind once with
 // how many files it concerns, and apart the files the delete would be

@@ -335,6 +335,11 @@ struct FileLook {
     const FileStatus& status;
 };
 
+std::uint64_t NextRunSerial() {
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
+
 // What one run of the check looks up once. Its files may be looked at by
 // several threads at once: what it keeps is kept under one lock, and what it
 // hands out stays where it is until the run ends.
@@ -354,6 +359,11 @@ class CheckRun {
     const ExecutableMappings& Mappings();
     const ExecutableMappings* MappingsIfRead();
     bool LeaseHeld(const FileStatus& status);
+    // The leases held, as read at most a little while ago.
+    std::shared_ptr<const FileLeases> Leases();
+    // Whether swap is on (or could not be told off), as the run's first
+    // look saw it: a million files in memory read /proc/swaps once.
+    bool SwapOn();
     bool OpenElsewhere(const FileStatus& status);
     DirectoryLook Directory(int dir_fd);
     std::vector<std::string> OtherNamesInDirectory(int dir_fd, ino_t inode,
@@ -367,7 +377,7 @@ class CheckRun {
     // CheckEntry for `paths[first]` up to `paths[last]`, each directory
     // opened once for the paths of it that follow each other.
     void CheckPaths(const std::vector<std::string>& paths, std::size_t first, std::size_t last,
-                    std::vector<StorageChecker::Result>& results);
+                    StorageChecker::Result* results);
     // The findings of the storage under the file: its file system, its
     // blocks, its device and, for an image's file system, the image's.
     void AddStorageFindings(int fd, int readable_fd, const FileStatus& status,
@@ -375,6 +385,23 @@ class CheckRun {
                             std::vector<Finding>& findings);
 
   private:
+    // What one thread of the run last looked up: the files of a selection
+    // are mostly of one mount and one device, and each thread's looks at
+    // them then take no lock the other threads wait at.
+    struct ThreadMemo {
+        std::uint64_t run = 0;
+        std::uint64_t mount_id = 0;
+        const Mount* mount = nullptr;
+        std::uint64_t look_id = 0;
+        std::optional<MountLook> look;
+        dev_t device = 0;
+        const DeviceStack* stack = nullptr;
+        const ExecutableMappings* mappings = nullptr;
+        std::shared_ptr<const FileLeases> leases;
+        std::chrono::steady_clock::time_point leases_due;
+    };
+    ThreadMemo& Memo();
+
     // Holds one file for one thread of a run. Two names of one file looked at
     // side by side would each see the other thread's descriptor as another
     // program's open, and each report the file as open elsewhere.
@@ -394,6 +421,8 @@ class CheckRun {
 
     const StorageCheckOptions options_;
     const DeletingUser user_;
+    // Tells this run's memos from those an earlier run left in its threads.
+    const std::uint64_t serial_ = NextRunSerial();
     // The run's one cache of device facts, shared with the records.
     StorageFactsCache facts_;
     std::mutex mutex_;
@@ -404,8 +433,11 @@ class CheckRun {
     std::unordered_map<std::uint64_t, MountLook> mount_looks_;
     std::map<std::pair<dev_t, std::string>, std::optional<dev_t>> block_devices_;
     std::optional<ExecutableMappings> mappings_;
-    std::optional<FileLeases> leases_;
-    std::chrono::steady_clock::time_point leases_read_;
+    std::shared_ptr<const FileLeases> leases_;
+    std::once_flag swaps_read_;
+    bool swap_on_ = true;
+    std::chrono::steady_clock::time_point leases_due_;  // when the list is to be read again
+    bool leases_reading_ = false;
     std::optional<std::set<std::pair<dev_t, ino_t>>> open_elsewhere_;
     std::map<std::pair<dev_t, ino_t>, DirectoryLook> directory_looks_;
     std::map<std::pair<dev_t, ino_t>, std::multimap<ino_t, std::string>> directories_;
@@ -439,6 +471,10 @@ const Mount* CheckRun::MountOf(int fd, const FileStatus& status) {
     if (!id) {
         return nullptr;
     }
+    ThreadMemo& memo = Memo();
+    if (memo.mount != nullptr && memo.mount_id == *id) {
+        return memo.mount;
+    }
     const std::lock_guard lock(mutex_);
     auto found = mounts_.find(*id);
     // A mount made since the table was read.
@@ -447,25 +483,49 @@ const Mount* CheckRun::MountOf(int fd, const FileStatus& status) {
         mounts_ = ReadMountTable(options_.proc_root);
         found = mounts_.find(*id);
     }
-    return found == mounts_.end() ? nullptr : &found->second;
+    if (found == mounts_.end()) {
+        return nullptr;
+    }
+    memo.mount_id = *id;
+    memo.mount = &found->second;
+    return memo.mount;
+}
+
+CheckRun::ThreadMemo& CheckRun::Memo() {
+    thread_local ThreadMemo memo;
+    if (memo.run != serial_) {
+        memo = ThreadMemo();
+        memo.run = serial_;
+    }
+    return memo;
 }
 
 MountLook CheckRun::LookAtMountOf(int fd, const FileStatus& status) {
     if (status.mount_id == 0) {
         return LookAtMount(fd);
     }
+    ThreadMemo& memo = Memo();
+    if (memo.look && memo.look_id == status.mount_id) {
+        return *memo.look;
+    }
+    std::optional<MountLook> look;
     {
         const std::lock_guard lock(mutex_);
         if (const auto found = mount_looks_.find(status.mount_id); found != mount_looks_.end()) {
-            return found->second;
+            look = found->second;
         }
     }
-    const MountLook look = LookAtMount(fd);
-    if (fd >= 0) {
+    if (!look) {
+        look = LookAtMount(fd);
+        if (fd < 0) {
+            return *look;
+        }
         const std::lock_guard lock(mutex_);
-        mount_looks_.emplace(status.mount_id, look);
+        mount_looks_.emplace(status.mount_id, *look);
     }
-    return look;
+    memo.look_id = status.mount_id;
+    memo.look = look;
+    return *look;
 }
 
 std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
@@ -482,7 +542,12 @@ std::optional<dev_t> CheckRun::BlockDeviceOf(dev_t device, const Mount* mount) {
 }
 
 const DeviceStack& CheckRun::FactsOf(dev_t device, const Mount* mount) {
-    return facts_.StackOf(device, mount ? mount->source : std::string());
+    ThreadMemo& memo = Memo();
+    if (memo.stack == nullptr || memo.device != device) {
+        memo.stack = &facts_.StackOf(device, mount ? mount->source : std::string());
+        memo.device = device;
+    }
+    return *memo.stack;
 }
 
 const ExecutableMappings& CheckRun::Mappings() {
@@ -494,8 +559,12 @@ const ExecutableMappings& CheckRun::Mappings() {
 }
 
 const ExecutableMappings* CheckRun::MappingsIfRead() {
-    const std::lock_guard lock(mutex_);
-    return mappings_ ? &*mappings_ : nullptr;
+    ThreadMemo& memo = Memo();
+    if (memo.mappings == nullptr) {
+        const std::lock_guard lock(mutex_);
+        memo.mappings = mappings_ ? &*mappings_ : nullptr;
+    }
+    return memo.mappings;
 }
 
 bool CheckRun::LeaseHeld(const FileStatus& status) {
@@ -512,15 +581,63 @@ bool CheckRun::LeaseHeld(const FileStatus& status) {
             device_known = true;
         }
     }
-    const std::lock_guard lock(mutex_);
+    return Leases()->Held(device, status.inode, device_known);
+}
+
+std::shared_ptr<const FileLeases> CheckRun::Leases() {
+    ThreadMemo& memo = Memo();
     const auto now = std::chrono::steady_clock::now();
     // A lease taken since /proc/locks was read is broken by the open that
-    // follows; the list is read again when it is older than the options say.
-    if (!leases_ || now - leases_read_ > options_.leases_age) {
-        leases_ = FileLeases::Read(options_.proc_root);
-        leases_read_ = now;
+    // follows; the list is read again when it is older than the options
+    // say, or than ten times what its reading took.
+    if (memo.leases && now < memo.leases_due) {
+        return memo.leases;
     }
-    return leases_->Held(device, status.inode, device_known);
+    {
+        const std::lock_guard lock(mutex_);
+        // The list that is due, or while another thread reads the next one,
+        // the last: every thread waiting for one slow read would stop the run.
+        if (leases_ && (now < leases_due_ || leases_reading_)) {
+            memo.leases = leases_;
+            memo.leases_due = leases_reading_ ? now + options_.leases_age : leases_due_;
+            return memo.leases;
+        }
+        leases_reading_ = true;
+    }
+    // Listing the locks makes the kernel wait until every processor has
+    // passed a quiet moment, which on a busy machine (another program
+    // writing to the disk) takes tens of milliseconds. A list that took
+    // longer to read than it may age would otherwise be read again for
+    // every file: it is read again after ten times its reading at least.
+    std::shared_ptr<const FileLeases> fresh;
+    try {
+        fresh = std::make_shared<const FileLeases>(FileLeases::Read(options_.proc_root));
+    } catch (...) {
+        const std::lock_guard lock(mutex_);
+        leases_reading_ = false;
+        throw;
+    }
+    const auto read = std::chrono::steady_clock::now();
+    const auto due =
+        now + std::max<std::chrono::steady_clock::duration>(options_.leases_age, 10 * (read - now));
+    {
+        const std::lock_guard lock(mutex_);
+        leases_ = fresh;
+        leases_due_ = due;
+        leases_reading_ = false;
+    }
+    memo.leases = fresh;
+    memo.leases_due = due;
+    return fresh;
+}
+
+bool CheckRun::SwapOn() {
+    std::call_once(swaps_read_, [this] {
+        // /proc/swaps lists each swap area below its header line.
+        const auto swaps = ReadSmallFile(options_.proc_root / "swaps");
+        swap_on_ = !swaps || swaps->find('\n') + 1 < swaps->size();
+    });
+    return swap_on_;
 }
 
 bool CheckRun::OpenElsewhere(const FileStatus& status) {
@@ -681,9 +798,7 @@ void CheckRun::AddStorageFindings(int fd, int readable_fd, const FileStatus& sta
         if (finding) {
             finding->images = images;
             if (finding->kind == FindingKind::kMemory) {
-                // /proc/swaps lists each swap area below its header line.
-                const auto swaps = ReadSmallFile(options_.proc_root / "swaps");
-                finding->swap_on = !swaps || swaps->find('\n') + 1 < swaps->size();
+                finding->swap_on = SwapOn();
             }
             findings.push_back(std::move(*finding));
         }
@@ -829,7 +944,7 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
 }
 
 void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t first,
-                          std::size_t last, std::vector<StorageChecker::Result>& results) {
+                          std::size_t last, StorageChecker::Result* results) {
     std::optional<std::string> open_directory;
     UniqueFd dir;
     int dir_error = 0;
@@ -849,9 +964,9 @@ void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t fir
             if (dir_error != 0) {
                 throw StorageCheckError(dir_error, 0);
             }
-            results[i].findings = CheckEntry(dir.get(), &*directory, entry);
+            results[i - first].findings = CheckEntry(dir.get(), &*directory, entry);
         } catch (const StorageCheckError& error) {
-            results[i].error = error;
+            results[i - first].error = error;
         }
     }
 }
@@ -898,6 +1013,64 @@ std::string_view FindingKindName(FindingKind kind) {
     return "unknown";
 }
 
+namespace {
+
+void Mix(std::size_t& hash, std::size_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+
+std::size_t HashOf(const std::vector<Finding>& findings) {
+    std::size_t hash = findings.size();
+    const std::hash<std::string> text;
+    for (const Finding& finding : findings) {
+        Mix(hash, std::size_t(finding.kind));
+        Mix(hash, text(finding.file_system));
+        Mix(hash, finding.count);
+        Mix(hash, std::size_t(finding.refusal.obstacle));
+        Mix(hash, text(finding.refusal.name));
+        for (const std::vector<std::string>* list : {&finding.names, &finding.images}) {
+            for (const std::string& name : *list) {
+                Mix(hash, text(name));
+            }
+        }
+    }
+    return hash;
+}
+
+}  // namespace
+
+FileFindings::FileFindings(const std::vector<std::vector<Finding>>& lists) {
+    of_file_.reserve(lists.size());
+    for (const std::vector<Finding>& findings : lists) {
+        push_back(findings);
+    }
+}
+
+void FileFindings::Set(std::size_t file, std::vector<Finding> findings) {
+    of_file_.at(file) = IndexOf(std::move(findings));
+}
+
+void FileFindings::push_back(std::vector<Finding> findings) {
+    of_file_.push_back(IndexOf(std::move(findings)));
+}
+
+std::uint32_t FileFindings::IndexOf(std::vector<Finding> findings) {
+    if (findings.empty()) {
+        return 0;
+    }
+    const std::size_t hash = HashOf(findings);
+    const auto [first, last] = by_hash_.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (distinct_[it->second] == findings) {
+            return it->second;
+        }
+    }
+    const auto index = static_cast<std::uint32_t>(distinct_.size());
+    distinct_.push_back(std::move(findings));
+    by_hash_.emplace(hash, index);
+    return index;
+}
+
 void SortMostSeriousFirst(std::vector<Finding>& findings) {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.kind < b.kind; });
@@ -942,9 +1115,9 @@ bool StorageChecker::JournalsData(int fd) {
     return DataJournalled(*mount, &cache_->FactsOf(status.device, mount), InodeFlags(fd));
 }
 
-std::vector<StorageChecker::Result> StorageChecker::CheckAll(
-    const std::vector<std::string>& paths) {
-    std::vector<Result> results(paths.size());
+void StorageChecker::ForEachBlock(
+    const std::vector<std::string>& paths,
+    const std::function<void(std::size_t, std::vector<Result>&)>& take) {
     // Handed out in blocks, so that a thread slowed by the rest of the
     // machine holds up no one.
     constexpr std::size_t kBlock = 256;
@@ -953,8 +1126,11 @@ std::vector<StorageChecker::Result> StorageChecker::CheckAll(
     std::exception_ptr failure;
     const auto work = [&] {
         try {
+            std::vector<Result> block;
             for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
-                cache_->CheckPaths(paths, first, std::min(paths.size(), first + kBlock), results);
+                block.assign(std::min(kBlock, paths.size() - first), Result());
+                cache_->CheckPaths(paths, first, first + block.size(), block.data());
+                take(first, block);
             }
         } catch (...) {
             next = paths.size();
@@ -969,6 +1145,8 @@ std::vector<StorageChecker::Result> StorageChecker::CheckAll(
     if (paths.size() >= kMappingsFirstFrom) {
         cache_->Mappings();
     }
+    // Read once before the threads start, so that they do not all read it.
+    cache_->Leases();
     std::vector<std::thread> helpers;
     for (std::size_t i = 1; i < ThreadsFor(paths.size()); ++i) {
         try {
@@ -984,7 +1162,27 @@ std::vector<StorageChecker::Result> StorageChecker::CheckAll(
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+std::vector<StorageChecker::Result> StorageChecker::CheckAll(
+    const std::vector<std::string>& paths) {
+    std::vector<Result> results(paths.size());
+    ForEachBlock(paths, [&](std::size_t first, std::vector<Result>& block) {
+        std::move(block.begin(), block.end(), results.begin() + std::ptrdiff_t(first));
+    });
     return results;
+}
+
+FileFindings StorageChecker::FindingsOfAll(const std::vector<std::string>& paths) {
+    FileFindings findings(paths.size());
+    std::mutex mutex;
+    ForEachBlock(paths, [&](std::size_t first, std::vector<Result>& block) {
+        const std::lock_guard lock(mutex);
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            findings.Set(first + i, std::move(block[i].findings));
+        }
+    });
+    return findings;
 }
 
 bool JournalsData(int fd, const StorageCheckOptions& options) {

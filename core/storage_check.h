@@ -9,12 +9,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +75,35 @@ struct Finding {
 
 // The kind's name on the command line: "copy-on-write", "shared-extents", ...
 std::string_view FindingKindName(FindingKind kind);
+
+// The findings of many files, in the files' order. The files of a selection
+// mostly share the same few lists (a million files of one disk, one list):
+// each distinct list is kept once, and a file costs an index.
+class FileFindings {
+  public:
+    FileFindings() = default;
+    // `files` files, none with a finding yet.
+    explicit FileFindings(std::size_t files) : of_file_(files, 0) {}
+    // From one list per file, as a caller that checks files itself has them.
+    FileFindings(const std::vector<std::vector<Finding>>& lists);  // NOLINT: implicit on purpose
+
+    std::size_t size() const { return of_file_.size(); }
+    bool empty() const { return of_file_.empty(); }
+    const std::vector<Finding>& operator[](std::size_t file) const {
+        return distinct_[of_file_[file]];
+    }
+    void Set(std::size_t file, std::vector<Finding> findings);
+    void push_back(std::vector<Finding> findings);
+
+  private:
+    std::uint32_t IndexOf(std::vector<Finding> findings);
+
+    std::vector<std::uint32_t> of_file_;
+    // Never moved once added: operator[] hands out references. The first is
+    // the empty list.
+    std::deque<std::vector<Finding>> distinct_ = {{}};
+    std::unordered_multimap<std::size_t, std::uint32_t> by_hash_;
+};
 
 struct StorageCheckOptions {
     // Where the block devices' tree is read from; tests give a fake tree.
@@ -136,6 +168,9 @@ class StorageChecker {
         std::optional<StorageCheckError> error;
     };
     std::vector<Result> CheckAll(const std::vector<std::string>& paths);
+    // The same findings, each distinct list kept once; a file that cannot
+    // be examined has none (the delete meets the same problem and says so).
+    FileFindings FindingsOfAll(const std::vector<std::string>& paths);
 
     // The run's device facts, for what a record of each file says of its
     // storage: one cache for the check and the records.
@@ -145,6 +180,12 @@ class StorageChecker {
     bool JournalsData(int fd);
 
   private:
+    // Checks `paths` by blocks, a few threads at once, and gives each block's
+    // results with the index of its first path to `take`, one call at a time
+    // per thread.
+    void ForEachBlock(const std::vector<std::string>& paths,
+                      const std::function<void(std::size_t, std::vector<Result>&)>& take);
+
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };

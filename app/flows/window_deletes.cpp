@@ -98,15 +98,10 @@ std::string DirectoryAfterFolderDelete(const std::string& open, const std::strin
 
 }  // namespace
 
-std::vector<std::vector<Finding>> CheckStorageInOneRun(const std::vector<std::string>& paths) {
-    std::vector<std::vector<Finding>> findings;
-    findings.reserve(paths.size());
+FileFindings CheckStorageInOneRun(const std::vector<std::string>& paths) {
     // A file that cannot be examined has no findings: the delete meets the
     // same problem and reports it.
-    for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
-        findings.push_back(std::move(result.findings));
-    }
-    return findings;
+    return StorageChecker().FindingsOfAll(paths);
 }
 
 bool KeepsJournalInside(const std::string& directory) {
@@ -136,7 +131,7 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
     // window thread: what the user confirms is exactly what is run.
     std::vector<std::string> paths;
     std::vector<DeleteJob> looked;
-    std::vector<std::vector<Finding>> found;
+    FileFindings found;
     QString text;
     face_.WorkOffWindowThread([&] {
         paths = selected();
@@ -223,8 +218,7 @@ void WindowDeletes::Finish(const JournalRecord& record, const AskUserFunction& a
 
 void WindowDeletes::RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
                                  const DeleteFunction& on_thread,
-                                 const std::vector<DeleteJob>& looked,
-                                 const std::vector<std::vector<Finding>>& found) {
+                                 const std::vector<DeleteJob>& looked, const FileFindings& found) {
     // Until the outcome is told: the window refuses to close meanwhile.
     running_ = true;
     const auto running = qScopeGuard([this] { running_ = false; });
@@ -357,8 +351,7 @@ void WindowDeletes::ShowVerdicts(const std::vector<FileVerdict>& verdicts, const
 }
 
 void WindowDeletes::TellCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
-                                 const DeleteOutcome& outcome,
-                                 const std::vector<std::vector<Finding>>& found,
+                                 const DeleteOutcome& outcome, const FileFindings& found,
                                  const AskUserFunction& ask) {
     // However the run ended, the strip keeps what it did; a single file's
     // failure names the file there, as the error box's caption does.

@@ -72,8 +72,7 @@ struct WindowDeleteServices {
     // The worker program; empty: WorkerProgram().
     std::string worker_program;
     // The storage check's findings for each of the files, in their order.
-    std::function<std::vector<std::vector<Finding>>(const std::vector<std::string>& paths)>
-        check_storage;
+    std::function<FileFindings(const std::vector<std::string>& paths)> check_storage;
     std::function<QDateTime()> now;
     std::function<void(const QString& text)> notify;
     AskUserFunction ask_user;
@@ -85,7 +84,7 @@ struct WindowDeleteServices {
 
 // The storage check's findings for each of the files, in one run of the
 // check: the default of WindowDeleteServices::check_storage.
-std::vector<std::vector<Finding>> CheckStorageInOneRun(const std::vector<std::string>& paths);
+FileFindings CheckStorageInOneRun(const std::vector<std::string>& paths);
 // Whether the file system that holds `directory` keeps its journal inside,
 // where the free-space wipe goes round it: the default of keeps_journal.
 bool KeepsJournalInside(const std::string& directory);
@@ -141,8 +140,7 @@ class WindowDeletes {
     // for the worker to delete only the files confirmed.
     void RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
                       const DeleteFunction& on_thread = {},
-                      const std::vector<DeleteJob>& looked = {},
-                      const std::vector<std::vector<Finding>>& found = {});
+                      const std::vector<DeleteJob>& looked = {}, const FileFindings& found = {});
     RunEnd Run(const std::vector<std::string>& paths, const AskUserFunction& ask,
                const DeleteFunction& on_thread, const std::vector<DeleteJob>& looked);
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
@@ -150,7 +148,7 @@ class WindowDeletes {
     void TellDeleted(const std::vector<std::string>& paths, const DeleteTally& tally,
                      const AskUserFunction& ask);
     void TellCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,
-                      const DeleteOutcome& outcome, const std::vector<std::vector<Finding>>& found,
+                      const DeleteOutcome& outcome, const FileFindings& found,
                       const AskUserFunction& ask);
     void ShowVerdicts(const std::vector<FileVerdict>& verdicts, const RunCounts& counts,
                       const QString& more);

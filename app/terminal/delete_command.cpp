@@ -48,12 +48,11 @@ struct KnownRefusal {
 // findings; the command's own look names why.
 QString ConfirmationFindings(const std::vector<std::string>& paths,
                              std::vector<KnownRefusal>* refused) {
-    std::vector<std::vector<Finding>> findings;
-    for (StorageChecker::Result& result : StorageChecker().CheckAll(paths)) {
-        findings.push_back(std::move(result.findings));
-        for (const Finding& finding : findings.back()) {
+    const FileFindings findings = StorageChecker().FindingsOfAll(paths);
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        for (const Finding& finding : findings[i]) {
             if (finding.kind == FindingKind::kCannotDelete) {
-                refused->push_back({findings.size() - 1, RefusalReason(finding.refusal)});
+                refused->push_back({i, RefusalReason(finding.refusal)});
                 break;
             }
         }

@@ -471,7 +471,7 @@ QString CheckErrorText(const StorageCheckError& error) {
 }
 
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
-                                 const std::vector<std::vector<Finding>>& findings) {
+                                 const FileFindings& findings) {
     constexpr std::size_t kListedNames = 10;
     // The selected names matter only where a file has other names. A name
     // is selected in its own directory: the command line may give files of

@@ -33,6 +33,6 @@ QString CheckErrorText(const StorageCheckError& error);
 // among `paths` are no finding: they are deleted too. Empty when there is
 // nothing to say.
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
-                                 const std::vector<std::vector<Finding>>& findings);
+                                 const FileFindings& findings);
 
 }  // namespace tarnex

@@ -24,6 +24,32 @@ struct ProcessRun {
 // that crashes with a signal).
 ProcessRun TimedRun(const std::vector<std::string>& args, bool may_fail = false);
 
+// A program that asks before it acts, run on a terminal of its own as a
+// user runs it: timed from its start to the moment its question ends with
+// `prompt`, then given `answer` and followed to its end. Peak memory as in
+// TimedRun. Throws if it ends without asking.
+struct PromptRun {
+    double ms_to_prompt = 0;
+    long max_rss_kib = 0;
+};
+PromptRun AnswerOnTerminal(const std::vector<std::string>& args, const std::string& prompt,
+                           const std::string& answer);
+
+// Another program writing to the disk of `file` while it lives: dd rewrites
+// the same 2 GiB of `file` through the page cache and flushes it, over and
+// over, so the disk stays busy without filling up. The file goes with it.
+class DiskWriter {
+  public:
+    explicit DiskWriter(std::filesystem::path file);
+    ~DiskWriter();
+    DiskWriter(const DiskWriter&) = delete;
+    DiskWriter& operator=(const DiskWriter&) = delete;
+
+  private:
+    std::filesystem::path file_;
+    int group_ = 0;  // the process group of the loop and its dd
+};
+
 // Whether `tool` is an executable somewhere on PATH.
 bool OnPath(const std::string& tool);
 

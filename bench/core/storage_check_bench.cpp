@@ -1,188 +1,182 @@
-// Times the storage check that runs before every confirmation against what a
-// user would run to look at a file: the stat(1) command, and the bare stat()
-// call as the floor. The three alternate over the rounds; medians and ratios
-// are printed. With --files N, N files of one directory are checked in one
-// run, path by path as --check does and all at once as the confirmation of a
-// selection does, against one stat(1) over all of them.
+// Times the storage check that runs before a confirmation, as a user meets
+// it on a terminal: `tarnex --delete FILE...` on N given files, and
+// `tarnex --delete -r DIR` on a folder of a million, each run on a terminal
+// of its own, timed from its start to its question and answered "n". Both
+// make the same checked confirmation as the window: every file looked at
+// before the question and the storage check of all of them (the folder's
+// plan being a count of the folder rather than a list of names). The given
+// files are timed quiet and again while dd writes to the same disk.
 //
-//   tarnex_storage_check_bench [--rounds R] [--file FILE | --dir DIR] [--files N]
+// Beside them, what a user would run to ask about the same files: find(1)
+// visiting every file of the directory (the floor of any look at each), and
+// lsof +D, which asks the one question of the check that concerns other
+// programs (who holds a file open) for the given files; at a million files
+// lsof takes minutes and is left out. The check writes nothing and reads no
+// file's data, so there is no device limit to set beside it.
+//
+//   tarnex_storage_check_bench [--dir DIR] [--given N] [--files N] [--rounds R]
+//                              [--program TARNEX]
+//   (defaults: the temporary directory, which is on a disk; 30000 given
+//   files; a folder of 1000000; 3 rounds)
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/storage_check.h"
-
-extern char** environ;
+#include "bench/core/bench_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using tarnex::bench::AnswerOnTerminal;
+using tarnex::bench::DiskWriter;
+using tarnex::bench::LoadAverage;
+using tarnex::bench::Median;
+using tarnex::bench::OnPath;
+using tarnex::bench::TimedRun;
 
-// stat(1) with its output thrown away, run without a shell.
-void RunStat(const std::vector<fs::path>& files) {
-    std::string program = "stat";
-    std::vector<std::string> paths;
-    for (const fs::path& file : files) {
-        paths.push_back(file.string());
-    }
-    std::vector<char*> argv = {program.data()};
-    for (std::string& path : paths) {
-        argv.push_back(path.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, "stat", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (error != 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("stat " + paths.front() + " failed");
-    }
-}
+const char* const kQuestion = "[y/N] ";
 
-double Milliseconds(const std::function<void()>& run) {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// N files of one directory: one run of the check over all of them, one
-// stat(1) over all of them, and the bare stat() calls.
-int ManyFiles(const fs::path& parent, long count, int rounds) {
-    const fs::path dir = parent / ("tarnex-check-bench-" + std::to_string(::getpid()));
+// `count` files of `bytes` bytes each (0 or 1): one byte makes the check ask
+// for the file's blocks, which an empty file has none of.
+std::vector<std::string> MakeFiles(const fs::path& dir, long count, int bytes) {
     fs::create_directories(dir);
-    std::vector<fs::path> files;
+    std::vector<std::string> paths;
+    paths.reserve(std::size_t(count));
     for (long i = 0; i < count; ++i) {
-        files.push_back(dir / ("file-" + std::to_string(i)));
-        std::ofstream(files.back(), std::ios::binary) << "S";
+        char name[32];
+        std::snprintf(name, sizeof name, "file-%07ld", i);
+        paths.push_back((dir / name).string());
+        const int fd = ::open(paths.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 || (bytes > 0 && ::write(fd, "S", 1) != 1))
+            throw std::runtime_error("cannot make " + paths.back() + ": " + std::strerror(errno));
+        ::close(fd);
     }
-    rounds = std::max(1, std::min(rounds, 5));
-    const std::vector<std::string> paths(files.begin(), files.end());
-    std::vector<double> check, all, command, call;
-    const auto cleanup = [&] { fs::remove_all(dir); };
+    return paths;
+}
+
+struct Figures {
+    std::vector<double> ms;
+    std::vector<double> kib;
+    void Add(double m, long k) {
+        ms.push_back(m);
+        kib.push_back(double(k));
+    }
+    void Print(const char* what) const {
+        std::printf("  %-44s %9.1f ms %9.1f MiB\n", what, Median(ms), Median(kib) / 1024);
+    }
+};
+
+Figures Confirm(const std::vector<std::string>& args, int rounds) {
+    Figures figures;
+    for (int r = 0; r < rounds; ++r) {
+        const auto run = AnswerOnTerminal(args, kQuestion, "n");
+        figures.Add(run.ms_to_prompt, run.max_rss_kib);
+    }
+    return figures;
+}
+
+Figures Peer(const std::vector<std::string>& args, int rounds) {
+    Figures figures;
+    for (int r = 0; r < rounds; ++r) {
+        const auto run = TimedRun(args, true);
+        figures.Add(run.ms, run.max_rss_kib);
+    }
+    return figures;
+}
+
+std::string program = TARNEX_PROGRAM;
+
+void Measure(const fs::path& top, long given, long files, int rounds);
+
+int Run(const fs::path& base, long given, long files, int rounds) {
+    const fs::path top = base / ("tarnex-check-bench-" + std::to_string(::getpid()));
     try {
-        for (int r = 0; r < rounds; ++r) {
-            check.push_back(Milliseconds([&] {
-                tarnex::StorageChecker checker;
-                for (const fs::path& f : files) {
-                    checker.Check(f);
-                }
-            }));
-            all.push_back(Milliseconds([&] { tarnex::StorageChecker().CheckAll(paths); }));
-            // In batches, as xargs runs it: one command line holds only so much.
-            command.push_back(Milliseconds([&] {
-                constexpr std::size_t kBatch = 5000;
-                for (std::size_t at = 0; at < files.size(); at += kBatch) {
-                    RunStat({files.begin() + long(at),
-                             files.begin() + long(std::min(files.size(), at + kBatch))});
-                }
-            }));
-            call.push_back(Milliseconds([&] {
-                for (const fs::path& f : files) {
-                    struct stat st {};
-                    ::stat(f.c_str(), &st);
-                }
-            }));
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        cleanup();
-        return 1;
+        Measure(top, given, files, rounds);
+    } catch (...) {
+        fs::remove_all(top);
+        throw;
     }
-    const double n = double(count);
-    const double c = Median(check) / n, a = Median(all) / n, s = Median(command) / n,
-                 b = Median(call) / n;
+    fs::remove_all(top);
     std::printf(
-        "%ld files, median of %d rounds, per file: check %.4f ms, all at once %.4f ms, "
-        "stat(1) %.4f ms, stat() %.5f ms\n",
-        count, rounds, c, a, s, b);
-    std::printf("check / stat(1) = %.2f, all at once / stat(1) = %.2f, check / stat() = %.0f\n",
-                c / s, a / s, c / b);
-    cleanup();
+        "goals: the checked confirmation of 1000000 files within 1000 ms and 80 MB; of 30000 "
+        "given files as fast while dd writes as quiet (load now %.1f)\n",
+        LoadAverage());
     return 0;
+}
+
+void Measure(const fs::path& top, long given, long files, int rounds) {
+    const fs::path given_dir = top / "given", folder = top / "folder";
+    const bool lsof = OnPath("lsof");
+    std::printf("in %s, medians of %d rounds, load %.1f\n", top.c_str(), rounds, LoadAverage());
+    std::printf("  %-44s %12s %13s\n", "", "to question", "peak memory");
+    if (given > 0) {
+        const std::vector<std::string> paths = MakeFiles(given_dir, given, 1);
+        std::vector<std::string> args = {program, "--delete"};
+        args.insert(args.end(), paths.begin(), paths.end());
+        AnswerOnTerminal(args, kQuestion, "n");  // the caches warmed for every round alike
+        std::printf("%ld given files of one byte (load %.1f):\n", given, LoadAverage());
+        Confirm(args, rounds).Print("tarnex --delete FILE... (quiet)");
+        {
+            const DiskWriter writer(top / "dd-writes-here");
+            std::printf("  while dd writes to the same disk (load %.1f):\n", LoadAverage());
+            Confirm(args, rounds).Print("tarnex --delete FILE... (dd writing)");
+        }
+        Peer({"find", given_dir.string(), "-type", "f"}, rounds).Print("find DIR -type f");
+        if (lsof)
+            Peer({"lsof", "+D", given_dir.string()}, rounds).Print("lsof +D DIR");
+        fs::remove_all(given_dir);
+    }
+    if (files > 0) {
+        MakeFiles(folder, files, 0);
+        const std::vector<std::string> args = {program, "--delete", "-r", folder.string()};
+        std::printf("a folder of %ld empty files (load %.1f):\n", files, LoadAverage());
+        Confirm(args, rounds).Print("tarnex --delete -r DIR");
+        Peer({"find", folder.string(), "-type", "f"}, rounds).Print("find DIR -type f");
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 200;
-    long files = 0;
-    fs::path file;
     fs::path dir = fs::temp_directory_path();
+    long given = 30000, files = 1000000;
+    int rounds = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--rounds") {
-            rounds = std::max(1, std::atoi(argv[i + 1]));
-        } else if (option == "--file") {
-            file = argv[i + 1];
-        } else if (option == "--dir") {
+        if (option == "--dir") {
             dir = argv[i + 1];
+        } else if (option == "--given") {
+            given = std::max(0L, std::atol(argv[i + 1]));
         } else if (option == "--files") {
-            files = std::max(1L, std::atol(argv[i + 1]));
+            files = std::max(0L, std::atol(argv[i + 1]));
+        } else if (option == "--program") {
+            program = argv[i + 1];  // another build, to compare with
+        } else if (option == "--rounds") {
+            rounds = std::max(1, std::atoi(argv[i + 1]));
         } else {
-            std::fprintf(stderr, "usage: %s [--rounds R] [--file FILE | --dir DIR] [--files N]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--dir DIR] [--given N] [--files N] [--rounds R] "
+                         "[--program TARNEX]\n",
                          argv[0]);
             return 2;
         }
     }
-    if (files > 0) {
-        return ManyFiles(dir, files, rounds);
-    }
-    const bool made = file.empty();
-    if (made) {
-        file = dir / ("tarnex-check-bench-" + std::to_string(::getpid()));
-        std::ofstream(file, std::ios::binary) << std::string(1 << 20, 'S');
-    }
+    // The question is matched in the program's own words.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::unsetenv("LANGUAGE");
     try {
-        const auto findings = tarnex::CheckStorage(file);
-        std::printf("%s: %zu finding(s)\n", file.c_str(), findings.size());
-        for (const auto& f : findings) {
-            std::printf("  %s\n", std::string(tarnex::FindingKindName(f.kind)).c_str());
-        }
-        std::vector<double> check, command, call;
-        for (int r = 0; r < rounds; ++r) {
-            check.push_back(Milliseconds([&] { tarnex::CheckStorage(file); }));
-            command.push_back(Milliseconds([&] { RunStat({file}); }));
-            call.push_back(Milliseconds([&] {
-                struct stat st {};
-                ::stat(file.c_str(), &st);
-            }));
-        }
-        const double c = Median(check), s = Median(command), b = Median(call);
-        std::printf("median of %d rounds: check %.3f ms, stat(1) %.3f ms, stat() %.4f ms\n", rounds,
-                    c, s, b);
-        std::printf("check / stat(1) = %.2f, check / stat() = %.0f, worst check %.3f ms\n", c / s,
-                    c / b, *std::max_element(check.begin(), check.end()));
+        return Run(dir, given, files, rounds);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        if (made)
-            fs::remove(file);
+        std::fprintf(stderr, "tarnex_storage_check_bench: %s\n", e.what());
         return 1;
     }
-    if (made)
-        fs::remove(file);
-    return 0;
 }

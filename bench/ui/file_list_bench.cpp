@@ -1,540 +1,409 @@
-// Times the main window on directories of many files against
-// `LC_ALL=C ls -f | sort -f` run in the same directory, in alternating rounds:
-// the window constructed and shown (offscreen), the re-read of the file list
-// after a delete (the Delete command with the dialog answered Yes and the file
-// removed by unlink), the longest time the event loop stood still during that
-// re-read, and the peak memory (VmHWM) of the process. Then the steps a user
-// takes on a large directory, each with the longest stall of the window
-// thread: Ctrl+A, Delete up to the confirmation (the storage check left out,
-// and in one round with it), the answer No up to the window's idle state, and
-// End/Home in the list. Last, the window opened on many given files as
-// `tarnex FILE...` opens it. Every round runs the window in a fresh process,
-// so that each size's peak memory is its own.
+// Times the real window as a user meets it, from outside its process: the
+// program started on a display of its own (Xvfb), keys pressed through
+// xdotool as a keyboard presses them, and what the window shows watched as
+// the X server tells it. Two cases:
+//   - a directory of N files (default 1,000,000): `tarnex DIR`, a click in
+//     the file list, Ctrl+A, Delete; a million names cannot be given on a
+//     command line (the kernel takes a few MB of arguments);
+//   - M given files (default 30,000): `tarnex FILE...`, Delete; timed quiet
+//     and again while dd writes to the same disk.
+// Measured: from the start to the window shown and answering (beside
+// `LC_ALL=C ls -f | sort -f` listing the same directory), from the Delete key
+// to the confirmation's question mapped on the screen (the look at every
+// file and the storage check included), the window thread's longest hold in
+// that time (the longest a ping of the window manager's protocol waited for
+// the window's answer, sent every 5 ms), and the process's peak memory up to
+// the question (the program is stopped there, nothing deleted).
 //
-// Goals at 1,000,000 files: shown within 0.7 times the pipeline, at most 80 MB,
-// no step holding the window thread for more than 100 ms, and Ctrl+A then
-// Delete reaching the (checked) confirmation within 1 s; 30,000 given files
-// opened within 0.5 s and confirmed within 0.5 s more.
-//
-// Usage: tarnex_file_list_bench [--dir DIR] [--rounds N] [--given N]
-//                               [--check-up-to N] [FILES...]
-//        (defaults: a tmpfs such as /dev/shm when there is one, 5 rounds,
-//        30000 given files, the storage check at every size,
-//        10000 100000 1000000 files)
+// Usage: tarnex_file_list_bench [--dir DIR] [--files N] [--given M] [--rounds R]
+//                               [--program TARNEX]
+//        (defaults: the temporary directory, which is on a disk; 1000000;
+//        30000; 3 rounds)
+#include <X11/Xlib.h>
 #include <fcntl.h>
-#include <linux/magic.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/statfs.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QAbstractItemModel>
-#include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QTimer>
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/secure_delete.h"
-#include "ui/widgets/file_list_box.h"
-#include "ui/widgets/speed_button.h"
-#include "ui/windows/main_window.h"
+#include "bench/core/bench_process.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kSubdirectories = 16;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using tarnex::bench::DiskWriter;
+using tarnex::bench::LoadAverage;
+using tarnex::bench::Median;
+using tarnex::bench::TimedRun;
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "tarnex_file_list_bench: %s: %s\n", what.c_str(), std::strerror(errno));
-    std::exit(1);
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-std::string FileName(int i, int files) {
-    // Mixed case, so that the case-insensitive sort has work to do.
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%07d.dat", (i % 3 == 0) ? "File" : "file",
-                  int((std::int64_t(i) * 7919) % files));
-    return name;
-}
-
-void CreateFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Fail(path);
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    // `env` in place of what the bench's own environment says of the same names.
+    std::vector<std::string> environment = env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        if (std::none_of(env.begin(), env.end(),
+                         [&](const std::string& given) { return given.starts_with(name); }))
+            environment.push_back(entry);
     }
-    close(fd);
-}
-
-std::string MakeDirectory(const std::string& base, int files) {
-    std::string path = base + "/tarnex-bench-XXXXXX";
-    if (mkdtemp(path.data()) == nullptr) {
-        Fail("mkdtemp in " + base);
-    }
-    for (int i = 0; i < files; ++i) {
-        CreateFile(path + '/' + FileName(i, files));
-    }
-    for (int i = 0; i < kSubdirectories; ++i) {
-        if (mkdir((path + "/Sub" + std::to_string(i)).c_str(), 0755) != 0) {
-            Fail("mkdir");
-        }
-    }
-    return path;
-}
-
-std::string DefaultBase() {
-    struct statfs fs {};
-    if (statfs("/dev/shm", &fs) == 0 && fs.f_type == TMPFS_MAGIC && access("/dev/shm", W_OK) == 0) {
-        return "/dev/shm";
-    }
-    return std::filesystem::temp_directory_path().string();
-}
-
-struct Run {
-    double wall_ms = 0;
-    long max_rss_kb = 0;
-    std::string output;
-};
-
-// Runs `argv` to its end and returns its wall time, the peak memory of its
-// largest process and what it wrote to its standard output.
-Run Spawn(const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        Fail("pipe");
-    }
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    QElapsedTimer timer;
-    timer.start();
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        errno = spawned;
-        Fail("posix_spawn " + args[0]);
-    }
-    Run run;
-    char buffer[4096];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (got < 0 && errno != EINTR) {
-            Fail("read");
-        }
-        if (got > 0) {
-            run.output.append(buffer, std::size_t(got));
-        }
-    }
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) {
-        Fail("wait4");
-    }
-    run.wall_ms = double(timer.nsecsElapsed()) / 1e6;
-    run.max_rss_kb = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "tarnex_file_list_bench: %s failed\n", args[0].c_str());
-        std::exit(1);
-    }
-    return run;
+    if (error != 0)
+        throw std::runtime_error("posix_spawn " + args[0] + ": " + std::strerror(error));
+    return pid;
 }
 
-Run Pipeline(const std::string& directory) {
-    return Spawn(
-        {"/bin/sh", "-c", "cd \"$1\" && LC_ALL=C ls -f | sort -f >/dev/null", "sh", directory});
-}
-
-long PeakMemoryKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
-        }
-    }
-    return -1;
-}
-
-// The longest time the event loop stood still: a tick every few
-// milliseconds, and the longest gap between two is the longest time the
-// window could not repaint or tick its clock.
-class StallMeter {
+// A display of its own, on a number the server picks.
+class VirtualScreen {
   public:
-    StallMeter() {
-        ticker_.setInterval(5);
-        QObject::connect(&ticker_, &QTimer::timeout, [this] { Tick(); });
-        ticker_.start();
-        Reset();
+    VirtualScreen() {
+        int pipe_fds[2];
+        if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        const int keep = ::fcntl(pipe_fds[1], F_DUPFD, 100);  // inherited by the server
+        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(keep), "-screen", "0", "1280x1024x24",
+                      "-nolisten", "tcp"});
+        ::close(keep);
+        ::close(pipe_fds[1]);
+        char number[16] = {};
+        const ssize_t got = ::read(pipe_fds[0], number, sizeof number - 1);
+        ::close(pipe_fds[0]);
+        if (got <= 0)
+            throw std::runtime_error("Xvfb did not start");
+        name_ = ":" + std::string(number, std::strcspn(number, "\n"));
     }
-    void Reset() {
-        longest_ms_ = 0;
-        since_tick_.start();
+    ~VirtualScreen() {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
     }
-    // The longest stall since Reset, the one under way included.
-    double Longest() {
-        Tick();
-        return longest_ms_;
-    }
+    const std::string& name() const { return name_; }
 
   private:
-    void Tick() {
-        longest_ms_ = std::max(longest_ms_, double(since_tick_.nsecsElapsed()) / 1e6);
-        since_tick_.start();
-    }
-    QTimer ticker_;
-    QElapsedTimer since_tick_;
-    double longest_ms_ = 0;
+    pid_t pid_ = 0;
+    std::string name_;
 };
 
-struct Phase {
-    double ms = 0;
-    double stall_ms = 0;
-};
-
-// Runs `act`, then the event loop until `done`, as a user's input would be
-// followed by the window's own work.
-template <typename Act, typename Done>
-Phase Measure(StallMeter& meter, const Act& act, const Done& done) {
-    QElapsedTimer timer;
-    QApplication::processEvents();
-    meter.Reset();
-    timer.start();
-    act();
-    while (!done()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+// What the X server tells of the top-level windows, and the pings.
+class Watcher {
+  public:
+    explicit Watcher(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+        if (display_ == nullptr)
+            throw std::runtime_error("cannot open display " + display);
+        root_ = DefaultRootWindow(display_);
+        protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+        ping_ = XInternAtom(display_, "_NET_WM_PING", False);
+        // The maps of top-level windows; the window answers a ping to the
+        // root with the structure mask.
+        XSelectInput(display_, root_, SubstructureNotifyMask | StructureNotifyMask);
+        XSync(display_, False);
     }
-    return {double(timer.nsecsElapsed()) / 1e6, meter.Longest()};
-}
+    ~Watcher() { XCloseDisplay(display_); }
 
-void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(widget, &release);
-}
-
-bool Idle(QWidget* window) {
-    return !QAccessible::queryAccessibleInterface(window)->state().busy;
-}
-
-// What one round measures, in the order it prints them.
-struct Round {
-    double startup_ms = 0;
-    Phase select_all, confirmation, after_no, reread, scroll;
-    double confirmation_stall_ms = 0;
-    long peak_kb = 0;
-    int listed = 0;
-};
-
-// One round in its own process. In a directory: the window shown on it,
-// Ctrl+A, Delete up to the confirmation (answered No), one file deleted and
-// the list re-read, then End and Home in the list. With given files: the
-// window opened on them as `tarnex FILE...` opens, then Delete up to the
-// confirmation. `check` says whether the confirmation runs the storage
-// check or leaves it out.
-int Child(int argc, char** argv, const std::string& directory, int given, bool check) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const std::string start = given > 0 ? directory + "/.." : directory;
-    if (chdir(start.c_str()) != 0) {
-        Fail(directory);
-    }
-    std::vector<std::string> paths;
-    if (given > 0) {
-        for (int i = 0; i < given; ++i) {
-            paths.push_back(directory + '/' + FileName(i, given));
+    // The next top-level window mapped, within `seconds`; 0 if none. While
+    // waiting, `window` (if any) is pinged every 5 ms, and the longest wait
+    // for an answer is kept in `longest_ms`.
+    Window NextMapped(double seconds, Window window = 0, double* longest_ms = nullptr) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(long(seconds * 1000));
+        Clock::time_point sent{};
+        long stamp = 0, answered = 0;
+        while (Clock::now() < deadline) {
+            // One ping in flight at a time, every 5 ms: its wait is the window's hold.
+            if (window != 0 && stamp == answered && MsSince(sent) >= 5) {
+                SendPing(window, ++stamp);
+                sent = Clock::now();
+            }
+            if (longest_ms != nullptr && stamp != answered)
+                *longest_ms = std::max(*longest_ms, MsSince(sent));
+            if (!WaitForEvent(5))
+                continue;
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == MapNotify && event.xmap.event == root_ &&
+                !event.xmap.override_redirect)
+                return event.xmap.window;
+            if (IsPingAnswer(event, stamp)) {
+                answered = stamp;
+                if (longest_ms != nullptr)
+                    *longest_ms = std::max(*longest_ms, MsSince(sent));
+            }
         }
-    }
-    QApplication app(argc, argv);
-    StallMeter meter;
-
-    tarnex::MainWindow::Services services;
-    std::string deleted;
-    bool answer_yes = false;
-    QElapsedTimer since_command;
-    Round round;
-    services.delete_file = [&](const std::filesystem::path& path, const tarnex::ProgressCallback&) {
-        if (unlink(path.c_str()) != 0) {
-            throw tarnex::FileErrorFromErrno(errno);
-        }
-        deleted = path.string();
-    };
-    services.ask_user = [&](const QString&, tarnex::MessageKind, tarnex::DialogButtons) {
-        round.confirmation = {double(since_command.nsecsElapsed()) / 1e6, meter.Longest()};
-        return answer_yes ? tarnex::kAnswerYes : tarnex::kAnswerNo;
-    };
-    if (!check) {
-        services.check_storage = [](const std::vector<std::string>& paths) {
-            return std::vector<std::vector<tarnex::Finding>>(paths.size());
-        };
-    }
-    services.show_error = [](const QString& message, const QString& state) {
-        std::fprintf(stderr, "error box: %s. %s\n", qPrintable(message), qPrintable(state));
-        std::exit(1);
-    };
-
-    QElapsedTimer timer;
-    meter.Reset();
-    timer.start();
-    tarnex::MainWindow form(std::move(services));
-    if (!paths.empty()) {
-        form.OpenPaths(paths);
-    }
-    form.show();
-    QApplication::processEvents();
-    round.startup_ms = double(timer.nsecsElapsed()) / 1e6;
-
-    auto* files = form.findChild<tarnex::FileListBox*>("fileList");
-    auto* delete_button = form.findChild<tarnex::SpeedButton*>("deleteButton");
-    if (!files || !delete_button) {
-        std::fprintf(stderr, "window without its file list or Delete button\n");
-        return 1;
-    }
-    round.listed = files->model()->rowCount();
-    files->setFocus();
-    const auto press_delete = [&] {
-        since_command.start();
-        delete_button->click();
-    };
-    const auto idle = [&] { return Idle(&form); };
-
-    if (given == 0) {
-        round.select_all = Measure(
-            meter, [&] { Press(files, Qt::Key_A, Qt::ControlModifier); }, [&] { return true; });
-    }
-    round.after_no = Measure(meter, press_delete, idle);
-    // The delete of one file below asks again; this is the answer to all.
-    const Phase confirmation = round.confirmation;
-    if (given > 0) {
-        std::printf("%.3f %.3f %.3f %ld %d\n", round.startup_ms, round.confirmation.ms,
-                    round.confirmation.stall_ms, PeakMemoryKb(), round.listed);
         return 0;
     }
 
-    if (round.listed > 0) {
-        files->setCurrentIndex(files->model()->index(round.listed / 2, 0));
+    // Whether `window` answers a ping within `seconds`: its thread is free.
+    bool Answers(Window window, double seconds) {
+        SendPing(window, ++stamps_);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(long(seconds * 1000));
+        while (Clock::now() < deadline) {
+            if (!WaitForEvent(5))
+                continue;
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (IsPingAnswer(event, stamps_))
+                return true;
+        }
+        return false;
     }
-    answer_yes = true;
-    // Timed until the command has listed what the delete left; the reading
-    // the directory's watch may start after it runs in the background and
-    // counts only for the stall.
-    round.reread = Measure(meter, press_delete,
-                           [&] { return files->model()->rowCount() == round.listed - 1; });
-    while (!idle()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    void Geometry(Window window, int& width, int& height) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, window, &attributes);
+        width = attributes.width;
+        height = attributes.height;
     }
-    round.reread.stall_ms = std::max(round.reread.stall_ms, meter.Longest());
-    if (!deleted.empty()) {
-        CreateFile(deleted);
+
+  private:
+    void SendPing(Window window, long stamp) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols_;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(ping_);
+        event.xclient.data.l[1] = stamp;
+        event.xclient.data.l[2] = long(window);
+        XSendEvent(display_, window, False, NoEventMask, &event);
+        XFlush(display_);
     }
-    round.scroll = Measure(
-        meter,
-        [&] {
-            Press(files, Qt::Key_End);
-            Press(files, Qt::Key_Home);
-        },
-        [&] { return true; });
-    round.confirmation = confirmation;
-    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld %d\n", round.startup_ms,
-                round.select_all.ms, round.select_all.stall_ms, round.confirmation.ms,
-                round.confirmation.stall_ms, round.after_no.ms, round.after_no.stall_ms,
-                round.reread.ms, round.reread.stall_ms, round.scroll.stall_ms, PeakMemoryKb(),
-                round.listed);
-    return 0;
+    bool IsPingAnswer(const XEvent& event, long stamp) const {
+        return event.type == ClientMessage && event.xclient.message_type == protocols_ &&
+               Atom(event.xclient.data.l[0]) == ping_ && event.xclient.data.l[1] == stamp;
+    }
+    bool WaitForEvent(int ms) {
+        if (XPending(display_) > 0)
+            return true;
+        const int fd = ConnectionNumber(display_);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        timeval timeout{0, ms * 1000};
+        return ::select(fd + 1, &readable, nullptr, nullptr, &timeout) > 0 &&
+               XPending(display_) > 0;
+    }
+
+    Display* display_;
+    Window root_;
+    Atom protocols_, ping_;
+    long stamps_ = 1L << 30;
+};
+
+void Xdotool(const std::string& display, const std::vector<std::string>& args) {
+    std::vector<std::string> command = {"env", "DISPLAY=" + display, "xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    TimedRun(command);
 }
 
-Round RunChild(const std::string& self, const std::string& directory, bool check) {
-    const Run run = Spawn({self, "--child", directory, "0", check ? "check" : "no-check"});
-    Round r{};
-    if (std::sscanf(run.output.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %ld %d",
-                    &r.startup_ms, &r.select_all.ms, &r.select_all.stall_ms, &r.confirmation.ms,
-                    &r.confirmation.stall_ms, &r.after_no.ms, &r.after_no.stall_ms, &r.reread.ms,
-                    &r.reread.stall_ms, &r.scroll.stall_ms, &r.peak_kb, &r.listed) != 12) {
-        std::fprintf(stderr, "unexpected output of a round: %s\n", run.output.c_str());
-        std::exit(1);
+struct Round {
+    double shown_ms = 0;
+    double confirm_ms = 0;
+    double hold_ms = 0;
+    long peak_kib = 0;
+};
+
+// One run of the program up to its question: `args` after the program's
+// name, `in_list` to click in the file list and select all first.
+Round RunOnce(const std::string& program, const std::string& display,
+              const std::vector<std::string>& args, bool in_list) {
+    Watcher watcher(display);
+    std::vector<std::string> command = {program};
+    command.insert(command.end(), args.begin(), args.end());
+    const auto start = Clock::now();
+    const pid_t pid =
+        Spawn(command, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+    Round round;
+    const auto stop = [&] {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        rusage usage{};
+        while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+        }
+        round.peak_kib = usage.ru_maxrss;
+    };
+    try {
+        const Window main = watcher.NextMapped(300);
+        if (main == 0 || !watcher.Answers(main, 300))
+            throw std::runtime_error("the window did not show");
+        round.shown_ms = MsSince(start);
+        const std::string id = std::to_string(main);
+        Xdotool(display, {"windowfocus", "--sync", id});
+        if (in_list) {
+            // The file list is the lower half of the left column.
+            int width = 0, height = 0;
+            watcher.Geometry(main, width, height);
+            Xdotool(display, {"mousemove", "--window", id, std::to_string(width / 5),
+                              std::to_string(height * 5 / 8), "click", "1"});
+            Xdotool(display, {"key", "ctrl+a"});
+            if (!watcher.Answers(main, 300))
+                throw std::runtime_error("the window did not select all");
+        }
+        const auto pressed = Clock::now();
+        const pid_t key = Spawn({"env", "DISPLAY=" + display, "xdotool", "key", "Delete"});
+        const Window question = watcher.NextMapped(300, main, &round.hold_ms);
+        round.confirm_ms = MsSince(pressed);
+        ::waitpid(key, nullptr, 0);
+        if (question == 0)
+            throw std::runtime_error("no question within 300 s");
+    } catch (...) {
+        stop();
+        throw;
     }
-    return r;
+    stop();
+    return round;
 }
 
-Round RunGivenChild(const std::string& self, const std::string& directory, int given, bool check) {
-    const Run run =
-        Spawn({self, "--child", directory, std::to_string(given), check ? "check" : "no-check"});
-    Round r{};
-    if (std::sscanf(run.output.c_str(), "%lf %lf %lf %ld %d", &r.startup_ms, &r.confirmation.ms,
-                    &r.confirmation.stall_ms, &r.peak_kb, &r.listed) != 5) {
-        std::fprintf(stderr, "unexpected output of a round: %s\n", run.output.c_str());
-        std::exit(1);
+std::string FileName(long i, long files) {
+    // Mixed case, so that the case-insensitive sort has work to do.
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%07ld.dat", (i % 3 == 0) ? "File" : "file",
+                  long((i * 7919) % files));
+    return name;
+}
+
+std::vector<std::string> MakeFiles(const fs::path& dir, long files) {
+    fs::create_directories(dir);
+    std::vector<std::string> paths;
+    for (long i = 0; i < files; ++i) {
+        paths.push_back((dir / FileName(i, files)).string());
+        const int fd = ::open(paths.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw std::runtime_error("cannot make " + paths.back() + ": " + std::strerror(errno));
+        ::close(fd);
     }
-    return r;
+    for (int i = 0; i < 16; ++i)
+        fs::create_directory(dir / ("Sub" + std::to_string(i)));
+    return paths;
+}
+
+struct Series {
+    std::vector<double> shown, confirm, hold, peak;
+    void Add(const Round& r) {
+        shown.push_back(r.shown_ms);
+        confirm.push_back(r.confirm_ms);
+        hold.push_back(r.hold_ms);
+        peak.push_back(double(r.peak_kib));
+    }
+    void Print(const char* what) const {
+        std::printf("  %-34s %9.1f ms %9.1f ms %9.1f ms %9.1f MiB\n", what, Median(shown),
+                    Median(confirm), Median(hold), Median(peak) / 1024);
+    }
+};
+
+Series Rounds(const std::string& program, const std::string& display,
+              const std::vector<std::string>& args, bool in_list, int rounds) {
+    Series series;
+    for (int r = 0; r < rounds; ++r)
+        series.Add(RunOnce(program, display, args, in_list));
+    return series;
+}
+
+void Measure(const fs::path& top, const std::string& program, long files, long given, int rounds) {
+    const VirtualScreen screen;
+    std::printf("in %s, display %s, medians of %d rounds, load %.1f\n", top.c_str(),
+                screen.name().c_str(), rounds, LoadAverage());
+    std::printf("  %-34s %12s %12s %12s %13s\n", "", "shown", "to question", "longest hold",
+                "peak memory");
+    if (files > 0) {
+        const fs::path dir = top / "directory";
+        MakeFiles(dir, files);
+        RunOnce(program, screen.name(), {dir.string()}, true);  // caches warmed alike
+        std::printf("a directory of %ld files, Ctrl+A, Delete (load %.1f):\n", files,
+                    LoadAverage());
+        Rounds(program, screen.name(), {dir.string()}, true, rounds).Print("tarnex DIR");
+        std::vector<double> pipeline;
+        for (int r = 0; r < rounds; ++r)
+            pipeline.push_back(
+                TimedRun({"/bin/sh", "-c", "cd \"$1\" && LC_ALL=C ls -f | sort -f >/dev/null", "sh",
+                          dir.string()})
+                    .ms);
+        std::printf("  %-34s %9.1f ms\n", "LC_ALL=C ls -f | sort -f", Median(pipeline));
+        fs::remove_all(dir);
+    }
+    if (given > 0) {
+        const fs::path dir = top / "given";
+        std::vector<std::string> args = MakeFiles(dir, given);
+        RunOnce(program, screen.name(), args, false);
+        std::printf("%ld given files, Delete (load %.1f):\n", given, LoadAverage());
+        Rounds(program, screen.name(), args, false, rounds).Print("tarnex FILE... (quiet)");
+        const DiskWriter writer(top / "dd-writes-here");
+        std::printf("  while dd writes to the same disk (load %.1f):\n", LoadAverage());
+        Rounds(program, screen.name(), args, false, rounds).Print("tarnex FILE... (dd writing)");
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
-        return Child(argc, argv, argv[2], std::atoi(argv[3]), std::strcmp(argv[4], "check") == 0);
-    }
-    std::string base;
-    int rounds = 5;
-    int given = 30000;
-    int check_up_to = 1000000;
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--dir" && i + 1 < argc) {
-            base = argv[++i];
-        } else if (arg == "--rounds" && i + 1 < argc) {
-            rounds = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--given" && i + 1 < argc) {
-            given = std::atoi(argv[++i]);
-        } else if (arg == "--check-up-to" && i + 1 < argc) {
-            check_up_to = std::atoi(argv[++i]);
-        } else if (!arg.empty() && arg[0] != '-') {
-            sizes.push_back(std::atoi(arg.c_str()));
+    fs::path base = fs::temp_directory_path();
+    long files = 1000000, given = 30000;
+    int rounds = 3;
+    std::string program = TARNEX_PROGRAM;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--dir") {
+            base = argv[i + 1];
+        } else if (option == "--files") {
+            files = std::max(0L, std::atol(argv[i + 1]));
+        } else if (option == "--given") {
+            given = std::max(0L, std::atol(argv[i + 1]));
+        } else if (option == "--rounds") {
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+        } else if (option == "--program") {
+            program = argv[i + 1];  // another build, to compare with
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--dir DIR] [--rounds N] [--given N] [--check-up-to N] "
-                         "[FILES...]\n",
+                         "usage: %s [--dir DIR] [--files N] [--given M] [--rounds R] "
+                         "[--program TARNEX]\n",
                          argv[0]);
             return 2;
         }
     }
-    if (base.empty()) {
-        base = DefaultBase();
-    }
-    if (sizes.empty()) {
-        sizes = {10000, 100000, 1000000};
-    }
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-
-    std::printf("directory in %s, %d rounds, medians; pipeline: LC_ALL=C ls -f | sort -f\n",
-                base.c_str(), rounds);
-    std::printf("%9s | %10s %10s %6s | %10s %6s %10s | %10s %10s\n", "files", "pipeline", "shown",
-                "ratio", "re-read", "ratio", "stall", "peak", "pipe peak");
-    bool all_listed = true;
-    struct Steps {
-        int files;
-        std::vector<double> select, select_stall, confirm, confirm_stall, after_no, after_no_stall,
-            reread_stall, scroll_stall, checked_confirm, checked_stall;
-        long checked_peak_kb = 0;
-    };
-    std::vector<Steps> steps;
-    for (const int files : sizes) {
-        const std::string directory = MakeDirectory(base, files);
-        RunChild(self, directory, false);  // warm the caches for both sides
-        Pipeline(directory);
-        std::vector<double> pipeline, startup, reread, stall, peak, pipeline_peak;
-        Steps step{files, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 0};
-        for (int round = 0; round < rounds; ++round) {
-            Round ours{};
-            Run theirs;
-            if (round % 2 == 0) {
-                ours = RunChild(self, directory, false);
-                theirs = Pipeline(directory);
-            } else {
-                theirs = Pipeline(directory);
-                ours = RunChild(self, directory, false);
-            }
-            all_listed = all_listed && ours.listed == files;
-            pipeline.push_back(theirs.wall_ms);
-            pipeline_peak.push_back(double(theirs.max_rss_kb));
-            startup.push_back(ours.startup_ms);
-            reread.push_back(ours.reread.ms);
-            stall.push_back(ours.reread.stall_ms);
-            peak.push_back(double(ours.peak_kb));
-            step.select.push_back(ours.select_all.ms);
-            step.select_stall.push_back(ours.select_all.stall_ms);
-            step.confirm.push_back(ours.confirmation.ms);
-            step.confirm_stall.push_back(ours.confirmation.stall_ms);
-            step.after_no.push_back(ours.after_no.ms);
-            step.after_no_stall.push_back(ours.after_no.stall_ms);
-            step.reread_stall.push_back(ours.reread.stall_ms);
-            step.scroll_stall.push_back(ours.scroll.stall_ms);
-        }
-        // The storage check costs the same for every file whatever the
-        // window does; one round of it is enough. --check-up-to leaves it
-        // out above that many files.
-        if (files <= check_up_to) {
-            const Round checked = RunChild(self, directory, true);
-            step.checked_confirm.push_back(checked.confirmation.ms);
-            step.checked_stall.push_back(checked.confirmation.stall_ms);
-            step.checked_peak_kb = checked.peak_kb;
-        }
-        steps.push_back(step);
-        std::filesystem::remove_all(directory);
-        const double reference = Median(pipeline);
+    const fs::path top = base / ("tarnex-window-bench-" + std::to_string(::getpid()));
+    int code = 0;
+    try {
+        Measure(top, program, files, given, rounds);
         std::printf(
-            "%9d | %7.1f ms %7.1f ms %6.2f | %7.1f ms %6.2f %7.1f ms | %6.1f MiB %6.1f MiB\n",
-            files, reference, Median(startup), Median(startup) / reference, Median(reread),
-            Median(reread) / reference, Median(stall), Median(peak) / 1024,
-            Median(pipeline_peak) / 1024);
-        std::fflush(stdout);
+            "goals: at 1000000 files the checked confirmation within 1000 ms and 80 MB, no hold "
+            "of the window thread over 100 ms, shown within 0.7 times the pipeline; 30000 given "
+            "files confirmed as fast while dd writes as quiet (load now %.1f)\n",
+            LoadAverage());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnex_file_list_bench: %s\n", e.what());
+        code = 1;
     }
-
-    std::printf("\nsteps after Ctrl+A (time / longest stall of the window thread, ms):\n");
-    std::printf("%9s | %17s | %17s | %17s | %10s | %17s | %8s | %8s\n", "files", "select all",
-                "to confirmation", "checked confirm.", "its peak", "No to idle", "re-read",
-                "scroll");
-    for (const Steps& step : steps) {
-        char checked[32] = "-";
-        char checked_peak[32] = "-";
-        if (!step.checked_confirm.empty()) {
-            std::snprintf(checked, sizeof checked, "%8.1f/%8.1f", Median(step.checked_confirm),
-                          Median(step.checked_stall));
-            std::snprintf(checked_peak, sizeof checked_peak, "%6.1f MiB",
-                          double(step.checked_peak_kb) / 1024);
-        }
-        std::printf("%9d | %8.1f/%8.1f | %8.1f/%8.1f | %17s | %10s | %8.1f/%8.1f | %8.1f | %8.1f\n",
-                    step.files, Median(step.select), Median(step.select_stall),
-                    Median(step.confirm), Median(step.confirm_stall), checked, checked_peak,
-                    Median(step.after_no), Median(step.after_no_stall), Median(step.reread_stall),
-                    Median(step.scroll_stall));
-    }
-
-    if (given > 0) {
-        const std::string directory = MakeDirectory(base, given);
-        RunGivenChild(self, directory, given, false);
-        std::vector<double> opened, confirm, confirm_stall;
-        for (int round = 0; round < rounds; ++round) {
-            const Round ours = RunGivenChild(self, directory, given, false);
-            all_listed = all_listed && ours.listed == given;
-            opened.push_back(ours.startup_ms);
-            confirm.push_back(ours.confirmation.ms);
-            confirm_stall.push_back(ours.confirmation.stall_ms);
-        }
-        const Round checked = RunGivenChild(self, directory, given, true);
-        std::filesystem::remove_all(directory);
-        std::printf(
-            "\n%d given files (tarnex FILE...): opened %.1f ms; Delete to the confirmation "
-            "%.1f ms (stall %.1f ms), with the storage check %.1f ms; peak memory %.1f MiB\n",
-            given, Median(opened), Median(confirm), Median(confirm_stall), checked.confirmation.ms,
-            double(checked.peak_kb) / 1024);
-    }
-    std::printf(
-        "goals: at 1000000 shown ratio <= 0.70, peak <= 80 MB, no step's stall > 100 ms, "
-        "Ctrl+A then Delete to the checked confirmation <= 1000 ms; "
-        "30000 given files opened <= 500 ms and confirmed <= 500 ms more\n");
-    return all_listed ? 0 : 1;
+    std::error_code ignored;
+    fs::remove_all(top, ignored);
+    return code;
 }

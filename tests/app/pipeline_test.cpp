@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -352,6 +353,42 @@ TEST(DeleteListTest, AStopAtOnceAfterThePassFinishesTheFileAndStartsNoOther) {
     EXPECT_EQ(recorder.tally.stopped, StopReason::kStoppedNow);
     EXPECT_EQ(Read(paths[1]), "second");
     EXPECT_FALSE(fs::exists(dir / "~"));
+}
+
+// Enough files for the looks to be shared among threads, from directories in
+// turns: each job has its own path's look, the first `hold` are held open
+// and no other, and a file missing among them has its reason alone.
+TEST(DeleteListTest, LooksAtALargeSelectionFileByFileInItsOrder) {
+    ScratchDir dir;
+    fs::create_directory(dir / "one");
+    fs::create_directory(dir / "two");
+    std::vector<std::string> paths;
+    for (int i = 0; i < 50000; ++i) {
+        paths.push_back(dir / ((i % 5000 < 2500 ? "one/f" : "two/f") + std::to_string(i)));
+        const int fd = ::open(paths.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << paths.back();
+        ::close(fd);
+    }
+    const std::size_t missing = 31000;
+    fs::remove(paths[missing]);
+    const std::size_t hold = 200;
+    const std::vector<DeleteJob> jobs = LookedAtFiles(PosixFileServices(), paths, hold);
+    ASSERT_EQ(jobs.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        ASSERT_EQ(jobs[i].path, paths[i]);
+        EXPECT_FALSE(jobs[i].folder);
+        if (i == missing) {
+            EXPECT_EQ(jobs[i].look_error, ENOENT);
+            EXPECT_FALSE(jobs[i].confirmed);
+            continue;
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(paths[i].c_str(), &st), 0);
+        ASSERT_TRUE(jobs[i].confirmed);
+        EXPECT_EQ(jobs[i].confirmed->inode, st.st_ino);
+        EXPECT_EQ(jobs[i].held != nullptr, i < hold);
+    }
 }
 
 TEST(DeleteTextsTest, AStopSaysWhatIsWhere) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -625,6 +626,52 @@ TEST(StorageCheck, AMemoryFindingSaysWhetherSwapIsOn) {
     }
 }
 
+// Where listing the leases takes longer than the list may age (a busy
+// machine makes the kernel wait before it lists the locks), the list is read
+// a few times a run, not again for every file. The stand-in's list is long
+// enough to take tens of milliseconds to read; its opens are counted.
+TEST(StorageCheckAll, ASlowListOfLeasesIsNotReadAgainForEveryFile) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountTmpfs("tmpfs", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    const fs::path proc = mounts.dir() / "proc";
+    fs::create_directories(proc);
+    for (const char* entry : {"self", "swaps", "fs"})
+        fs::create_symlink(fs::path("/proc") / entry, proc / entry);
+    {
+        std::ofstream locks(proc / "locks");
+        for (int i = 0; i < 600000; ++i)
+            locks << i + 1 << ": POSIX  ADVISORY  WRITE 4242 00:2a:" << 1000000 + i << " 0 EOF\n";
+    }
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Closes too: the kernel merges an event into the same one before it.
+    ASSERT_GE(::inotify_add_watch(watch, (proc / "locks").c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 500; ++i) {
+        paths.push_back(root / ("f-" + std::to_string(i)));
+        WriteFile(paths.back(), "contents");
+    }
+    StorageCheckOptions options;
+    options.proc_root = proc;
+    options.sysfs_root = mounts.dir() / "no-sysfs";
+    const FileFindings findings = StorageChecker(options).FindingsOfAll(paths);
+    ASSERT_EQ(findings.size(), paths.size());
+    std::size_t reads = 0;
+    alignas(inotify_event) char events[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got; at += ssize_t(sizeof(inotify_event))) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            reads += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+        }
+    }
+    ::close(watch);
+    EXPECT_GE(reads, 1u);
+    EXPECT_LT(reads, paths.size() / 10);
+}
+
 // ---------------------------------------------------------------------------
 // Deletes that cannot succeed, known before anything changes.
 
@@ -1109,11 +1156,16 @@ TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
     options.sysfs_root = mounts.dir() / "no-sysfs";
     const auto results = StorageChecker(options).CheckAll(paths);
     ASSERT_EQ(results.size(), paths.size());
+    // Each distinct list kept once, and every file given its own.
+    const FileFindings compact = StorageChecker(options).FindingsOfAll(paths);
+    ASSERT_EQ(compact.size(), paths.size());
     std::set<std::string> kinds;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string alone =
             Outcome([&] { return StorageChecker(options).Check(fs::path(paths[i])); });
         EXPECT_EQ(Outcome(results[i]), alone) << paths[i];
+        EXPECT_EQ(compact[i], results[i].error ? std::vector<Finding>() : results[i].findings)
+            << paths[i];
         for (const Finding& f : results[i].findings)
             kinds.insert(std::string(FindingKindName(f.kind)));
         // As the delete's own descriptors see a regular file.
