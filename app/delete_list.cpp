@@ -157,14 +157,16 @@ namespace {
 // The looks at `paths[first]` up to `paths[last]`, each directory opened once
 // for the paths of it that follow each other.
 void LookAt(FileServices& files, const std::vector<std::string>& paths, std::size_t first,
-            std::size_t last, std::size_t hold, std::vector<DeleteJob>& jobs) {
+            std::size_t last, std::size_t hold, bool with_paths, std::vector<DeleteJob>& jobs) {
     ConfirmationLooks looks(files);
     for (std::size_t i = first; i < last; ++i) {
         DeleteJob& job = jobs[i];
-        job.path = paths[i];
+        if (with_paths) {
+            job.path = paths[i];
+        }
         FileStatus look;
         UniqueFd held;
-        job.look_error = looks.Look(job.path, look, i < hold ? &held : nullptr);
+        job.look_error = looks.Look(paths[i], look, i < hold ? &held : nullptr);
         if (job.look_error == 0) {
             job.confirmed = look;
             if (held) {
@@ -174,10 +176,8 @@ void LookAt(FileServices& files, const std::vector<std::string>& paths, std::siz
     }
 }
 
-}  // namespace
-
-std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
-                                     std::size_t hold) {
+std::vector<DeleteJob> Looks(FileServices& files, const std::vector<std::string>& paths,
+                             std::size_t hold, bool with_paths) {
     std::vector<DeleteJob> jobs(paths.size());
     // A million files take a second looked at one by one; a few threads,
     // each with blocks of its own, share the wait for the system's answers.
@@ -191,7 +191,8 @@ std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std:
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
-            LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, jobs);
+            LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, with_paths,
+                   jobs);
         }
     };
     std::vector<std::thread> helpers;
@@ -207,6 +208,17 @@ std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std:
         helper.join();
     }
     return jobs;
+}
+
+}  // namespace
+
+std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
+                                     std::size_t hold) {
+    return Looks(files, paths, hold, true);
+}
+
+std::vector<DeleteJob> LooksOfFiles(FileServices& files, const std::vector<std::string>& paths) {
+    return Looks(files, paths, FilesToHold(), false);
 }
 
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,

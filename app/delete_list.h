@@ -66,13 +66,46 @@ class HeapOptional {
     std::unique_ptr<T> value_;
 };
 
+// The facts of a file's look before it was confirmed that the worker compares
+// the file with when it comes to it: what the request carries, and no more,
+// so that a million confirmed files do not each keep a whole look.
+struct ConfirmedLook {
+    ConfirmedLook() = default;
+    ConfirmedLook(const FileStatus& look)  // NOLINT: taken from any look
+        : device(look.device),
+          inode(look.inode),
+          mode(look.mode),
+          size(look.size),
+          change_ns(look.change_ns),
+          birth_ns(look.birth_ns) {}
+    // The look as the file's comparisons take it: the fields above, the
+    // others left unknown.
+    FileStatus Status() const {
+        FileStatus look;
+        look.device = device;
+        look.inode = inode;
+        look.mode = mode;
+        look.size = size;
+        look.change_ns = change_ns;
+        look.birth_ns = birth_ns;
+        return look;
+    }
+
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    std::uint64_t size = 0;
+    std::int64_t change_ns = 0;
+    std::int64_t birth_ns = 0;
+};
+
 // One confirmed thing to delete: a file, or a folder with everything in it.
 struct DeleteJob {
     std::string path;
     HeapOptional<FolderJob> folder;
     // A file's look before it was confirmed: the worker deletes only that
     // file, and refuses another one that took over its name since.
-    std::optional<FileStatus> confirmed;
+    std::optional<ConfirmedLook> confirmed;
     // The file held open (O_PATH) since that look, passed on to the worker,
     // which then destroys the file confirmed even where a save has given its
     // name to another; shared, so that copies of the job hold it once. The
@@ -94,6 +127,9 @@ std::size_t FilesToHold();
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths);
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
                                      std::size_t hold);
+// The same jobs, each without its path: the caller keeps `paths` and gives
+// both to the run, so that a long list is held once.
+std::vector<DeleteJob> LooksOfFiles(FileServices& files, const std::vector<std::string>& paths);
 
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.

@@ -117,7 +117,9 @@ class Pipe {
 
 class WorkerRun : public DeleteRun {
   public:
-    WorkerRun(const std::vector<DeleteJob>& jobs, EventSink sink, const WorkerOptions& options)
+    // A job without a path of its own is the file `(*paths)[i]`.
+    WorkerRun(const std::vector<DeleteJob>& jobs, const std::vector<std::string>* paths,
+              EventSink sink, const WorkerOptions& options)
         : sink_(std::move(sink)), entries_(jobs.size()) {
         Pipe requests(true);
         Pipe events(false);
@@ -160,9 +162,12 @@ class WorkerRun : public DeleteRun {
             list += std::string(worker_request::kRecordStorage) + '\n';
         }
         // A worker that cannot take the list has ended; the reader says so.
-        for (const DeleteJob& job : jobs) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const DeleteJob& job = jobs[i];
+            const std::string& path =
+                job.path.empty() && paths != nullptr && i < paths->size() ? (*paths)[i] : job.path;
             const std::string record =
-                (job.folder ? FolderRequest(job.path, *job.folder) : PathRequest(job)) + '\n';
+                (job.folder ? FolderRequest(path, *job.folder) : PathRequest(job, path)) + '\n';
             if (!job.folder && job.confirmed && job.held && *job.held) {
                 Send(list);
                 list.clear();
@@ -349,11 +354,7 @@ WorkerStartError::WorkerStartError(std::string call, int error)
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options) {
-    std::vector<DeleteJob> jobs;
-    for (const std::string& path : paths) {
-        jobs.push_back({path, std::nullopt, std::nullopt, nullptr});
-    }
-    return InWorker(jobs, std::move(sink), options);
+    return InWorker(paths, std::vector<DeleteJob>(paths.size()), std::move(sink), options);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<DeleteJob>& jobs, EventSink sink,
@@ -362,7 +363,17 @@ std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<DeleteJob>& job
     if (resolved.program.empty()) {
         resolved.program = WorkerProgram();
     }
-    return std::make_unique<WorkerRun>(jobs, std::move(sink), resolved);
+    return std::make_unique<WorkerRun>(jobs, nullptr, std::move(sink), resolved);
+}
+
+std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
+                                               const std::vector<DeleteJob>& looks, EventSink sink,
+                                               const WorkerOptions& options) {
+    WorkerOptions resolved = options;
+    if (resolved.program.empty()) {
+        resolved.program = WorkerProgram();
+    }
+    return std::make_unique<WorkerRun>(looks, &paths, std::move(sink), resolved);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::OnThread(std::vector<std::string> paths,

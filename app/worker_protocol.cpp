@@ -457,9 +457,11 @@ std::string FolderRequest(const std::string& path, const FolderJob& job) {
     return out;
 }
 
-std::string PathRequest(const DeleteJob& job) {
-    std::string out = std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
-    if (const std::optional<FileStatus>& look = job.confirmed) {
+std::string PathRequest(const DeleteJob& job) { return PathRequest(job, job.path); }
+
+std::string PathRequest(const DeleteJob& job, const std::string& path) {
+    std::string out = std::string(worker_request::kPath) + ' ' + Base64Encode(path);
+    if (const std::optional<ConfirmedLook>& look = job.confirmed) {
         for (const long long value :
              {static_cast<long long>(look->device), static_cast<long long>(look->inode),
               static_cast<long long>(look->birth_ns), static_cast<long long>(look->size),
@@ -484,7 +486,7 @@ std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held
     job.path = std::move(*path);
     bool held = false;
     if (words.size() == 9) {
-        FileStatus look;
+        ConfirmedLook look;
         if (!ReadNumber(words[2], look.device) || !ReadNumber(words[3], look.inode) ||
             !ReadNumber(words[4], look.birth_ns) || !ReadNumber(words[5], look.size) ||
             !ReadNumber(words[6], look.change_ns) || !ReadNumber(words[7], look.mode) ||

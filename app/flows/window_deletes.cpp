@@ -138,7 +138,7 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
         // The files as they are when the question is asked: a save over a
         // name while it waits puts another file there, which the worker
         // then refuses to delete.
-        looked = LookedAtFiles(run_.files(), paths);
+        looked = LooksOfFiles(run_.files(), paths);
         found = services_.check_storage(paths);
         text = DeleteConfirmation(paths,
                                   WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
@@ -301,8 +301,9 @@ std::unique_ptr<DeleteRun> WindowDeletes::StartRun(const std::vector<std::string
     // The disk's facts for the run's report.
     options.record_storage = true;
     try {
-        return looked.size() == paths.size() ? DeleteRun::InWorker(looked, std::move(sink), options)
-                                             : DeleteRun::InWorker(paths, std::move(sink), options);
+        return looked.size() == paths.size()
+                   ? DeleteRun::InWorker(paths, looked, std::move(sink), options)
+                   : DeleteRun::InWorker(paths, std::move(sink), options);
     } catch (const WorkerStartError& error) {
         throw std::runtime_error(WorkerStartText(error).toUtf8().toStdString());
     }

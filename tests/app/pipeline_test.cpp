@@ -213,8 +213,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     const std::optional<DeleteJob> read = ReadPathRequest(PathRequest(file), &held);
     ASSERT_TRUE(read && read->confirmed);
     EXPECT_EQ(read->path, file.path);
-    EXPECT_TRUE(SameFile(*read->confirmed, *file.confirmed));
+    EXPECT_TRUE(SameFile(read->confirmed->Status(), file.confirmed->Status()));
     EXPECT_EQ(read->confirmed->birth_ns, file.confirmed->birth_ns);
+    EXPECT_EQ(read->confirmed->size, 5u);
     EXPECT_EQ(read->confirmed->change_ns, -1);
     EXPECT_EQ(read->confirmed->mode, 0100644u);
     EXPECT_FALSE(held);
@@ -509,19 +510,28 @@ TEST(WorkerRecordTest, ARecordKeepsWhereTheFileWasAndHowItEnded) {
 // started. Held open since the look (and passed to the worker with its
 // record), the file confirmed is destroyed all the same; a file with its
 // look alone (past the files a run holds) is refused, and the refusal offers
-// the free-space wipe, the file confirmed being in the free blocks now.
+// the free-space wipe, the file confirmed being in the free blocks now. The
+// window's looks leave the paths to its own list, and the run takes both.
 TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
-    for (const std::size_t hold : {std::size_t{3}, std::size_t{0}}) {
-        SCOPED_TRACE(hold);
+    struct Case {
+        std::size_t hold;
+        bool paths_apart;
+    };
+    for (const Case& c : {Case{3, false}, Case{0, false}, Case{FilesToHold(), true}}) {
+        const std::size_t hold = c.hold;
+        SCOPED_TRACE(::testing::Message() << hold << (c.paths_apart ? " apart" : ""));
         ScratchDir dir;
         const std::vector<std::string> paths = {dir / "kept", dir / "doc\nbin", dir / "after"};
         for (const std::string& path : paths) {
             Write(path, std::string(2000, 'o'));
         }
-        const std::vector<DeleteJob> jobs = LookedAtFiles(PosixFileServices(), paths, hold);
+        const std::vector<DeleteJob> jobs = c.paths_apart
+                                                ? LooksOfFiles(PosixFileServices(), paths)
+                                                : LookedAtFiles(PosixFileServices(), paths, hold);
         ASSERT_TRUE(jobs[1].confirmed);
+        EXPECT_EQ(jobs[1].path.empty(), c.paths_apart);
         EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
-        EXPECT_EQ(PathRequest(jobs[1]).find('\n'), std::string::npos);
+        EXPECT_EQ(PathRequest(jobs[1], paths[1]).find('\n'), std::string::npos);
         // What becomes of the file confirmed, seen through a descriptor of the test's own.
         const UniqueFd watch(::open(paths[1].c_str(), O_PATH | O_CLOEXEC));
         ASSERT_TRUE(watch);
@@ -529,7 +539,9 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         fs::rename(dir / ".doc.new", paths[1]);
 
         Recorder recorder;
-        DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()})->Wait();
+        (c.paths_apart ? DeleteRun::InWorker(paths, jobs, recorder.Sink(), {GetParam()})
+                       : DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()}))
+            ->Wait();
         EXPECT_EQ(recorder.tally.Deleted(), 1u);
         EXPECT_FALSE(fs::exists(paths[0]));
         const DeleteEvent* failed = recorder.tally.Interrupted();
