@@ -156,29 +156,27 @@ namespace {
 
 // The looks at `paths[first]` up to `paths[last]`, each directory opened once
 // for the paths of it that follow each other.
+// Called with each file's index, its look's error (0 when looked at), its
+// look and, for the first files, its descriptor.
+using LookStore = std::function<void(std::size_t i, int error, const FileStatus& look,
+                                     UniqueFd held)>;
+
+// The looks at `paths[first]` up to `paths[last]`, each directory opened once
+// for the paths of it that follow each other.
 void LookAt(FileServices& files, const std::vector<std::string>& paths, std::size_t first,
-            std::size_t last, std::size_t hold, bool with_paths, std::vector<DeleteJob>& jobs) {
+            std::size_t last, std::size_t hold, const LookStore& store) {
     ConfirmationLooks looks(files);
     for (std::size_t i = first; i < last; ++i) {
-        DeleteJob& job = jobs[i];
-        if (with_paths) {
-            job.path = paths[i];
-        }
         FileStatus look;
         UniqueFd held;
-        job.look_error = looks.Look(paths[i], look, i < hold ? &held : nullptr);
-        if (job.look_error == 0) {
-            job.confirmed = look;
-            if (held) {
-                job.held = std::make_shared<UniqueFd>(std::move(held));
-            }
-        }
+        const int error = looks.Look(paths[i], look, i < hold ? &held : nullptr);
+        store(i, error, look, std::move(held));
     }
 }
 
-std::vector<DeleteJob> Looks(FileServices& files, const std::vector<std::string>& paths,
-                             std::size_t hold, bool with_paths) {
-    std::vector<DeleteJob> jobs(paths.size());
+// Each file's store is called once, from one of the threads.
+void Looks(FileServices& files, const std::vector<std::string>& paths, std::size_t hold,
+           const LookStore& store) {
     // A million files take a second looked at one by one; a few threads,
     // each with blocks of its own, share the wait for the system's answers.
     constexpr std::size_t kBlock = 4096;
@@ -191,8 +189,7 @@ std::vector<DeleteJob> Looks(FileServices& files, const std::vector<std::string>
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
-            LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, with_paths,
-                   jobs);
+            LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, store);
         }
     };
     std::vector<std::thread> helpers;
@@ -207,18 +204,53 @@ std::vector<DeleteJob> Looks(FileServices& files, const std::vector<std::string>
     for (std::thread& helper : helpers) {
         helper.join();
     }
-    return jobs;
 }
 
 }  // namespace
 
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
                                      std::size_t hold) {
-    return Looks(files, paths, hold, true);
+    std::vector<DeleteJob> jobs(paths.size());
+    Looks(files, paths, hold, [&](std::size_t i, int error, const FileStatus& look, UniqueFd held) {
+        DeleteJob& job = jobs[i];
+        job.path = paths[i];
+        job.look_error = error;
+        if (error == 0) {
+            job.confirmed = look;
+            if (held) {
+                job.held = std::make_shared<UniqueFd>(std::move(held));
+            }
+        }
+    });
+    return jobs;
 }
 
-std::vector<DeleteJob> LooksOfFiles(FileServices& files, const std::vector<std::string>& paths) {
-    return Looks(files, paths, FilesToHold(), false);
+DeleteJob FileLooks::JobOf(std::size_t i, const std::string& path) const {
+    DeleteJob job;
+    job.path = path;
+    if (i < looks.size() && looks[i]) {
+        job.confirmed = *looks[i];
+        if (i < held.size()) {
+            job.held = held[i];
+        }
+    }
+    return job;
+}
+
+FileLooks LooksOfFiles(FileServices& files, const std::vector<std::string>& paths) {
+    FileLooks found;
+    found.looks.resize(paths.size());
+    found.held.resize(std::min(paths.size(), FilesToHold()));
+    Looks(files, paths, found.held.size(),
+          [&](std::size_t i, int error, const FileStatus& look, UniqueFd held) {
+              if (error == 0) {
+                  found.looks[i] = look;
+                  if (held) {
+                      found.held[i] = std::make_shared<UniqueFd>(std::move(held));
+                  }
+              }
+          });
+    return found;
 }
 
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,

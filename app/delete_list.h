@@ -127,9 +127,24 @@ std::size_t FilesToHold();
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths);
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
                                      std::size_t hold);
-// The same jobs, each without its path: the caller keeps `paths` and gives
-// both to the run, so that a long list is held once.
-std::vector<DeleteJob> LooksOfFiles(FileServices& files, const std::vector<std::string>& paths);
+
+// The looks of a selection of files in the paths' order, kept apart from the
+// paths, which the caller holds: what a million files wait with at the
+// question costs a look each and no more.
+struct FileLooks {
+    // Without a look (no value) where the file could not be looked at: the
+    // delete meets the reason.
+    std::vector<std::optional<ConfirmedLook>> looks;
+    // The first files, held open since their look; none past them.
+    std::vector<std::shared_ptr<UniqueFd>> held;
+
+    std::size_t size() const { return looks.size(); }
+    // The job of `path`, the file `i`.
+    DeleteJob JobOf(std::size_t i, const std::string& path) const;
+};
+
+// The looks of `paths`, the first FilesToHold() of them held open.
+FileLooks LooksOfFiles(FileServices& files, const std::vector<std::string>& paths);
 
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.

@@ -117,10 +117,11 @@ class Pipe {
 
 class WorkerRun : public DeleteRun {
   public:
-    // A job without a path of its own is the file `(*paths)[i]`.
-    WorkerRun(const std::vector<DeleteJob>& jobs, const std::vector<std::string>* paths,
+    // The run of `jobs` jobs, the job `i` made by `job_at(i)` as its
+    // request is sent: a long list is not copied whole first.
+    WorkerRun(std::size_t jobs, const std::function<DeleteJob(std::size_t)>& job_at,
               EventSink sink, const WorkerOptions& options)
-        : sink_(std::move(sink)), entries_(jobs.size()) {
+        : sink_(std::move(sink)), entries_(jobs) {
         Pipe requests(true);
         Pipe events(false);
         posix_spawn_file_actions_t actions;
@@ -162,12 +163,10 @@ class WorkerRun : public DeleteRun {
             list += std::string(worker_request::kRecordStorage) + '\n';
         }
         // A worker that cannot take the list has ended; the reader says so.
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            const DeleteJob& job = jobs[i];
-            const std::string& path =
-                job.path.empty() && paths != nullptr && i < paths->size() ? (*paths)[i] : job.path;
+        for (std::size_t i = 0; i < jobs; ++i) {
+            const DeleteJob job = job_at(i);
             const std::string record =
-                (job.folder ? FolderRequest(path, *job.folder) : PathRequest(job, path)) + '\n';
+                (job.folder ? FolderRequest(job.path, *job.folder) : PathRequest(job)) + '\n';
             if (!job.folder && job.confirmed && job.held && *job.held) {
                 Send(list);
                 list.clear();
@@ -354,7 +353,7 @@ WorkerStartError::WorkerStartError(std::string call, int error)
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
                                                EventSink sink, const WorkerOptions& options) {
-    return InWorker(paths, std::vector<DeleteJob>(paths.size()), std::move(sink), options);
+    return InWorker(paths, FileLooks{}, std::move(sink), options);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<DeleteJob>& jobs, EventSink sink,
@@ -363,17 +362,20 @@ std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<DeleteJob>& job
     if (resolved.program.empty()) {
         resolved.program = WorkerProgram();
     }
-    return std::make_unique<WorkerRun>(jobs, nullptr, std::move(sink), resolved);
+    return std::make_unique<WorkerRun>(
+        jobs.size(), [&jobs](std::size_t i) { return jobs[i]; }, std::move(sink), resolved);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::InWorker(const std::vector<std::string>& paths,
-                                               const std::vector<DeleteJob>& looks, EventSink sink,
+                                               const FileLooks& looks, EventSink sink,
                                                const WorkerOptions& options) {
     WorkerOptions resolved = options;
     if (resolved.program.empty()) {
         resolved.program = WorkerProgram();
     }
-    return std::make_unique<WorkerRun>(looks, &paths, std::move(sink), resolved);
+    return std::make_unique<WorkerRun>(
+        paths.size(), [&](std::size_t i) { return looks.JobOf(i, paths[i]); }, std::move(sink),
+        resolved);
 }
 
 std::unique_ptr<DeleteRun> DeleteRun::OnThread(std::vector<std::string> paths,

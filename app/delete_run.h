@@ -54,10 +54,9 @@ class DeleteRun {
     // The same for files and folders as they were confirmed.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<DeleteJob>& jobs, EventSink sink,
                                                const WorkerOptions& options = {});
-    // The same for `paths[i]` with the look `looks[i]`, where that job has
-    // no path of its own: a long list is not held twice.
+    // The same for `paths[i]` with the look `looks[i]`, where there is one.
     static std::unique_ptr<DeleteRun> InWorker(const std::vector<std::string>& paths,
-                                               const std::vector<DeleteJob>& looks, EventSink sink,
+                                               const FileLooks& looks, EventSink sink,
                                                const WorkerOptions& options = {});
     // Runs on a thread of this process with `remove` doing each delete; for
     // the tests that script the file services.

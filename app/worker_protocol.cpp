@@ -457,10 +457,8 @@ std::string FolderRequest(const std::string& path, const FolderJob& job) {
     return out;
 }
 
-std::string PathRequest(const DeleteJob& job) { return PathRequest(job, job.path); }
-
-std::string PathRequest(const DeleteJob& job, const std::string& path) {
-    std::string out = std::string(worker_request::kPath) + ' ' + Base64Encode(path);
+std::string PathRequest(const DeleteJob& job) {
+    std::string out = std::string(worker_request::kPath) + ' ' + Base64Encode(job.path);
     if (const std::optional<ConfirmedLook>& look = job.confirmed) {
         for (const long long value :
              {static_cast<long long>(look->device), static_cast<long long>(look->inode),

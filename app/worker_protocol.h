@@ -40,8 +40,6 @@ std::optional<DeleteJob> ReadFolderRequest(std::string_view line);
 // end, and back. HELD 1: the record goes with the file's descriptor, sent
 // along with it (SCM_RIGHTS); `comes_held` says so to the reader.
 std::string PathRequest(const DeleteJob& job);
-// The same for a job whose file is named by `path`.
-std::string PathRequest(const DeleteJob& job, const std::string& path);
 std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held = nullptr);
 
 namespace worker_request {

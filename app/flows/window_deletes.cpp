@@ -130,7 +130,7 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
     // Taken once, with what the storage check finds for each, off the
     // window thread: what the user confirms is exactly what is run.
     std::vector<std::string> paths;
-    std::vector<DeleteJob> looked;
+    FileLooks looked;
     FileFindings found;
     QString text;
     face_.WorkOffWindowThread([&] {
@@ -218,7 +218,7 @@ void WindowDeletes::Finish(const JournalRecord& record, const AskUserFunction& a
 
 void WindowDeletes::RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
                                  const DeleteFunction& on_thread,
-                                 const std::vector<DeleteJob>& looked, const FileFindings& found) {
+                                 const FileLooks& looked, const FileFindings& found) {
     // Until the outcome is told: the window refuses to close meanwhile.
     running_ = true;
     const auto running = qScopeGuard([this] { running_ = false; });
@@ -244,7 +244,7 @@ void WindowDeletes::RunConfirmed(const std::vector<std::string>& paths, const As
 WindowDeletes::RunEnd WindowDeletes::Run(const std::vector<std::string>& paths,
                                          const AskUserFunction& ask,
                                          const DeleteFunction& on_thread,
-                                         const std::vector<DeleteJob>& looked) {
+                                         const FileLooks& looked) {
     face_.ClearOutcome();
     last_report_.clear();
     // Each file's size as its start tells it, for the report; written by
@@ -276,7 +276,7 @@ WindowDeletes::RunEnd WindowDeletes::Run(const std::vector<std::string>& paths,
 }
 
 std::unique_ptr<DeleteRun> WindowDeletes::StartRun(const std::vector<std::string>& paths,
-                                                   const std::vector<DeleteJob>& looked,
+                                                   const FileLooks& looked,
                                                    EventSink sink) {
     if (services_.delete_verified) {
         return DeleteRun::OnThread(

@@ -140,11 +140,11 @@ class WindowDeletes {
     // for the worker to delete only the files confirmed.
     void RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
                       const DeleteFunction& on_thread = {},
-                      const std::vector<DeleteJob>& looked = {}, const FileFindings& found = {});
+                      const FileLooks& looked = {}, const FileFindings& found = {});
     RunEnd Run(const std::vector<std::string>& paths, const AskUserFunction& ask,
-               const DeleteFunction& on_thread, const std::vector<DeleteJob>& looked);
+               const DeleteFunction& on_thread, const FileLooks& looked);
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
-                                        const std::vector<DeleteJob>& looked, EventSink sink);
+                                        const FileLooks& looked, EventSink sink);
     void TellDeleted(const std::vector<std::string>& paths, const DeleteTally& tally,
                      const AskUserFunction& ask);
     void TellCutShort(const std::vector<std::string>& paths, const DeleteTally& tally,

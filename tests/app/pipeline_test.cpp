@@ -525,13 +525,17 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         for (const std::string& path : paths) {
             Write(path, std::string(2000, 'o'));
         }
-        const std::vector<DeleteJob> jobs = c.paths_apart
-                                                ? LooksOfFiles(PosixFileServices(), paths)
-                                                : LookedAtFiles(PosixFileServices(), paths, hold);
-        ASSERT_TRUE(jobs[1].confirmed);
-        EXPECT_EQ(jobs[1].path.empty(), c.paths_apart);
-        EXPECT_EQ(jobs[1].held != nullptr, hold > 0);
-        EXPECT_EQ(PathRequest(jobs[1], paths[1]).find('\n'), std::string::npos);
+        FileLooks looks;
+        std::vector<DeleteJob> jobs;
+        if (c.paths_apart) {
+            looks = LooksOfFiles(PosixFileServices(), paths);
+        } else {
+            jobs = LookedAtFiles(PosixFileServices(), paths, hold);
+        }
+        const DeleteJob second = c.paths_apart ? looks.JobOf(1, paths[1]) : jobs[1];
+        ASSERT_TRUE(second.confirmed);
+        EXPECT_EQ(second.held != nullptr, hold > 0);
+        EXPECT_EQ(PathRequest(second).find('\n'), std::string::npos);
         // What becomes of the file confirmed, seen through a descriptor of the test's own.
         const UniqueFd watch(::open(paths[1].c_str(), O_PATH | O_CLOEXEC));
         ASSERT_TRUE(watch);
@@ -539,7 +543,7 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         fs::rename(dir / ".doc.new", paths[1]);
 
         Recorder recorder;
-        (c.paths_apart ? DeleteRun::InWorker(paths, jobs, recorder.Sink(), {GetParam()})
+        (c.paths_apart ? DeleteRun::InWorker(paths, looks, recorder.Sink(), {GetParam()})
                        : DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()}))
             ->Wait();
         EXPECT_EQ(recorder.tally.Deleted(), 1u);
@@ -557,7 +561,7 @@ TEST_P(WorkerProcessTest, AFileSavedOverAfterTheLookKeepsItsNewVersion) {
         ASSERT_EQ(PosixFileServices().Status(watch.get(), confirmed), 0);
         EXPECT_EQ(confirmed.size, hold > 0 ? 0u : 2000u);
         // Handed over to the worker, the file is no longer held here.
-        EXPECT_TRUE(!jobs[1].held || !*jobs[1].held);
+        EXPECT_TRUE(!second.held || !*second.held);
         const std::optional<DeleteOutcome> outcome = DescribeOutcome(paths, recorder.tally);
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->wipe_directory, hold > 0 ? std::string() : dir.path());
