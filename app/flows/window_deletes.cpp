@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 #include <QStringList>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -138,8 +139,20 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
         // The files as they are when the question is asked: a save over a
         // name while it waits puts another file there, which the worker
         // then refuses to delete.
-        looked = LooksOfFiles(run_.files(), paths);
-        found = services_.check_storage(paths);
+        // Past the selections the look takes on threads (where the file
+        // services are asked from several at once anyway), the look and the
+        // check wait for the system side by side.
+        constexpr std::size_t kSideBySideFrom = 40000;
+        if (paths.size() >= kSideBySideFrom) {
+            std::future<FileLooks> looking = std::async(
+                std::launch::async | std::launch::deferred,
+                [&] { return LooksOfFiles(run_.files(), paths); });
+            found = services_.check_storage(paths);
+            looked = looking.get();
+        } else {
+            looked = LooksOfFiles(run_.files(), paths);
+            found = services_.check_storage(paths);
+        }
         text = DeleteConfirmation(paths,
                                   WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
     });
