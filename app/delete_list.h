@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -132,9 +133,11 @@ std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std:
 // paths, which the caller holds: what a million files wait with at the
 // question costs a look each and no more.
 struct FileLooks {
-    // Without a look (no value) where the file could not be looked at: the
-    // delete meets the reason.
-    std::vector<std::optional<ConfirmedLook>> looks;
+    std::vector<ConfirmedLook> looks;
+    // Whether the file was looked at (a byte each, apart from the looks,
+    // which an optional would pad by eight); one that was not goes without
+    // a look, and the delete meets the reason.
+    std::vector<std::uint8_t> looked;
     // The first files, held open since their look; none past them.
     std::vector<std::shared_ptr<UniqueFd>> held;
 
