@@ -158,8 +158,8 @@ namespace {
 // for the paths of it that follow each other.
 // Called with each file's index, its look's error (0 when looked at), its
 // look and, for the first files, its descriptor.
-using LookStore = std::function<void(std::size_t i, int error, const FileStatus& look,
-                                     UniqueFd held)>;
+using LookStore =
+    std::function<void(std::size_t i, int error, const FileStatus& look, UniqueFd held)>;
 
 // The looks at `paths[first]` up to `paths[last]`, each directory opened once
 // for the paths of it that follow each other.

@@ -119,8 +119,8 @@ class WorkerRun : public DeleteRun {
   public:
     // The run of `jobs` jobs, the job `i` made by `job_at(i)` as its
     // request is sent: a long list is not copied whole first.
-    WorkerRun(std::size_t jobs, const std::function<DeleteJob(std::size_t)>& job_at,
-              EventSink sink, const WorkerOptions& options)
+    WorkerRun(std::size_t jobs, const std::function<DeleteJob(std::size_t)>& job_at, EventSink sink,
+              const WorkerOptions& options)
         : sink_(std::move(sink)), entries_(jobs) {
         Pipe requests(true);
         Pipe events(false);

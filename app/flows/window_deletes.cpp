@@ -144,9 +144,9 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
         // check wait for the system side by side.
         constexpr std::size_t kSideBySideFrom = 40000;
         if (paths.size() >= kSideBySideFrom) {
-            std::future<FileLooks> looking = std::async(
-                std::launch::async | std::launch::deferred,
-                [&] { return LooksOfFiles(run_.files(), paths); });
+            std::future<FileLooks> looking =
+                std::async(std::launch::async | std::launch::deferred,
+                           [&] { return LooksOfFiles(run_.files(), paths); });
             found = services_.check_storage(paths);
             looked = looking.get();
         } else {
@@ -230,8 +230,8 @@ void WindowDeletes::Finish(const JournalRecord& record, const AskUserFunction& a
 }
 
 void WindowDeletes::RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
-                                 const DeleteFunction& on_thread,
-                                 const FileLooks& looked, const FileFindings& found) {
+                                 const DeleteFunction& on_thread, const FileLooks& looked,
+                                 const FileFindings& found) {
     // Until the outcome is told: the window refuses to close meanwhile.
     running_ = true;
     const auto running = qScopeGuard([this] { running_ = false; });
@@ -256,8 +256,7 @@ void WindowDeletes::RunConfirmed(const std::vector<std::string>& paths, const As
 
 WindowDeletes::RunEnd WindowDeletes::Run(const std::vector<std::string>& paths,
                                          const AskUserFunction& ask,
-                                         const DeleteFunction& on_thread,
-                                         const FileLooks& looked) {
+                                         const DeleteFunction& on_thread, const FileLooks& looked) {
     face_.ClearOutcome();
     last_report_.clear();
     // Each file's size as its start tells it, for the report; written by
@@ -289,8 +288,7 @@ WindowDeletes::RunEnd WindowDeletes::Run(const std::vector<std::string>& paths,
 }
 
 std::unique_ptr<DeleteRun> WindowDeletes::StartRun(const std::vector<std::string>& paths,
-                                                   const FileLooks& looked,
-                                                   EventSink sink) {
+                                                   const FileLooks& looked, EventSink sink) {
     if (services_.delete_verified) {
         return DeleteRun::OnThread(
             paths,

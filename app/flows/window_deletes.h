@@ -139,8 +139,8 @@ class WindowDeletes {
     // `looked`, when given, holds each file's look before the confirmation,
     // for the worker to delete only the files confirmed.
     void RunConfirmed(const std::vector<std::string>& paths, const AskUserFunction& ask,
-                      const DeleteFunction& on_thread = {},
-                      const FileLooks& looked = {}, const FileFindings& found = {});
+                      const DeleteFunction& on_thread = {}, const FileLooks& looked = {},
+                      const FileFindings& found = {});
     RunEnd Run(const std::vector<std::string>& paths, const AskUserFunction& ask,
                const DeleteFunction& on_thread, const FileLooks& looked);
     std::unique_ptr<DeleteRun> StartRun(const std::vector<std::string>& paths,
