@@ -169,9 +169,9 @@ inline int OpenAt(int dir_fd, const char* name, int flags, UniqueFd& fd) {
 // `flags`), or of `dir_fd` itself where `name` is empty.
 int StatusAt(int dir_fd, const char* name, int flags, FileStatus& status);
 
-// The file system's magic number (statfs f_type) and the mount's flags (ST_RDONLY...).
-int FileSystemMagic(int fd, unsigned long& magic);
-int MountFlags(int fd, unsigned long& flags);
+// The file system's magic number (statfs f_type) and the mount's flags
+// (ST_RDONLY...), from one call where the kernel gives both.
+int FileSystemMagicAndFlags(int fd, unsigned long& magic, unsigned long& flags);
 
 // Whether the effective IDs may use `name` so (faccessat, AT_EACCESS): as
 // the delete's calls will be judged.
