@@ -36,12 +36,11 @@ bool HasAttribute(const FileStatus& status, std::uint64_t attribute, int fd, uns
 MountLook LookAtMount(int fd) {
     MountLook look;
     unsigned long magic = 0;
-    if (fd >= 0 && posix::FileSystemMagic(fd, magic) == 0) {
-        look.magic = magic;
-    }
     unsigned long mount_flags = 0;
-    look.read_only =
-        fd >= 0 && posix::MountFlags(fd, mount_flags) == 0 && (mount_flags & ST_RDONLY);
+    if (fd >= 0 && posix::FileSystemMagicAndFlags(fd, magic, mount_flags) == 0) {
+        look.magic = magic;
+        look.read_only = (mount_flags & ST_RDONLY) != 0;
+    }
     return look;
 }
 

@@ -75,20 +75,32 @@ inline DIR* OpenListing(int fd) {
 // the directory cannot be listed.
 inline bool ListRecords(int fd, std::string_view suffix, std::string_view hidden_suffix,
                         std::vector<std::string>& records, std::vector<std::string>& hidden) {
-    DIR* listing = OpenListing(fd);
-    if (listing == nullptr) {
+    // Read straight from the descriptor, from its start: a delete looks at
+    // the journal once a file, and a listing stream costs a copy of the
+    // descriptor and its checks each time.
+    if (::lseek(fd, 0, SEEK_SET) < 0) {
         return false;
     }
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name.front() != '.' && name.ends_with(suffix)) {
-            records.emplace_back(name);
-        } else if (name.front() == '.' && name.ends_with(hidden_suffix)) {
-            hidden.emplace_back(name);
+    alignas(dirent64) char buffer[32 * 1024];
+    for (;;) {
+        ssize_t got = -1;
+        if (RetryOnInterrupt([&] { return got = ::getdents64(fd, buffer, sizeof buffer); }) != 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        for (ssize_t offset = 0; offset < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
+            offset += entry->d_reclen;
+            const std::string_view name = entry->d_name;
+            if (name.front() != '.' && name.ends_with(suffix)) {
+                records.emplace_back(name);
+            } else if (name.front() == '.' && name.ends_with(hidden_suffix)) {
+                hidden.emplace_back(name);
+            }
         }
     }
-    ::closedir(listing);
-    return true;
 }
 
 // The file behind a descriptor, as a name that resolves to it and nothing else.
@@ -157,9 +169,9 @@ inline int OpenAt(int dir_fd, const char* name, int flags, UniqueFd& fd) {
 // `flags`), or of `dir_fd` itself where `name` is empty.
 int StatusAt(int dir_fd, const char* name, int flags, FileStatus& status);
 
-// The file system's magic number (statfs f_type) and the mount's flags (ST_RDONLY...).
-int FileSystemMagic(int fd, unsigned long& magic);
-int MountFlags(int fd, unsigned long& flags);
+// The file system's magic number (statfs f_type) and the mount's flags
+// (ST_RDONLY...), from one call where the kernel gives both.
+int FileSystemMagicAndFlags(int fd, unsigned long& magic, unsigned long& flags);
 
 // Whether the effective IDs may use `name` so (faccessat, AT_EACCESS): as
 // the delete's calls will be judged.

@@ -366,21 +366,24 @@ int StatusAt(int dir_fd, const char* name, int flags, FileStatus& status) {
     return 0;
 }
 
-int FileSystemMagic(int fd, unsigned long& magic) {
+int FileSystemMagicAndFlags(int fd, unsigned long& magic, unsigned long& flags) {
+    // Set in f_flags by every kernel that fills it with the mount's flags.
+    constexpr unsigned long kFlagsValid = 0x0020;
     struct statfs st {};
     if (::fstatfs(fd, &st) != 0) {
         return errno;
     }
     magic = static_cast<unsigned long>(st.f_type);
-    return 0;
-}
-
-int MountFlags(int fd, unsigned long& flags) {
-    struct statvfs st {};
-    if (::fstatvfs(fd, &st) != 0) {
+    const auto fs_flags = static_cast<unsigned long>(st.f_flags);
+    if ((fs_flags & kFlagsValid) != 0) {
+        flags = fs_flags & ~kFlagsValid;
+        return 0;
+    }
+    struct statvfs vfs {};
+    if (::fstatvfs(fd, &vfs) != 0) {
         return errno;
     }
-    flags = st.f_flag;
+    flags = vfs.f_flag;
     return 0;
 }
 

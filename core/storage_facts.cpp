@@ -188,8 +188,23 @@ std::optional<LoopImage> StorageFactsCache::LoopImageOf(dev_t device) {
             found->second = FindLoopDevice(SysfsBlockPath(device, sysfs_root_));
         }
         loop = found->second;
+        if (const auto cached = cached_images_.find(device); cached != cached_images_.end()) {
+            return cached->second;
+        }
     }
-    return loop ? std::optional(ImageOf(*loop)) : std::nullopt;
+    if (!loop) {
+        return std::nullopt;
+    }
+    LoopImage image = ImageOf(*loop);
+    // A device found reading its image through the cache is taken as doing
+    // so for the rest of the run: the image is then read past the cache,
+    // which stays right once it turns to direct I/O. Direct I/O itself is
+    // read again each time, since it can be turned off at any moment.
+    if (!image.direct_io) {
+        const std::lock_guard lock(mutex_);
+        cached_images_.try_emplace(device, image);
+    }
+    return image;
 }
 
 StorageFacts StorageFactsCache::Of(const fs::path& path) {

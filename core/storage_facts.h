@@ -79,7 +79,7 @@ class StorageFactsCache {
     const DeviceStack& StackOf(dev_t device, const std::string& mount_source);
     // LoopImageOf(device), the device's place in sysfs looked up once: a
     // device that is no loop device stays none, and a loop device's direct
-    // I/O is read each time.
+    // I/O is read each time until it is found off.
     std::optional<LoopImage> LoopImageOf(dev_t device);
 
   private:
@@ -96,6 +96,7 @@ class StorageFactsCache {
     std::map<dev_t, DeviceFacts> devices_;
     std::map<dev_t, DeviceStack> stacks_;
     std::map<dev_t, std::optional<LoopDevice>> loops_;
+    std::map<dev_t, LoopImage> cached_images_;  // those without direct I/O
 };
 
 // The facts of the disk that holds the block device `device`: a partition's

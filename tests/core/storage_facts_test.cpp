@@ -116,17 +116,25 @@ TEST(StorageFacts, ALoopDeviceSaysWhereInItsImageItsBlocksAre) {
     sysfs.Node("pci/ata1/sdb", "8:16");
 
     // The run's cache answers as sysfs does, its direct I/O included, which
-    // losetup can turn on while the device is in use.
+    // losetup can turn on or off while the device is in use; once found off
+    // it stays off for the run, the reading that holds either way.
     StorageFactsCache cache(sysfs.root());
-    for (const bool direct : {false, true}) {
-        SCOPED_TRACE(direct);
-        sysfs.Write(loop / "loop" / "dio", direct ? "1\n" : "0\n");
-        const LoopImage whole{"/srv/images/disk .img ", 1 << 20, direct};
-        const LoopImage second{"/srv/images/disk .img ", (1 << 20) + 4096 * 512, direct};
+    struct Step {
+        bool direct;
+        bool cached_direct;
+    };
+    for (const Step step : {Step{true, true}, Step{false, false}, Step{true, false}}) {
+        SCOPED_TRACE(step.direct);
+        sysfs.Write(loop / "loop" / "dio", step.direct ? "1\n" : "0\n");
+        const LoopImage whole{"/srv/images/disk .img ", 1 << 20, step.direct};
+        const LoopImage second{"/srv/images/disk .img ", (1 << 20) + 4096 * 512, step.direct};
         EXPECT_EQ(LoopImageOf(makedev(7, 3), sysfs.root()), whole);
         EXPECT_EQ(LoopImageOf(makedev(259, 7), sysfs.root()), second);
-        EXPECT_EQ(cache.LoopImageOf(makedev(7, 3)), whole);
-        EXPECT_EQ(cache.LoopImageOf(makedev(259, 7)), second);
+        LoopImage cached_whole = whole;
+        LoopImage cached_second = second;
+        cached_whole.direct_io = cached_second.direct_io = step.cached_direct;
+        EXPECT_EQ(cache.LoopImageOf(makedev(7, 3)), cached_whole);
+        EXPECT_EQ(cache.LoopImageOf(makedev(259, 7)), cached_second);
         for (const dev_t none : {makedev(8, 16), makedev(7, 99)}) {
             EXPECT_EQ(LoopImageOf(none, sysfs.root()), std::nullopt);
             EXPECT_EQ(cache.LoopImageOf(none), std::nullopt);
