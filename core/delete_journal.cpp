@@ -263,9 +263,35 @@ bool IsScrubbed(std::string_view text) {
     return !text.empty() && text.find_first_not_of('\0') == std::string_view::npos;
 }
 
-// Opens a record and takes its lock without waiting: the lock is held by a
-// delete that still runs, and let go by the system when its process ends.
-Held HoldRecord(int journal_fd, const std::string& id, UniqueFd& fd, JournalRecord& record) {
+// A delete that runs holds its record's lock exclusively for its whole run
+// (the system lets go when its process ends); a look at the journal holds
+// it shared, for the moment of its reading. So a look never takes a record
+// from a run, and a run never takes another look for a run.
+enum class Hold {
+    kLook,  // shared, without waiting: to read the record
+    kTake,  // exclusive: to finish or drop it; waits only for other looks
+};
+
+int LockRecord(int fd, Hold hold) {
+    if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) {
+        return 0;
+    }
+    if (errno != EWOULDBLOCK) {
+        return errno;
+    }
+    if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_SH | LOCK_NB); }) != 0) {
+        return errno;  // EWOULDBLOCK: a running delete holds it
+    }
+    if (hold == Hold::kLook) {
+        return 0;
+    }
+    // Only looks hold it besides this one, each for a moment.
+    return RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX); }) == 0 ? 0 : errno;
+}
+
+// Opens a record and takes its lock as `hold` says.
+Held HoldRecord(int journal_fd, const std::string& id, UniqueFd& fd, JournalRecord& record,
+                Hold hold) {
     int opened = -1;
     const int error = RetryOnInterrupt(
         [&] { return opened = ::openat(journal_fd, id.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC); });
@@ -273,8 +299,8 @@ Held HoldRecord(int journal_fd, const std::string& id, UniqueFd& fd, JournalReco
         return error == ENOENT ? Held::kGone : Held::kUnreadable;
     }
     fd = UniqueFd(opened);
-    if (RetryOnInterrupt([&] { return ::flock(opened, LOCK_EX | LOCK_NB); }) != 0) {
-        return errno == EWOULDBLOCK ? Held::kUnderWay : Held::kUnreadable;
+    if (const int locked = LockRecord(opened, hold); locked != 0) {
+        return locked == EWOULDBLOCK ? Held::kUnderWay : Held::kUnreadable;
     }
     struct stat status {};
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -513,7 +539,7 @@ void JournalRecorder::DropOtherRecordsOf(int dir_fd, const FileStatus& file) {
     for (const std::string& id : ids) {
         UniqueFd fd;
         JournalRecord record;
-        if (id == id_ || HoldRecord(journal_fd, id, fd, record) != Held::kHeld ||
+        if (id == id_ || HoldRecord(journal_fd, id, fd, record, Hold::kLook) != Held::kHeld ||
             record.inode != file.inode) {
             continue;
         }
@@ -525,7 +551,10 @@ void JournalRecorder::DropOtherRecordsOf(int dir_fd, const FileStatus& file) {
                 continue;
             }
         }
-        DropRecord(files_, journal_fd, id, fd.get());
+        // A run that took it since the look keeps it.
+        if (LockRecord(fd.get(), Hold::kTake) == 0) {
+            DropRecord(files_, journal_fd, id, fd.get());
+        }
     }
 }
 
@@ -621,7 +650,7 @@ std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const
     for (const std::string& temporary : temporaries) {
         UniqueFd fd;
         JournalRecord unused;
-        const Held held = HoldRecord(journal.get(), temporary, fd, unused);
+        const Held held = HoldRecord(journal.get(), temporary, fd, unused, Hold::kLook);
         if (held == Held::kHeld || held == Held::kUnreadable) {
             if (fd && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
                 DropRecord(files, journal.get(), temporary, fd.get());
@@ -631,8 +660,8 @@ std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const
     for (const std::string& id : ids) {
         UniqueFd fd;
         JournalRecord record;
-        const Held held = HoldRecord(journal.get(), id, fd, record);
-        if (held == Held::kGone && fd) {
+        const Held held = HoldRecord(journal.get(), id, fd, record, Hold::kLook);
+        if (held == Held::kGone && fd && LockRecord(fd.get(), Hold::kTake) == 0) {
             DropRecord(files, journal.get(), id, fd.get());  // a scrubbed one
         }
         if (held != Held::kHeld) {
@@ -675,7 +704,7 @@ FinishOutcome FinishInterruptedDelete(const DeleteJournal& journal, const std::s
     }
     UniqueFd held;
     JournalRecord record;
-    switch (HoldRecord(directory.get(), id, held, record)) {
+    switch (HoldRecord(directory.get(), id, held, record, Hold::kTake)) {
         case Held::kHeld:
             break;
         case Held::kUnderWay:

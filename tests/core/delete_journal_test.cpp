@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 
@@ -103,6 +106,45 @@ TEST_F(DeleteJournalTest, ALongDeleteIsRecordedWithoutItsNameWhileItRunsAndNotAf
     EXPECT_EQ(journal_dir.st_mode & 07777, 0700u);
     ASSERT_EQ(::stat(journal_.directory().parent_path().c_str(), &journal_dir), 0);
     EXPECT_EQ(journal_dir.st_mode & 07777, 0700u);
+}
+
+// Every look at the journal (another window's survey, a delete dropping the
+// stale records of its file) holds a record for a moment: a finish asked
+// meanwhile waits for the look, and only a running delete makes it "under
+// way".
+TEST_F(DeleteJournalTest, AFinishWaitsForALookAtItsRecordButNotForARun) {
+    Interrupt("big", 5 * kMiB, 2);
+    const std::vector<std::string> records = RecordFiles();
+    ASSERT_EQ(records.size(), 1u);
+    struct stat record {};
+    ASSERT_EQ(::stat((journal_.directory() / records[0]).c_str(), &record), 0);
+    const int look = ::open((journal_.directory() / records[0]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(look, 0);
+    ASSERT_EQ(::flock(look, LOCK_SH), 0);
+    auto finish = std::async(std::launch::async, [&] {
+        FillGenerator another;
+        return FinishInterruptedDelete(journal_, records[0], another, PosixFileServices());
+    });
+    // The kernel lists a lock's waiter with "->": the finish is seen waiting,
+    // or it has already answered.
+    const std::string inode = ":" + std::to_string(record.st_ino) + " ";
+    const auto waiting = [&] {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+            if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (finish.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           !waiting() && std::chrono::steady_clock::now() < until) {
+    }
+    ::close(look);
+    EXPECT_EQ(finish.get(), FinishOutcome::kFinished);
+    EXPECT_TRUE(RecordFiles().empty());
+    EXPECT_TRUE(Names(data_).empty());
 }
 
 TEST_F(DeleteJournalTest, AShortDeleteIsNotRecorded) {
