@@ -81,7 +81,7 @@ struct ConfirmedLook {
           birth_ns(look.birth_ns) {}
     // The look as the file's comparisons take it: the fields above, the
     // others left unknown.
-    FileStatus Status() const {
+    FileStatus AsFileStatus() const {
         FileStatus look;
         look.device = device;
         look.inode = inode;

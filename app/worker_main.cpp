@@ -476,8 +476,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 const DeleteAtOptions options = DirectoryEnds::For(jobs, entry - 1);
                 std::optional<ConfirmedFile> confirmed;
                 if (job.confirmed) {
-                    confirmed =
-                        ConfirmedFile{job.confirmed->Status(), job.held ? job.held->get() : -1};
+                    confirmed = ConfirmedFile{job.confirmed->AsFileStatus(),
+                                              job.held ? job.held->get() : -1};
                 }
                 // Let go once done with, however it ended: a long run
                 // holds only the files still to come.

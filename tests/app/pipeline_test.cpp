@@ -213,7 +213,7 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     const std::optional<DeleteJob> read = ReadPathRequest(PathRequest(file), &held);
     ASSERT_TRUE(read && read->confirmed);
     EXPECT_EQ(read->path, file.path);
-    EXPECT_TRUE(SameFile(read->confirmed->Status(), file.confirmed->Status()));
+    EXPECT_TRUE(SameFile(read->confirmed->AsFileStatus(), file.confirmed->AsFileStatus()));
     EXPECT_EQ(read->confirmed->birth_ns, file.confirmed->birth_ns);
     EXPECT_EQ(read->confirmed->size, 5u);
     EXPECT_EQ(read->confirmed->change_ns, -1);
