@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <system_error>
-#include <thread>
+
+#include "core/shared_work.h"
 
 namespace tarnex {
 namespace {
@@ -181,29 +181,12 @@ void Looks(FileServices& files, const std::vector<std::string>& paths, std::size
     // each with blocks of its own, share the wait for the system's answers.
     constexpr std::size_t kBlock = 4096;
     constexpr std::size_t kFilesPerThread = 20000;
-    constexpr std::size_t kMostThreads = 8;
-    const std::size_t threads = std::max<std::size_t>(
-        1,
-        std::min<std::size_t>({paths.size() / kFilesPerThread,
-                               std::max(1U, std::thread::hardware_concurrency()), kMostThreads}));
     std::atomic<std::size_t> next{0};
-    const auto work = [&] {
+    ShareWork(ThreadsFor(paths.size(), kFilesPerThread), [&] {
         for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
             LookAt(files, paths, first, std::min(paths.size(), first + kBlock), hold, store);
         }
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the threads there are do the work
-        }
-    }
-    work();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    });
 }
 
 }  // namespace

@@ -22,8 +22,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -35,6 +33,7 @@
 #include "core/path.h"
 #include "core/posix_calls.h"
 #include "core/process_scan.h"
+#include "core/shared_work.h"
 #include "core/storage_facts.h"
 #include "core/throwaway_names.h"
 #include "core/unique_fd.h"
@@ -974,13 +973,6 @@ void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t fir
 // How many threads look at `files` files: enough that each has thousands,
 // never more than the processors, and few, since the others' work on the
 // machine matters too.
-std::size_t ThreadsFor(std::size_t files) {
-    constexpr std::size_t kFilesPerThread = 2000;
-    constexpr std::size_t kMostThreads = 8;
-    const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
-    return std::max<std::size_t>(1, std::min({files / kFilesPerThread, processors, kMostThreads}));
-}
-
 }  // namespace
 
 std::string_view FindingKindName(FindingKind kind) {
@@ -1147,18 +1139,8 @@ void StorageChecker::ForEachBlock(
     }
     // Read once before the threads start, so that they do not all read it.
     cache_->Leases();
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < ThreadsFor(paths.size()); ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the threads there are do the work
-        }
-    }
-    work();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    constexpr std::size_t kFilesPerThread = 2000;
+    ShareWork(ThreadsFor(paths.size(), kFilesPerThread), work);
     if (failure) {
         std::rethrow_exception(failure);
     }
