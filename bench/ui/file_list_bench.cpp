@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "bench/core/bench_process.h"
+#include "bench/ui/virtual_screen.h"
 
 extern char** environ;
 
@@ -85,36 +86,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
         throw std::runtime_error("posix_spawn " + args[0] + ": " + std::strerror(error));
     return pid;
 }
-
-// A display of its own, on a number the server picks.
-class VirtualScreen {
-  public:
-    VirtualScreen() {
-        int pipe_fds[2];
-        if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe");
-        const int keep = ::fcntl(pipe_fds[1], F_DUPFD, 100);  // inherited by the server
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(keep), "-screen", "0", "1280x1024x24",
-                      "-nolisten", "tcp"});
-        ::close(keep);
-        ::close(pipe_fds[1]);
-        char number[16] = {};
-        const ssize_t got = ::read(pipe_fds[0], number, sizeof number - 1);
-        ::close(pipe_fds[0]);
-        if (got <= 0)
-            throw std::runtime_error("Xvfb did not start");
-        name_ = ":" + std::string(number, std::strcspn(number, "\n"));
-    }
-    ~VirtualScreen() {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    const std::string& name() const { return name_; }
-
-  private:
-    pid_t pid_ = 0;
-    std::string name_;
-};
 
 // What the X server tells of the top-level windows, and the pings.
 class Watcher {
@@ -330,7 +301,7 @@ Series Rounds(const std::string& program, const std::string& display,
 }
 
 void Measure(const fs::path& top, const std::string& program, long files, long given, int rounds) {
-    const VirtualScreen screen;
+    const tarnex::bench::VirtualScreen screen;
     std::printf("in %s, display %s, medians of %d rounds, load %.1f\n", top.c_str(),
                 screen.name().c_str(), rounds, LoadAverage());
     std::printf("  %-34s %12s %12s %12s %13s\n", "", "shown", "to question", "longest hold",

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/core/bench_process.h"
+#include "bench/ui/virtual_screen.h"
 
 extern char** environ;
 
@@ -39,47 +40,6 @@ constexpr auto kWindowTimeout = std::chrono::seconds(30);
 struct Started {
     double ms = 0;
     long max_rss_kib = 0;
-};
-
-// An X server on a display it picks itself, so that runs side by side on a
-// shared machine never meet.
-class XServer {
-  public:
-    XServer() {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<const char*> argv = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                                         "1280x1024x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int error = posix_spawnp(&pid_, "Xvfb", &actions, nullptr,
-                                       const_cast<char**>(argv.data()), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (error != 0)
-            throw std::runtime_error(std::string("Xvfb: ") + std::strerror(error));
-        char number[32] = {};
-        const ssize_t got = ::read(fds[0], number, sizeof number - 1);
-        ::close(fds[0]);
-        if (got <= 0)
-            throw std::runtime_error("Xvfb gave no display");
-        display_ = ":" + std::string(number, std::strcspn(number, "\n"));
-    }
-    ~XServer() {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = 0;
-    std::string display_;
 };
 
 // A session bus of the benchmark's own, as a desktop session has one: without
@@ -193,18 +153,9 @@ int main(int argc, char** argv) {
             program = argv[i + 1];
     }
     try {
-        const XServer server;
+        const tarnex::bench::VirtualScreen server;
         const SessionBus bus;
-        // The server answers on its socket a moment after it names it.
-        Display* display = nullptr;
-        for (const auto until = Clock::now() + std::chrono::seconds(10);
-             display == nullptr && Clock::now() < until;) {
-            display = XOpenDisplay(server.display().c_str());
-            if (display == nullptr)
-                ::poll(nullptr, 0, 20);
-        }
-        if (display == nullptr)
-            throw std::runtime_error("cannot open display " + server.display());
+        Display* display = server.Open();
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
         char home_template[] = "/tmp/tarnex-startup-XXXXXX";
         if (::mkdtemp(home_template) == nullptr)
