@@ -273,10 +273,11 @@ enum class Hold {
 };
 
 int LockRecord(int fd, Hold hold) {
-    if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) {
+    if (hold == Hold::kTake &&
+        RetryOnInterrupt([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) {
         return 0;
     }
-    if (errno != EWOULDBLOCK) {
+    if (hold == Hold::kTake && errno != EWOULDBLOCK) {
         return errno;
     }
     if (RetryOnInterrupt([&] { return ::flock(fd, LOCK_SH | LOCK_NB); }) != 0) {
