@@ -21,6 +21,7 @@
 #include "core/block_map.h"
 #include "core/free_space_fill.h"
 #include "core/secure_delete.h"
+#include "core/write_back.h"
 #include "tests/core/scratch_mounts.h"
 
 namespace tarnex {
@@ -115,6 +116,32 @@ TEST(LoopWriteout, WhatTheDeleteAndTheFillCountAsWrittenHasLeftTheHostsCache) {
         EXPECT_EQ(CountOccurrences(image, kMarker), 0u);
         EXPECT_FALSE(fs::exists(secret));
     }
+}
+
+// Only an image kept in the host's cache has anything to write out; one
+// read and written past it is left alone, as is a file system on no loop
+// device at all.
+TEST(LoopWriteout, TheImageIsWrittenBehindOnlyWhereTheLoopDeviceCachesIt) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path mounted = mounts.MountImage("fs", 32, {"mkfs.ext4", "-q", "-F"}, "", why);
+    if (mounted.empty())
+        GTEST_SKIP() << why;
+    const fs::path file = mounted / "file";
+    std::ofstream(file) << "data";
+    for (const bool direct_io : {false, true}) {
+        SCOPED_TRACE(direct_io ? "direct I/O" : "cached");
+        if (!ScratchMounts::SetLoopDirectIo(mounted, direct_io, why))
+            GTEST_SKIP() << why;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(ImageWriteBehind(PosixFileServices(), fd).active(), !direct_io);
+        ::close(fd);
+    }
+    const int fd = ::open(mounts.dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(ImageWriteBehind(PosixFileServices(), fd).active());
+    ::close(fd);
 }
 
 }  // namespace
