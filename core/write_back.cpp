@@ -91,7 +91,7 @@ int WriteBack::Flush(std::uint64_t end, ByteRange& done) {
     return 0;
 }
 
-ImageWriteBehind::ImageWriteBehind(FileServices& files, int fd) : files_(&files) {
+ImageWriteBehind::ImageWriteBehind(FileServices& files, int fd) {
     FileStatus status;
     if (files.Status(fd, status) != 0) {
         return;
@@ -106,7 +106,7 @@ ImageWriteBehind::ImageWriteBehind(FileServices& files, int fd) : files_(&files)
 }
 
 void ImageWriteBehind::Start() {
-    if (image_ && files_->StartWriteback(image_.get(), 0, 0) != 0) {
+    if (image_ && PosixFileServices().StartWriteback(image_.get(), 0, 0) != 0) {
         image_.reset();  // not to be had here: the flushes do it all
     }
 }
