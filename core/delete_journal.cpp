@@ -601,8 +601,8 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
 // the pass follows a full data sync and is recorded as it is.
 //
 // The record only spares a later run part of the pass, and each update is a
-// flush of the journal's device (on a loop image attached the default way,
-// a writeout of the whole image by the host, which the pass waits for). So a
+// flush of the journal's device that the pass waits for, a long one where
+// that device is, or holds, a loop image the host keeps in its cache. So a
 // long file's record moves in steps of a sixteenth of it: a crash costs at
 // most that much again, and a file of 4 GiB pays 16 flushes, not 64.
 void JournalRecorder::Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) {

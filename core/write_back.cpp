@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "core/device_identity.h"
 #include "core/posix_calls.h"
