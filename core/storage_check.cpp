@@ -22,7 +22,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -75,9 +74,10 @@ std::optional<std::string> ReadSmallFile(const fs::path& path) {
 
 using Mount = MountEntry;
 
-// The mount ID from /proc/self/fdinfo, for kernels without statx's.
+// The mount ID from the calling thread's fdinfo (its descriptor table may be
+// its own), for kernels without statx's.
 std::optional<std::uint64_t> MountIdFromFdInfo(const fs::path& proc_root, int fd) {
-    const auto info = ReadSmallFile(proc_root / "self/fdinfo" / std::to_string(fd));
+    const auto info = ReadSmallFile(proc_root / "thread-self/fdinfo" / std::to_string(fd));
     if (!info) {
         return std::nullopt;
     }
@@ -88,12 +88,14 @@ std::optional<std::uint64_t> MountIdFromFdInfo(const fs::path& proc_root, int fd
     return std::strtoull(info->c_str() + at + 7, nullptr, 10);
 }
 
-bool HasOption(const std::string& options, const std::string& wanted, char separator = ',') {
-    std::istringstream list(options);
-    for (std::string option; std::getline(list, option, separator);) {
-        if (option == wanted) {
+// Asked for every file of a run: no stream, no copy of the list.
+bool HasOption(std::string_view options, std::string_view wanted, char separator = ',') {
+    while (!options.empty()) {
+        const std::size_t end = std::min(options.find(separator), options.size());
+        if (options.substr(0, end) == wanted) {
             return true;
         }
+        options.remove_prefix(std::min(end + 1, options.size()));
     }
     return false;
 }
@@ -1180,7 +1182,8 @@ void StorageChecker::ForEachBlock(
     // Read once before the threads start, so that they do not all read it.
     cache_->Leases();
     constexpr std::size_t kFilesPerThread = 2000;
-    ShareWork(ThreadsFor(paths.size(), kFilesPerThread), work);
+    // No descriptor of a file's check outlives it.
+    ShareWork(ThreadsFor(paths.size(), kFilesPerThread), work, WorkDescriptors::kOwnTable);
     if (failure) {
         std::rethrow_exception(failure);
     }
