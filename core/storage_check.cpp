@@ -1182,8 +1182,13 @@ void StorageChecker::ForEachBlock(
     // Read once before the threads start, so that they do not all read it.
     cache_->Leases();
     constexpr std::size_t kFilesPerThread = 2000;
-    // No descriptor of a file's check outlives it.
-    ShareWork(ThreadsFor(paths.size(), kFilesPerThread), work, WorkDescriptors::kOwnTable);
+    // No descriptor of a file's check outlives it. In tables of their own the
+    // threads hardly wait for each other, and a few more shorten the wait
+    // (a million files: 1.05 s on 8 threads, 0.79 s on 12, 0.75 s on 15),
+    // leaving the rest of the machine some processors all the same.
+    constexpr std::size_t kMostThreads = 12;
+    ShareWork(ThreadsFor(paths.size(), kFilesPerThread, kMostThreads), work,
+              WorkDescriptors::kOwnTable);
     if (failure) {
         std::rethrow_exception(failure);
     }
