@@ -19,6 +19,8 @@ constexpr std::size_t kFacts = 6;
 constexpr std::size_t kChange = 4;
 constexpr std::size_t kBirth = 5;
 using Facts = std::array<std::uint64_t, kFacts>;
+// A bit for each fact beside the bit that tells a file looked at: one byte.
+static_assert(kFacts + 1 <= 8);
 
 std::uint64_t Basis(const Facts& file, const Facts& before, std::size_t fact) {
     return fact == kBirth ? file[kChange] : before[fact];
@@ -72,9 +74,14 @@ std::uint64_t Undo(std::uint64_t difference, std::uint64_t before) {
     return before + ((difference >> 1) ^ (0 - (difference & 1)));
 }
 
-// A file looked at, or why not: its entry begins with a byte saying which.
-constexpr std::uint8_t kNotLooked = 0;
+// Each file's entry begins with a byte that says whether it was looked at
+// and which facts are the same as what they are written against, which are
+// then not written at all: most files share their neighbour's device and
+// mode, and were not changed since they were made.
 constexpr std::uint8_t kLooked = 1;
+constexpr std::uint8_t SameBit(std::size_t fact) {
+    return std::uint8_t(2U << fact);
+}
 
 std::optional<FileStatus> LookAt(ConfirmationLooks& looks, const PathList& paths, std::size_t i,
                                  std::string& path, std::shared_ptr<UniqueFd>* held) {
@@ -115,13 +122,18 @@ void FileLooks::Record(std::size_t first, const std::optional<FileStatus>* looks
         Facts before{};
         for (std::size_t k = from; k < std::min(count, from + kBlock); ++k) {
             if (!looks[k]) {
-                bytes.push_back(kNotLooked);
+                bytes.push_back(0);
                 continue;
             }
+            const std::size_t header = bytes.size();
             bytes.push_back(kLooked);
             const Facts facts = FactsOf(*looks[k]);
             for (std::size_t f = 0; f < kFacts; ++f) {
-                PutNumber(bytes, Difference(facts[f], Basis(facts, before, f)));
+                if (const std::uint64_t d = Difference(facts[f], Basis(facts, before, f)); d != 0) {
+                    PutNumber(bytes, d);
+                } else {
+                    bytes[header] |= SameBit(f);
+                }
             }
             before = facts;
         }
@@ -141,12 +153,14 @@ std::optional<ConfirmedLook> FileLooks::LookOf(std::size_t i) const {
         const std::uint8_t* at = bytes.data();
         Facts before{};
         for (std::size_t k = 0; k < kBlock && at < bytes.data() + bytes.size(); ++k) {
-            if (*at++ == kNotLooked) {
+            const std::uint8_t header = *at++;
+            if ((header & kLooked) == 0) {
                 continue;
             }
             // In order: the change is known by the time the birth is read.
             for (std::size_t f = 0; f < kFacts; ++f) {
-                before[f] = Undo(TakeNumber(at), Basis(before, before, f));
+                const std::uint64_t d = (header & SameBit(f)) != 0 ? 0 : TakeNumber(at);
+                before[f] = Undo(d, Basis(before, before, f));
             }
             read_[k] = LookOfFacts(before);
         }

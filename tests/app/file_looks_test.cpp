@@ -72,7 +72,8 @@ TEST(FileLooks, GivesBackEveryFactExactly) {
         SCOPED_TRACE(files);
         std::vector<std::optional<FileStatus>> looks(files);
         for (std::size_t i = 0; i < files; ++i) {
-            looks[i] = table[(i * 5) % table.size()];
+            // Now and then the same look twice: every fact as the one before.
+            looks[i] = i % 4 == 3 ? looks[i - 1] : table[(i * 5) % table.size()];
         }
         FileLooks kept(files);
         // Blocks recorded out of order, as the check's threads finish them.
