@@ -190,7 +190,7 @@ FileLooks LooksOfFiles(FileServices& files, const PathList& paths) {
     found.held.resize(std::min(paths.size(), FilesToHold()));
     // A million files take a second looked at one by one; a few threads,
     // each with blocks of its own, share the wait for the system's answers.
-    constexpr std::size_t kLooksBlock = 64 * FileLooks::kBlock;
+    constexpr std::size_t kLooksBlock = 16 * FileLooks::kBlock;
     constexpr std::size_t kFilesPerThread = 20000;
     std::atomic<std::size_t> next{0};
     ShareWork(ThreadsFor(paths.size(), kFilesPerThread), [&] {

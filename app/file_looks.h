@@ -25,8 +25,9 @@ namespace tarnex {
 // Nothing is rounded: every fact comes back exactly as it was looked at.
 class FileLooks {
   public:
-    // Looks are recorded and kept this many files at a time.
-    static constexpr std::size_t kBlock = 64;
+    // Looks are recorded and kept this many files at a time: as many as the
+    // check hands over at once.
+    static constexpr std::size_t kBlock = 256;
 
     FileLooks() = default;
     // `files` files, none looked at yet.
