@@ -20,7 +20,8 @@ enum class WorkDescriptors {
     // every open and close of a thread then takes a lock no other thread
     // waits at, which for a million files is a fifth of the time. For work
     // whose descriptors never outlive it; those open when the threads start
-    // stay open in the copies until the threads end.
+    // stay open in the copies until the threads end, and the caller waits
+    // for every copy before it opens any file of its share.
     kOwnTable,
 };
 
