@@ -22,8 +22,8 @@ TEST(ShareWork, OnlyThreadsSharingTheTableSeeTheCallersFiles) {
         WorkDescriptors descriptors;
         int helpers_seeing;
     };
-    for (const Case& c : {Case{WorkDescriptors::kShared, int(kThreads) - 1},
-                          Case{WorkDescriptors::kOwnTable, 0}}) {
+    for (const Case& c :
+         {Case{WorkDescriptors::kShared, int(kThreads) - 1}, Case{WorkDescriptors::kOwnTable, 0}}) {
         SCOPED_TRACE(c.helpers_seeing);
         const std::thread::id caller = std::this_thread::get_id();
         std::barrier opened(kThreads);
