@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/delete_events.h"
-#include "core/path_list.h"
 #include "core/file_services.h"
 
 namespace tarnex {
