@@ -208,36 +208,6 @@ std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std:
     return jobs;
 }
 
-DeleteJob FileLooks::JobOf(std::size_t i, const std::string& path) const {
-    DeleteJob job;
-    job.path = path;
-    if (i < looks.size() && i < looked.size() && looked[i] != 0) {
-        job.confirmed = looks[i];
-        if (i < held.size()) {
-            job.held = held[i];
-        }
-    }
-    return job;
-}
-
-FileLooks LooksOfFiles(FileServices& files, const std::vector<std::string>& paths) {
-    FileLooks found;
-    found.looks.resize(paths.size());
-    found.looked.resize(paths.size());
-    found.held.resize(std::min(paths.size(), FilesToHold()));
-    Looks(files, paths, found.held.size(),
-          [&](std::size_t i, int error, const FileStatus& look, UniqueFd held) {
-              if (error == 0) {
-                  found.looks[i] = look;
-                  found.looked[i] = 1;
-                  if (held) {
-                      found.held[i] = std::make_shared<UniqueFd>(std::move(held));
-                  }
-              }
-          });
-    return found;
-}
-
 void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& remove,
                    StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     std::vector<std::uint64_t> sizes;

@@ -129,26 +129,6 @@ std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std:
 std::vector<DeleteJob> LookedAtFiles(FileServices& files, const std::vector<std::string>& paths,
                                      std::size_t hold);
 
-// The looks of a selection of files in the paths' order, kept apart from the
-// paths, which the caller holds: what a million files wait with at the
-// question costs a look each and no more.
-struct FileLooks {
-    std::vector<ConfirmedLook> looks;
-    // Whether the file was looked at (a byte each, apart from the looks,
-    // which an optional would pad by eight); one that was not goes without
-    // a look, and the delete meets the reason.
-    std::vector<std::uint8_t> looked;
-    // The first files, held open since their look; none past them.
-    std::vector<std::shared_ptr<UniqueFd>> held;
-
-    std::size_t size() const { return looks.size(); }
-    // The job of `path`, the file `i`.
-    DeleteJob JobOf(std::size_t i, const std::string& path) const;
-};
-
-// The looks of `paths`, the first FilesToHold() of them held open.
-FileLooks LooksOfFiles(FileServices& files, const std::vector<std::string>& paths);
-
 // Deletes one file, throwing FileError as the procedure does; what it
 // learns on the way goes into `facts`, failed or not.
 using DeleteFunction = std::function<void(const std::filesystem::path& path,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/delete_list.h"
+#include "app/file_looks.h"
 
 namespace tarnex {
 

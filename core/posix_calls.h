@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/types.h>
@@ -103,9 +104,16 @@ inline bool ListRecords(int fd, std::string_view suffix, std::string_view hidden
     }
 }
 
-// The file behind a descriptor, as a name that resolves to it and nothing else.
+// The file behind a descriptor, as a name that resolves to it and nothing
+// else: the calling thread's, which may have a descriptor table of its own.
 inline std::string DescriptorPath(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
+    return "/proc/thread-self/fd/" + std::to_string(fd);
+}
+
+// Gives the calling thread a copy of the process's descriptor table, its own
+// from then on (CLONE_FILES).
+inline int UnshareDescriptorTable() {
+    return ::unshare(CLONE_FILES) == 0 ? 0 : errno;
 }
 
 // Takes a lease of `type` (F_RDLCK, F_WRLCK) or gives it back (F_UNLCK). A

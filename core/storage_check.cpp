@@ -16,12 +16,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -73,9 +74,10 @@ std::optional<std::string> ReadSmallFile(const fs::path& path) {
 
 using Mount = MountEntry;
 
-// The mount ID from /proc/self/fdinfo, for kernels without statx's.
+// The mount ID from the calling thread's fdinfo (its descriptor table may be
+// its own), for kernels without statx's.
 std::optional<std::uint64_t> MountIdFromFdInfo(const fs::path& proc_root, int fd) {
-    const auto info = ReadSmallFile(proc_root / "self/fdinfo" / std::to_string(fd));
+    const auto info = ReadSmallFile(proc_root / "thread-self/fdinfo" / std::to_string(fd));
     if (!info) {
         return std::nullopt;
     }
@@ -86,12 +88,14 @@ std::optional<std::uint64_t> MountIdFromFdInfo(const fs::path& proc_root, int fd
     return std::strtoull(info->c_str() + at + 7, nullptr, 10);
 }
 
-bool HasOption(const std::string& options, const std::string& wanted, char separator = ',') {
-    std::istringstream list(options);
-    for (std::string option; std::getline(list, option, separator);) {
-        if (option == wanted) {
+// Asked for every file of a run: no stream, no copy of the list.
+bool HasOption(std::string_view options, std::string_view wanted, char separator = ',') {
+    while (!options.empty()) {
+        const std::size_t end = std::min(options.find(separator), options.size());
+        if (options.substr(0, end) == wanted) {
             return true;
         }
+        options.remove_prefix(std::min(end + 1, options.size()));
     }
     return false;
 }
@@ -372,11 +376,15 @@ class CheckRun {
     // Every finding of `entry.lookup` in the directory open on `dir_fd`,
     // whose look is `directory` (null: looked at now). Throws
     // StorageCheckError when it cannot be examined.
-    std::vector<Finding> CheckEntry(int dir_fd, const DirectoryLook* directory, const Entry& entry);
+    // With `look`, the entry's status is kept there where the name was
+    // looked up without a slash after it.
+    std::vector<Finding> CheckEntry(int dir_fd, const DirectoryLook* directory, const Entry& entry,
+                                    std::optional<FileStatus>* look = nullptr);
     // CheckEntry for `paths[first]` up to `paths[last]`, each directory
-    // opened once for the paths of it that follow each other.
-    void CheckPaths(const std::vector<std::string>& paths, std::size_t first, std::size_t last,
-                    StorageChecker::Result* results);
+    // opened once for the paths of it that follow each other; with `looks`,
+    // each entry's status goes to its place there.
+    void CheckPaths(const PathList& paths, std::size_t first, std::size_t last,
+                    StorageChecker::Result* results, std::optional<FileStatus>* looks);
     // The findings of the storage under the file: its file system, its
     // blocks, its device and, for an image's file system, the image's.
     void AddStorageFindings(int fd, int readable_fd, const FileStatus& status,
@@ -907,11 +915,14 @@ std::vector<Finding> CheckRun::Check(int fd, int dir_fd, std::string_view name,
 }
 
 std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* directory,
-                                          const Entry& entry) {
+                                          const Entry& entry, std::optional<FileStatus>* look) {
     const char* lookup = entry.lookup.c_str();
     FileStatus status;
     if (const int error = StatusAt(dir_fd, lookup, status)) {
         throw StorageCheckError(error, 0);
+    }
+    if (look != nullptr && entry.lookup == entry.name) {
+        *look = status;
     }
     if (!S_ISREG(status.mode)) {
         throw StorageCheckError(0, status.mode & S_IFMT);
@@ -942,15 +953,17 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     return Findings({fd, -1, readable, dir_fd, directory, entry.name, status});
 }
 
-void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t first,
-                          std::size_t last, StorageChecker::Result* results) {
+void CheckRun::CheckPaths(const PathList& paths, std::size_t first, std::size_t last,
+                          StorageChecker::Result* results, std::optional<FileStatus>* looks) {
     std::optional<std::string> open_directory;
     UniqueFd dir;
     int dir_error = 0;
     std::optional<DirectoryLook> directory;
+    std::string path;
     for (std::size_t i = first; i < last; ++i) {
         try {
-            const Entry entry = EntryOf(paths[i]);
+            paths.PathInto(i, path);
+            const Entry entry = EntryOf(path);
             if (entry.directory != open_directory) {
                 open_directory = entry.directory;
                 dir = UniqueFd();
@@ -963,7 +976,8 @@ void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t fir
             if (dir_error != 0) {
                 throw StorageCheckError(dir_error, 0);
             }
-            results[i - first].findings = CheckEntry(dir.get(), &*directory, entry);
+            results[i - first].findings = CheckEntry(
+                dir.get(), &*directory, entry, looks != nullptr ? &looks[i - first] : nullptr);
         } catch (const StorageCheckError& error) {
             results[i - first].error = error;
         }
@@ -1031,19 +1045,39 @@ std::size_t HashOf(const std::vector<Finding>& findings) {
 
 }  // namespace
 
-FileFindings::FileFindings(const std::vector<std::vector<Finding>>& lists) {
-    of_file_.reserve(lists.size());
-    for (const std::vector<Finding>& findings : lists) {
-        push_back(findings);
+FileFindings::FileFindings(const std::vector<std::vector<Finding>>& lists)
+    : narrow_(lists.size(), 0) {
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Set(i, lists[i]);
     }
 }
 
 void FileFindings::Set(std::size_t file, std::vector<Finding> findings) {
-    of_file_.at(file) = IndexOf(std::move(findings));
+    if (file >= size()) {
+        throw std::out_of_range("findings of a file not counted");
+    }
+    SetIndex(file, IndexOf(std::move(findings)));
 }
 
 void FileFindings::push_back(std::vector<Finding> findings) {
-    of_file_.push_back(IndexOf(std::move(findings)));
+    if (wide_) {
+        wide_->push_back(0);
+    } else {
+        narrow_.push_back(0);
+    }
+    SetIndex(size() - 1, IndexOf(std::move(findings)));
+}
+
+void FileFindings::SetIndex(std::size_t file, std::uint32_t index) {
+    if (!wide_ && index > std::numeric_limits<std::uint8_t>::max()) {
+        wide_.emplace(narrow_.begin(), narrow_.end());
+        narrow_ = {};
+    }
+    if (wide_) {
+        (*wide_)[file] = index;
+    } else {
+        narrow_[file] = std::uint8_t(index);
+    }
 }
 
 std::uint32_t FileFindings::IndexOf(std::vector<Finding> findings) {
@@ -1108,20 +1142,28 @@ bool StorageChecker::JournalsData(int fd) {
 }
 
 void StorageChecker::ForEachBlock(
-    const std::vector<std::string>& paths,
-    const std::function<void(std::size_t, std::vector<Result>&)>& take) {
+    const PathList& paths, const std::function<void(std::size_t, std::vector<Result>&)>& take,
+    const BlockLooks& looked) {
     // Handed out in blocks, so that a thread slowed by the rest of the
     // machine holds up no one.
-    constexpr std::size_t kBlock = 256;
+    constexpr std::size_t kBlock = kLookBlock;
     std::atomic<std::size_t> next{0};
     std::mutex failure_mutex;
     std::exception_ptr failure;
     const auto work = [&] {
         try {
             std::vector<Result> block;
+            std::vector<std::optional<FileStatus>> looks;
             for (std::size_t first; (first = next.fetch_add(kBlock)) < paths.size();) {
                 block.assign(std::min(kBlock, paths.size() - first), Result());
-                cache_->CheckPaths(paths, first, first + block.size(), block.data());
+                if (looked) {
+                    looks.assign(block.size(), std::nullopt);
+                }
+                cache_->CheckPaths(paths, first, first + block.size(), block.data(),
+                                   looked ? looks.data() : nullptr);
+                if (looked) {
+                    looked(first, looks);
+                }
                 take(first, block);
             }
         } catch (...) {
@@ -1140,7 +1182,13 @@ void StorageChecker::ForEachBlock(
     // Read once before the threads start, so that they do not all read it.
     cache_->Leases();
     constexpr std::size_t kFilesPerThread = 2000;
-    ShareWork(ThreadsFor(paths.size(), kFilesPerThread), work);
+    // No descriptor of a file's check outlives it. In tables of their own the
+    // threads hardly wait for each other, and a few more shorten the wait
+    // (a million files: 1.05 s on 8 threads, 0.79 s on 12, 0.75 s on 15),
+    // leaving the rest of the machine some processors all the same.
+    constexpr std::size_t kMostThreads = 12;
+    ShareWork(ThreadsFor(paths.size(), kFilesPerThread, kMostThreads), work,
+              WorkDescriptors::kOwnTable);
     if (failure) {
         std::rethrow_exception(failure);
     }
@@ -1149,21 +1197,28 @@ void StorageChecker::ForEachBlock(
 std::vector<StorageChecker::Result> StorageChecker::CheckAll(
     const std::vector<std::string>& paths) {
     std::vector<Result> results(paths.size());
-    ForEachBlock(paths, [&](std::size_t first, std::vector<Result>& block) {
+    ForEachBlock(PathsView(paths), [&](std::size_t first, std::vector<Result>& block) {
         std::move(block.begin(), block.end(), results.begin() + std::ptrdiff_t(first));
     });
     return results;
 }
 
 FileFindings StorageChecker::FindingsOfAll(const std::vector<std::string>& paths) {
+    return FindingsOfAll(PathsView(paths));
+}
+
+FileFindings StorageChecker::FindingsOfAll(const PathList& paths, const BlockLooks& looked) {
     FileFindings findings(paths.size());
     std::mutex mutex;
-    ForEachBlock(paths, [&](std::size_t first, std::vector<Result>& block) {
-        const std::lock_guard lock(mutex);
-        for (std::size_t i = 0; i < block.size(); ++i) {
-            findings.Set(first + i, std::move(block[i].findings));
-        }
-    });
+    ForEachBlock(
+        paths,
+        [&](std::size_t first, std::vector<Result>& block) {
+            const std::lock_guard lock(mutex);
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                findings.Set(first + i, std::move(block[i].findings));
+            }
+        },
+        looked);
     return findings;
 }
 

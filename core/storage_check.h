@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/delete_refusals.h"
+#include "core/file_services.h"
+#include "core/path_list.h"
 #include "core/storage_facts.h"
 
 namespace tarnex {
@@ -78,27 +80,31 @@ std::string_view FindingKindName(FindingKind kind);
 
 // The findings of many files, in the files' order. The files of a selection
 // mostly share the same few lists (a million files of one disk, one list):
-// each distinct list is kept once, and a file costs an index.
+// each distinct list is kept once, and a file costs an index: a byte while
+// there are few lists, four bytes once there are more.
 class FileFindings {
   public:
     FileFindings() = default;
     // `files` files, none with a finding yet.
-    explicit FileFindings(std::size_t files) : of_file_(files, 0) {}
+    explicit FileFindings(std::size_t files) : narrow_(files, 0) {}
     // From one list per file, as a caller that checks files itself has them.
     FileFindings(const std::vector<std::vector<Finding>>& lists);  // NOLINT: implicit on purpose
 
-    std::size_t size() const { return of_file_.size(); }
-    bool empty() const { return of_file_.empty(); }
+    std::size_t size() const { return wide_ ? wide_->size() : narrow_.size(); }
+    bool empty() const { return size() == 0; }
     const std::vector<Finding>& operator[](std::size_t file) const {
-        return distinct_[of_file_[file]];
+        return distinct_[wide_ ? (*wide_)[file] : narrow_[file]];
     }
     void Set(std::size_t file, std::vector<Finding> findings);
     void push_back(std::vector<Finding> findings);
 
   private:
     std::uint32_t IndexOf(std::vector<Finding> findings);
+    void SetIndex(std::size_t file, std::uint32_t index);
 
-    std::vector<std::uint32_t> of_file_;
+    std::vector<std::uint8_t> narrow_;
+    // In narrow_'s place from the 256th distinct list on.
+    std::optional<std::vector<std::uint32_t>> wide_;
     // Never moved once added: operator[] hands out references. The first is
     // the empty list.
     std::deque<std::vector<Finding>> distinct_ = {{}};
@@ -171,6 +177,16 @@ class StorageChecker {
     // The same findings, each distinct list kept once; a file that cannot
     // be examined has none (the delete meets the same problem and says so).
     FileFindings FindingsOfAll(const std::vector<std::string>& paths);
+    // What the check's own look at each name saw (statx, no link followed),
+    // handed over a block at a time by the thread that checked it, for a
+    // caller that would otherwise look at every file once more: `looks[k]`
+    // is file `first + k`'s, empty where the name could not be looked at or
+    // has a slash after it. Blocks start at multiples of kLookBlock and hold
+    // that many files, the last one excepted.
+    static constexpr std::size_t kLookBlock = 256;
+    using BlockLooks =
+        std::function<void(std::size_t first, const std::vector<std::optional<FileStatus>>& looks)>;
+    FileFindings FindingsOfAll(const PathList& paths, const BlockLooks& looked = {});
 
     // The run's device facts, for what a record of each file says of its
     // storage: one cache for the check and the records.
@@ -183,8 +199,9 @@ class StorageChecker {
     // Checks `paths` by blocks, a few threads at once, and gives each block's
     // results with the index of its first path to `take`, one call at a time
     // per thread.
-    void ForEachBlock(const std::vector<std::string>& paths,
-                      const std::function<void(std::size_t, std::vector<Result>&)>& take);
+    void ForEachBlock(const PathList& paths,
+                      const std::function<void(std::size_t, std::vector<Result>&)>& take,
+                      const BlockLooks& looked = {});
 
     struct Cache;
     std::unique_ptr<Cache> cache_;

@@ -2,7 +2,6 @@
 
 #include <QScopeGuard>
 #include <QStringList>
-#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -105,6 +104,11 @@ FileFindings CheckStorageInOneRun(const std::vector<std::string>& paths) {
     return StorageChecker().FindingsOfAll(paths);
 }
 
+LookedAndChecked LookAndCheckInOneRun(FileServices& files, const PathList& paths) {
+    StorageChecker checker;
+    return LookAndCheck(files, checker, paths);
+}
+
 bool KeepsJournalInside(const std::string& directory) {
     try {
         return SurveyJournal(directory).reach == JournalReach::kInternal;
@@ -130,7 +134,9 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
     }
     // Taken once, with what the storage check finds for each, off the
     // window thread: what the user confirms is exactly what is run.
-    std::vector<std::string> paths;
+    // Up to the question the paths stay as the list holds them: a million
+    // files' names once, not a string each.
+    std::unique_ptr<const PathList> paths;
     FileLooks looked;
     FileFindings found;
     QString text;
@@ -139,25 +145,19 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
         // The files as they are when the question is asked: a save over a
         // name while it waits puts another file there, which the worker
         // then refuses to delete.
-        // Past the selections the look takes on threads (where the file
-        // services are asked from several at once anyway), the look and the
-        // check wait for the system side by side.
-        constexpr std::size_t kSideBySideFrom = 40000;
-        if (paths.size() >= kSideBySideFrom) {
-            std::future<FileLooks> looking =
-                std::async(std::launch::async | std::launch::deferred,
-                           [&] { return LooksOfFiles(run_.files(), paths); });
-            found = services_.check_storage(paths);
-            looked = looking.get();
+        if (services_.look_and_check) {
+            LookedAndChecked done = services_.look_and_check(run_.files(), *paths);
+            looked = std::move(done.looks);
+            found = std::move(done.findings);
         } else {
-            looked = LooksOfFiles(run_.files(), paths);
-            found = services_.check_storage(paths);
+            looked = LooksOfFiles(run_.files(), *paths);
+            found = services_.check_storage(paths->ToStrings());
         }
-        text = DeleteConfirmation(paths,
-                                  WithLeftoverNote(paths, ConfirmationFindingsText(paths, found)));
+        text = DeleteConfirmation(
+            *paths, WithLeftoverNote(*paths, ConfirmationFindingsText(*paths, found)));
     });
     if (ask(text, MessageKind::kWarning, kYesButton | kNoButton) == kAnswerYes) {
-        RunConfirmed(paths, ask, {}, looked, found);
+        RunConfirmed(paths->ToStrings(), ask, {}, looked, found);
     } else {
         face_.RereadDirectory(ListSelection::kCleared);
     }

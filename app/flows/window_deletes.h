@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
+#include "app/file_looks.h"
 #include "app/question.h"
 #include "app/run_services.h"
 #include "app/texts/verdict_text.h"
@@ -73,6 +75,10 @@ struct WindowDeleteServices {
     std::string worker_program;
     // The storage check's findings for each of the files, in their order.
     std::function<FileFindings(const std::vector<std::string>& paths)> check_storage;
+    // The looks of a selection before its question and the check's findings,
+    // in one pass; where unset, the files are looked at, then check_storage
+    // asked.
+    std::function<LookedAndChecked(FileServices& files, const PathList& paths)> look_and_check;
     std::function<QDateTime()> now;
     std::function<void(const QString& text)> notify;
     AskUserFunction ask_user;
@@ -85,6 +91,9 @@ struct WindowDeleteServices {
 // The storage check's findings for each of the files, in one run of the
 // check: the default of WindowDeleteServices::check_storage.
 FileFindings CheckStorageInOneRun(const std::vector<std::string>& paths);
+// A selection's looks and findings in one run of the check: the default of
+// WindowDeleteServices::look_and_check.
+LookedAndChecked LookAndCheckInOneRun(FileServices& files, const PathList& paths);
 // Whether the file system that holds `directory` keeps its journal inside,
 // where the free-space wipe goes round it: the default of keeps_journal.
 bool KeepsJournalInside(const std::string& directory);
@@ -95,9 +104,9 @@ class WindowDeletes {
     // and `face` outlive the flows.
     WindowDeletes(WindowDeleteServices services, RunServices& run, WindowFace& face);
 
-    // The files the list has selected, taken off the window thread (for a
-    // million files that takes seconds); empty when none is.
-    using SelectedFiles = std::function<std::vector<std::string>()>;
+    // The files the list has selected, taken off the window thread; empty
+    // when none is.
+    using SelectedFiles = std::function<std::unique_ptr<const PathList>()>;
     // The Delete command: plans the selected files with what the storage
     // check finds, asks once, and runs what was confirmed; `ask` asks
     // within the command. Every way through ends with the directory read

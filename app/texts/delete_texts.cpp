@@ -117,6 +117,10 @@ QString MessageOf(const FileError& error) {
 }
 
 QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings) {
+    return DeleteConfirmation(PathsView(paths), findings);
+}
+
+QString DeleteConfirmation(const PathList& paths, const QString& findings) {
     QString text;
     if (paths.size() == 1) {
         //: The question before one file is deleted; %1 is its path.

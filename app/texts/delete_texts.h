@@ -12,6 +12,7 @@
 
 #include "app/delete_run.h"
 #include "app/delete_tally.h"
+#include "core/path_list.h"
 #include "core/verification.h"
 
 namespace tarnex {
@@ -19,6 +20,7 @@ namespace tarnex {
 // "Delete.. PATH" for one file, "Delete.. N files" and the first of them
 // for several; after a blank line `findings`, the storage check's as the
 // confirmation shows them, when there are any.
+QString DeleteConfirmation(const PathList& paths, const QString& findings);
 QString DeleteConfirmation(const std::vector<std::string>& paths, const QString& findings);
 
 struct DeleteOutcome {

@@ -38,14 +38,21 @@ QString NotTheFileNote(const JournalRecord& record) {
 }
 
 QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings) {
+    return WithLeftoverNote(PathsView(paths), findings);
+}
+
+QString WithLeftoverNote(const PathList& paths, const QString& findings) {
     QStringList lines;
-    for (const std::string& path : paths) {
-        const std::string name = BaseName(path);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        // The name after the last slash is the path's last name, unless the
+        // path ends in one.
+        const std::string name =
+            paths.Name(i).empty() ? BaseName(paths[i]) : std::string(paths.Name(i));
         if (name == kFirstName || name == kLastName) {
             lines.push_back(
                 ResumeCommand::tr("%1 is what an interrupted delete left behind, perhaps partly "
                                   "overwritten; deleting it finishes that delete.")
-                    .arg(DisplayText(path)));
+                    .arg(DisplayText(paths[i])));
         }
     }
     if (!findings.isEmpty()) {

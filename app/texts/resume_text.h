@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/delete_journal.h"
+#include "core/path_list.h"
 
 namespace tarnex {
 
@@ -24,6 +25,7 @@ QString NotTheFileNote(const JournalRecord& record);
 
 // `findings` for a delete's confirmation, after one line for each file
 // that bears a throwaway name: what an interrupted delete left behind.
+QString WithLeftoverNote(const PathList& paths, const QString& findings);
 QString WithLeftoverNote(const std::vector<std::string>& paths, const QString& findings);
 
 // A run cut short mid-file (`killed`: its deleting process ended, else

@@ -472,6 +472,10 @@ QString CheckErrorText(const StorageCheckError& error) {
 
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                                  const FileFindings& findings) {
+    return ConfirmationFindingsText(PathsView(paths), findings);
+}
+
+QString ConfirmationFindingsText(const PathList& paths, const FileFindings& findings) {
     constexpr std::size_t kListedNames = 10;
     // The selected names matter only where a file has other names. A name
     // is selected in its own directory: the command line may give files of
@@ -480,7 +484,8 @@ QString ConfirmationFindingsText(const std::vector<std::string>& paths,
     const auto is_selected = [&](const std::string& path, const std::string& name) {
         if (!selected) {
             selected.emplace(paths.size());
-            for (const std::string& given : paths) {
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                const std::string given = paths[i];
                 selected->insert(JoinPath(ParentOf(given), BaseName(given)));
             }
         }

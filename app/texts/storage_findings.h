@@ -32,6 +32,7 @@ QString CheckErrorText(const StorageCheckError& error);
 // concerns when that is not all of them. Other names of a file that are all
 // among `paths` are no finding: they are deleted too. Empty when there is
 // nothing to say.
+QString ConfirmationFindingsText(const PathList& paths, const FileFindings& findings);
 QString ConfirmationFindingsText(const std::vector<std::string>& paths,
                                  const FileFindings& findings);
 

@@ -197,6 +197,25 @@ void Xdotool(const std::string& display, const std::vector<std::string>& args) {
     TimedRun(command);
 }
 
+// The process's own peak resident memory (VmHWM), read while it lives. What
+// wait4 gives is no measure of it: a child spawned by vfork starts in the
+// bench's memory, and the kernel keeps that size as the child's peak
+// through its exec, so the bench's own holdings (a million names) would be
+// the floor of every figure.
+long PeakKib(pid_t pid) {
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    }
+    std::fclose(status);
+    return kib;
+}
+
 struct Round {
     double shown_ms = 0;
     double confirm_ms = 0;
@@ -216,12 +235,11 @@ Round RunOnce(const std::string& program, const std::string& display,
         Spawn(command, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
     Round round;
     const auto stop = [&] {
+        round.peak_kib = PeakKib(pid);
         ::kill(pid, SIGKILL);
         int status = 0;
-        rusage usage{};
-        while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        round.peak_kib = usage.ru_maxrss;
     };
     try {
         const Window main = watcher.NextMapped(300);

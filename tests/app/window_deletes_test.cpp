@@ -125,7 +125,7 @@ TEST_F(WindowDeletesTest, TheListIsReadAgainBeforeAnyOutcomeIsTold) {
         WindowDeletes deletes(services_, run_, face_);
         WindowDeletes::SelectedFiles files;
         if (c.any_selected) {
-            files = [&] { return selected; };
+            files = [&] { return std::make_unique<PathVector>(selected); };
         }
         deletes.DeleteSelected(files, Answering(c.answer));
         EXPECT_EQ(face_.steps, c.steps);
@@ -142,8 +142,9 @@ TEST_F(WindowDeletesTest, AFailedDeleteIsToldIdleAfterTheStripKeepsIt) {
         throw FileError(error_code::kDiskFull, "Disk full", "write", FileState::kUnchanged);
     };
     WindowDeletes deletes(services_, run_, face_);
-    deletes.DeleteSelected([&] { return std::vector<std::string>{dir_ / "a.txt"}; },
-                           Answering(kAnswerYes));
+    deletes.DeleteSelected(
+        [&] { return std::make_unique<PathVector>(std::vector<std::string>{dir_ / "a.txt"}); },
+        Answering(kAnswerYes));
     ASSERT_GE(face_.steps.size(), 3u);
     const std::vector<std::string> last(face_.steps.end() - 3, face_.steps.end());
     EXPECT_EQ(last[0].rfind("outcome ", 0), 0u) << last[0];

@@ -1092,6 +1092,33 @@ std::string Outcome(const StorageChecker::Result& result) {
     });
 }
 
+// Each file keeps its own list however many distinct lists there are: past
+// the few a byte can tell apart, the files set before keep theirs.
+TEST(FileFindings, KeepEachFilesListPastTheFewABytePicks) {
+    const auto list = [](std::size_t n) {
+        Finding finding(FindingKind::kHardLink);
+        finding.count = n;
+        return std::vector<Finding>{finding};
+    };
+    constexpr std::size_t kFiles = 700;
+    FileFindings set(kFiles);
+    FileFindings pushed;
+    // Set out of order, as blocks finish; file i's list is i % 300's.
+    for (std::size_t n = 0; n < kFiles; ++n) {
+        const std::size_t i = (n * 263) % kFiles;
+        set.Set(i, i % 7 == 0 ? std::vector<Finding>() : list(i % 300));
+        pushed.push_back(n % 7 == 0 ? std::vector<Finding>() : list(n % 300));
+    }
+    ASSERT_EQ(set.size(), kFiles);
+    ASSERT_EQ(pushed.size(), kFiles);
+    for (std::size_t i = 0; i < kFiles; ++i) {
+        const std::vector<Finding> want = i % 7 == 0 ? std::vector<Finding>() : list(i % 300);
+        EXPECT_EQ(set[i], want) << i;
+        EXPECT_EQ(pushed[i], want) << i;
+    }
+    EXPECT_THROW(set.Set(kFiles, list(1)), std::out_of_range);
+}
+
 TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
     ScratchMounts mounts;
     std::string why;

@@ -62,6 +62,10 @@ TEST_F(FileListTest, SelectedNamesBecomeOneRangeForEachRunOfNeighbours) {
             expected.push_back(dir_ / name);
         }
         EXPECT_EQ(files_->FileNames(), expected);
+        // What a delete asks about: each run's rows in turn, no string kept.
+        const SelectedPaths selected(files_->Selection());
+        EXPECT_EQ(selected.ToStrings(), expected);
+        EXPECT_EQ(selected.Prefix(0), dir_.path() + "/");
         EXPECT_EQ(window_->SelectedPath(), expected.front());
     }
 }

@@ -73,6 +73,22 @@ std::vector<std::string> FileSelection::Paths() const {
     return paths;
 }
 
+SelectedPaths::SelectedPaths(FileSelection selection)
+    : selection_(std::move(selection)), prefix_(JoinPath(selection_.directory, "")) {
+    run_starts_.reserve(selection_.runs.size());
+    for (const auto& [first, last] : selection_.runs) {
+        run_starts_.push_back(size_);
+        size_ += std::size_t(last - first + 1);
+    }
+}
+
+std::string_view SelectedPaths::Name(std::size_t i) const {
+    const auto run = std::size_t(std::upper_bound(run_starts_.begin(), run_starts_.end(), i) -
+                                 run_starts_.begin() - 1);
+    const std::size_t row = std::size_t(selection_.runs[run].first) + (i - run_starts_[run]);
+    return (*selection_.names)[row];
+}
+
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
     setModel(model_);
     setItemDelegate(new ListBoxDelegate(this));

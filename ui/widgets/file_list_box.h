@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/directory_reader.h"
+#include "core/path_list.h"
 
 namespace tarnex {
 
@@ -26,6 +27,24 @@ struct FileSelection {
     std::size_t size() const;
     // The full paths of the selected entries, in the list's order.
     std::vector<std::string> Paths() const;
+};
+
+// A selection's paths as the list holds them, for as long as a command asks
+// about them: the directory once and each name where the directory's
+// reading put it, so that a million selected files cost no string each.
+class SelectedPaths final : public PathList {
+  public:
+    explicit SelectedPaths(FileSelection selection);
+    std::size_t size() const override { return size_; }
+    std::string_view Prefix(std::size_t) const override { return prefix_; }
+    std::string_view Name(std::size_t i) const override;
+
+  private:
+    FileSelection selection_;
+    std::string prefix_;
+    // Where each run of rows begins among the paths.
+    std::vector<std::size_t> run_starts_;
+    std::size_t size_ = 0;
 };
 
 class FileListBox : public QListView {

@@ -182,6 +182,7 @@ MainWindow::Services WithDefaults(MainWindow::Services services) {
     }
     if (!services.check_storage) {
         services.check_storage = &CheckStorageInOneRun;
+        services.look_and_check = &LookAndCheckInOneRun;
     }
     if (!services.notify) {
         services.notify = &NotifyDesktop;
@@ -200,6 +201,7 @@ WindowDeleteServices DeleteServicesOf(const MainWindow::Services& services) {
             .delete_verified = services.delete_verified,
             .worker_program = services.worker_program,
             .check_storage = services.check_storage,
+            .look_and_check = services.look_and_check,
             .now = services.now,
             .notify = services.notify,
             .ask_user = services.ask_user,
@@ -570,8 +572,11 @@ void MainWindow::RunDeleteCommand() {
         const std::string first = ui.fileList->FirstSelectedPath();
         WindowDeletes::SelectedFiles selected;
         if (!selected_path_.empty()) {
-            selected = [&] {
-                return selection.size() > 1 ? selection.Paths() : std::vector<std::string>{first};
+            selected = [&]() -> std::unique_ptr<const PathList> {
+                if (selection.size() > 1) {
+                    return std::make_unique<SelectedPaths>(selection);
+                }
+                return std::make_unique<PathVector>(std::vector<std::string>{first});
             };
         }
         deletes_.DeleteSelected(selected, ask);

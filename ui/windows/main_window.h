@@ -57,6 +57,9 @@ class MainWindow : public QWidget, private WindowFace {
         NotifyFunction notify;               // default: NotifyDesktop
         RegionalSettings regional_settings;
         FreeSpaceWindow::Services free_space;  // default: the real fill
+        // Default, with check_storage's: LookAndCheckInOneRun; unset where
+        // check_storage is given.
+        decltype(WindowDeleteServices::look_and_check) look_and_check;
         // The worker program deletes go to; default: WorkerProgram().
         std::string worker_program;
         // Where the Trash is; default: the home trash and every mount point.
