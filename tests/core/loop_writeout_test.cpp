@@ -6,11 +6,10 @@
 // image on a disk (in memory no page is ever written out), so it skips
 // elsewhere.
 #include <fcntl.h>
-#include <sys/statfs.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <linux/magic.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
