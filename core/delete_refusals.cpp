@@ -165,9 +165,15 @@ std::vector<DeleteRefusal> JudgeRefusals(const RefusalLook& look, const Mappings
 }
 
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
-                                          const ExecutableMappings* mappings) {
+                                          const ExecutableMappings* mappings, FileStatus* looked) {
     FileStatus file;
-    if (StatusAt(file_fd, "", file) != 0 || !S_ISREG(file.mode)) {
+    if (StatusAt(file_fd, "", file) != 0) {
+        return {};
+    }
+    if (looked != nullptr) {
+        *looked = file;
+    }
+    if (!S_ISREG(file.mode)) {
         return {};
     }
     std::optional<DirectoryLook> directory;

@@ -66,9 +66,11 @@ struct DeleteRefusal {
 // cannot be read through `file_fd` (O_PATH); `mappings` may be given by a
 // caller that asks about many files at once, or else they are read now,
 // which costs milliseconds. Never fails: a look that cannot be made adds
-// nothing.
+// nothing. The look at the file it judges from goes to `looked` (when given),
+// or it is left as it was where there is none.
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
-                                          const ExecutableMappings* mappings = nullptr);
+                                          const ExecutableMappings* mappings = nullptr,
+                                          FileStatus* looked = nullptr);
 
 // What the refusals are judged from, for a caller that asks about many
 // files and looks at each mount and directory once.

@@ -1100,7 +1100,14 @@ std::vector<Finding> StorageChecker::Check(const fs::path& path) {
 
 bool StorageChecker::JournalsData(int fd) {
     FileStatus status;
-    const Mount* mount = StatusOf(fd, status) == 0 ? cache_->MountOf(fd, status) : nullptr;
+    if (StatusOf(fd, status) != 0) {
+        return tarnex::JournalsData(fd, cache_->options());
+    }
+    return JournalsData(fd, status);
+}
+
+bool StorageChecker::JournalsData(int fd, const FileStatus& status) {
+    const Mount* mount = cache_->MountOf(fd, status);
     if (!IsExt(mount)) {
         return mount == nullptr ? tarnex::JournalsData(fd, cache_->options()) : false;
     }

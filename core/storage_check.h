@@ -178,6 +178,8 @@ class StorageChecker {
     // JournalsData for the file open on `fd`, with the run's mount table
     // and device facts rather than read again for each file.
     bool JournalsData(int fd);
+    // The same for a file whose look through `fd` the caller has.
+    bool JournalsData(int fd, const FileStatus& status);
 
   private:
     // Checks `paths` by blocks, a few threads at once, and gives each block's
