@@ -373,6 +373,9 @@ class CheckRun {
     // whose look is `directory` (null: looked at now). Throws
     // StorageCheckError when it cannot be examined.
     std::vector<Finding> CheckEntry(int dir_fd, const DirectoryLook* directory, const Entry& entry);
+    // StorageChecker::Recheck of `entry` in the directory open on `dir_fd`.
+    std::vector<FindingKind> RecheckEntry(int dir_fd, const Entry& entry, const FileStatus& look,
+                                          const std::vector<FindingKind>& before);
     // CheckEntry for `paths[first]` up to `paths[last]`, each directory
     // opened once for the paths of it that follow each other.
     void CheckPaths(const std::vector<std::string>& paths, std::size_t first, std::size_t last,
@@ -942,6 +945,58 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     return Findings({fd, -1, readable, dir_fd, directory, entry.name, status});
 }
 
+// The file as a look at it through a name saw it: a file that changed in any
+// of these has a change time of its own, so the findings of its inode stand.
+bool AsLookedAt(const FileStatus& now, const FileStatus& look) {
+    return SameFile(now, look) && now.size == look.size && now.change_ns == look.change_ns &&
+           now.mode == look.mode;
+}
+
+// The kinds of `findings`, most serious first.
+std::vector<FindingKind> KindsOf(std::vector<Finding> findings) {
+    SortMostSeriousFirst(findings);
+    std::vector<FindingKind> kinds;
+    for (const Finding& finding : findings) {
+        kinds.push_back(finding.kind);
+    }
+    return kinds;
+}
+
+std::vector<FindingKind> CheckRun::RecheckEntry(int dir_fd, const Entry& entry,
+                                                const FileStatus& look,
+                                                const std::vector<FindingKind>& before) {
+    const char* lookup = entry.lookup.c_str();
+    FileStatus status;
+    const bool may_stand =
+        std::find(before.begin(), before.end(), FindingKind::kCannotDelete) == before.end() &&
+        StatusAt(dir_fd, lookup, status) == 0 && S_ISREG(status.mode) && AsLookedAt(status, look);
+    if (!may_stand) {
+        return KindsOf(CheckEntry(dir_fd, nullptr, entry));
+    }
+    std::optional<FileInUse> in_use;
+    if (status.links > 1) {
+        in_use.emplace(*this, status);
+    }
+    std::vector<FindingKind> kinds;
+    for (const FindingKind kind : before) {
+        if (kind != FindingKind::kOpenElsewhere && kind != FindingKind::kSharedExtents) {
+            kinds.push_back(kind);
+        }
+    }
+    // Another file may be given a copy of its blocks without this one
+    // changing, and a program may open it at any time.
+    Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
+    if (readable.fd && MayShareExtents(LookAtMountOf(readable.fd.get(), status).magic, status) &&
+        (ExtentFlags(readable.fd.get(), FIEMAP_EXTENT_SHARED) & FIEMAP_EXTENT_SHARED) != 0) {
+        kinds.push_back(FindingKind::kSharedExtents);
+    }
+    if (OpenElsewhereFinding(*this, readable, status)) {
+        kinds.push_back(FindingKind::kOpenElsewhere);
+    }
+    std::stable_sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
 void CheckRun::CheckPaths(const std::vector<std::string>& paths, std::size_t first,
                           std::size_t last, StorageChecker::Result* results) {
     std::optional<std::string> open_directory;
@@ -1087,6 +1142,16 @@ std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view 
         return {};
     }
     return cache_->Check(fd, dir_fd, name, status);
+}
+
+std::vector<FindingKind> StorageChecker::Recheck(const fs::path& path, const FileStatus& look,
+                                                 const std::vector<FindingKind>& before) {
+    const Entry entry = EntryOf(path.native());
+    UniqueFd dir;
+    if (const int error = OpenAt(AT_FDCWD, entry.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
+        throw StorageCheckError(error, 0);
+    }
+    return cache_->RecheckEntry(dir.get(), entry, look, before);
 }
 
 std::vector<Finding> StorageChecker::Check(const fs::path& path) {

@@ -200,8 +200,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_FALSE(Base64Decode(text)) << text;
     }
 
-    // A file's request carries its look whole, and whether its descriptor
-    // comes along; a record with a part missing or out of range is refused.
+    // A file's request carries its look whole, whether its descriptor comes
+    // along, and what the confirmation's check found of it; a record with a
+    // part missing or out of range is refused.
     DeleteJob file{"doc\nbin \xff", std::nullopt, FileStatus{}, nullptr};
     file.confirmed->device = 66306;
     file.confirmed->inode = 1ull << 40;
@@ -219,11 +220,22 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(read->confirmed->change_ns, -1);
     EXPECT_EQ(read->confirmed->mode, 0100644u);
     EXPECT_FALSE(held);
+    EXPECT_FALSE(read->confirmed_findings);
+    for (const std::vector<FindingKind>& kinds :
+         {std::vector<FindingKind>{},
+          {FindingKind::kCannotDelete, FindingKind::kJournal, FindingKind::kAttributes}}) {
+        file.confirmed_findings = kinds;
+        const std::optional<DeleteJob> checked = ReadPathRequest(PathRequest(file));
+        ASSERT_TRUE(checked && checked->confirmed_findings);
+        EXPECT_EQ(*checked->confirmed_findings, kinds);
+    }
     ASSERT_TRUE(ReadPathRequest("path YQ==", &held));
     EXPECT_FALSE(ReadPathRequest("path YQ==", &held)->confirmed);
     EXPECT_TRUE(ReadPathRequest("path YQ== 1 2 3 4 5 6 1", &held) && held);
     for (const char* line : {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
-                             "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 7", "file YQ=="}) {
+                             "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 99",
+                             "path YQ== 1 2 3 4 5 6 0 1,x", "path YQ== 1 2 3 4 5 6 0 - 7",
+                             "file YQ=="}) {
         EXPECT_FALSE(ReadPathRequest(line)) << line;
     }
 }

@@ -22,6 +22,7 @@
 
 #include "core/delete_refusals.h"
 #include "core/device_identity.h"
+#include "core/secure_delete.h"
 #include "tests/core/scratch_mounts.h"
 
 extern char** environ;
@@ -1187,6 +1188,73 @@ TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
                                             "hard-link", "open-elsewhere", "attributes"}));
     ::close(held);
     RunQuietly({"chattr", "-i", (one / "immutable").string()});
+}
+
+// The check before each delete stands on the confirmation's for a file still
+// as it was looked at, and looks again at what can change without changing
+// the file; a file changed since, or one the confirmation could not have
+// deleted, is checked anew. The kinds given as found before are a journal
+// btrfs has none of, so that a kept one shows.
+TEST(StorageCheckAgain, KeepsWhatTheFileCannotChangeWithoutAChangeTimeOfItsOwn) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("btrfs", 256, {"mkfs.btrfs", "-q", "-f"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    using K = FindingKind;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> after_the_look;
+        std::vector<FindingKind> before;
+        bool anew;  // the whole check's findings, nothing of `before`
+        std::vector<FindingKind> found;
+    };
+    std::vector<int> opened;
+    const std::vector<Case> cases = {
+        {"unchanged", [](const fs::path&) {}, {K::kJournal}, false, {K::kJournal}},
+        {"opened by another program since",
+         [&](const fs::path& f) { opened.push_back(::open(f.c_str(), O_RDONLY | O_CLOEXEC)); },
+         {K::kJournal},
+         false,
+         {K::kJournal, K::kOpenElsewhere}},
+        {"closed since", [](const fs::path&) {}, {K::kJournal, K::kOpenElsewhere}, false,
+         {K::kJournal}},
+        {"its blocks given to another file since",
+         [](const fs::path& f) {
+             ASSERT_TRUE(RunQuietly(
+                 {"cp", "--reflink=always", f.string(), f.string() + ".copy"}));
+         },
+         {K::kJournal},
+         false,
+         {K::kSharedExtents, K::kJournal}},
+        {"its mode changed since", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+         {K::kJournal}, true, {}},
+        {"grown since", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; },
+         {K::kJournal}, true, {}},
+        {"not deletable when confirmed", [](const fs::path&) {}, {K::kCannotDelete}, true, {}},
+    };
+    StorageCheckOptions options;
+    options.sysfs_root = mounts.dir() / "no-sysfs";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const fs::path file = root / ("file-" + std::to_string(i));
+        WriteFile(file, std::string(8192, 'x'));
+        if (i == 2)
+            opened.push_back(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        FileStatus look;
+        ASSERT_EQ(LookBeforeConfirming(file, look, PosixFileServices()), 0);
+        if (i == 2) {
+            ::close(opened.back());
+            opened.pop_back();
+        }
+        c.after_the_look(file);
+        StorageChecker checker(options);
+        const std::vector<FindingKind> again = checker.Recheck(file, look, c.before);
+        const std::vector<FindingKind> whole = Kinds(StorageChecker(options).Check(file));
+        EXPECT_EQ(Names(again), Names(c.anew ? whole : c.found)) << c.what;
+    }
+    for (const int fd : opened)
+        ::close(fd);
 }
 
 }  // namespace
