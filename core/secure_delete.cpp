@@ -156,7 +156,12 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             while (written < step_end) {
                 const std::uint64_t piece_start = written;
                 WriteAll(writer, pattern, written, std::min(step_end, written + piece), started);
-                Check(write_back.PieceWritten({piece_start, written}), write_back.failed_call());
+                // The step's own start covers its last piece: a small file's
+                // pass starts its writeback once.
+                if (written < step_end) {
+                    Check(write_back.PieceWritten({piece_start, written}),
+                          write_back.failed_call());
+                }
             }
             ByteRange done;
             Check(write_back.StepWritten({step_start, written}, done), write_back.failed_call());

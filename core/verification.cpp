@@ -183,18 +183,35 @@ std::uint8_t* ReadBuffer(std::size_t alignment, std::size_t bytes) {
 }
 
 // The node of the block device `device` under the file open on `fd`, whose
-// look is `status`: from the run's facts where it has them and they still
-// name that device, else from sysfs.
+// look is `status`: from the run's facts where it has them, else from sysfs.
+// The device a node opens is told by the descriptor itself (OpenedDevice):
+// a node that names another device by now is then looked up in sysfs.
 std::optional<std::filesystem::path> DeviceNode(int fd, const FileStatus& status, dev_t device,
                                                 const VerifyOptions& options) {
     if (options.storage_facts != nullptr) {
         const std::string node = options.storage_facts->Of(fd, status).device.node;
-        struct stat st {};
-        if (!node.empty() && ::stat(node.c_str(), &st) == 0 && S_ISBLK(st.st_mode) &&
-            st.st_rdev == device)
+        if (!node.empty())
             return std::filesystem::path(node);
     }
     return BlockDeviceNode(device, options.sysfs_root, options.dev_root);
+}
+
+// What a device node whose open gives no descriptor of `device` is answered
+// with: the node names another device by now.
+constexpr int kOtherDevice = ESTALE;
+
+// Opens `node` for the reads of `device`'s blocks; kOtherDevice where what
+// it opens is not that device.
+int OpenedDevice(const DeviceOpener& open, const std::filesystem::path& node, dev_t device,
+                 UniqueFd& fd) {
+    if (const int error = open(node, fd.out()))
+        return error;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISBLK(st.st_mode) || st.st_rdev != device) {
+        fd = UniqueFd();
+        return kOtherDevice;
+    }
+    return 0;
 }
 
 // Reads pieces with O_DIRECT, each from where the read finds it, and counts
@@ -476,7 +493,7 @@ Verification ReadVerdict(const PatternReader& reader, VerifyReason problem, cons
 // The old blocks read where the device keeps them: on the device, or in its
 // image past the cache. Nothing when they could not be read, the errno in
 // `device_error`.
-std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
+std::optional<Verification> ReadOnDevice(const std::filesystem::path& node, dev_t device_number,
                                          const DeviceOpener& open, const ImageReads& images,
                                          const FillBlock& block,
                                          const std::vector<Extent>& old_data,
@@ -499,7 +516,7 @@ std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
         }
     }
     if (source < 0) {
-        if ((device_error = open(node, device.out())) != 0)
+        if ((device_error = OpenedDevice(open, node, device_number, device)) != 0)
             return std::nullopt;
         source = device.get();
         start = 0;
@@ -835,12 +852,15 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
     int device_error = 0;
     if (device_readable_fs_ && !encrypted && !PlaceUnknown(problem)) {
         node = DeviceNode(fd, opened_, device_, options_);
-        if (node) {
-            if (auto read = ReadOnDevice(*node, options_.open_device, images, block, old_data,
-                                         pieces, problem, doubt, device_error)) {
+        for (int tries = 0; node && tries < 2; ++tries) {
+            if (auto read = ReadOnDevice(*node, device_, options_.open_device, images, block,
+                                         old_data, pieces, problem, doubt, device_error)) {
                 result_ = std::move(*read);
                 return;
             }
+            if (device_error != kOtherDevice)
+                break;
+            node = BlockDeviceNode(device_, options_.sysfs_root, options_.dev_root);
         }
     }
     if (moved) {
