@@ -144,6 +144,9 @@ struct FileLooks {
     std::vector<std::uint8_t> looked;
     // The first files, held open since their look; none past them.
     std::vector<std::shared_ptr<UniqueFd>> held;
+    // What a storage check made after the looks found of each file, when
+    // one was: DeleteJob::confirmed_findings of the files looked at.
+    FileFindings findings;
 
     std::size_t size() const { return looks.size(); }
     // The job of `path`, the file `i`.

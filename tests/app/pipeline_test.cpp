@@ -516,6 +516,52 @@ TEST(WorkerRecordTest, ARecordKeepsWhereTheFileWasAndHowItEnded) {
     EXPECT_EQ(testing::SortedNames(mounted), std::vector<std::string>{"lost+found"});
 }
 
+// The worker's check before each delete stands on what the confirmation's
+// found of a file still as it was looked at (a journal the scratch storage
+// has none of shows that it stands), looks again at who has it open, and
+// checks anew a file changed since, whether its look came with the worker's
+// list (the command's jobs) or apart from the paths (the window's).
+TEST_P(WorkerProcessTest, TheCheckBeforeADeleteStandsOnTheConfirmationsForAFileAsLookedAt) {
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "apart" : "with the list");
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "as-looked-at", dir / "opened",
+                                                dir / "changed"};
+        for (const std::string& path : paths) {
+            Write(path, std::string(2000, 'o'));
+        }
+        const std::vector<Finding> before = {Finding(FindingKind::kJournal)};
+        FileLooks looks;
+        std::vector<DeleteJob> jobs;
+        if (apart) {
+            looks = LooksOfFiles(PosixFileServices(), paths);
+            looks.findings = FileFindings({before, before, before});
+        } else {
+            jobs = LookedAtFiles(PosixFileServices(), paths, 0);
+            for (DeleteJob& job : jobs) {
+                job.confirmed_findings = std::vector<FindingKind>{FindingKind::kJournal};
+            }
+        }
+        const UniqueFd reader(::open(paths[1].c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(reader);
+        fs::permissions(paths[2], fs::perms::owner_read);
+        Recorder recorder;
+        (apart ? DeleteRun::InWorker(paths, looks, recorder.Sink(), {GetParam()})
+               : DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()}))
+            ->Wait();
+        ASSERT_EQ(recorder.tally.Deleted(), 3u);
+        const auto found = [&](std::size_t i, FindingKind kind) {
+            const std::vector<FindingKind>& kinds = recorder.tally.finished[i]->facts.findings;
+            return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+        };
+        EXPECT_TRUE(found(0, FindingKind::kJournal));
+        EXPECT_FALSE(found(0, FindingKind::kOpenElsewhere));
+        EXPECT_TRUE(found(1, FindingKind::kJournal));
+        EXPECT_TRUE(found(1, FindingKind::kOpenElsewhere));
+        EXPECT_FALSE(found(2, FindingKind::kJournal));
+    }
+}
+
 // The run deletes the files as they were looked at before the question; an
 // editor saves over the second name meanwhile, and the new version is left
 // as it is in every case, the run stopping there with the file after it not
