@@ -603,10 +603,14 @@ class Deletion {
     // program has mapped as code would crash it), is found before the first
     // rename, so that the file is refused under its own name. Asked of the
     // open file: the open has waited out any lease, and a file that begins as
-    // a program is looked up among the processes' mappings through it.
+    // a program is looked up among the processes' mappings through it. The
+    // pass's lease is taken first: granted, it says that no other program has
+    // the file open or mapped, and the file's start need not be read from the
+    // disk to tell.
     void RefuseWhatElseStandsInTheWay() {
+        leased_ = files_.TakeWriteLease(file_.get()) == 0;
         const std::vector<DeleteRefusal> refusals =
-            DeleteRefusals(dir_fd_, file_.get(), own_name_, nullptr, &opened_);
+            DeleteRefusals(dir_fd_, file_.get(), own_name_, nullptr, &opened_, leased_);
         if (refusals.empty()) {
             return;
         }
@@ -643,7 +647,9 @@ class Deletion {
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
-        const bool leased = files_.TakeWriteLease(file_.get()) == 0;
+        // Had before the renames, it is held still, or broken since, which
+        // the look after the pass finds.
+        const bool leased = leased_ || files_.TakeWriteLease(file_.get()) == 0;
         // One look for the verification's start and the pass's: nothing
         // happens to the file between them.
         FileStatus opened;
@@ -857,6 +863,8 @@ class Deletion {
     FileStatus examined_;
     // The look through `file_` right after the open; inode 0 until then.
     FileStatus opened_;
+    // Whether the write lease was had before the renames.
+    bool leased_ = false;
     Renames renames_;
 };
 

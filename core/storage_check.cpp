@@ -162,24 +162,30 @@ std::vector<std::string> AttributeNames(int fd, const std::string& path) {
 
 enum class Holders { kNone, kOthers, kUnknown };
 
-// A write lease is granted only while no one else has the file open. The
-// descriptor is the last look at the file: closing it gives the lease back
-// at once, as F_UNLCK would, for one call less.
-Holders OtherHoldersThenClose(UniqueFd& fd) {
-    const int error = posix::SetLease(fd.get(), F_WRLCK);
-    fd = UniqueFd();
-    if (error == 0) {
-        return Holders::kNone;
-    }
-    return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
-}
-
 // A descriptor to read the file's flags, extents and leases through, opened
 // so that no lease of another program is broken.
 struct Readable {
     UniqueFd fd;
     bool leased = false;  // another program holds a lease on the file
+    // Who else has it open, as a write lease through `fd` tells (TakeLease).
+    Holders holders = Holders::kUnknown;
 };
+
+// A write lease is granted only while no one else has the file open, a
+// process's mapping of it included (the kernel counts the open file a
+// mapping keeps since 5.3). Taken before the other looks, it tells the
+// refusals that no program runs or maps the file, whose start then need not
+// be read from the disk. Held until the descriptor's close, the check's last
+// look at the file, which gives it back at once, as F_UNLCK would.
+void TakeLease(Readable& readable) {
+    if (!readable.fd) {
+        return;
+    }
+    const int error = posix::SetLease(readable.fd.get(), F_WRLCK);
+    readable.holders = error == 0        ? Holders::kNone
+                       : error == EAGAIN ? Holders::kOthers
+                                         : Holders::kUnknown;
+}
 
 // Through the descriptor `fd` (O_PATH included) of the file `status` tells
 // of, where no lease is known to be held on it.
@@ -839,13 +845,15 @@ Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name
     return finding;
 }
 
-// Without a descriptor to take a lease on, the processes' own tables tell
-// who has the file open. Closes the readable descriptor.
+// As the lease taken through the readable descriptor told it; without a
+// descriptor to take one on, the processes' own tables tell who has the file
+// open. Closes the readable descriptor.
 std::optional<Finding> OpenElsewhereFinding(CheckRun& run, Readable& readable,
                                             const FileStatus& status) {
     const bool open_elsewhere =
-        readable.leased || (readable.fd ? OtherHoldersThenClose(readable.fd) == Holders::kOthers
+        readable.leased || (readable.fd ? readable.holders == Holders::kOthers
                                         : S_ISREG(status.mode) && run.OpenElsewhere(status));
+    readable.fd = UniqueFd();
     if (!open_elsewhere) {
         return std::nullopt;
     }
@@ -869,6 +877,7 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
     std::vector<Finding> findings;
     Readable& readable = file.readable;
     const int readable_fd = readable.fd ? readable.fd.get() : -1;
+    TakeLease(readable);
     const RefusalLook refusal_look{
         file.status,
         file.name,
@@ -877,7 +886,8 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
         file.fd,
         readable_fd,
         S_ISREG(file.status.mode) && LookAtMountOf(file.fd, file.status).read_only,
-        user_};
+        user_,
+        readable.holders == Holders::kNone};
     for (DeleteRefusal& refusal : JudgeRefusals(
              refusal_look, [&]() -> const ExecutableMappings& { return Mappings(); },
              MappingsIfRead())) {
@@ -986,6 +996,7 @@ std::vector<FindingKind> CheckRun::RecheckEntry(int dir_fd, const Entry& entry,
     // Another file may be given a copy of its blocks without this one
     // changing, and a program may open it at any time.
     Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
+    TakeLease(readable);
     if (readable.fd && MayShareExtents(LookAtMountOf(readable.fd.get(), status).magic, status) &&
         (ExtentFlags(readable.fd.get(), FIEMAP_EXTENT_SHARED) & FIEMAP_EXTENT_SHARED) != 0) {
         kinds.push_back(FindingKind::kSharedExtents);

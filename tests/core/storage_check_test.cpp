@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -1195,6 +1196,43 @@ TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
 // the file; a file changed since, or one the confirmation could not have
 // deleted, is checked anew. The kinds given as found before are a journal
 // btrfs has none of, so that a kept one shows.
+// How many of the pages of the file at `path` are in the page cache.
+long CachedPages(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0)
+        return -1;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    std::vector<unsigned char> pages((size + 4095) / 4096);
+    const bool told = map != MAP_FAILED && ::mincore(map, size, pages.data()) == 0;
+    if (map != MAP_FAILED)
+        ::munmap(map, size);
+    ::close(fd);
+    return told ? std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; })
+                : -1;
+}
+
+// A file no other program has open (the check's lease says so) is no
+// program's code: its start is not read to tell, so the check of a file out
+// of the page cache brings none of it there.
+TEST(StorageCheck, AFileNoOneHasOpenIsNotReadFromTheDisk) {
+    TempDir dir;
+    const fs::path file = dir.path() / "cold";
+    WriteFile(file, std::string(64 * 1024, 'c'));
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fsync(fd), 0);
+    EXPECT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+    ::close(fd);
+    if (CachedPages(file) != 0)
+        GTEST_SKIP() << "the file system keeps the file's pages in memory";
+    StorageCheckOptions options;
+    options.sysfs_root = "/nonexistent";
+    EXPECT_EQ(Describe(CheckStorage(file, options)), "(none)");
+    EXPECT_EQ(CachedPages(file), 0);
+}
+
 TEST(StorageCheckAgain, KeepsWhatTheFileCannotChangeWithoutAChangeTimeOfItsOwn) {
     ScratchMounts mounts;
     std::string why;
