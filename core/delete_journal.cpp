@@ -9,6 +9,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -598,13 +599,21 @@ void JournalRecorder::Record(int dir_fd, const FileStatus& file) {
 // on the medium for certain (the next step's wait came after it was sent, and
 // the record's own sync empties the cache of a shared device). The end of
 // the pass follows a full data sync and is recorded as it is.
+//
+// The record only spares a later run part of the pass, and each update is a
+// flush of the journal's device that the pass waits for, a long one where
+// that device is, or holds, a loop image the host keeps in its cache. So a
+// long file's record moves in steps of a sixteenth of it: a crash costs at
+// most that much again, and a file of 4 GiB pays 16 flushes, not 64.
 void JournalRecorder::Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) {
     if (!record_) {
         return;
     }
+    constexpr std::uint64_t kShortestRecordStep = 64ull * 1024 * 1024;
     const std::uint64_t safe = bytes_done >= bytes_total ? bytes_done : last_reported_;
     last_reported_ = bytes_done;
-    if (safe <= flushed_) {
+    const std::uint64_t record_step = std::max(kShortestRecordStep, bytes_total / 16);
+    if (safe <= flushed_ || (safe < bytes_total && safe - flushed_ < record_step)) {
         return;
     }
     // A failed update only leaves an earlier offset: a later run then

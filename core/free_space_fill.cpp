@@ -206,7 +206,7 @@ class FillFiles {
 class StepWriter {
   public:
     StepWriter(FileServices& files, int fd, std::uint64_t step, bool try_direct)
-        : fd_(fd), step_(step), write_back_(files, fd, 0, true) {
+        : fd_(fd), step_(step), write_back_(files, fd, 0, true), image_behind_(files, fd) {
         // Past the page cache the data goes to the device as it is written,
         // as fast as the device takes it, with nothing left for the
         // writeback to copy, hold in memory or flush later.
@@ -234,6 +234,7 @@ class StepWriter {
     std::uint64_t EndStep(int& error) {
         ByteRange done;
         error = write_back_.StepWritten({step_start_, offset_}, done);
+        image_behind_.Start();
         step_start_ = offset_;
         return done.size();
     }
@@ -255,6 +256,7 @@ class StepWriter {
     std::uint64_t offset_ = 0;
     std::uint64_t step_start_ = 0;
     WriteBack write_back_;
+    ImageWriteBehind image_behind_;
 };
 
 // Writes `count` bytes of the pattern from its byte `at` (below one block),

@@ -703,6 +703,19 @@ class RoundDirectory {
     std::vector<std::string> made_;
 };
 
+// The descriptor table grows by doubling, and in a process of several
+// threads each growth waits for every processor to pass a quiet point, tens
+// of milliseconds on a busy machine, while the fill beside the pass waits
+// for its files. Grown once to what `count` more descriptors need, the
+// table makes that wait once, not at each doubling. Only a saving: where it
+// cannot grow, the opens say why. `open_fd` is any descriptor held.
+void ReserveDescriptors(int open_fd, int count) {
+    const int probe = ::fcntl(open_fd, F_DUPFD_CLOEXEC, count + 64);
+    if (probe >= 0) {
+        ::close(probe);
+    }
+}
+
 // Small files' extended attributes, rewritten each round with other values:
 // each call takes a block of ext4's journal, or most of one of xfs's log,
 // many times what a name takes.
@@ -714,6 +727,7 @@ class AttributeRounds {
         if (!Size(survey)) {
             return false;
         }
+        ReserveDescriptors(round.fd(), count_);
         for (int i = 0; i < count_; ++i) {
             const std::string name = prefix + "-a" + std::to_string(i);
             int fd = -1;
@@ -735,6 +749,7 @@ class AttributeRounds {
         if (!Size(survey)) {
             return false;
         }
+        ReserveDescriptors(dir_fd, count_);
         for (int i = 0; i < count_; ++i) {
             int fd = -1;
             if (posix::RetryOnInterrupt([&] {

@@ -143,6 +143,10 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     Check(writer.Begin(from), writer.failed_call());
     // A direct pass leaves nothing in the cache to start writing back early.
     const std::uint64_t piece = writer.direct() ? kFlushStep : kWritebackStart;
+    ImageWriteBehind image_behind;
+    if (size - from >= kFlushStep) {
+        image_behind = ImageWriteBehind(files, fd);
+    }
     while (written < size) {
         std::uint64_t data_end = 0;
         Check(files.NextData(fd, written, written, data_end), "lseek(SEEK_DATA)");
@@ -165,6 +169,7 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             }
             ByteRange done;
             Check(write_back.StepWritten({step_start, written}, done), write_back.failed_call());
+            image_behind.Start();
             if (done.size() > 0) {
                 report(step_start);
             }

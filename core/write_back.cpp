@@ -1,6 +1,12 @@
 #include "core/write_back.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
+#include <optional>
+
+#include "core/device_identity.h"
+#include "core/posix_calls.h"
 
 namespace tarnex {
 namespace {
@@ -84,6 +90,26 @@ int WriteBack::Flush(std::uint64_t end, ByteRange& done) {
     done = last;
     pending_ = {end, end};
     return 0;
+}
+
+ImageWriteBehind::ImageWriteBehind(FileServices& files, int fd) {
+    FileStatus status;
+    if (files.Status(fd, status) != 0) {
+        return;
+    }
+    const std::optional<LoopImage> image = LoopImageOf(status.device);
+    if (!image || image->direct_io) {
+        return;
+    }
+    // Read-only is enough to start a file's writeback, and asks for no
+    // more rights on the image than reading its blocks does.
+    posix::OpenAt(AT_FDCWD, image->file.c_str(), O_RDONLY, image_);
+}
+
+void ImageWriteBehind::Start() {
+    if (image_ && PosixFileServices().StartWriteback(image_.get(), 0, 0) != 0) {
+        image_.reset();  // not to be had here: the flushes do it all
+    }
 }
 
 int WriteRangeBack(FileServices& files, int fd, std::uint64_t offset, std::uint64_t length) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/file_services.h"
+#include "core/unique_fd.h"
 
 namespace tarnex {
 
@@ -62,6 +63,35 @@ class WriteBack {
     bool ranges_unsupported_ = false;
     ByteRange pending_;
     const char* failed_call_ = "";
+};
+
+// A loop device that keeps its image in the host's page cache completes a
+// write once the image's pages hold it; the host writes them out when its
+// own writeback gets to them, at the latest at the device's next flush,
+// which then waits for all of them at once while the device takes nothing
+// else. Told as the writes go, the host writes the image out beside them,
+// and each flush (the journal's commits, the last one of a pass or a fill)
+// finds little left. Only a start: what is on the disk is still what a
+// flush has waited for. The start is made by the writer itself, which is
+// held back while the host's disk is busy with the image: its dirty pages
+// stay few, where a writer ahead of the disk would fill the host's cache
+// with them.
+class ImageWriteBehind {
+  public:
+    ImageWriteBehind() = default;
+    // Nothing to do where `fd`'s file system is on no such loop device, or
+    // where its image cannot be opened (another user's): the flushes then
+    // wait as they always did. `files` looks at `fd`; the image, no file of
+    // the caller's, is written out through the system's own calls.
+    ImageWriteBehind(FileServices& files, int fd);
+
+    // Starts the host's writeout of what is dirty in the image; best effort.
+    void Start();
+
+    bool active() const { return static_cast<bool>(image_); }
+
+  private:
+    UniqueFd image_;
 };
 
 // Writes the dirty pages of [offset, offset + length) of the file back to

@@ -198,6 +198,16 @@ TEST_F(DeleteJournalTest, AnInterruptedPassIsFinishedFromTheRecordedOffset) {
     EXPECT_TRUE(RecordFiles().empty());
 }
 
+// A file of 4 GiB is recorded every 256 MiB, a sixteenth of it: failing in
+// its twenty-first step, twenty are written, nineteen known flushed, and of
+// those the record has the last whole sixteenth.
+TEST_F(DeleteJournalTest, ALongFilesRecordMovesInSixteenthsOfIt) {
+    Interrupt(kSecretName, 4096 * kMiB, 20 * 64 + 5);
+    const std::vector<JournalRecord> records = journal_.Interrupted(PosixFileServices());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].flushed, 4 * 256 * kMiB);
+}
+
 TEST_F(DeleteJournalTest, ARunThatFinishesARecordAndFailsAgainLeavesItWithItsProgress) {
     const std::uint64_t size = 300 * kMiB;
     Interrupt(kSecretName, size, 3);

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,34 @@ std::size_t CountOccurrences(const fs::path& image, const std::string& needle, s
         carry = data.substr(data.size() - std::min(data.size(), needle.size() - 1));
     }
     return count;
+}
+
+std::int64_t PagesNotOnDisk(const fs::path& file, std::uint64_t offset, std::uint64_t length,
+                            std::string& why) {
+    // Linux's cachestat(2), older than the headers of some systems.
+    constexpr long kCachestat = 451;
+    struct Range {
+        std::uint64_t offset;
+        std::uint64_t length;
+    };
+    struct Counts {
+        std::uint64_t cached, dirty, writeback, evicted, recently_evicted;
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot open " + file.string() + ": " + std::strerror(errno);
+        return -1;
+    }
+    Range range{offset, length};
+    Counts counts{};
+    const long result = ::syscall(kCachestat, fd, &range, &counts, 0);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) {
+        why = std::string("cachestat: ") + std::strerror(error);
+        return -1;
+    }
+    return static_cast<std::int64_t>(counts.dirty + counts.writeback);
 }
 
 TestUser::TestUser(const std::string& prefix) {

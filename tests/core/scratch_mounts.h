@@ -55,6 +55,13 @@ std::vector<std::string> SortedNames(const std::filesystem::path& dir);
 std::size_t CountOccurrences(const std::filesystem::path& image, const std::string& needle,
                              std::uint64_t offset = 0, std::uint64_t length = UINT64_MAX);
 
+// How many pages of [offset, offset + length) of `file` the host's page
+// cache holds dirty or still under writeback: what a loop device attached
+// the default way has taken, but the disk under its image has not. -1 with
+// `why` where the kernel cannot tell (cachestat came with Linux 6.5).
+std::int64_t PagesNotOnDisk(const std::filesystem::path& file, std::uint64_t offset,
+                            std::uint64_t length, std::string& why);
+
 // The cases of a table of file systems, as far as they can be mounted here:
 // each that cannot is skipped with its reason printed, and the test skips as
 // a whole only when none could.
