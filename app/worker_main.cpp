@@ -497,8 +497,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 try {
                     DeleteAndVerify(path, confirmed ? &*confirmed : nullptr,
                                     job.confirmed_findings ? &*job.confirmed_findings : nullptr,
-                                    verify,
-                                    record_storage ? &storage : nullptr, checker, services,
+                                    verify, record_storage ? &storage : nullptr, checker, services,
                                     progress, facts, options, &directory);
                 } catch (...) {
                     done();

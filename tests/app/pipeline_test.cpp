@@ -232,10 +232,10 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     ASSERT_TRUE(ReadPathRequest("path YQ==", &held));
     EXPECT_FALSE(ReadPathRequest("path YQ==", &held)->confirmed);
     EXPECT_TRUE(ReadPathRequest("path YQ== 1 2 3 4 5 6 1", &held) && held);
-    for (const char* line : {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
-                             "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 99",
-                             "path YQ== 1 2 3 4 5 6 0 1,x", "path YQ== 1 2 3 4 5 6 0 - 7",
-                             "file YQ=="}) {
+    for (const char* line :
+         {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
+          "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 99", "path YQ== 1 2 3 4 5 6 0 1,x",
+          "path YQ== 1 2 3 4 5 6 0 - 7", "file YQ=="}) {
         EXPECT_FALSE(ReadPathRequest(line)) << line;
     }
 }

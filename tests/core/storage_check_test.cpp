@@ -1255,20 +1255,28 @@ TEST(StorageCheckAgain, KeepsWhatTheFileCannotChangeWithoutAChangeTimeOfItsOwn) 
          {K::kJournal},
          false,
          {K::kJournal, K::kOpenElsewhere}},
-        {"closed since", [](const fs::path&) {}, {K::kJournal, K::kOpenElsewhere}, false,
+        {"closed since",
+         [](const fs::path&) {},
+         {K::kJournal, K::kOpenElsewhere},
+         false,
          {K::kJournal}},
         {"its blocks given to another file since",
          [](const fs::path& f) {
-             ASSERT_TRUE(RunQuietly(
-                 {"cp", "--reflink=always", f.string(), f.string() + ".copy"}));
+             ASSERT_TRUE(RunQuietly({"cp", "--reflink=always", f.string(), f.string() + ".copy"}));
          },
          {K::kJournal},
          false,
          {K::kSharedExtents, K::kJournal}},
-        {"its mode changed since", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
-         {K::kJournal}, true, {}},
-        {"grown since", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; },
-         {K::kJournal}, true, {}},
+        {"its mode changed since",
+         [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+         {K::kJournal},
+         true,
+         {}},
+        {"grown since",
+         [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; },
+         {K::kJournal},
+         true,
+         {}},
         {"not deletable when confirmed", [](const fs::path&) {}, {K::kCannotDelete}, true, {}},
     };
     StorageCheckOptions options;
