@@ -114,6 +114,10 @@ struct DeleteJob {
     std::shared_ptr<UniqueFd> held;
     // Why the file could not be looked at (an errno), 0 when it was.
     int look_error = 0;
+    // What the storage check found of the file the confirmation showed, by
+    // kind: the worker's check before the delete then looks again only at
+    // what may have changed since the look. None where it was not checked.
+    std::optional<std::vector<FindingKind>> confirmed_findings = {};
 };
 
 // How many files of one run are held open from the look on: a quarter of

@@ -177,6 +177,12 @@ DeleteJob FileLooks::JobOf(std::size_t i, const std::string& path) const {
         if (i < held.size()) {
             job.held = held[i];
         }
+        if (i < findings.size()) {
+            std::vector<FindingKind>& kinds = job.confirmed_findings.emplace();
+            for (const Finding& finding : findings[i]) {
+                kinds.push_back(finding.kind);
+            }
+        }
     }
     return job;
 }

@@ -47,6 +47,9 @@ class FileLooks {
 
     // The first files, held open since their look; none past them.
     std::vector<std::shared_ptr<UniqueFd>> held;
+    // What a storage check made after the looks found of each file, when
+    // one was: DeleteJob::confirmed_findings of the files looked at.
+    FileFindings findings;
 
   private:
     std::size_t size_ = 0;

@@ -145,12 +145,15 @@ std::int64_t NowMs() {
 }
 
 // As a report records a delete: where the file is (when `storage` is given)
-// and what the check finds first, then the delete with its verification, and
+// and what the check finds first (looking again only at what may have changed
+// where the confirmation's check found `confirmed_findings` of the file
+// confirmed), then the delete with its verification, and
 // the facts kept however it ends. The journal of deletes under way belongs
 // here too: its record made durable before the procedure's first rename,
 // brought up to date from `progress`, removed after the erase, and kept when
 // a stop at once or a failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
+                     const std::vector<FindingKind>* confirmed_findings,
                      const VerifyOptions& verify, StorageFactsCache* storage,
                      StorageChecker& checker, RunServices& services,
                      const ProgressCallback& progress, EntryFacts& facts,
@@ -159,8 +162,12 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
         facts.storage = storage->Of(path);
     }
     try {
-        for (const Finding& finding : checker.Check(path)) {
-            facts.findings.push_back(finding.kind);
+        if (confirmed != nullptr && confirmed_findings != nullptr) {
+            facts.findings = checker.Recheck(path, confirmed->look, *confirmed_findings);
+        } else {
+            for (const Finding& finding : checker.Check(path)) {
+                facts.findings.push_back(finding.kind);
+            }
         }
     } catch (const StorageCheckError&) {
         // The delete meets the same problem and reports it.
@@ -488,8 +495,9 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                 };
                 UniqueFd directory;
                 try {
-                    DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
-                                    record_storage ? &storage : nullptr, checker, services,
+                    DeleteAndVerify(path, confirmed ? &*confirmed : nullptr,
+                                    job.confirmed_findings ? &*job.confirmed_findings : nullptr,
+                                    verify, record_storage ? &storage : nullptr, checker, services,
                                     progress, facts, options, &directory);
                 } catch (...) {
                     done();

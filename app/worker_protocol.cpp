@@ -467,6 +467,9 @@ std::string PathRequest(const DeleteJob& job) {
             out += ' ' + std::to_string(value);
         }
         out += job.held && *job.held ? " 1" : " 0";
+        if (job.confirmed_findings) {
+            AddFindings(out, *job.confirmed_findings);
+        }
     }
     return out;
 }
@@ -474,7 +477,8 @@ std::string PathRequest(const DeleteJob& job) {
 std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held) {
     const std::vector<std::string_view> words = Words(line);
     DeleteJob job;
-    if ((words.size() != 2 && words.size() != 9) || words[0] != worker_request::kPath) {
+    if ((words.size() != 2 && words.size() != 9 && words.size() != 10) ||
+        words[0] != worker_request::kPath) {
         return std::nullopt;
     }
     std::optional<std::string> path = Base64Decode(words[1]);
@@ -483,7 +487,7 @@ std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held
     }
     job.path = std::move(*path);
     bool held = false;
-    if (words.size() == 9) {
+    if (words.size() >= 9) {
         ConfirmedLook look;
         if (!ReadNumber(words[2], look.device) || !ReadNumber(words[3], look.inode) ||
             !ReadNumber(words[4], look.birth_ns) || !ReadNumber(words[5], look.size) ||
@@ -492,6 +496,9 @@ std::optional<DeleteJob> ReadPathRequest(std::string_view line, bool* comes_held
             return std::nullopt;
         }
         job.confirmed = look;
+        if (words.size() == 10 && !ReadFindings(words[9], job.confirmed_findings.emplace())) {
+            return std::nullopt;
+        }
     }
     if (comes_held != nullptr) {
         *comes_held = held;

@@ -155,7 +155,7 @@ std::vector<DeleteRefusal> JudgeRefusals(const RefusalLook& look, const Mappings
         AddDirectoryRefusals(look, refusals);
         AddNamesInTheWay(look, refusals);
     }
-    const bool unmapped = known && !known->MayMap(look.file.inode);
+    const bool unmapped = look.alone || (known && !known->MayMap(look.file.inode));
     if (!unmapped && MayRunAsCode(look.content_fd)) {
         for (const CodeUse& use : mappings().Of(look.file.device, look.file.inode)) {
             refusals.push_back(RefusalOf(use));
@@ -165,9 +165,16 @@ std::vector<DeleteRefusal> JudgeRefusals(const RefusalLook& look, const Mappings
 }
 
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
-                                          const ExecutableMappings* mappings) {
+                                          const ExecutableMappings* mappings, FileStatus* looked,
+                                          bool alone) {
     FileStatus file;
-    if (StatusAt(file_fd, "", file) != 0 || !S_ISREG(file.mode)) {
+    if (StatusAt(file_fd, "", file) != 0) {
+        return {};
+    }
+    if (looked != nullptr) {
+        *looked = file;
+    }
+    if (!S_ISREG(file.mode)) {
         return {};
     }
     std::optional<DirectoryLook> directory;
@@ -175,7 +182,8 @@ std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_v
         directory = LookAtDirectory(dir_fd);
     }
     const RefusalLook look{file,    name,    directory ? &*directory : nullptr, file_fd,
-                           file_fd, file_fd, LookAtMount(file_fd).read_only,    DeletingUser()};
+                           file_fd, file_fd, LookAtMount(file_fd).read_only,    DeletingUser(),
+                           alone};
     std::optional<ExecutableMappings> read_now;
     return JudgeRefusals(
         look,

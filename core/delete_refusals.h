@@ -65,10 +65,14 @@ struct DeleteRefusal {
 // only for a file that begins as a program (ELF or PE) or whose beginning
 // cannot be read through `file_fd` (O_PATH); `mappings` may be given by a
 // caller that asks about many files at once, or else they are read now,
-// which costs milliseconds. Never fails: a look that cannot be made adds
-// nothing.
+// which costs milliseconds; neither is, for a caller that holds a write
+// lease on the file (`alone`), which no program can then run or map. Never
+// fails: a look that cannot be made adds nothing. The look at the file it
+// judges from goes to `looked` (when given), or it is left as it was where
+// there is none.
 std::vector<DeleteRefusal> DeleteRefusals(int dir_fd, int file_fd, std::string_view name,
-                                          const ExecutableMappings* mappings = nullptr);
+                                          const ExecutableMappings* mappings = nullptr,
+                                          FileStatus* looked = nullptr, bool alone = false);
 
 // What the refusals are judged from, for a caller that asks about many
 // files and looks at each mount and directory once.
@@ -124,6 +128,9 @@ struct RefusalLook {
     int content_fd;
     bool read_only;
     DeletingUser user;
+    // A write lease on the file was granted: no other open file of it
+    // exists, a process's mapping included, so no program runs or maps it.
+    bool alone = false;
 };
 
 // The refusals of the file `look` tells of; the processes' mappings are

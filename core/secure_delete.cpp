@@ -160,7 +160,12 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
             while (written < step_end) {
                 const std::uint64_t piece_start = written;
                 WriteAll(writer, pattern, written, std::min(step_end, written + piece), started);
-                Check(write_back.PieceWritten({piece_start, written}), write_back.failed_call());
+                // The step's own start covers its last piece: a small file's
+                // pass starts its writeback once.
+                if (written < step_end) {
+                    Check(write_back.PieceWritten({piece_start, written}),
+                          write_back.failed_call());
+                }
             }
             ByteRange done;
             Check(write_back.StepWritten({step_start, written}, done), write_back.failed_call());
@@ -484,8 +489,12 @@ class Deletion {
         at = Take(kOverwrite, at, [&](FileAt& now) { after = OverwriteAll(now, pattern); });
         bool verified = false;
         for (int pass = 0;; ++pass) {
-            bool unchanged = false;
-            Take(kTruncate, at, [&](FileAt&) { unchanged = Unchanged(after); });
+            // The look after a pass is just taken: where the verification
+            // follows, the look after it is the one that tells a change.
+            bool unchanged = observer_ != nullptr && !verified;
+            if (!unchanged) {
+                Take(kTruncate, at, [&](FileAt&) { unchanged = Unchanged(after); });
+            }
             if (unchanged) {
                 if (verified || observer_ == nullptr) {
                     break;
@@ -599,9 +608,14 @@ class Deletion {
     // program has mapped as code would crash it), is found before the first
     // rename, so that the file is refused under its own name. Asked of the
     // open file: the open has waited out any lease, and a file that begins as
-    // a program is looked up among the processes' mappings through it.
+    // a program is looked up among the processes' mappings through it. The
+    // pass's lease is taken first: granted, it says that no other program has
+    // the file open or mapped, and the file's start need not be read from the
+    // disk to tell.
     void RefuseWhatElseStandsInTheWay() {
-        const std::vector<DeleteRefusal> refusals = DeleteRefusals(dir_fd_, file_.get(), own_name_);
+        leased_ = files_.TakeWriteLease(file_.get()) == 0;
+        const std::vector<DeleteRefusal> refusals =
+            DeleteRefusals(dir_fd_, file_.get(), own_name_, nullptr, &opened_, leased_);
         if (refusals.empty()) {
             return;
         }
@@ -614,11 +628,13 @@ class Deletion {
     }
 
     // Told of the file as the open for writing left it: a union file system
-    // copies the file up then, which gives it a new birth.
+    // copies the file up then, which gives it a new birth. The refusals'
+    // look through the same descriptor, just before, saw it so already.
     void RecordBeforeRenaming() {
         if (hook_ != nullptr) {
-            FileStatus now;
-            if (files_.Status(file_.get(), now) != 0 || !SameInode(now, examined_)) {
+            FileStatus now = opened_;
+            if ((now.inode == 0 && files_.Status(file_.get(), now) != 0) ||
+                !SameInode(now, examined_)) {
                 now = examined_;
             }
             hook_->BeforeRename(dir_fd_, now);
@@ -636,13 +652,19 @@ class Deletion {
         // Held until the erase, the lease keeps other writers out of the
         // pass. It cannot be had while the file is open elsewhere; the delete
         // goes on then, and the rounds below catch what an open writer adds.
-        const bool leased = files_.TakeWriteLease(file_.get()) == 0;
+        // Had before the renames, it is held still, or broken since, which
+        // the look after the pass finds.
+        const bool leased = leased_ || files_.TakeWriteLease(file_.get()) == 0;
+        // One look for the verification's start and the pass's: nothing
+        // happens to the file between them.
+        FileStatus opened;
+        Check(files_.Status(file_.get(), opened), "fstat");
         if (observer_) {
-            observer_->BeforePass(file_.get());
+            observer_->BeforePass(file_.get(), opened);
         }
         FileStatus after;
         try {
-            after = PassFrom(at, resume_ != nullptr ? resume_->flushed : 0, pattern);
+            after = PassFrom(at, resume_ != nullptr ? resume_->flushed : 0, pattern, &opened);
         } catch (const FileError& error) {
             // Passed on as it came; only the file's name may change.
             GiveTheNameBackIfNothingWasWritten(at, error);
@@ -669,12 +691,18 @@ class Deletion {
 
     // Overwrites from `done` to the end, and again what a writer that had
     // the file open added meanwhile. Returns the look after the last round.
-    FileStatus PassFrom(FileAt& at, std::uint64_t done, FillPattern& pattern) {
+    // `looked`: a look at the file taken just now, else one is taken here.
+    FileStatus PassFrom(FileAt& at, std::uint64_t done, FillPattern& pattern,
+                        const FileStatus* looked = nullptr) {
         if (at.written == Overwritten::kWhole) {
             at.written = Overwritten::kPartly;
         }
         FileStatus opened;
-        Check(files_.Status(file_.get(), opened), "fstat");
+        if (looked != nullptr) {
+            opened = *looked;
+        } else {
+            Check(files_.Status(file_.get(), opened), "fstat");
+        }
         std::uint64_t size = opened.size;
         done = std::min(done, size);
         for (int round = 1;; ++round) {
@@ -838,6 +866,10 @@ class Deletion {
     // Set by the look and the open, and only read from then on.
     UniqueFd file_;
     FileStatus examined_;
+    // The look through `file_` right after the open; inode 0 until then.
+    FileStatus opened_;
+    // Whether the write lease was had before the renames.
+    bool leased_ = false;
     Renames renames_;
 };
 

@@ -182,8 +182,9 @@ using ProgressCallback = std::function<void(std::uint64_t bytes_done, std::uint6
 class PassObserver {
   public:
     virtual ~PassObserver() = default;
-    // The file is open for writing and nothing of it is overwritten yet.
-    virtual void BeforePass(int fd) = 0;
+    // The file is open for writing and nothing of it is overwritten yet;
+    // `opened` is the delete's look at it through `fd` right now.
+    virtual void BeforePass(int fd, const FileStatus& opened) = 0;
     // Its first `size` bytes hold the pattern, byte k being block[k mod
     // kFillBlockSize], and are flushed to the device; nothing is cut yet.
     virtual void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) = 0;

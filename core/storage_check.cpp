@@ -166,24 +166,30 @@ std::vector<std::string> AttributeNames(int fd, const std::string& path) {
 
 enum class Holders { kNone, kOthers, kUnknown };
 
-// A write lease is granted only while no one else has the file open. The
-// descriptor is the last look at the file: closing it gives the lease back
-// at once, as F_UNLCK would, for one call less.
-Holders OtherHoldersThenClose(UniqueFd& fd) {
-    const int error = posix::SetLease(fd.get(), F_WRLCK);
-    fd = UniqueFd();
-    if (error == 0) {
-        return Holders::kNone;
-    }
-    return error == EAGAIN ? Holders::kOthers : Holders::kUnknown;
-}
-
 // A descriptor to read the file's flags, extents and leases through, opened
 // so that no lease of another program is broken.
 struct Readable {
     UniqueFd fd;
     bool leased = false;  // another program holds a lease on the file
+    // Who else has it open, as a write lease through `fd` tells (TakeLease).
+    Holders holders = Holders::kUnknown;
 };
+
+// A write lease is granted only while no one else has the file open, a
+// process's mapping of it included (the kernel counts the open file a
+// mapping keeps since 5.3). Taken before the other looks, it tells the
+// refusals that no program runs or maps the file, whose start then need not
+// be read from the disk. Held until the descriptor's close, the check's last
+// look at the file, which gives it back at once, as F_UNLCK would.
+void TakeLease(Readable& readable) {
+    if (!readable.fd) {
+        return;
+    }
+    const int error = posix::SetLease(readable.fd.get(), F_WRLCK);
+    readable.holders = error == 0        ? Holders::kNone
+                       : error == EAGAIN ? Holders::kOthers
+                                         : Holders::kUnknown;
+}
 
 // Through the descriptor `fd` (O_PATH included) of the file `status` tells
 // of, where no lease is known to be held on it.
@@ -380,6 +386,9 @@ class CheckRun {
     // looked up without a slash after it.
     std::vector<Finding> CheckEntry(int dir_fd, const DirectoryLook* directory, const Entry& entry,
                                     std::optional<FileStatus>* look = nullptr);
+    // StorageChecker::Recheck of `entry` in the directory open on `dir_fd`.
+    std::vector<FindingKind> RecheckEntry(int dir_fd, const Entry& entry, const FileStatus& look,
+                                          const std::vector<FindingKind>& before);
     // CheckEntry for `paths[first]` up to `paths[last]`, each directory
     // opened once for the paths of it that follow each other; with `looks`,
     // each entry's status goes to its place there.
@@ -844,13 +853,15 @@ Finding HardLinkFinding(CheckRun& run, int fd, int dir_fd, std::string_view name
     return finding;
 }
 
-// Without a descriptor to take a lease on, the processes' own tables tell
-// who has the file open. Closes the readable descriptor.
+// As the lease taken through the readable descriptor told it; without a
+// descriptor to take one on, the processes' own tables tell who has the file
+// open. Closes the readable descriptor.
 std::optional<Finding> OpenElsewhereFinding(CheckRun& run, Readable& readable,
                                             const FileStatus& status) {
     const bool open_elsewhere =
-        readable.leased || (readable.fd ? OtherHoldersThenClose(readable.fd) == Holders::kOthers
+        readable.leased || (readable.fd ? readable.holders == Holders::kOthers
                                         : S_ISREG(status.mode) && run.OpenElsewhere(status));
+    readable.fd = UniqueFd();
     if (!open_elsewhere) {
         return std::nullopt;
     }
@@ -874,6 +885,7 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
     std::vector<Finding> findings;
     Readable& readable = file.readable;
     const int readable_fd = readable.fd ? readable.fd.get() : -1;
+    TakeLease(readable);
     const RefusalLook refusal_look{
         file.status,
         file.name,
@@ -882,7 +894,8 @@ std::vector<Finding> CheckRun::Findings(const FileLook& file) {
         file.fd,
         readable_fd,
         S_ISREG(file.status.mode) && LookAtMountOf(file.fd, file.status).read_only,
-        user_};
+        user_,
+        readable.holders == Holders::kNone};
     for (DeleteRefusal& refusal : JudgeRefusals(
              refusal_look, [&]() -> const ExecutableMappings& { return Mappings(); },
              MappingsIfRead())) {
@@ -951,6 +964,59 @@ std::vector<Finding> CheckRun::CheckEntry(int dir_fd, const DirectoryLook* direc
     // cannot give them: where statx does not tell an attribute, the check
     // does not know it either.
     return Findings({fd, -1, readable, dir_fd, directory, entry.name, status});
+}
+
+// The file as a look at it through a name saw it: a file that changed in any
+// of these has a change time of its own, so the findings of its inode stand.
+bool AsLookedAt(const FileStatus& now, const FileStatus& look) {
+    return SameFile(now, look) && now.size == look.size && now.change_ns == look.change_ns &&
+           now.mode == look.mode;
+}
+
+// The kinds of `findings`, most serious first.
+std::vector<FindingKind> KindsOf(std::vector<Finding> findings) {
+    SortMostSeriousFirst(findings);
+    std::vector<FindingKind> kinds;
+    for (const Finding& finding : findings) {
+        kinds.push_back(finding.kind);
+    }
+    return kinds;
+}
+
+std::vector<FindingKind> CheckRun::RecheckEntry(int dir_fd, const Entry& entry,
+                                                const FileStatus& look,
+                                                const std::vector<FindingKind>& before) {
+    const char* lookup = entry.lookup.c_str();
+    FileStatus status;
+    const bool may_stand =
+        std::find(before.begin(), before.end(), FindingKind::kCannotDelete) == before.end() &&
+        StatusAt(dir_fd, lookup, status) == 0 && S_ISREG(status.mode) && AsLookedAt(status, look);
+    if (!may_stand) {
+        return KindsOf(CheckEntry(dir_fd, nullptr, entry));
+    }
+    std::optional<FileInUse> in_use;
+    if (status.links > 1) {
+        in_use.emplace(*this, status);
+    }
+    std::vector<FindingKind> kinds;
+    for (const FindingKind kind : before) {
+        if (kind != FindingKind::kOpenElsewhere && kind != FindingKind::kSharedExtents) {
+            kinds.push_back(kind);
+        }
+    }
+    // Another file may be given a copy of its blocks without this one
+    // changing, and a program may open it at any time.
+    Readable readable = OpenReadableAt(dir_fd, lookup, status, LeaseHeld(status));
+    TakeLease(readable);
+    if (readable.fd && MayShareExtents(LookAtMountOf(readable.fd.get(), status).magic, status) &&
+        (ExtentFlags(readable.fd.get(), FIEMAP_EXTENT_SHARED) & FIEMAP_EXTENT_SHARED) != 0) {
+        kinds.push_back(FindingKind::kSharedExtents);
+    }
+    if (OpenElsewhereFinding(*this, readable, status)) {
+        kinds.push_back(FindingKind::kOpenElsewhere);
+    }
+    std::stable_sort(kinds.begin(), kinds.end());
+    return kinds;
 }
 
 void CheckRun::CheckPaths(const PathList& paths, std::size_t first, std::size_t last,
@@ -1123,6 +1189,16 @@ std::vector<Finding> StorageChecker::Check(int fd, int dir_fd, std::string_view 
     return cache_->Check(fd, dir_fd, name, status);
 }
 
+std::vector<FindingKind> StorageChecker::Recheck(const fs::path& path, const FileStatus& look,
+                                                 const std::vector<FindingKind>& before) {
+    const Entry entry = EntryOf(path.native());
+    UniqueFd dir;
+    if (const int error = OpenAt(AT_FDCWD, entry.directory.c_str(), O_PATH | O_DIRECTORY, dir)) {
+        throw StorageCheckError(error, 0);
+    }
+    return cache_->RecheckEntry(dir.get(), entry, look, before);
+}
+
 std::vector<Finding> StorageChecker::Check(const fs::path& path) {
     const Entry entry = EntryOf(path.native());
     UniqueFd dir;
@@ -1134,7 +1210,14 @@ std::vector<Finding> StorageChecker::Check(const fs::path& path) {
 
 bool StorageChecker::JournalsData(int fd) {
     FileStatus status;
-    const Mount* mount = StatusOf(fd, status) == 0 ? cache_->MountOf(fd, status) : nullptr;
+    if (StatusOf(fd, status) != 0) {
+        return tarnex::JournalsData(fd, cache_->options());
+    }
+    return JournalsData(fd, status);
+}
+
+bool StorageChecker::JournalsData(int fd, const FileStatus& status) {
+    const Mount* mount = cache_->MountOf(fd, status);
     if (!IsExt(mount)) {
         return mount == nullptr ? tarnex::JournalsData(fd, cache_->options()) : false;
     }

@@ -166,6 +166,17 @@ class StorageChecker {
     // was opened by), the checks of the directory are made too. Never fails.
     std::vector<Finding> Check(int fd, int dir_fd = -1, std::string_view name = {});
 
+    // What Check(path) finds, by kind, for a file an earlier check found
+    // `before` for, as `look` saw it. Where the name still holds that file
+    // unchanged since (the same device, inode, birth, size, change time and
+    // mode), what cannot change without changing the file stands, and only
+    // what can is looked at again: who else has it open, and its extents
+    // shared with other files. Otherwise, or where `before` holds a reason
+    // the delete cannot succeed (a program may have started since), the
+    // whole check. Throws as Check(path) does.
+    std::vector<FindingKind> Recheck(const std::filesystem::path& path, const FileStatus& look,
+                                     const std::vector<FindingKind>& before);
+
     // What Check(path) gives for each of `paths`, in their order: the
     // findings, or the error it throws. Large selections are looked at by a
     // few threads at once.
@@ -194,6 +205,8 @@ class StorageChecker {
     // JournalsData for the file open on `fd`, with the run's mount table
     // and device facts rather than read again for each file.
     bool JournalsData(int fd);
+    // The same for a file whose look through `fd` the caller has.
+    bool JournalsData(int fd, const FileStatus& status);
 
   private:
     // Checks `paths` by blocks, a few threads at once, and gives each block's

@@ -154,6 +154,10 @@ StorageFacts StorageFactsCache::Of(int fd) {
     if (posix::StatusAt(fd, "", AT_SYMLINK_NOFOLLOW, status) != 0) {
         return StorageFactsOf(fd, sysfs_root_, dev_root_);
     }
+    return Of(fd, status);
+}
+
+StorageFacts StorageFactsCache::Of(int fd, const FileStatus& status) {
     const auto key = std::pair(status.mount_id, status.device);
     const std::lock_guard lock(mutex_);
     if (const auto found = known_.find(key); found != known_.end()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/device_identity.h"
+#include "core/file_services.h"
 
 namespace tarnex {
 
@@ -75,6 +76,9 @@ class StorageFactsCache {
                                std::filesystem::path proc_root = "/proc");
 
     StorageFacts Of(int fd);
+    // The same for a file whose look through `fd` the caller has (its
+    // device and mount, which stay those of the descriptor).
+    StorageFacts Of(int fd, const FileStatus& status);
     StorageFacts Of(const std::filesystem::path& path);
     const DeviceStack& StackOf(dev_t device, const std::string& mount_source);
     // LoopImageOf(device), the device's place in sysfs looked up once: a

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -181,19 +182,36 @@ std::uint8_t* ReadBuffer(std::size_t alignment, std::size_t bytes) {
     return buffer.get();
 }
 
-// The node of the block device `device` under the file open on `fd`: from
-// the run's facts where it has them and they still name that device, else
-// from sysfs.
-std::optional<std::filesystem::path> DeviceNode(int fd, dev_t device,
+// The node of the block device `device` under the file open on `fd`, whose
+// look is `status`: from the run's facts where it has them, else from sysfs.
+// The device a node opens is told by the descriptor itself (OpenedDevice):
+// a node that names another device by now is then looked up in sysfs.
+std::optional<std::filesystem::path> DeviceNode(int fd, const FileStatus& status, dev_t device,
                                                 const VerifyOptions& options) {
     if (options.storage_facts != nullptr) {
-        const std::string node = options.storage_facts->Of(fd).device.node;
-        struct stat st {};
-        if (!node.empty() && ::stat(node.c_str(), &st) == 0 && S_ISBLK(st.st_mode) &&
-            st.st_rdev == device)
+        const std::string node = options.storage_facts->Of(fd, status).device.node;
+        if (!node.empty())
             return std::filesystem::path(node);
     }
     return BlockDeviceNode(device, options.sysfs_root, options.dev_root);
+}
+
+// What a device node whose open gives no descriptor of `device` is answered
+// with: the node names another device by now.
+constexpr int kOtherDevice = ESTALE;
+
+// Opens `node` for the reads of `device`'s blocks; kOtherDevice where what
+// it opens is not that device.
+int OpenedDevice(const DeviceOpener& open, const std::filesystem::path& node, dev_t device,
+                 UniqueFd& fd) {
+    if (const int error = open(node, fd.out()))
+        return error;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISBLK(st.st_mode) || st.st_rdev != device) {
+        fd = UniqueFd();
+        return kOtherDevice;
+    }
+    return 0;
 }
 
 // Reads pieces with O_DIRECT, each from where the read finds it, and counts
@@ -299,10 +317,11 @@ class DirectReads {
 
 // Whether the file system encrypts the file's contents: statx says so where
 // it knows the attribute, the inode's flags elsewhere.
-bool IsEncrypted(FileServices& files, int fd) {
-    FileStatus status;
-    if (files.Status(fd, status) == 0 && status.encrypted)
+bool IsEncrypted(const FileStatus& status, int fd) {
+    if (status.encrypted)
         return true;
+    if ((status.attributes_known & STATX_ATTR_ENCRYPTED) != 0)
+        return false;
     int flags = 0;  // the kernel reads and writes an int, whatever the macro says
     return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_ENCRYPT_FL) != 0;
 }
@@ -474,7 +493,7 @@ Verification ReadVerdict(const PatternReader& reader, VerifyReason problem, cons
 // The old blocks read where the device keeps them: on the device, or in its
 // image past the cache. Nothing when they could not be read, the errno in
 // `device_error`.
-std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
+std::optional<Verification> ReadOnDevice(const std::filesystem::path& node, dev_t device_number,
                                          const DeviceOpener& open, const ImageReads& images,
                                          const FillBlock& block,
                                          const std::vector<Extent>& old_data,
@@ -497,7 +516,7 @@ std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
         }
     }
     if (source < 0) {
-        if ((device_error = open(node, device.out())) != 0)
+        if ((device_error = OpenedDevice(open, node, device_number, device)) != 0)
             return std::nullopt;
         source = device.get();
         start = 0;
@@ -517,12 +536,13 @@ std::optional<Verification> ReadOnDevice(const std::filesystem::path& node,
     return result;
 }
 
-// The old blocks read through the file, past its cache.
-Verification ReadThroughFile(int fd, const FillBlock& block, const std::vector<SamplePiece>& pieces,
-                             Doubt doubt, StorageChecker* checker) {
+// The old blocks read through the file (whose look is `status`), past its cache.
+Verification ReadThroughFile(int fd, const FileStatus& status, const FillBlock& block,
+                             const std::vector<SamplePiece>& pieces, Doubt doubt,
+                             StorageChecker* checker) {
     // A data-journalled file's direct reads are buffered ones, served from
     // the cache while its data wait in the journal.
-    if (checker != nullptr ? checker->JournalsData(fd) : JournalsData(fd))
+    if (checker != nullptr ? checker->JournalsData(fd, status) : JournalsData(fd))
         doubt = {VerifyReason::kJournalledData, 0};
     // The block map says the file's blocks are the old ones; what the drive
     // returns for them through the file is then what the old blocks hold.
@@ -729,15 +749,15 @@ OverwriteVerifier::OverwriteVerifier(FileServices& files, VerifyOptions options)
     result_.mode = options_.mode;
 }
 
-void OverwriteVerifier::BeforePass(int fd) {
-    struct stat st {};
+void OverwriteVerifier::BeforePass(int fd, const FileStatus& opened) {
     struct statfs fs {};
-    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) {
+    if (::fstatfs(fd, &fs) != 0) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, errno);
         return;
     }
-    size_ = static_cast<std::uint64_t>(st.st_size);
-    device_ = st.st_dev;
+    opened_ = opened;
+    size_ = opened.size;
+    device_ = opened.device;
     const auto magic = static_cast<unsigned long>(fs.f_type);
     if (KeepsDataOutOfReach(magic)) {
         result_ = Unverifiable(VerifyReason::kOutOfReach);
@@ -746,7 +766,7 @@ void OverwriteVerifier::BeforePass(int fd) {
     device_readable_fs_ =
         Contains(kDeviceOffsetFileSystems, magic) && !(magic == kXfs && IsRealTimeXfsFile(fd));
     // ext4 flags no extent of an encrypted file as such: the inode tells.
-    encrypted_ = IsEncrypted(files_, fd);
+    encrypted_ = IsEncrypted(opened, fd);
     if (const int error = ReadBlockMap(fd, before_)) {
         result_ = Unverifiable(VerifyReason::kNoBlockMap, error);
         return;
@@ -819,7 +839,9 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
     if (const int error = DropCachedPages(fd)) {
         doubt = {VerifyReason::kNoDirectRead, error};
     } else {
-        images = PastImageCaches(FileSystemDevice(fd), options_);
+        images = PastImageCaches(
+            major(opened_.device) != 0 ? std::optional(opened_.device) : FileSystemDevice(fd),
+            options_);
         if (images.error != 0)
             doubt = {VerifyReason::kImageCache, images.error};
         else if (images.out_of_reach)
@@ -829,13 +851,16 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
     std::optional<std::filesystem::path> node;
     int device_error = 0;
     if (device_readable_fs_ && !encrypted && !PlaceUnknown(problem)) {
-        node = DeviceNode(fd, device_, options_);
-        if (node) {
-            if (auto read = ReadOnDevice(*node, options_.open_device, images, block, old_data,
-                                         pieces, problem, doubt, device_error)) {
+        node = DeviceNode(fd, opened_, device_, options_);
+        for (int tries = 0; node && tries < 2; ++tries) {
+            if (auto read = ReadOnDevice(*node, device_, options_.open_device, images, block,
+                                         old_data, pieces, problem, doubt, device_error)) {
                 result_ = std::move(*read);
                 return;
             }
+            if (device_error != kOtherDevice)
+                break;
+            node = BlockDeviceNode(device_, options_.sysfs_root, options_.dev_root);
         }
     }
     if (moved) {
@@ -853,7 +878,7 @@ void OverwriteVerifier::Verify(int fd, const FillBlock& block) {
         result_ = ReadBackDecrypted(files_, fd, block, pieces, doubt);
         return;
     }
-    result_ = ReadThroughFile(fd, block, pieces, doubt, options_.checker);
+    result_ = ReadThroughFile(fd, opened_, block, pieces, doubt, options_.checker);
     if (result_.method == VerifyMethod::kFile) {
         result_.device = node.value_or(std::filesystem::path());
         if (result_.error == 0)

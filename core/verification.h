@@ -142,7 +142,7 @@ class OverwriteVerifier : public PassObserver {
     // `files` drops the read pages from the cache and looks at the file.
     explicit OverwriteVerifier(FileServices& files, VerifyOptions options = {});
 
-    void BeforePass(int fd) override;
+    void BeforePass(int fd, const FileStatus& opened) override;
     void AfterFlush(int fd, const FillBlock& block, std::uint64_t size) override;
 
     const Verification& result() const { return result_; }
@@ -157,6 +157,9 @@ class OverwriteVerifier : public PassObserver {
     bool device_readable_fs_ = false;
     bool encrypted_ = false;
     dev_t device_ = 0;
+    // The delete's look before the pass: what cannot change for an open
+    // descriptor (its device, its mount) is taken from it after the pass too.
+    FileStatus opened_;
     std::uint64_t size_ = 0;        // before the pass, then no more than at the cut
     std::uint64_t cut_size_ = 0;    // at the cut
     std::uint64_t data_bytes_ = 0;  // of the data the verdict is to cover

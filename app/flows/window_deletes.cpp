@@ -152,6 +152,11 @@ void WindowDeletes::DeleteSelected(const SelectedFiles& selected, const AskUserF
         } else {
             looked = LooksOfFiles(run_.files(), *paths);
             found = services_.check_storage(paths->ToStrings());
+            // Checked after its look, a file still as looked at when its
+            // delete comes has these findings still; the worker looks again
+            // only at what can change meanwhile. (The one pass above looks
+            // at some files again after their check: it hands on none.)
+            looked.findings = found;
         }
         text = DeleteConfirmation(
             *paths, WithLeftoverNote(*paths, ConfirmationFindingsText(*paths, found)));

@@ -45,16 +45,25 @@ struct KnownRefusal {
 // them, and into `refused` those known to fail. One run of the check for
 // the list, as the window's: facts of a device are looked up once, and the
 // files are looked at side by side. A file it cannot examine has no
-// findings; the command's own look names why.
+// findings; the command's own look names why. Each of `jobs` (the files of
+// `paths`, looked at before the check) that has a look keeps the kinds found,
+// for the worker's check before its delete.
 QString ConfirmationFindings(const std::vector<std::string>& paths,
-                             std::vector<KnownRefusal>* refused) {
+                             std::vector<KnownRefusal>* refused, std::vector<DeleteJob>& jobs) {
     const FileFindings findings = StorageChecker().FindingsOfAll(paths);
     for (std::size_t i = 0; i < findings.size(); ++i) {
+        std::vector<FindingKind> kinds;
+        for (const Finding& finding : findings[i]) {
+            kinds.push_back(finding.kind);
+        }
         for (const Finding& finding : findings[i]) {
             if (finding.kind == FindingKind::kCannotDelete) {
                 refused->push_back({i, RefusalReason(finding.refusal)});
                 break;
             }
+        }
+        if (i < jobs.size() && jobs[i].confirmed) {
+            jobs[i].confirmed_findings = std::move(kinds);
         }
     }
     return WithLeftoverNote(paths, ConfirmationFindingsText(paths, findings));
@@ -202,7 +211,7 @@ int RunDeleteCommand(const DeleteCommand& command, const std::string& program, b
     // over the name while the question waits is not deleted in its place.
     std::vector<DeleteJob> looked = LookedAtFiles(UserRunServices().files(), command.paths);
     std::vector<KnownRefusal> cannot_delete;
-    const QString findings = ConfirmationFindings(command.paths, &cannot_delete);
+    const QString findings = ConfirmationFindings(command.paths, &cannot_delete, looked);
     const std::vector<bool> refused = RefuseKnown(looked, cannot_delete, name, err);
     const auto refusals =
         static_cast<std::size_t>(std::count(refused.begin(), refused.end(), true));

@@ -200,8 +200,9 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
         EXPECT_FALSE(Base64Decode(text)) << text;
     }
 
-    // A file's request carries its look whole, and whether its descriptor
-    // comes along; a record with a part missing or out of range is refused.
+    // A file's request carries its look whole, whether its descriptor comes
+    // along, and what the confirmation's check found of it; a record with a
+    // part missing or out of range is refused.
     DeleteJob file{"doc\nbin \xff", std::nullopt, FileStatus{}, nullptr};
     file.confirmed->device = 66306;
     file.confirmed->inode = 1ull << 40;
@@ -219,11 +220,22 @@ TEST(WorkerProtocolTest, RecordsCarryEveryByteAndRefuseWhatIsNotARecord) {
     EXPECT_EQ(read->confirmed->change_ns, -1);
     EXPECT_EQ(read->confirmed->mode, 0100644u);
     EXPECT_FALSE(held);
+    EXPECT_FALSE(read->confirmed_findings);
+    for (const std::vector<FindingKind>& kinds :
+         {std::vector<FindingKind>{},
+          {FindingKind::kCannotDelete, FindingKind::kJournal, FindingKind::kAttributes}}) {
+        file.confirmed_findings = kinds;
+        const std::optional<DeleteJob> checked = ReadPathRequest(PathRequest(file));
+        ASSERT_TRUE(checked && checked->confirmed_findings);
+        EXPECT_EQ(*checked->confirmed_findings, kinds);
+    }
     ASSERT_TRUE(ReadPathRequest("path YQ==", &held));
     EXPECT_FALSE(ReadPathRequest("path YQ==", &held)->confirmed);
     EXPECT_TRUE(ReadPathRequest("path YQ== 1 2 3 4 5 6 1", &held) && held);
-    for (const char* line : {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
-                             "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 7", "file YQ=="}) {
+    for (const char* line :
+         {"path", "path -", "path YQ== 1 2 3 4 5 6", "path YQ== 1 2 3 4 5 6 2",
+          "path YQ== 1 2 3 x 5 6 0", "path YQ== 1 2 3 4 5 6 0 99", "path YQ== 1 2 3 4 5 6 0 1,x",
+          "path YQ== 1 2 3 4 5 6 0 - 7", "file YQ=="}) {
         EXPECT_FALSE(ReadPathRequest(line)) << line;
     }
 }
@@ -502,6 +514,52 @@ TEST(WorkerRecordTest, ARecordKeepsWhereTheFileWasAndHowItEnded) {
     EXPECT_TRUE(failed.steps.empty());
     EXPECT_EQ(failed.verification.verdict, Verdict::kUnverifiable);
     EXPECT_EQ(testing::SortedNames(mounted), std::vector<std::string>{"lost+found"});
+}
+
+// The worker's check before each delete stands on what the confirmation's
+// found of a file still as it was looked at (a journal the scratch storage
+// has none of shows that it stands), looks again at who has it open, and
+// checks anew a file changed since, whether its look came with the worker's
+// list (the command's jobs) or apart from the paths (the window's).
+TEST_P(WorkerProcessTest, TheCheckBeforeADeleteStandsOnTheConfirmationsForAFileAsLookedAt) {
+    for (const bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "apart" : "with the list");
+        ScratchDir dir;
+        const std::vector<std::string> paths = {dir / "as-looked-at", dir / "opened",
+                                                dir / "changed"};
+        for (const std::string& path : paths) {
+            Write(path, std::string(2000, 'o'));
+        }
+        const std::vector<Finding> before = {Finding(FindingKind::kJournal)};
+        FileLooks looks;
+        std::vector<DeleteJob> jobs;
+        if (apart) {
+            looks = LooksOfFiles(PosixFileServices(), paths);
+            looks.findings = FileFindings({before, before, before});
+        } else {
+            jobs = LookedAtFiles(PosixFileServices(), paths, 0);
+            for (DeleteJob& job : jobs) {
+                job.confirmed_findings = std::vector<FindingKind>{FindingKind::kJournal};
+            }
+        }
+        const UniqueFd reader(::open(paths[1].c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(reader);
+        fs::permissions(paths[2], fs::perms::owner_read);
+        Recorder recorder;
+        (apart ? DeleteRun::InWorker(paths, looks, recorder.Sink(), {GetParam()})
+               : DeleteRun::InWorker(jobs, recorder.Sink(), {GetParam()}))
+            ->Wait();
+        ASSERT_EQ(recorder.tally.Deleted(), 3u);
+        const auto found = [&](std::size_t i, FindingKind kind) {
+            const std::vector<FindingKind>& kinds = recorder.tally.finished[i]->facts.findings;
+            return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+        };
+        EXPECT_TRUE(found(0, FindingKind::kJournal));
+        EXPECT_FALSE(found(0, FindingKind::kOpenElsewhere));
+        EXPECT_TRUE(found(1, FindingKind::kJournal));
+        EXPECT_TRUE(found(1, FindingKind::kOpenElsewhere));
+        EXPECT_FALSE(found(2, FindingKind::kJournal));
+    }
 }
 
 // The run deletes the files as they were looked at before the question; an

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 class BlockSeen : public PassObserver {
   public:
-    void BeforePass(int) override {}
+    void BeforePass(int, const FileStatus&) override {}
     void AfterFlush(int, const FillBlock& block, std::uint64_t) override {
         const std::lock_guard lock(mutex_);
         blocks_.push_back(block);

@@ -990,13 +990,14 @@ TEST_F(SecureDeleteTest, FilesPastFourGibibytesAreOverwrittenWholeAndProgressCou
         EXPECT_EQ(reports.front(), 0u);
         EXPECT_EQ(reports.back(), size);
         EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-        // A start for each piece of 4 MiB as it is written and for each step
-        // of 64 MiB, and a wait for all steps but the last; without range
-        // writeback the first refusal is the last asked.
+        // A start for each piece of 4 MiB as it is written but the last of a
+        // step, which the step's start covers, for each step of 64 MiB, and
+        // a wait for all steps but the last; without range writeback the
+        // first refusal is the last asked.
         const int steps = static_cast<int>((size + (64ull << 20) - 1) / (64ull << 20));
         const int pieces = static_cast<int>((size + (4ull << 20) - 1) / (4ull << 20));
         EXPECT_EQ(files_.Count("StartWriteback") + files_.Count("WaitWriteback"),
-                  ranges ? pieces + 2 * steps - 1 : 1);
+                  ranges ? pieces + steps - 1 : 1);
 
         // The whole pass leaves the page cache again, each step only once it
         // is on the disk: a dirty page dropped early would not be dropped at all.

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -22,6 +23,7 @@
 
 #include "core/delete_refusals.h"
 #include "core/device_identity.h"
+#include "core/secure_delete.h"
 #include "tests/core/scratch_mounts.h"
 
 extern char** environ;
@@ -1214,6 +1216,118 @@ TEST(StorageCheckAll, GivesEachPathWhatItsOwnCheckGives) {
                                             "hard-link", "open-elsewhere", "attributes"}));
     ::close(held);
     RunQuietly({"chattr", "-i", (one / "immutable").string()});
+}
+
+// The check before each delete stands on the confirmation's for a file still
+// as it was looked at, and looks again at what can change without changing
+// the file; a file changed since, or one the confirmation could not have
+// deleted, is checked anew. The kinds given as found before are a journal
+// btrfs has none of, so that a kept one shows.
+// How many of the pages of the file at `path` are in the page cache.
+long CachedPages(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0)
+        return -1;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    std::vector<unsigned char> pages((size + 4095) / 4096);
+    const bool told = map != MAP_FAILED && ::mincore(map, size, pages.data()) == 0;
+    if (map != MAP_FAILED)
+        ::munmap(map, size);
+    ::close(fd);
+    return told ? std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; })
+                : -1;
+}
+
+// A file no other program has open (the check's lease says so) is no
+// program's code: its start is not read to tell, so the check of a file out
+// of the page cache brings none of it there.
+TEST(StorageCheck, AFileNoOneHasOpenIsNotReadFromTheDisk) {
+    TempDir dir;
+    const fs::path file = dir.path() / "cold";
+    WriteFile(file, std::string(64 * 1024, 'c'));
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fsync(fd), 0);
+    EXPECT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+    ::close(fd);
+    if (CachedPages(file) != 0)
+        GTEST_SKIP() << "the file system keeps the file's pages in memory";
+    StorageCheckOptions options;
+    options.sysfs_root = "/nonexistent";
+    EXPECT_EQ(Describe(CheckStorage(file, options)), "(none)");
+    EXPECT_EQ(CachedPages(file), 0);
+}
+
+TEST(StorageCheckAgain, KeepsWhatTheFileCannotChangeWithoutAChangeTimeOfItsOwn) {
+    ScratchMounts mounts;
+    std::string why;
+    const fs::path root = mounts.MountImage("btrfs", 256, {"mkfs.btrfs", "-q", "-f"}, "", why);
+    if (root.empty())
+        GTEST_SKIP() << why;
+    using K = FindingKind;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> after_the_look;
+        std::vector<FindingKind> before;
+        bool anew;  // the whole check's findings, nothing of `before`
+        std::vector<FindingKind> found;
+    };
+    std::vector<int> opened;
+    const std::vector<Case> cases = {
+        {"unchanged", [](const fs::path&) {}, {K::kJournal}, false, {K::kJournal}},
+        {"opened by another program since",
+         [&](const fs::path& f) { opened.push_back(::open(f.c_str(), O_RDONLY | O_CLOEXEC)); },
+         {K::kJournal},
+         false,
+         {K::kJournal, K::kOpenElsewhere}},
+        {"closed since",
+         [](const fs::path&) {},
+         {K::kJournal, K::kOpenElsewhere},
+         false,
+         {K::kJournal}},
+        {"its blocks given to another file since",
+         [](const fs::path& f) {
+             ASSERT_TRUE(RunQuietly({"cp", "--reflink=always", f.string(), f.string() + ".copy"}));
+         },
+         {K::kJournal},
+         false,
+         {K::kSharedExtents, K::kJournal}},
+        {"its mode changed since",
+         [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+         {K::kJournal},
+         true,
+         {}},
+        {"grown since",
+         [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; },
+         {K::kJournal},
+         true,
+         {}},
+        {"not deletable when confirmed", [](const fs::path&) {}, {K::kCannotDelete}, true, {}},
+    };
+    StorageCheckOptions options;
+    options.sysfs_root = mounts.dir() / "no-sysfs";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const fs::path file = root / ("file-" + std::to_string(i));
+        WriteFile(file, std::string(8192, 'x'));
+        if (i == 2)
+            opened.push_back(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        FileStatus look;
+        ASSERT_EQ(LookBeforeConfirming(file, look, PosixFileServices()), 0);
+        if (i == 2) {
+            ::close(opened.back());
+            opened.pop_back();
+        }
+        c.after_the_look(file);
+        StorageChecker checker(options);
+        const std::vector<FindingKind> again = checker.Recheck(file, look, c.before);
+        const std::vector<FindingKind> whole = Kinds(StorageChecker(options).Check(file));
+        EXPECT_EQ(Names(again), Names(c.anew ? whole : c.found)) << c.what;
+    }
+    for (const int fd : opened)
+        ::close(fd);
 }
 
 }  // namespace
