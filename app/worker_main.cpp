@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,17 +110,38 @@ class LineReader {
     std::deque<int> descriptors_;
 };
 
+// A small file's events, from its start to its outcome, go in one write:
+// it is over in a few milliseconds, and the caller shows its start and
+// its outcome alike the moment they come. A longer file's, and a folder's,
+// go as they come, so that a pass shows its progress as it goes.
 class EventWriter {
   public:
-    explicit EventWriter(int fd) : fd_(fd) {}
+    // `holds` says whether entry K's events may wait for its outcome.
+    EventWriter(int fd, std::function<bool(std::size_t entry)> holds)
+        : fd_(fd), holds_(std::move(holds)) {}
     // Once the caller has gone, the events have no reader; the run goes on.
     void operator()(const DeleteEvent& event) {
         if (gone_) {
             return;
         }
-        const std::string line = EncodeEvent(event) + '\n';
-        std::string_view rest = line;
-        while (!rest.empty()) {
+        if (event.kind == DeleteEvent::Kind::kStarted) {
+            holding_ = holds_ && holds_(event.entry);
+        }
+        held_ += EncodeEvent(event);
+        held_ += '\n';
+        if (event.kind == DeleteEvent::Kind::kFinished || event.kind == DeleteEvent::Kind::kStopped ||
+            event.kind == DeleteEvent::Kind::kEnded) {
+            holding_ = false;
+        }
+        if (!holding_) {
+            Flush();
+        }
+    }
+
+    // What is held goes now: before the run waits on something else.
+    void Flush() {
+        std::string_view rest = held_;
+        while (!rest.empty() && !gone_) {
             const ssize_t written = ::write(fd_, rest.data(), rest.size());
             if (written < 0 && errno == EINTR) {
                 continue;
@@ -127,14 +149,18 @@ class EventWriter {
             if (written <= 0) {
                 gone_ = true;
                 g_stop.RequestStop(StopReason::kCallerGone);
-                return;
+                break;
             }
             rest.remove_prefix(static_cast<std::size_t>(written));
         }
+        held_.clear();
     }
 
   private:
     int fd_;
+    std::function<bool(std::size_t)> holds_;
+    std::string held_;
+    bool holding_ = false;
     bool gone_ = false;
 };
 
@@ -157,7 +183,8 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
                      const VerifyOptions& verify, StorageFactsCache* storage,
                      StorageChecker& checker, RunServices& services,
                      const ProgressCallback& progress, EntryFacts& facts,
-                     const DeleteAtOptions& options, UniqueFd* directory) {
+                     const DeleteAtOptions& options, UniqueFd* directory,
+                     JournalListing& journal) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -176,7 +203,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     OverwriteVerifier verifier(services.files(), verify);
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
-    JournalRecorder recorder(services.journal(), services.files());
+    JournalRecorder recorder(services.journal(), services.files(), &journal);
     DeleteDone done;
     try {
         done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed, options,
@@ -220,12 +247,19 @@ class DirectoryEnds {
     // before it in the same directory; one of another directory (the path
     // now leads elsewhere) is settled first. Throws as Settle() does.
     void Done(UniqueFd directory, bool left_here) {
-        if (pending_ && !(directory && SameDirectory(pending_.get(), directory.get()))) {
+        // The pending directory's status was taken when it was left here:
+        // one look a file, each directory's serving the file after it too.
+        FileStatus status;
+        const bool known =
+            (pending_ || left_here) && directory && files_.Status(directory.get(), status) == 0;
+        if (pending_ && !(known && pending_known_ && SameInode(pending_status_, status))) {
             Settle();
         }
         pending_.reset();
         if (left_here) {
             pending_ = std::move(directory);
+            pending_status_ = status;
+            pending_known_ = known;
         }
     }
 
@@ -254,15 +288,10 @@ class DirectoryEnds {
     }
 
   private:
-    bool SameDirectory(int a, int b) const {
-        FileStatus first;
-        FileStatus second;
-        return files_.Status(a, first) == 0 && files_.Status(b, second) == 0 &&
-               SameInode(first, second);
-    }
-
     FileServices& files_;
     UniqueFd pending_;
+    FileStatus pending_status_;
+    bool pending_known_ = false;
 };
 
 // A confirmed folder, counted again: it goes only when it is still what the
@@ -445,7 +474,11 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
         g_stop.RequestStop(StopReason::kCallerGone);
     }).detach();
 
-    EventWriter writer(out_fd);
+    // A small file's events wait for its outcome; a folder's never do.
+    EventWriter writer(out_fd, [&jobs](std::size_t entry) {
+        return entry < jobs.size() && !jobs[entry].folder && jobs[entry].confirmed &&
+               jobs[entry].confirmed->size <= kLongPass;
+    });
     // One for the run: what belongs to a device is looked up once, for the
     // check and the records alike. Each file's check comes right before its
     // delete, whose open for writing breaks any lease on it: the leases are
@@ -455,6 +488,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     verify.storage_facts = &storage;
     verify.checker = &checker;
     RunServices& services = UserRunServices();
+    JournalListing journal(services.journal().directory());
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
@@ -498,7 +532,7 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                     DeleteAndVerify(path, confirmed ? &*confirmed : nullptr,
                                     job.confirmed_findings ? &*job.confirmed_findings : nullptr,
                                     verify, record_storage ? &storage : nullptr, checker, services,
-                                    progress, facts, options, &directory);
+                                    progress, facts, options, &directory, journal);
                 } catch (...) {
                     done();
                     ends.SettleQuietly();
@@ -521,7 +555,12 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
             }
             writer(event);
         },
-        pause);
+        // Whatever waits at a pause has seen every event before it.
+        pause ? PauseHook([&writer, &pause](std::string_view step, std::size_t at) {
+            writer.Flush();
+            pause(step, at);
+        })
+              : PauseHook());
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -527,15 +528,25 @@ void JournalRecorder::BeforeRename(int dir_fd, const FileStatus& file) {
 // ended early on this file, or on the file that had its number before:
 // either way this delete is the one that says what becomes of it now.
 void JournalRecorder::DropOtherRecordsOf(int dir_fd, const FileStatus& file) {
-    UniqueFd opened;
-    if (!directory_ && OpenJournalDirectory(journal_.directory(), false, opened) != 0) {
-        return;  // no journal, so no record
-    }
-    const int journal_fd = directory_ ? directory_.get() : opened.get();
     std::vector<std::string> ids;
-    std::vector<std::string> temporaries;
-    if (!ListJournal(journal_fd, ids, temporaries)) {
-        return;
+    std::shared_ptr<const UniqueFd> listed;
+    UniqueFd opened;
+    int journal_fd = -1;
+    if (listing_ != nullptr && !directory_) {
+        listed = listing_->RecordsOf(file.inode, ids);
+        if (!listed) {
+            return;
+        }
+        journal_fd = listed->get();
+    } else {
+        if (!directory_ && OpenJournalDirectory(journal_.directory(), false, opened) != 0) {
+            return;  // no journal, so no record
+        }
+        journal_fd = directory_ ? directory_.get() : opened.get();
+        std::vector<std::string> temporaries;
+        if (!ListJournal(journal_fd, ids, temporaries)) {
+            return;
+        }
     }
     std::optional<std::uint64_t> file_system;
     for (const std::string& id : ids) {
@@ -642,6 +653,81 @@ void JournalRecorder::Adopt(UniqueFd directory, UniqueFd record, std::string id,
     id_ = std::move(id);
     flushed_ = flushed;
     last_reported_ = flushed;
+}
+
+std::shared_ptr<const UniqueFd> JournalListing::RecordsOf(ino_t inode,
+                                                          std::vector<std::string>& ids) {
+    FileStatus now;
+    if (posix::StatusAt(AT_FDCWD, directory_.c_str(), AT_SYMLINK_NOFOLLOW, now) != 0 ||
+        !S_ISDIR(now.mode)) {
+        return nullptr;  // no journal, so no record; a link is not followed to one
+    }
+    const std::lock_guard lock(mutex_);
+    if (!kept_ || !journal_ || now.device != listed_.device || now.inode != listed_.inode ||
+        now.change_ns != listed_.change_ns) {
+        Refresh(now);
+    }
+    if (!journal_) {
+        return nullptr;
+    }
+    const auto [first, last] = by_inode_.equal_range(inode);
+    for (auto it = first; it != last; ++it) {
+        ids.push_back(it->second);
+    }
+    return journal_;
+}
+
+// Each record's inode is read without its lock: it is written whole before
+// it gets its name and its inode never changes after, and a record that a
+// running delete holds is one it keeps anyway.
+void JournalListing::Refresh(const FileStatus& now) {
+    kept_ = false;
+    by_inode_.clear();
+    timespec before{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &before);
+    if (!journal_ || now.device != listed_.device || now.inode != listed_.inode) {
+        UniqueFd opened;
+        if (OpenJournalDirectory(directory_, false, opened) != 0) {
+            journal_.reset();
+            return;
+        }
+        journal_ = std::make_shared<const UniqueFd>(std::move(opened));
+    }
+    const int journal_fd = journal_->get();
+    FileStatus listed;
+    std::vector<std::string> ids;
+    std::vector<std::string> temporaries;
+    if (posix::StatusAt(journal_fd, "", AT_SYMLINK_NOFOLLOW, listed) != 0 ||
+        !ListJournal(journal_fd, ids, temporaries)) {
+        journal_.reset();
+        return;
+    }
+    for (std::string& id : ids) {
+        int opened = -1;
+        if (RetryOnInterrupt([&] {
+                return opened = ::openat(journal_fd, id.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            }) != 0) {
+            continue;  // gone since, or unreadable: either way no record to drop
+        }
+        const UniqueFd fd(opened);
+        std::string text(kMaxRecordSize, '\0');
+        ssize_t count = -1;
+        if (RetryOnInterrupt([&] { return count = ::pread(opened, text.data(), text.size(), 0); }) !=
+            0) {
+            continue;
+        }
+        text.resize(static_cast<std::size_t>(count));
+        if (const std::optional<JournalRecord> record = ParseRecord(text)) {
+            by_inode_.emplace(record->inode, std::move(id));
+        }
+    }
+    // A change within the clock's tick before the listing could bear the time
+    // the listing saw: such a listing serves this file alone.
+    const std::int64_t before_ns =
+        static_cast<std::int64_t>(before.tv_sec) * 1'000'000'000 + before.tv_nsec;
+    listed_ = listed;
+    kept_ = listed.device == now.device && listed.inode == now.inode &&
+            listed.change_ns < before_ns;
 }
 
 std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const {

@@ -21,6 +21,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,36 @@ class DeleteJournal {
     std::filesystem::path directory_;
 };
 
+// What one run of deletes knows of the journal between its files: a
+// delete of a small file looks for the records of its inode to drop, and
+// the journal seldom changes during a run, so it is listed and its records'
+// inodes read once, and again only where the journal directory has changed
+// since (its change time, which no one can set back, moves with every
+// record made or removed, this run's own included). Only a listing taken
+// after the directory's last change had a tick of the clock to show it is
+// kept: a change in the same tick would leave the same time.
+class JournalListing {
+  public:
+    explicit JournalListing(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+    // The records that name `inode`, and the journal they are in; none
+    // where there is no journal to look into. Whether a record is held, and what it says, is for the
+    // caller to find out at the time.
+    // The descriptor stays open while the caller holds it, whatever another
+    // thread's look finds meanwhile.
+    std::shared_ptr<const UniqueFd> RecordsOf(ino_t inode, std::vector<std::string>& ids);
+
+  private:
+    void Refresh(const FileStatus& now);
+
+    std::filesystem::path directory_;
+    std::mutex mutex_;
+    std::shared_ptr<const UniqueFd> journal_;
+    FileStatus listed_;  // the directory as the kept listing found it
+    bool kept_ = false;
+    std::multimap<ino_t, std::string> by_inode_;
+};
+
 // Keeps the record of one delete while it runs: the hook to hand to the
 // delete. A file whose pass is not long gets no record: it is over in a few
 // milliseconds, and without its early directory sync a crash brings it
@@ -82,8 +115,11 @@ class DeleteJournal {
 class JournalRecorder : public DeleteHook {
   public:
     // `files` makes the record's and the journal's flushes.
-    JournalRecorder(const DeleteJournal& journal, FileServices& files)
-        : journal_(journal), files_(files) {}
+    // With `listing`, the journal's records of other files are looked up
+    // there rather than listed again for this delete.
+    JournalRecorder(const DeleteJournal& journal, FileServices& files,
+                    JournalListing* listing = nullptr)
+        : journal_(journal), files_(files), listing_(listing) {}
 
     // Where the record cannot be made durable (a state directory that is
     // read-only, full or someone else's), the delete goes on without it and
@@ -107,6 +143,7 @@ class JournalRecorder : public DeleteHook {
 
     const DeleteJournal& journal_;
     FileServices& files_;
+    JournalListing* listing_;
     UniqueFd directory_;
     UniqueFd record_;
     std::string id_;
