@@ -12,10 +12,13 @@
 // files (64 by default, 0 skips it) in one run, against the one file.
 //
 //   tarnex_delete_bench --small-files N [--file-kib K] [--rounds R] [--dir DIR]
+//                       [--before PATH]
 //
 // N files of 4 KiB and of 64 KiB (or of K KiB) per method and round, per-file
 // medians: one tarnex, one `shred -n1 -u`, one `srm -llz` (where installed)
-// and one `rm` over all the files, as a user runs each.
+// and one `rm` over all the files, as a user runs each. --before adds
+// another build of the program to each round, so that a before and after
+// meet the same minutes of a shared disk.
 //
 //   tarnex_delete_bench --verification 1 [--size-mib N] [--rounds R] [--dir DIR]
 //
@@ -138,6 +141,7 @@ struct Options {
     std::vector<std::uint64_t> small_kib = {4, 64};
     fs::path dir = fs::temp_directory_path();
     std::string program = TARNEX_PROGRAM;
+    std::string before;
 };
 
 using Files = std::vector<fs::path>;
@@ -192,6 +196,9 @@ void RunSmallFiles(const Options& options, const fs::path& work, std::uint64_t f
     // -llz: one pass of zeros, the closest srm comes to the others.
     if (srm)
         methods.push_back({"srm -llz FILES", {"srm", "-llz"}, {}, 0, {}, {}});
+    if (!options.before.empty())
+        methods.push_back(
+            {"before: tarnex --delete -y", {options.before, "--delete", "-y"}, {}, 0, {}, {}});
     methods.push_back({"rm -f FILES", {"rm", "-f"}, {}, 0, {}, {}});
     // The device's limit for as many small files: one flushed write of a
     // file's size each, with direct I/O, as one dd over one file.
@@ -376,10 +383,13 @@ int main(int argc, char** argv) {
             options.verification = std::stoi(argv[i + 1]) != 0;
         else if (flag == "--program")
             options.program = argv[i + 1];
+        else if (flag == "--before")
+            options.before = argv[i + 1];
         else {
             std::fprintf(stderr,
                          "usage: %s [--size-mib N] [--split K] [--rounds R] [--dir DIR] "
-                         "[--small-files N [--file-kib K]] [--verification 1] [--program PATH]\n",
+                         "[--small-files N [--file-kib K] [--before PATH]] [--verification 1] "
+                         "[--program PATH]\n",
                          argv[0]);
             return 2;
         }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -406,6 +407,53 @@ TEST_F(DeleteJournalTest, ADeleteOfARecordedFileTakesItsRecordOver) {
         EXPECT_TRUE(RecordFiles().empty());
         EXPECT_TRUE(Names(data_).empty());
     }
+}
+
+// A run's deletes share one listing of the journal: a record left by an
+// ended run is dropped by the delete of its file however late in the run
+// it came, once the listing is kept for the files between as well.
+TEST_F(DeleteJournalTest, ARunsListingOfTheJournalSeesTheRecordsMadeSince) {
+    const fs::path left = root_ / "left";
+    fs::create_directory(left);
+    JournalListing listing(journal_.directory());
+    const auto delete_small = [&](const fs::path& path) {
+        if (fs::exists(path)) {
+            fs::resize_file(path, 4096);
+        } else {
+            WriteFile(path, "small");
+        }
+        JournalRecorder recorder(journal_, PosixFileServices(), &listing);
+        SecureDelete(path, generator_, PosixFileServices(), {}, nullptr, &recorder);
+        EXPECT_FALSE(fs::exists(path));
+    };
+    delete_small(data_ / "before any journal");
+    Interrupt("big", 300 * kMiB, 3 * 64 + 5);
+    fs::rename(data_ / "~", left / "first");
+    delete_small(data_ / "x");
+    // Past the clock's tick of the journal's last change: the next look keeps
+    // its listing, which only a change to the journal makes it read again.
+    struct stat journal_status {};
+    ASSERT_EQ(::stat(journal_.directory().c_str(), &journal_status), 0);
+    const auto coarse_now = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        return std::pair(now.tv_sec, now.tv_nsec);
+    };
+    const auto changed = std::pair(journal_status.st_ctim.tv_sec, journal_status.st_ctim.tv_nsec);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (coarse_now() <= changed && std::chrono::steady_clock::now() < deadline) {
+    }
+    delete_small(data_ / "y");
+    delete_small(data_ / "z");
+    Interrupt("big", 300 * kMiB, 3 * 64 + 5);
+    fs::rename(data_ / "~", left / "second");
+    ASSERT_EQ(RecordFiles().size(), 2u);
+    delete_small(left / "second");
+    EXPECT_EQ(RecordFiles().size(), 1u);
+    delete_small(left / "first");
+    EXPECT_TRUE(RecordFiles().empty());
+    EXPECT_TRUE(Names(data_).empty());
+    EXPECT_TRUE(Names(left).empty());
 }
 
 // The directory's path is a list of names: a record, however it goes, is
