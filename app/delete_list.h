@@ -155,8 +155,8 @@ using DeleteFunction = std::function<void(const std::filesystem::path& path,
                                           const ProgressCallback& progress, EntryFacts& facts)>;
 using EventSink = std::function<void(const DeleteEvent& event)>;
 // Called at named steps of the run ("pass": each flush of a file's pass
-// that leaves bytes to go); tests hold the run there. Empty in the program
-// as shipped.
+// that leaves bytes to go; "flushed": the whole pass is on the disk); tests
+// hold the run there. Empty in the program as shipped.
 using PauseHook = std::function<void(std::string_view step, std::size_t entry)>;
 
 // Stop requests, from any thread and from a signal handler: only lock-free
@@ -193,5 +193,27 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
 void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
                    const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
                    const PauseHook& pause = {});
+
+// A delete of one entry that may let the next entry begin beside it: it
+// calls `next_may_begin` once only the flush, check and end of its file are
+// left, from the thread it runs on.
+using SideBySideDelete =
+    std::function<void(std::size_t entry, const std::filesystem::path& path,
+                       const ProgressCallback& progress, EntryFacts& facts,
+                       const std::function<void()>& next_may_begin)>;
+
+// RunDeleteList, with an entry that `may_go_beside(entry)` allows begun on a
+// thread of its own once the one before it says it may, so that the device
+// writes one file while the one before is flushed, checked and erased; at
+// most two are under way. The events are those RunDeleteList tells, in the
+// same order: an entry begun early tells its start, progress and end only
+// after the entry before it has ended. An entry under way is finished
+// whatever happens: a stop asked for, a failure or a stop at once of
+// another starts no entry after it.
+void RunDeleteListSideBySide(const std::vector<std::string>& paths,
+                             std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
+                             const std::function<bool(std::size_t entry)>& may_go_beside,
+                             StopControl& stop, const EventSink& sink,
+                             const PauseHook& pause = {});
 
 }  // namespace tarnex

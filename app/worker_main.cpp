@@ -7,10 +7,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,6 +26,7 @@
 #include "core/secure_delete.h"
 #include "core/storage_check.h"
 #include "core/storage_facts.h"
+#include "core/throwaway_names.h"
 #include "core/verification.h"
 
 namespace tarnex {
@@ -144,6 +147,45 @@ std::int64_t NowMs() {
         .count();
 }
 
+// The journal's record of one delete, which also says when the pass is
+// written, for the next file to begin beside it.
+class RecordAndTell : public DeleteHook {
+  public:
+    RecordAndTell(JournalRecorder& recorder, const std::function<void()>& pass_written)
+        : recorder_(recorder), pass_written_(pass_written) {}
+    void BeforeRename(int dir_fd, const FileStatus& file) override {
+        recorder_.BeforeRename(dir_fd, file);
+    }
+    void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) override {
+        recorder_.Flushed(bytes_done, bytes_total);
+    }
+    void Erased() override { recorder_.Erased(); }
+    void PassWritten() override {
+        if (pass_written_) {
+            pass_written_();
+        }
+    }
+
+  private:
+    JournalRecorder& recorder_;
+    const std::function<void()>& pass_written_;
+};
+
+// A throwaway name that a delete beside this one holds is given up before
+// this one takes it: no finding of the file's own.
+bool HeldBeside(const Finding& finding, const std::filesystem::path& path, SideBySide* side,
+                FileServices& files) {
+    if (side == nullptr || finding.kind != FindingKind::kCannotDelete ||
+        finding.refusal.obstacle != DeleteObstacle::kNameInTheWay) {
+        return false;
+    }
+    UniqueFd dir(files);
+    FileStatus there;
+    return files.OpenDirectory(ParentOf(path.native()), dir.out()) == 0 &&
+           files.StatAt(dir.get(), finding.refusal.name, there) == 0 &&
+           side->OthersFile(there, FileStatus{});
+}
+
 // As a report records a delete: where the file is (when `storage` is given)
 // and what the check finds first, then the delete with its verification, and
 // the facts kept however it ends. The journal of deletes under way belongs
@@ -152,15 +194,18 @@ std::int64_t NowMs() {
 // a stop at once or a failure leaves the file as "~".
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const VerifyOptions& verify, StorageFactsCache* storage,
-                     StorageChecker& checker, RunServices& services,
+                     StorageChecker& checker, RunServices& services, FillGenerator& generator,
                      const ProgressCallback& progress, EntryFacts& facts,
-                     const DeleteAtOptions& options, UniqueFd* directory) {
+                     const DeleteAtOptions& options, UniqueFd* directory,
+                     const std::function<void()>& pass_written) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
     try {
         for (const Finding& finding : checker.Check(path)) {
-            facts.findings.push_back(finding.kind);
+            if (!HeldBeside(finding, path, options.side_by_side, services.files())) {
+                facts.findings.push_back(finding.kind);
+            }
         }
     } catch (const StorageCheckError&) {
         // The delete meets the same problem and reports it.
@@ -170,10 +215,11 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
     JournalRecorder recorder(services.journal(), services.files());
+    RecordAndTell hook(recorder, pass_written);
     DeleteDone done;
     try {
-        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed, options,
-                            directory);
+        done = SecureDelete(path, generator, services.files(), progress, &verifier, &hook,
+                            confirmed, options, directory);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -196,16 +242,36 @@ class DirectoryEnds {
 
     // The options for a file of the list: its end left here where the next
     // entry is a file of the same directory. A file confirmed longer than a
-    // short pass keeps its own: its record in the journal of deletes under
-    // way goes at its erase, which is then made durable at once.
-    static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry) {
+    // short pass keeps its directory sync: its record in the journal of
+    // deletes under way goes at its erase, which is then made durable at
+    // once. Where the next goes beside it, the empty file under the last
+    // name is left here all the same: the next one takes that name once
+    // this one is erased, and would find it held.
+    static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry,
+                               SideBySide* side) {
         const DeleteJob& job = jobs[entry];
         const bool short_pass = job.confirmed && job.confirmed->size <= kLongPass;
-        const bool shared = short_pass && !job.folder && entry + 1 < jobs.size() &&
-                            !jobs[entry + 1].folder &&
-                            ParentOf(job.path) == ParentOf(jobs[entry + 1].path);
-        return DeleteAtOptions{
-            .sync_directory_at_end = !shared, .clean_up_last_name = !shared, .directory = {}};
+        const bool same_directory = !job.folder && entry + 1 < jobs.size() &&
+                                    !jobs[entry + 1].folder &&
+                                    ParentOf(job.path) == ParentOf(jobs[entry + 1].path);
+        const bool shared = short_pass && same_directory;
+        const bool next_beside = same_directory && GoesBeside(jobs, entry + 1);
+        const bool beside = GoesBeside(jobs, entry) || GoesBeside(jobs, entry + 1);
+        return DeleteAtOptions{.sync_directory_at_end = !shared,
+                               .clean_up_last_name = !shared && !next_beside,
+                               .directory = {},
+                               .side_by_side = beside ? side : nullptr};
+    }
+
+    // Whether the file `entry` may begin beside the one before it, once
+    // that one's pass is written: two files of long passes, whose flush and
+    // end take long enough for the next one's writes to fill.
+    static bool GoesBeside(const std::vector<DeleteJob>& jobs, std::size_t entry) {
+        const auto long_file = [&](std::size_t at) {
+            return at < jobs.size() && !jobs[at].folder && jobs[at].confirmed &&
+                   S_ISREG(jobs[at].confirmed->mode) && jobs[at].confirmed->size > kLongPass;
+        };
+        return entry > 0 && long_file(entry) && long_file(entry - 1);
     }
 
     // After a delete that succeeded in the directory open on `directory`,
@@ -258,12 +324,35 @@ class DirectoryEnds {
     UniqueFd pending_;
 };
 
+// The files' ends in the directories (DirectoryEnds) are settled in the
+// list's order: a file begun beside the one before it waits for that one's
+// turn.
+class EndsInTurn {
+  public:
+    void Await(std::size_t entry) {
+        std::unique_lock lock(mutex_);
+        turn_changed_.wait(lock, [&] { return turn_ >= entry; });
+    }
+    void Pass(std::size_t entry) {
+        {
+            const std::lock_guard lock(mutex_);
+            turn_ = std::max(turn_, entry + 1);
+        }
+        turn_changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable turn_changed_;
+    std::size_t turn_ = 0;
+};
+
 // A confirmed folder, counted again: it goes only when it is still what the
 // user confirmed. Each file's start and verdict are told as the run goes.
 void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
                      StorageFactsCache* storage_facts, StorageChecker& checker,
-                     RunServices& services, const ProgressCallback& progress, EventWriter& writer,
-                     EntryFacts& facts) {
+                     RunServices& services, FillGenerator& generator,
+                     const ProgressCallback& progress, EventWriter& writer, EntryFacts& facts) {
     facts.started_ms = NowMs();
     const FolderJob& counted = *job.folder;
     const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted), services.files());
@@ -319,7 +408,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     };
     std::size_t shown = 0;
     FolderOutcome outcome = DeleteFolder(
-        services, plan,
+        plan, generator, services.files(), services.journal(),
         [&](const FolderProgress& step) {
             if (step.file != shown) {
                 tell_pending();
@@ -365,6 +454,92 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
         throw *failure;
     }
     throw FileError(0, "Stopped", "stop");
+}
+
+// The list's entries, each file's delete begun beside the one before it
+// where both are long files (DirectoryEnds::GoesBeside).
+void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>& paths,
+             std::vector<std::uint64_t> sizes, const VerifyOptions& verify, bool record_storage,
+             StorageChecker& checker, RunServices& services, FillGenerator& generator,
+             EventWriter& writer, const PauseHook& pause) {
+    StorageFactsCache& storage = checker.facts();
+    DirectoryEnds ends(services.files());
+    EndsInTurn turn;
+    SideBySide side;
+    // Which files began beside the one before them; each is set on the
+    // thread of that one, which alone reads it.
+    std::vector<char> begun_beside(jobs.size() + 1, 0);
+    RunDeleteListSideBySide(
+        paths, std::move(sizes),
+        [&](std::size_t entry, const std::filesystem::path& path, const ProgressCallback& progress,
+            EntryFacts& facts, const std::function<void()>& next_may_begin) {
+            const DeleteJob& job = jobs[entry];
+            if (job.folder) {
+                turn.Await(entry);
+                try {
+                    DeleteFolderJob(job, entry, verify, record_storage ? &storage : nullptr,
+                                    checker, services, generator, progress, writer, facts);
+                } catch (...) {
+                    turn.Pass(entry);
+                    throw;
+                }
+                turn.Pass(entry);
+                return;
+            }
+            const DeleteAtOptions options = DirectoryEnds::For(jobs, entry, &side);
+            std::optional<ConfirmedFile> confirmed;
+            if (job.confirmed) {
+                confirmed = ConfirmedFile{job.confirmed->AsFileStatus(),
+                                          job.held ? job.held->get() : -1};
+            }
+            // Let go once done with, however it ended: a long run
+            // holds only the files still to come.
+            const auto done = [&job] {
+                if (job.held) {
+                    job.held->reset();
+                }
+            };
+            UniqueFd directory;
+            try {
+                DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
+                                record_storage ? &storage : nullptr, checker, services, generator,
+                                progress, facts, options, &directory, next_may_begin);
+            } catch (...) {
+                done();
+                turn.Await(entry);
+                ends.SettleQuietly();
+                turn.Pass(entry);
+                throw;
+            }
+            done();
+            turn.Await(entry);
+            try {
+                ends.Done(std::move(directory), !options.clean_up_last_name);
+                // A stop asked for ends the run after this file: its end is
+                // settled before its outcome is told, unless the next file
+                // went beside it and takes the end over.
+                if (g_stop.StopRequested() && begun_beside[entry + 1] == 0) {
+                    ends.Settle();
+                }
+            } catch (...) {
+                turn.Pass(entry);
+                throw;
+            }
+            turn.Pass(entry);
+        },
+        [&](std::size_t entry) {
+            begun_beside[entry] = DirectoryEnds::GoesBeside(jobs, entry) ? 1 : 0;
+            return begun_beside[entry] != 0;
+        },
+        g_stop,
+        [&writer, &ends](const DeleteEvent& event) {
+            if (event.kind == DeleteEvent::Kind::kStopped ||
+                event.kind == DeleteEvent::Kind::kEnded) {
+                ends.SettleQuietly();
+            }
+            writer(event);
+        },
+        pause);
 }
 
 }  // namespace
@@ -461,59 +636,13 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                             ? static_cast<std::uint64_t>(status.st_size)
                             : 0);
     }
-    // The run calls the delete once per entry, in order.
-    std::size_t entry = 0;
-    DirectoryEnds ends(services.files());
-    RunDeleteList(
-        paths, std::move(sizes),
-        [&](const std::filesystem::path& path, const ProgressCallback& progress,
-            EntryFacts& facts) {
-            const DeleteJob& job = jobs[entry++];
-            if (job.folder) {
-                DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
-                                checker, services, progress, writer, facts);
-            } else {
-                const DeleteAtOptions options = DirectoryEnds::For(jobs, entry - 1);
-                std::optional<ConfirmedFile> confirmed;
-                if (job.confirmed) {
-                    confirmed = ConfirmedFile{job.confirmed->AsFileStatus(),
-                                              job.held ? job.held->get() : -1};
-                }
-                // Let go once done with, however it ended: a long run
-                // holds only the files still to come.
-                const auto done = [&job] {
-                    if (job.held) {
-                        job.held->reset();
-                    }
-                };
-                UniqueFd directory;
-                try {
-                    DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
-                                    record_storage ? &storage : nullptr, checker, services,
-                                    progress, facts, options, &directory);
-                } catch (...) {
-                    done();
-                    ends.SettleQuietly();
-                    throw;
-                }
-                done();
-                ends.Done(std::move(directory), !options.sync_directory_at_end);
-                // A stop asked for ends the run after this file: its end is
-                // settled before its outcome is told.
-                if (g_stop.StopRequested()) {
-                    ends.Settle();
-                }
-            }
-        },
-        g_stop,
-        [&writer, &ends](const DeleteEvent& event) {
-            if (event.kind == DeleteEvent::Kind::kStopped ||
-                event.kind == DeleteEvent::Kind::kEnded) {
-                ends.SettleQuietly();
-            }
-            writer(event);
-        },
-        pause);
+    // One for the run, whose deletes take their blocks one after the other
+    // in the list's order even where two go side by side: the next file's
+    // begins only once the pass before it is written.
+    services.WithGenerator([&](FillGenerator& generator) {
+        RunJobs(jobs, paths, std::move(sizes), verify, record_storage, checker, services,
+                generator, writer, pause);
+    });
     return 0;
 }
 
