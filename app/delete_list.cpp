@@ -376,6 +376,9 @@ ProgressCallback ProgressOf(std::size_t entry, StopControl& stop, const PauseHoo
         DeleteEvent event = Event(DeleteEvent::Kind::kProgress, entry);
         event.entry_bytes = done;
         tell(event);
+        if (done == 0 && pause) {
+            pause("pass begins", entry);
+        }
         if (done > 0 && pause) {
             pause("pass", entry);
         }
@@ -486,11 +489,21 @@ class SideBySideRun {
     }
 
     // Once, and only while nothing ends the run: a stop asked for by then
-    // leaves the entry as it is, not started.
+    // leaves the entry as it is, not started. Where the one that asks was
+    // begun early itself and the one before it is still under way, the
+    // entry begins once that one has ended: two are under way at most.
     void BeginNext(std::size_t entry) {
         const std::lock_guard lock(mutex_);
-        if (entry >= paths_.size() || early_ || begun_ >= entry || ending_ ||
-            stop_.StopRequested() || !may_go_beside_(entry)) {
+        if (early_) {
+            wanted_ = entry;
+            return;
+        }
+        Begin(entry);
+    }
+
+    void Begin(std::size_t entry) {
+        if (entry >= paths_.size() || begun_ >= entry || ending_ || stop_.StopRequested() ||
+            !may_go_beside_(entry)) {
             return;
         }
         begun_ = entry;
@@ -520,7 +533,12 @@ class SideBySideRun {
 
     std::unique_ptr<Early> TakeEarly() {
         const std::lock_guard lock(mutex_);
-        return std::move(early_);
+        std::unique_ptr<Early> own = std::move(early_);
+        if (own && wanted_ == begun_ + 1) {
+            Begin(wanted_);
+        }
+        wanted_ = 0;
+        return own;
     }
 
     void SetEnding() {
@@ -560,7 +578,8 @@ class SideBySideRun {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::unique_ptr<Early> early_;
-    std::size_t begun_ = 0;  // the last entry begun early; 0 for none
+    std::size_t begun_ = 0;   // the last entry begun early; 0 for none
+    std::size_t wanted_ = 0;  // to begin once the early one is under way alone
     bool ending_ = false;
 };
 

@@ -155,7 +155,8 @@ using DeleteFunction = std::function<void(const std::filesystem::path& path,
                                           const ProgressCallback& progress, EntryFacts& facts)>;
 using EventSink = std::function<void(const DeleteEvent& event)>;
 // Called at named steps of the run ("pass": each flush of a file's pass
-// that leaves bytes to go; "flushed": the whole pass is on the disk); tests
+// that leaves bytes to go; "flushed": the whole pass is on the disk; and
+// beside another file, "pass begins": nothing of it is written yet); tests
 // hold the run there. Empty in the program as shipped.
 using PauseHook = std::function<void(std::string_view step, std::size_t entry)>;
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -172,7 +173,8 @@ class RecordAndTell : public DeleteHook {
 };
 
 // A throwaway name that a delete beside this one holds is given up before
-// this one takes it: no finding of the file's own.
+// this one takes it (and may be given up already): no finding of the
+// file's own.
 bool HeldBeside(const Finding& finding, const std::filesystem::path& path, SideBySide* side,
                 FileServices& files) {
     if (side == nullptr || finding.kind != FindingKind::kCannotDelete ||
@@ -180,10 +182,12 @@ bool HeldBeside(const Finding& finding, const std::filesystem::path& path, SideB
         return false;
     }
     UniqueFd dir(files);
+    if (files.OpenDirectory(ParentOf(path.native()), dir.out()) != 0) {
+        return false;
+    }
     FileStatus there;
-    return files.OpenDirectory(ParentOf(path.native()), dir.out()) == 0 &&
-           files.StatAt(dir.get(), finding.refusal.name, there) == 0 &&
-           side->OthersFile(there, FileStatus{});
+    const int error = files.StatAt(dir.get(), finding.refusal.name, there);
+    return error == ENOENT || (error == 0 && side->OthersFile(there, FileStatus{}));
 }
 
 // As a report records a delete: where the file is (when `storage` is given)
@@ -466,9 +470,8 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
     DirectoryEnds ends(services.files());
     EndsInTurn turn;
     SideBySide side;
-    // Which files began beside the one before them; each is set on the
-    // thread of that one, which alone reads it.
-    std::vector<char> begun_beside(jobs.size() + 1, 0);
+    // Which files began beside the one before them, read by that one.
+    std::vector<std::atomic<bool>> begun_beside(jobs.size() + 1);
     RunDeleteListSideBySide(
         paths, std::move(sizes),
         [&](std::size_t entry, const std::filesystem::path& path, const ProgressCallback& progress,
@@ -518,7 +521,7 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
                 // A stop asked for ends the run after this file: its end is
                 // settled before its outcome is told, unless the next file
                 // went beside it and takes the end over.
-                if (g_stop.StopRequested() && begun_beside[entry + 1] == 0) {
+                if (g_stop.StopRequested() && !begun_beside[entry + 1].load()) {
                     ends.Settle();
                 }
             } catch (...) {
@@ -528,8 +531,8 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
             turn.Pass(entry);
         },
         [&](std::size_t entry) {
-            begun_beside[entry] = DirectoryEnds::GoesBeside(jobs, entry) ? 1 : 0;
-            return begun_beside[entry] != 0;
+            begun_beside[entry] = DirectoryEnds::GoesBeside(jobs, entry);
+            return begun_beside[entry].load();
         },
         g_stop,
         [&writer, &ends](const DeleteEvent& event) {

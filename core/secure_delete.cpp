@@ -277,7 +277,14 @@ class Renames {
     // before this one takes it. Nor is the first name to a file taken up
     // again under the last, which keeps it (above).
     bool NoObstacle(const std::string& name, const std::string& current) {
-        return HeldBeside(name) || (resumed_ && current == kLastName && name == kFirstName);
+        if (resumed_ && current == kLastName && name == kFirstName) {
+            return true;
+        }
+        // Looked at again: the delete beside may have given it up since.
+        FileStatus entry;
+        const int error = files_.StatAt(dir_fd_, name, entry);
+        return side_ != nullptr &&
+               (error == ENOENT || (error == 0 && side_->OthersFile(entry, examined_)));
     }
 
     // Whether the entry `name` is `file`. The open can wait for a lease for
@@ -598,7 +605,6 @@ class Deletion {
         FillPattern pattern(block);
         FileStatus after;
         at = Take(kOverwrite, at, [&](FileAt& now) { after = OverwriteAll(now, pattern); });
-        at = Take(kRename, at, [&](FileAt& now) { renames_.TakeTheLastName(now); });
         bool verified = false;
         for (int pass = 0;; ++pass) {
             bool unchanged = false;
@@ -805,6 +811,9 @@ class Deletion {
             pattern.Cover(size);
             Overwrite(files_, file_.get(), done, size, pattern, progress_, hook_, at.wrote_any);
             at.written = Overwritten::kWhole;
+            // Before the look below: the rename changes the file's status
+            // time, which must not pass for a writer's change.
+            renames_.TakeTheLastName(at);
             // The look that tells a later change, after the flush: the
             // kernel (from 6.13) gives the next change a finer time then, so
             // even a change in the same tick shows.
