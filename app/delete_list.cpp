@@ -424,6 +424,19 @@ class SideBySideRun {
                 sink_(stopped);
                 break;
             }
+            if (own && !Begun(*own)) {
+                // It gave up: as if it had never been begun.
+                own.reset();
+                if (ending_) {
+                    break;
+                }
+                if (stop_.StopRequested()) {
+                    DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry);
+                    stopped.reason = stop_.Reason();
+                    sink_(stopped);
+                    break;
+                }
+            }
             DeleteEvent started = Event(DeleteEvent::Kind::kStarted, entry);
             started.entries = paths_.size();
             started.entry_bytes = sizes_[entry];
@@ -544,6 +557,25 @@ class SideBySideRun {
     void SetEnding() {
         const std::lock_guard lock(mutex_);
         ending_ = true;
+    }
+
+    // Whether an entry begun early went on: until it tells something or
+    // ends, which it does without a word where it gave up.
+    bool Begun(Early& early) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !early.told.empty() || early.done; });
+        if (!early.told.empty() || !early.failure) {
+            return true;
+        }
+        lock.unlock();
+        try {
+            std::rethrow_exception(early.failure);
+        } catch (const NotBegun&) {
+            early.thread.join();
+            return false;
+        } catch (...) {
+        }
+        return true;
     }
 
     // Its events as they come, until it ends.

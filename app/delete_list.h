@@ -196,21 +196,29 @@ void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint6
                    const PauseHook& pause = {});
 
 // A delete of one entry that may let the next entry begin beside it: it
-// calls `next_may_begin` once only the flush, check and end of its file are
-// left, from the thread it runs on.
+// calls `next_may_begin` from the thread it runs on, once the next one may
+// make ready (its look, open and record) while this one writes.
 using SideBySideDelete =
     std::function<void(std::size_t entry, const std::filesystem::path& path,
                        const ProgressCallback& progress, EntryFacts& facts,
                        const std::function<void()>& next_may_begin)>;
+
+// Thrown by a delete begun beside the one before it that gave up before it
+// changed anything, because that one ended first or a stop came: the entry
+// is told as not started.
+class NotBegun : public FileError {
+  public:
+    NotBegun() : FileError(0, "Not started", "side by side") {}
+};
 
 // RunDeleteList, with an entry that `may_go_beside(entry)` allows begun on a
 // thread of its own once the one before it says it may, so that the device
 // writes one file while the one before is flushed, checked and erased; at
 // most two are under way. The events are those RunDeleteList tells, in the
 // same order: an entry begun early tells its start, progress and end only
-// after the entry before it has ended. An entry under way is finished
-// whatever happens: a stop asked for, a failure or a stop at once of
-// another starts no entry after it.
+// after the entry before it has ended, and one that gives up (NotBegun)
+// none. An entry under way is finished whatever happens: a stop asked for,
+// a failure or a stop at once of another starts no entry after it.
 void RunDeleteListSideBySide(const std::vector<std::string>& paths,
                              std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
                              const std::function<bool(std::size_t entry)>& may_go_beside,

@@ -148,28 +148,90 @@ std::int64_t NowMs() {
         .count();
 }
 
-// The journal's record of one delete, which also says when the pass is
-// written, for the next file to begin beside it.
+// What a delete beside another waits for and tells: a file begun beside the
+// one before it makes ready (its look, open and record) while that one
+// writes, and renames only once that one's pass is written; where that one
+// ends first, or a stop comes before, it gives up with nothing changed.
+struct Beside {
+    // Told when the pass begins, and when it is written.
+    std::function<void()> pass_begun;
+    std::function<void()> pass_written;
+    // Whether to go on to the renames; empty for a file not begun early.
+    std::function<bool()> may_rename;
+};
+
+// The journal's record of one delete, and what the delete beside it hears.
 class RecordAndTell : public DeleteHook {
   public:
-    RecordAndTell(JournalRecorder& recorder, const std::function<void()>& pass_written)
-        : recorder_(recorder), pass_written_(pass_written) {}
+    RecordAndTell(JournalRecorder& recorder, const Beside& beside)
+        : recorder_(recorder), beside_(beside) {}
     void BeforeRename(int dir_fd, const FileStatus& file) override {
         recorder_.BeforeRename(dir_fd, file);
+        if (beside_.may_rename && !beside_.may_rename()) {
+            recorder_.Erased();
+            throw NotBegun();
+        }
     }
     void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) override {
         recorder_.Flushed(bytes_done, bytes_total);
+        if (!begun_ && beside_.pass_begun) {
+            begun_ = true;
+            beside_.pass_begun();
+        }
     }
     void Erased() override { recorder_.Erased(); }
     void PassWritten() override {
-        if (pass_written_) {
-            pass_written_();
+        if (beside_.pass_written) {
+            beside_.pass_written();
         }
     }
 
   private:
     JournalRecorder& recorder_;
-    const std::function<void()>& pass_written_;
+    const Beside& beside_;
+    bool begun_ = false;
+};
+
+// For each file begun beside the one before it, whether it may rename, as
+// that one decides: once its pass is written, unless a stop came first; not
+// where it ended before.
+class RenameGates {
+  public:
+    explicit RenameGates(std::size_t entries) : state_(entries + 1, kOpen) {}
+    void Close(std::size_t entry) {
+        const std::lock_guard lock(mutex_);
+        state_[entry] = kWaiting;
+    }
+    // Once: what comes later is too late.
+    void Decide(std::size_t entry, bool go) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (state_[entry] != kWaiting) {
+                return;
+            }
+            state_[entry] = go ? kOpen : kShut;
+        }
+        decided_.notify_all();
+    }
+    void Reopen(std::size_t entry) {
+        const std::lock_guard lock(mutex_);
+        state_[entry] = kOpen;
+    }
+    bool Await(std::size_t entry) {
+        std::unique_lock lock(mutex_);
+        decided_.wait(lock, [&] { return state_[entry] != kWaiting; });
+        return state_[entry] == kOpen;
+    }
+    bool Went(std::size_t entry) {
+        const std::lock_guard lock(mutex_);
+        return state_[entry] == kOpen;
+    }
+
+  private:
+    enum State { kWaiting, kOpen, kShut };
+    std::mutex mutex_;
+    std::condition_variable decided_;
+    std::vector<State> state_;
 };
 
 // A throwaway name that a delete beside this one holds is given up before
@@ -201,7 +263,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
                      StorageChecker& checker, RunServices& services, FillGenerator& generator,
                      const ProgressCallback& progress, EntryFacts& facts,
                      const DeleteAtOptions& options, UniqueFd* directory,
-                     const std::function<void()>& pass_written) {
+                     const Beside& beside) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -219,7 +281,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
     JournalRecorder recorder(services.journal(), services.files());
-    RecordAndTell hook(recorder, pass_written);
+    RecordAndTell hook(recorder, beside);
     DeleteDone done;
     try {
         done = SecureDelete(path, generator, services.files(), progress, &verifier, &hook,
@@ -470,8 +532,7 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
     DirectoryEnds ends(services.files());
     EndsInTurn turn;
     SideBySide side;
-    // Which files began beside the one before them, read by that one.
-    std::vector<std::atomic<bool>> begun_beside(jobs.size() + 1);
+    RenameGates gates(jobs.size());
     RunDeleteListSideBySide(
         paths, std::move(sizes),
         [&](std::size_t entry, const std::filesystem::path& path, const ProgressCallback& progress,
@@ -502,18 +563,35 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
                     job.held->reset();
                 }
             };
+            Beside beside;
+            if (DirectoryEnds::GoesBeside(jobs, entry + 1)) {
+                beside.pass_begun = next_may_begin;
+                beside.pass_written = [&gates, entry] {
+                    gates.Decide(entry + 1, !g_stop.StopRequested());
+                };
+            }
+            if (!gates.Went(entry)) {
+                beside.may_rename = [&gates, entry] { return gates.Await(entry); };
+            }
             UniqueFd directory;
             try {
                 DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
                                 record_storage ? &storage : nullptr, checker, services, generator,
-                                progress, facts, options, &directory, next_may_begin);
+                                progress, facts, options, &directory, beside);
+            } catch (const NotBegun&) {
+                // Nothing of it changed: should the run take it up again,
+                // it goes as a file begun in its turn.
+                gates.Reopen(entry);
+                throw;
             } catch (...) {
+                gates.Decide(entry + 1, false);
                 done();
                 turn.Await(entry);
                 ends.SettleQuietly();
                 turn.Pass(entry);
                 throw;
             }
+            gates.Decide(entry + 1, false);
             done();
             turn.Await(entry);
             try {
@@ -521,7 +599,7 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
                 // A stop asked for ends the run after this file: its end is
                 // settled before its outcome is told, unless the next file
                 // went beside it and takes the end over.
-                if (g_stop.StopRequested() && !begun_beside[entry + 1].load()) {
+                if (g_stop.StopRequested() && !gates.Went(entry + 1)) {
                     ends.Settle();
                 }
             } catch (...) {
@@ -531,8 +609,11 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
             turn.Pass(entry);
         },
         [&](std::size_t entry) {
-            begun_beside[entry] = DirectoryEnds::GoesBeside(jobs, entry);
-            return begun_beside[entry].load();
+            if (!DirectoryEnds::GoesBeside(jobs, entry)) {
+                return false;
+            }
+            gates.Close(entry);
+            return true;
         },
         g_stop,
         [&writer, &ends](const DeleteEvent& event) {
