@@ -3,6 +3,7 @@
 // it, still under the last, is flushed, checked and erased.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,15 +44,13 @@ struct Seen {
     ino_t first = 0;
 };
 
-// Runs the worker over `paths` in a process of its own, held where the
-// first file's pass is on the disk until the second one's pass begins, and
-// there notes the directory. With `die` the process ends at that moment as
-// a kill would end it; otherwise the run goes on. Returns its exit status.
-int RunHeldWorker(const std::vector<std::string>& paths, const fs::path& dir,
-                  const fs::path& seen_file, bool die) {
-    FileServices& files = PosixFileServices();
+// Runs the worker over `paths` in a process of its own, as the caller
+// starts it, its events written to `events`, held at its named steps by
+// `pause`. Returns its exit status.
+int RunInChild(const std::vector<std::string>& paths, const fs::path& events,
+               const PauseHook& pause) {
     std::string requests;
-    for (const DeleteJob& job : LookedAtFiles(files, paths, 0)) {
+    for (const DeleteJob& job : LookedAtFiles(PosixFileServices(), paths, 0)) {
         requests += PathRequest(job) + '\n';
     }
     requests += std::string(worker_request::kRun) + '\n';
@@ -59,8 +60,70 @@ int RunHeldWorker(const std::vector<std::string>& paths, const fs::path& dir,
               static_cast<ssize_t>(requests.size()));
     const pid_t child = ::fork();
     if (child == 0) {
-        const int out = ::open((dir.string() + ".events").c_str(),
-                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int out = ::open(events.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::_exit(RunWorker(in[0], out, pause));
+    }
+    // The request pipe stays open until the worker ends: its end would
+    // tell the worker that the caller went away.
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(in[0]);
+    ::close(in[1]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<DeleteEvent> ReadEvents(const fs::path& events) {
+    std::vector<DeleteEvent> read;
+    std::ifstream in(events);
+    for (std::string line; std::getline(in, line);) {
+        if (std::optional<DeleteEvent> event = DecodeEvent(line)) {
+            read.push_back(std::move(*event));
+        }
+    }
+    return read;
+}
+
+// A scratch directory of its own for the files, beside what a run notes.
+class Scratch {
+  public:
+    explicit Scratch(const std::string& tag)
+        : root_(fs::temp_directory_path() /
+                ("tarnex-beside-" + std::to_string(::getpid()) + "-" + tag)) {
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "files");
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { fs::remove_all(root_); }
+    fs::path dir() const { return root_ / "files"; }
+    fs::path operator/(const std::string& name) const { return root_ / name; }
+
+  private:
+    fs::path root_;
+};
+
+Seen ReadSeen(const fs::path& file) {
+    Seen seen;
+    std::ifstream(file) >> seen.last >> seen.first;
+    return seen;
+}
+
+// Each throwaway name holds one of the two files, and however the run ends,
+// nothing is left once the records a kill leaves, one for each, are finished.
+// The first file is held where its pass is on the disk until the second
+// one's pass begins, and the directory is noted there.
+TEST(SideBySideTest, TwoFilesOfOneDirectoryHoldOneNameEachAndAKillLeavesBothFinishable) {
+    for (const bool die : {false, true}) {
+        SCOPED_TRACE(die ? "killed while both are under way" : "run to its end");
+        const Scratch scratch(die ? "kill" : "run");
+        const fs::path dir = scratch.dir();
+        const std::vector<std::string> paths = {dir / "one", dir / "two"};
+        for (const std::string& path : paths) {
+            std::ofstream(path) << std::string(8u << 20, 'x');
+        }
+        const ino_t one = InodeAt(paths[0]);
+        const ino_t two = InodeAt(paths[1]);
+        const fs::path seen_file = scratch / "seen";
         std::mutex mutex;
         std::condition_variable begun;
         bool second_begun = false;
@@ -78,43 +141,9 @@ int RunHeldWorker(const std::vector<std::string>& paths, const fs::path& dir,
                 begun.notify_all();
             }
         };
-        ::_exit(RunWorker(in[0], out, pause));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(in[0]);
-    ::close(in[1]);
-    std::remove((dir.string() + ".events").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
-Seen ReadSeen(const fs::path& file) {
-    Seen seen;
-    std::ifstream(file) >> seen.last >> seen.first;
-    return seen;
-}
+        EXPECT_EQ(RunInChild(paths, scratch / "events", pause), die ? 9 : 0);
 
-// Each throwaway name holds one of the two files, and however the run ends,
-// nothing is left once the records a kill leaves, one for each, are finished.
-TEST(SideBySideTest, TwoFilesOfOneDirectoryHoldOneNameEachAndAKillLeavesBothFinishable) {
-    for (const bool die : {false, true}) {
-        SCOPED_TRACE(die ? "killed while both are under way" : "run to its end");
-        const fs::path root = fs::temp_directory_path() /
-                              ("tarnex-beside-" + std::to_string(::getpid()) + (die ? "-k" : "-r"));
-        fs::remove_all(root);
-        const fs::path dir = root / "files";
-        fs::create_directories(dir);
-        const std::vector<std::string> paths = {dir / "one", dir / "two"};
-        for (const std::string& path : paths) {
-            std::ofstream(path) << std::string(8u << 20, 'x');
-        }
-        const ino_t one = InodeAt(paths[0]);
-        const ino_t two = InodeAt(paths[1]);
-        const fs::path seen_file = root / "seen";
-
-        const int status = RunHeldWorker(paths, dir, seen_file, die);
-
-        EXPECT_EQ(status, die ? 9 : 0);
         const Seen seen = ReadSeen(seen_file);
         EXPECT_EQ(seen.last, one);
         EXPECT_EQ(seen.first, two);
@@ -132,8 +161,44 @@ TEST(SideBySideTest, TwoFilesOfOneDirectoryHoldOneNameEachAndAKillLeavesBothFini
         }
         EXPECT_TRUE(fs::is_empty(dir));
         EXPECT_TRUE(InterruptedIn(services, dir.string()).empty());
-        fs::remove_all(root);
     }
+}
+
+// The next file makes ready while the first is written; a stop that comes
+// before the first one's pass is written leaves it untouched and untold.
+TEST(SideBySideTest, AStopBeforeThePassIsWrittenLeavesTheNextFileUntouchedAndUntold) {
+    const Scratch scratch("stop");
+    const fs::path dir = scratch.dir();
+    // Long enough for a flush within its pass, where the run is held.
+    const std::vector<std::string> paths = {dir / "first", dir / "next"};
+    std::ofstream(paths[0]) << std::string(80u << 20, 'x');
+    std::ofstream(paths[1]) << std::string(8u << 20, 'y');
+    const PauseHook pause = [](std::string_view step, std::size_t entry) {
+        if (step == "pass" && entry == 0) {
+            ::raise(SIGTERM);
+        }
+    };
+
+    EXPECT_EQ(RunInChild(paths, scratch / "events", pause), 0);
+
+    const std::vector<DeleteEvent> events = ReadEvents(scratch / "events");
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.back().kind, DeleteEvent::Kind::kEnded);
+    const DeleteEvent& stopped = events[events.size() - 2];
+    EXPECT_EQ(stopped.kind, DeleteEvent::Kind::kStopped);
+    EXPECT_EQ(stopped.reason, StopReason::kSignal);
+    for (const DeleteEvent& event : events) {
+        EXPECT_FALSE(event.entry == 1 && event.kind != DeleteEvent::Kind::kEnded)
+            << "the next file was told of";
+        if (event.kind == DeleteEvent::Kind::kFinished) {
+            EXPECT_EQ(event.outcome, EntryOutcome::kDeleted);
+        }
+    }
+    EXPECT_FALSE(fs::exists(paths[0]));
+    std::ifstream next(paths[1]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(next), {}), std::string(8u << 20, 'y'));
+    EXPECT_FALSE(fs::exists(dir / kLastName) || fs::exists(dir / kFirstName));
+    EXPECT_TRUE(InterruptedIn(UserRunServices(), dir.string()).empty());
 }
 
 }  // namespace
