@@ -194,44 +194,47 @@ class RecordAndTell : public DeleteHook {
 
 // For each file begun beside the one before it, whether it may rename, as
 // that one decides: once its pass is written, unless a stop came first; not
-// where it ended before.
+// where it ended before. The decision may come before the file is begun.
 class RenameGates {
   public:
-    explicit RenameGates(std::size_t entries) : state_(entries + 1, kOpen) {}
-    void Close(std::size_t entry) {
+    explicit RenameGates(std::size_t entries)
+        : state_(entries + 1, kUndecided), early_(entries + 1, false) {}
+    void BegunEarly(std::size_t entry, bool early) {
         const std::lock_guard lock(mutex_);
-        state_[entry] = kWaiting;
+        early_[entry] = early;
     }
     // Once: what comes later is too late.
     void Decide(std::size_t entry, bool go) {
         {
             const std::lock_guard lock(mutex_);
-            if (state_[entry] != kWaiting) {
+            if (state_[entry] != kUndecided) {
                 return;
             }
-            state_[entry] = go ? kOpen : kShut;
+            state_[entry] = go ? kGo : kShut;
         }
         decided_.notify_all();
     }
-    void Reopen(std::size_t entry) {
+    bool Early(std::size_t entry) {
         const std::lock_guard lock(mutex_);
-        state_[entry] = kOpen;
+        return early_[entry];
     }
     bool Await(std::size_t entry) {
         std::unique_lock lock(mutex_);
-        decided_.wait(lock, [&] { return state_[entry] != kWaiting; });
-        return state_[entry] == kOpen;
+        decided_.wait(lock, [&] { return state_[entry] != kUndecided; });
+        return state_[entry] == kGo;
     }
+    // Whether the file went on beside the one before it.
     bool Went(std::size_t entry) {
         const std::lock_guard lock(mutex_);
-        return state_[entry] == kOpen;
+        return early_[entry] && state_[entry] == kGo;
     }
 
   private:
-    enum State { kWaiting, kOpen, kShut };
+    enum State { kUndecided, kGo, kShut };
     std::mutex mutex_;
     std::condition_variable decided_;
     std::vector<State> state_;
+    std::vector<bool> early_;
 };
 
 // A throwaway name that a delete beside this one holds is given up before
@@ -570,7 +573,7 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
                     gates.Decide(entry + 1, !g_stop.StopRequested());
                 };
             }
-            if (!gates.Went(entry)) {
+            if (gates.Early(entry)) {
                 beside.may_rename = [&gates, entry] { return gates.Await(entry); };
             }
             UniqueFd directory;
@@ -581,7 +584,7 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
             } catch (const NotBegun&) {
                 // Nothing of it changed: should the run take it up again,
                 // it goes as a file begun in its turn.
-                gates.Reopen(entry);
+                gates.BegunEarly(entry, false);
                 throw;
             } catch (...) {
                 gates.Decide(entry + 1, false);
@@ -612,7 +615,7 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
             if (!DirectoryEnds::GoesBeside(jobs, entry)) {
                 return false;
             }
-            gates.Close(entry);
+            gates.BegunEarly(entry, true);
             return true;
         },
         g_stop,
