@@ -395,7 +395,7 @@ class SideBySideRun {
   public:
     SideBySideRun(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
                   const SideBySideDelete& remove,
-                  const std::function<bool(std::size_t)>& may_go_beside, StopControl& stop,
+                  const MayGoBeside& may_go_beside, StopControl& stop,
                   const EventSink& sink, const PauseHook& pause)
         : paths_(paths),
           sizes_(std::move(sizes)),
@@ -407,6 +407,18 @@ class SideBySideRun {
         sizes_.resize(paths_.size());
         for (const std::uint64_t size : sizes_) {
             run_bytes_ += size;
+        }
+    }
+
+    SideBySideRun(const SideBySideRun&) = delete;
+    SideBySideRun& operator=(const SideBySideRun&) = delete;
+    // Every entry begun is passed on before the run ends; this only keeps a
+    // thread from outliving the run should a sink throw.
+    ~SideBySideRun() {
+        for (const std::unique_ptr<Early>& early : early_) {
+            if (early->thread.joinable()) {
+                early->thread.join();
+            }
         }
     }
 
@@ -502,12 +514,12 @@ class SideBySideRun {
     }
 
     // Once, and only while nothing ends the run: a stop asked for by then
-    // leaves the entry as it is, not started. Where the one that asks was
-    // begun early itself and the one before it is still under way, the
-    // entry begins once that one has ended: two are under way at most.
+    // leaves the entry as it is, not started. Three are under way at most
+    // (one ending, one writing, one making ready): an entry asked for
+    // beyond them begins once the first of them has ended.
     void BeginNext(std::size_t entry) {
         const std::lock_guard lock(mutex_);
-        if (early_) {
+        if (early_.size() >= kEarlyAtMost) {
             wanted_ = entry;
             return;
         }
@@ -515,13 +527,18 @@ class SideBySideRun {
     }
 
     void Begin(std::size_t entry) {
-        if (entry >= paths_.size() || begun_ >= entry || ending_ || stop_.StopRequested() ||
-            !may_go_beside_(entry)) {
+        if (entry >= paths_.size() || begun_ >= entry || ending_ || stop_.StopRequested()) {
+            return;
+        }
+        const bool third = !early_.empty();
+        if (!may_go_beside_(entry, third)) {
+            // Perhaps beside one only, once the first of the two has ended.
+            wanted_ = third ? entry : 0;
             return;
         }
         begun_ = entry;
-        early_ = std::make_unique<Early>();
-        Early& early = *early_;
+        early_.push_back(std::make_unique<Early>());
+        Early& early = *early_.back();
         early.thread = std::thread([this, entry, &early] {
             EntryFacts facts;
             const std::exception_ptr failure = Delete(
@@ -546,8 +563,12 @@ class SideBySideRun {
 
     std::unique_ptr<Early> TakeEarly() {
         const std::lock_guard lock(mutex_);
-        std::unique_ptr<Early> own = std::move(early_);
-        if (own && wanted_ == begun_ + 1) {
+        if (early_.empty()) {
+            return nullptr;
+        }
+        std::unique_ptr<Early> own = std::move(early_.front());
+        early_.pop_front();
+        if (wanted_ == begun_ + 1) {
             Begin(wanted_);
         }
         wanted_ = 0;
@@ -601,7 +622,7 @@ class SideBySideRun {
     const std::vector<std::string>& paths_;
     std::vector<std::uint64_t> sizes_;
     const SideBySideDelete& remove_;
-    const std::function<bool(std::size_t)>& may_go_beside_;
+    const MayGoBeside& may_go_beside_;
     StopControl& stop_;
     const EventSink& sink_;
     const PauseHook& pause_;
@@ -609,7 +630,9 @@ class SideBySideRun {
     std::uint64_t run_done_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::unique_ptr<Early> early_;
+    static constexpr std::size_t kEarlyAtMost = 2;
+    // Begun early, in the list's order, not yet the entry under way.
+    std::deque<std::unique_ptr<Early>> early_;
     std::size_t begun_ = 0;   // the last entry begun early; 0 for none
     std::size_t wanted_ = 0;  // to begin once the early one is under way alone
     bool ending_ = false;
@@ -619,7 +642,7 @@ class SideBySideRun {
 
 void RunDeleteListSideBySide(const std::vector<std::string>& paths,
                              std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
-                             const std::function<bool(std::size_t)>& may_go_beside,
+                             const MayGoBeside& may_go_beside,
                              StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     SideBySideRun(paths, std::move(sizes), remove, may_go_beside, stop, sink, pause).Run();
 }

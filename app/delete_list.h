@@ -211,17 +211,21 @@ class NotBegun : public FileError {
     NotBegun() : FileError(0, "Not started", "side by side") {}
 };
 
-// RunDeleteList, with an entry that `may_go_beside(entry)` allows begun on a
+// Whether the entry may begin beside the one before it; `third`: beside the
+// two before it, the first of which is still under way.
+using MayGoBeside = std::function<bool(std::size_t entry, bool third)>;
+
+// RunDeleteList, with an entry that `may_go_beside` allows begun on a
 // thread of its own once the one before it says it may, so that the device
-// writes one file while the one before is flushed, checked and erased; at
-// most two are under way. The events are those RunDeleteList tells, in the
+// writes one file while the one before is flushed, checked and erased, and
+// a third makes ready; three are under way at most. The events are those RunDeleteList tells, in the
 // same order: an entry begun early tells its start, progress and end only
 // after the entry before it has ended, and one that gives up (NotBegun)
 // none. An entry under way is finished whatever happens: a stop asked for,
 // a failure or a stop at once of another starts no entry after it.
 void RunDeleteListSideBySide(const std::vector<std::string>& paths,
                              std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
-                             const std::function<bool(std::size_t entry)>& may_go_beside,
+                             const MayGoBeside& may_go_beside,
                              StopControl& stop, const EventSink& sink,
                              const PauseHook& pause = {});
 

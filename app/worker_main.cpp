@@ -585,6 +585,23 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
                 // Nothing of it changed: should the run take it up again,
                 // it goes as a file begun in its turn.
                 gates.BegunEarly(entry, false);
+                gates.Decide(entry + 1, false);
+                throw;
+            } catch (const FileError& error) {
+                // Refused before anything changed while it made ready, and
+                // the one before it ended the run: as a file not started,
+                // which a run one by one would not have come to.
+                if (error.state() == FileState::kUnchanged && gates.Early(entry) &&
+                    !gates.Await(entry)) {
+                    gates.BegunEarly(entry, false);
+                    gates.Decide(entry + 1, false);
+                    throw NotBegun();
+                }
+                gates.Decide(entry + 1, false);
+                done();
+                turn.Await(entry);
+                ends.SettleQuietly();
+                turn.Pass(entry);
                 throw;
             } catch (...) {
                 gates.Decide(entry + 1, false);
@@ -611,8 +628,13 @@ void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>&
             }
             turn.Pass(entry);
         },
-        [&](std::size_t entry) {
-            if (!DirectoryEnds::GoesBeside(jobs, entry)) {
+        [&](std::size_t entry, bool third) {
+            // The first of three may still make and erase the empty file
+            // under the last name in its directory, which is no delete's
+            // own: a third file there would find it in the way.
+            if (!DirectoryEnds::GoesBeside(jobs, entry) ||
+                (third && ParentOf(jobs[entry].path) == ParentOf(jobs[entry - 2].path) &&
+                 ParentOf(jobs[entry - 1].path) != ParentOf(jobs[entry].path))) {
                 return false;
             }
             gates.BegunEarly(entry, true);
