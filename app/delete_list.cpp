@@ -252,82 +252,6 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
     RunDeleteList(paths, std::move(sizes), remove, stop, sink, pause);
 }
 
-void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
-                   const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
-                   const PauseHook& pause) {
-    sizes.resize(paths.size());
-    std::uint64_t run_bytes = 0;
-    for (const std::uint64_t size : sizes) {
-        run_bytes += size;
-    }
-    std::uint64_t run_done = 0;
-    for (std::size_t entry = 0; entry < paths.size(); ++entry) {
-        if (stop.StopRequested()) {
-            DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry);
-            stopped.reason = stop.Reason();
-            sink(stopped);
-            break;
-        }
-        DeleteEvent started = Event(DeleteEvent::Kind::kStarted, entry);
-        started.entries = paths.size();
-        started.entry_bytes = sizes[entry];
-        started.run_bytes = run_bytes;
-        sink(started);
-
-        bool erasing = false;
-        const ProgressCallback progress = [&](std::uint64_t done, std::uint64_t total) {
-            if (done >= total) {
-                if (!erasing) {
-                    erasing = true;
-                    DeleteEvent phase = Event(DeleteEvent::Kind::kPhase, entry);
-                    phase.phase = DeletePhase::kErasing;
-                    sink(phase);
-                    if (pause) {
-                        pause("flushed", entry);
-                    }
-                }
-                return;
-            }
-            DeleteEvent event = Event(DeleteEvent::Kind::kProgress, entry);
-            event.entry_bytes = done;
-            event.run_bytes = run_done + std::min(done, sizes[entry]);
-            sink(event);
-            if (done > 0 && pause) {
-                pause("pass", entry);
-            }
-            if (stop.StopNowRequested()) {
-                throw StoppedNow();
-            }
-        };
-        EntryFacts facts;
-        try {
-            remove(std::filesystem::path(paths[entry]), progress, facts);
-        } catch (const StoppedNow& error) {
-            // The file stays as "~" with the bytes so far on the disk. The
-            // journal of deletes under way keeps its record from here, so
-            // that the pass can be finished from where it stopped.
-            Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr, std::move(facts));
-            DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry + 1);
-            stopped.reason = StopReason::kStoppedNow;
-            sink(stopped);
-            break;
-        } catch (const FileError& error) {
-            Finished(sink, entry, EntryOutcome::kFailed, &error, error.what(), std::move(facts));
-            break;
-        } catch (const std::exception& error) {
-            Finished(sink, entry, EntryOutcome::kFailed, nullptr, error.what(), std::move(facts));
-            break;
-        } catch (...) {
-            Finished(sink, entry, EntryOutcome::kFailed, nullptr,
-                     "Unexpected failure of an unknown kind", std::move(facts));
-            break;
-        }
-        run_done += sizes[entry];
-        Finished(sink, entry, EntryOutcome::kDeleted, nullptr, nullptr, std::move(facts));
-    }
-    sink(Event(DeleteEvent::Kind::kEnded, paths.size()));
-}
-
 namespace {
 
 enum class EntryEnd { kDeleted, kFailed, kStoppedNow };
@@ -342,6 +266,9 @@ EntryEnd TellEnd(const EventSink& sink, std::size_t entry, const std::exception_
     try {
         std::rethrow_exception(failure);
     } catch (const StoppedNow& error) {
+        // The file stays as "~" with the bytes so far on the disk. The
+        // journal of deletes under way keeps its record from here, so that
+        // the pass can be finished from where it stopped.
         Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr, std::move(facts));
         return EntryEnd::kStoppedNow;
     } catch (const FileError& error) {
@@ -645,6 +572,19 @@ void RunDeleteListSideBySide(const std::vector<std::string>& paths,
                              const MayGoBeside& may_go_beside,
                              StopControl& stop, const EventSink& sink, const PauseHook& pause) {
     SideBySideRun(paths, std::move(sizes), remove, may_go_beside, stop, sink, pause).Run();
+}
+
+// One entry after the other: the side-by-side run with none beside.
+void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+                   const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
+                   const PauseHook& pause) {
+    RunDeleteListSideBySide(
+        paths, std::move(sizes),
+        [&remove](std::size_t, const std::filesystem::path& path, const ProgressCallback& progress,
+                  EntryFacts& facts, const std::function<void()>&) {
+            remove(path, progress, facts);
+        },
+        [](std::size_t, bool) { return false; }, stop, sink, pause);
 }
 
 }  // namespace tarnex

@@ -528,129 +528,171 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
 
 // The list's entries, each file's delete begun beside the one before it
 // where both are long files (DirectoryEnds::GoesBeside).
-void RunJobs(const std::vector<DeleteJob>& jobs, const std::vector<std::string>& paths,
-             std::vector<std::uint64_t> sizes, const VerifyOptions& verify, bool record_storage,
-             StorageChecker& checker, RunServices& services, FillGenerator& generator,
-             EventWriter& writer, const PauseHook& pause) {
-    StorageFactsCache& storage = checker.facts();
-    DirectoryEnds ends(services.files());
-    EndsInTurn turn;
-    SideBySide side;
-    RenameGates gates(jobs.size());
-    RunDeleteListSideBySide(
-        paths, std::move(sizes),
-        [&](std::size_t entry, const std::filesystem::path& path, const ProgressCallback& progress,
-            EntryFacts& facts, const std::function<void()>& next_may_begin) {
-            const DeleteJob& job = jobs[entry];
-            if (job.folder) {
-                turn.Await(entry);
-                try {
-                    DeleteFolderJob(job, entry, verify, record_storage ? &storage : nullptr,
-                                    checker, services, generator, progress, writer, facts);
-                } catch (...) {
-                    turn.Pass(entry);
-                    throw;
+class JobRun {
+  public:
+    JobRun(const std::vector<DeleteJob>& jobs, const VerifyOptions& verify, bool record_storage,
+           StorageChecker& checker, RunServices& services, FillGenerator& generator,
+           EventWriter& writer)
+        : jobs_(jobs),
+          verify_(verify),
+          storage_(record_storage ? &checker.facts() : nullptr),
+          checker_(checker),
+          services_(services),
+          generator_(generator),
+          writer_(writer),
+          ends_(services.files()),
+          gates_(jobs.size()) {}
+
+    void Run(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+             const PauseHook& pause) {
+        RunDeleteListSideBySide(
+            paths, std::move(sizes),
+            [this](std::size_t entry, const std::filesystem::path& path,
+                   const ProgressCallback& progress, EntryFacts& facts,
+                   const std::function<void()>& next_may_begin) {
+                if (jobs_[entry].folder) {
+                    DeleteFolder(entry, progress, facts);
+                } else {
+                    DeleteFile(entry, path, progress, facts, next_may_begin);
                 }
-                turn.Pass(entry);
-                return;
-            }
-            const DeleteAtOptions options = DirectoryEnds::For(jobs, entry, &side);
-            std::optional<ConfirmedFile> confirmed;
-            if (job.confirmed) {
-                confirmed = ConfirmedFile{job.confirmed->AsFileStatus(),
-                                          job.held ? job.held->get() : -1};
-            }
-            // Let go once done with, however it ended: a long run
-            // holds only the files still to come.
-            const auto done = [&job] {
-                if (job.held) {
-                    job.held->reset();
+            },
+            [this](std::size_t entry, bool third) { return MayGoBeside(entry, third); }, g_stop,
+            [this](const DeleteEvent& event) {
+                if (event.kind == DeleteEvent::Kind::kStopped ||
+                    event.kind == DeleteEvent::Kind::kEnded) {
+                    ends_.SettleQuietly();
                 }
+                writer_(event);
+            },
+            pause);
+    }
+
+  private:
+    void DeleteFolder(std::size_t entry, const ProgressCallback& progress, EntryFacts& facts) {
+        turn_.Await(entry);
+        try {
+            DeleteFolderJob(jobs_[entry], entry, verify_, storage_, checker_, services_,
+                            generator_, progress, writer_, facts);
+        } catch (...) {
+            turn_.Pass(entry);
+            throw;
+        }
+        turn_.Pass(entry);
+    }
+
+    // What the delete of the file `entry` tells the ones beside it.
+    Beside BesideOf(std::size_t entry, const std::function<void()>& next_may_begin) {
+        Beside beside;
+        if (DirectoryEnds::GoesBeside(jobs_, entry + 1)) {
+            beside.pass_begun = next_may_begin;
+            beside.pass_written = [this, entry] {
+                gates_.Decide(entry + 1, !g_stop.StopRequested());
             };
-            Beside beside;
-            if (DirectoryEnds::GoesBeside(jobs, entry + 1)) {
-                beside.pass_begun = next_may_begin;
-                beside.pass_written = [&gates, entry] {
-                    gates.Decide(entry + 1, !g_stop.StopRequested());
-                };
+        }
+        if (gates_.Early(entry)) {
+            beside.may_rename = [this, entry] { return gates_.Await(entry); };
+        }
+        return beside;
+    }
+
+    void DeleteFile(std::size_t entry, const std::filesystem::path& path,
+                    const ProgressCallback& progress, EntryFacts& facts,
+                    const std::function<void()>& next_may_begin) {
+        const DeleteJob& job = jobs_[entry];
+        const DeleteAtOptions options = DirectoryEnds::For(jobs_, entry, &side_);
+        std::optional<ConfirmedFile> confirmed;
+        if (job.confirmed) {
+            confirmed =
+                ConfirmedFile{job.confirmed->AsFileStatus(), job.held ? job.held->get() : -1};
+        }
+        const Beside beside = BesideOf(entry, next_may_begin);
+        UniqueFd directory;
+        try {
+            DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify_, storage_, checker_,
+                            services_, generator_, progress, facts, options, &directory, beside);
+        } catch (const NotBegun&) {
+            // Nothing of it changed: should the run take it up again, it
+            // goes as a file begun in its turn.
+            GiveUp(entry);
+            throw;
+        } catch (const FileError& error) {
+            // Refused before anything changed while it made ready, and the
+            // one before it ended the run: as a file not started, which a
+            // run one by one would not have come to.
+            if (error.state() == FileState::kUnchanged && gates_.Early(entry) &&
+                !gates_.Await(entry)) {
+                GiveUp(entry);
+                throw NotBegun();
             }
-            if (gates.Early(entry)) {
-                beside.may_rename = [&gates, entry] { return gates.Await(entry); };
+            EndFailed(entry);
+            throw;
+        } catch (...) {
+            EndFailed(entry);
+            throw;
+        }
+        Ended(entry);
+        turn_.Await(entry);
+        try {
+            ends_.Done(std::move(directory), !options.clean_up_last_name);
+            // A stop asked for ends the run after this file: its end is
+            // settled before its outcome is told, unless the next file went
+            // beside it and takes the end over.
+            if (g_stop.StopRequested() && !gates_.Went(entry + 1)) {
+                ends_.Settle();
             }
-            UniqueFd directory;
-            try {
-                DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify,
-                                record_storage ? &storage : nullptr, checker, services, generator,
-                                progress, facts, options, &directory, beside);
-            } catch (const NotBegun&) {
-                // Nothing of it changed: should the run take it up again,
-                // it goes as a file begun in its turn.
-                gates.BegunEarly(entry, false);
-                gates.Decide(entry + 1, false);
-                throw;
-            } catch (const FileError& error) {
-                // Refused before anything changed while it made ready, and
-                // the one before it ended the run: as a file not started,
-                // which a run one by one would not have come to.
-                if (error.state() == FileState::kUnchanged && gates.Early(entry) &&
-                    !gates.Await(entry)) {
-                    gates.BegunEarly(entry, false);
-                    gates.Decide(entry + 1, false);
-                    throw NotBegun();
-                }
-                gates.Decide(entry + 1, false);
-                done();
-                turn.Await(entry);
-                ends.SettleQuietly();
-                turn.Pass(entry);
-                throw;
-            } catch (...) {
-                gates.Decide(entry + 1, false);
-                done();
-                turn.Await(entry);
-                ends.SettleQuietly();
-                turn.Pass(entry);
-                throw;
-            }
-            gates.Decide(entry + 1, false);
-            done();
-            turn.Await(entry);
-            try {
-                ends.Done(std::move(directory), !options.clean_up_last_name);
-                // A stop asked for ends the run after this file: its end is
-                // settled before its outcome is told, unless the next file
-                // went beside it and takes the end over.
-                if (g_stop.StopRequested() && !gates.Went(entry + 1)) {
-                    ends.Settle();
-                }
-            } catch (...) {
-                turn.Pass(entry);
-                throw;
-            }
-            turn.Pass(entry);
-        },
-        [&](std::size_t entry, bool third) {
-            // The first of three may still make and erase the empty file
-            // under the last name in its directory, which is no delete's
-            // own: a third file there would find it in the way.
-            if (!DirectoryEnds::GoesBeside(jobs, entry) ||
-                (third && ParentOf(jobs[entry].path) == ParentOf(jobs[entry - 2].path) &&
-                 ParentOf(jobs[entry - 1].path) != ParentOf(jobs[entry].path))) {
-                return false;
-            }
-            gates.BegunEarly(entry, true);
-            return true;
-        },
-        g_stop,
-        [&writer, &ends](const DeleteEvent& event) {
-            if (event.kind == DeleteEvent::Kind::kStopped ||
-                event.kind == DeleteEvent::Kind::kEnded) {
-                ends.SettleQuietly();
-            }
-            writer(event);
-        },
-        pause);
-}
+        } catch (...) {
+            turn_.Pass(entry);
+            throw;
+        }
+        turn_.Pass(entry);
+    }
+
+    void GiveUp(std::size_t entry) {
+        gates_.BegunEarly(entry, false);
+        gates_.Decide(entry + 1, false);
+    }
+
+    // However it ended: the next file no longer waits for this one's pass,
+    // and a long run holds only the files still to come.
+    void Ended(std::size_t entry) {
+        gates_.Decide(entry + 1, false);
+        if (jobs_[entry].held) {
+            jobs_[entry].held->reset();
+        }
+    }
+
+    void EndFailed(std::size_t entry) {
+        Ended(entry);
+        turn_.Await(entry);
+        ends_.SettleQuietly();
+        turn_.Pass(entry);
+    }
+
+    bool MayGoBeside(std::size_t entry, bool third) {
+        // The first of three may still make and erase the empty file under
+        // the last name in its directory, which is no delete's own: a third
+        // file there would find it in the way.
+        if (!DirectoryEnds::GoesBeside(jobs_, entry) ||
+            (third && ParentOf(jobs_[entry].path) == ParentOf(jobs_[entry - 2].path) &&
+             ParentOf(jobs_[entry - 1].path) != ParentOf(jobs_[entry].path))) {
+            return false;
+        }
+        gates_.BegunEarly(entry, true);
+        return true;
+    }
+
+    const std::vector<DeleteJob>& jobs_;
+    const VerifyOptions& verify_;
+    StorageFactsCache* const storage_;
+    StorageChecker& checker_;
+    RunServices& services_;
+    FillGenerator& generator_;
+    EventWriter& writer_;
+    DirectoryEnds ends_;
+    EndsInTurn turn_;
+    SideBySide side_;
+    RenameGates gates_;
+};
 
 }  // namespace
 
@@ -750,8 +792,8 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     // in the list's order even where two go side by side: the next file's
     // begins only once the pass before it is written.
     services.WithGenerator([&](FillGenerator& generator) {
-        RunJobs(jobs, paths, std::move(sizes), verify, record_storage, checker, services,
-                generator, writer, pause);
+        JobRun(jobs, verify, record_storage, checker, services, generator, writer)
+            .Run(paths, std::move(sizes), pause);
     });
     return 0;
 }
