@@ -147,9 +147,13 @@ WorkerEnd RunWorkerProcess(const std::vector<MarkedFile>& files,
 // The journal's records of the run's directories finished as --resume
 // finishes them; a description of what stayed wrong, empty where each file
 // is untouched under its own name or gone, no throwaway name and no record
-// is left, and no marker of a file gone is on the raw `image`.
+// is left, and no marker of a file gone is on the raw `image`. Where given,
+// `empty_last_names` counts, rather than tells, an empty "~" of no record:
+// the one a delete makes and erases right after its file's erase, to take
+// the place that name held, which a kill between the two leaves.
 std::string FinishAndCheck(const std::vector<MarkedFile>& files,
-                           const std::vector<fs::path>& dirs, const fs::path& image) {
+                           const std::vector<fs::path>& dirs, const fs::path& image,
+                           int* empty_last_names = nullptr) {
     RunServices& services = UserRunServices();
     std::string wrong;
     for (const fs::path& dir : dirs) {
@@ -168,13 +172,23 @@ std::string FinishAndCheck(const std::vector<MarkedFile>& files,
         if (!InterruptedIn(services, dir.string()).empty()) {
             wrong += "a record is left in " + dir.string() + "; ";
         }
+        struct stat last {};
+        if (empty_last_names != nullptr && ::lstat((dir / kLastName).c_str(), &last) == 0 &&
+            S_ISREG(last.st_mode) && last.st_size == 0) {
+            ++*empty_last_names;
+            fs::remove(dir / kLastName);
+        }
         for (const char* name : {kFirstName, kLastName}) {
             if (fs::exists(fs::symlink_status(dir / name))) {
                 wrong += std::string(name) + " is left in " + dir.string() + "; ";
             }
         }
     }
-    ::sync();
+    // What the file system holds back reaches the image too.
+    if (const int fd = ::open(dirs[0].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
     for (const MarkedFile& file : files) {
         if (!fs::exists(fs::symlink_status(file.path))) {
             if (CountOccurrences(image, file.marker) != 0) {
@@ -351,6 +365,83 @@ TEST(SideBySideStopTest, AStopWhileTwoFilesAreUnderWayLeavesEachFileWholeGoneOrF
             }
         }
     }
+}
+
+// The worker killed at moments spread over whole runs of three long files,
+// two in one directory and one in another, in both orders that put the
+// other directory's file beside one of the two: at the n-th of its named
+// steps, from within (the moment exact), or once it has told n events, from
+// the test (the moment wherever the run has got to by then). After each
+// kill, the records finished as --resume finishes them leave each file
+// untouched or gone and nothing of a file gone on the image.
+TEST(SideBySideKillTest, AKillAtAnyMomentLeavesEachFileUntouchedOrFinishable) {
+    SmallImage image(48);
+    if (!image.mounted()) {
+        GTEST_SKIP() << image.why_not();
+    }
+    // Hundreds of tries, but within a bound a loaded machine keeps too:
+    // fewer there, and it says so.
+    constexpr int kTries = 300;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    const std::string tag = Tag() + "-kill-";
+    std::size_t steps = 0;   // of a whole run, counted by the first try
+    std::size_t events = 0;  // the same
+    int killed = 0;
+    int empty_last_names = 0;
+    int tried = 0;
+    for (; tried < kTries && std::chrono::steady_clock::now() < until; ++tried) {
+        const fs::path root = image.point() / ("t" + std::to_string(tried));
+        const fs::path a = root / "a";
+        const fs::path b = root / "b";
+        fs::create_directories(a);
+        fs::create_directories(b);
+        const std::string mark = tag + std::to_string(tried) + "-";
+        std::vector<MarkedFile> files = {{a / "one", mark + "one#", (2u << 20) + 4321},
+                                         {a / "two", mark + "two#", (3u << 20) - 777},
+                                         {b / "three", mark + "three#", (5u << 19) + 99}};
+        if (tried % 4 >= 2) {
+            std::swap(files[1], files[2]);
+        }
+        for (const MarkedFile& file : files) {
+            Make(file);
+        }
+        if (tried == 0) {
+            ASSERT_GT(CountOccurrences(image.image(), files[0].marker), 0u)
+                << "the image does not show what the files hold";
+        }
+        // The first try runs whole and counts; the others kill, in turn
+        // from within and from the test, at each moment those counts give.
+        const bool from_within = tried % 2 == 0;
+        const std::size_t n = tried == 0 ? 0
+                              : from_within ? 1 + (tried / 4) % (steps + 1)
+                                            : 1 + (tried / 4) % (events + 1);
+        std::atomic<std::size_t> counted{0};
+        const WorkerEnd end = RunWorkerProcess(
+            files,
+            [&](int) -> PauseHook {
+                return [&, n, from_within](std::string_view, std::size_t) {
+                    if (++counted == n && from_within) {
+                        ::raise(SIGKILL);
+                    }
+                };
+            },
+            from_within ? 0 : n);
+        if (tried == 0) {
+            ASSERT_FALSE(end.killed);
+            steps = 6;  // each file's pass begins and is flushed
+            events = end.events.size();
+        }
+        killed += end.killed ? 1 : 0;
+        const std::string wrong = FinishAndCheck(files, {a, b}, image.image(), &empty_last_names);
+        ASSERT_EQ(wrong, "") << "try " << tried << ", killed " << (from_within ? "at step " : "after event ")
+                             << n << (end.killed ? "" : " (the run ended first)");
+        fs::remove_all(root);
+    }
+    std::printf("%d tries, %d of them killed%s; %d left an empty \"~\" of no record\n", tried,
+                killed, tried < kTries ? " (the machine was too slow for all of them)" : "",
+                empty_last_names);
+    EXPECT_GT(killed, tried / 2);
+    ASSERT_TRUE(image.Unmount());
 }
 
 }  // namespace
