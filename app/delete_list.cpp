@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "core/shared_work.h"
@@ -466,7 +467,17 @@ class SideBySideRun {
         begun_ = entry;
         early_.push_back(std::make_unique<Early>());
         Early& early = *early_.back();
-        early.thread = std::thread([this, entry, &early] {
+        try {
+            early.thread = Start(entry, early);
+        } catch (const std::system_error&) {
+            // No thread for it: it goes in its turn, as if never begun.
+            early.failure = std::make_exception_ptr(NotBegun());
+            early.done = true;
+        }
+    }
+
+    std::thread Start(std::size_t entry, Early& early) {
+        return std::thread([this, entry, &early] {
             EntryFacts facts;
             const std::exception_ptr failure = Delete(
                 entry,
@@ -519,7 +530,9 @@ class SideBySideRun {
         try {
             std::rethrow_exception(early.failure);
         } catch (const NotBegun&) {
-            early.thread.join();
+            if (early.thread.joinable()) {
+                early.thread.join();
+            }
             return false;
         } catch (...) {
         }

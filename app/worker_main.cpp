@@ -599,15 +599,19 @@ class JobRun {
                     const ProgressCallback& progress, EntryFacts& facts,
                     const std::function<void()>& next_may_begin) {
         const DeleteJob& job = jobs_[entry];
-        const DeleteAtOptions options = DirectoryEnds::For(jobs_, entry, &side_);
-        std::optional<ConfirmedFile> confirmed;
-        if (job.confirmed) {
-            confirmed =
-                ConfirmedFile{job.confirmed->AsFileStatus(), job.held ? job.held->get() : -1};
-        }
-        const Beside beside = BesideOf(entry, next_may_begin);
         UniqueFd directory;
+        bool left_here = false;
+        // All of it within: however it fails, the next file waits no more
+        // for its gate nor its turn.
         try {
+            const DeleteAtOptions options = DirectoryEnds::For(jobs_, entry, &side_);
+            left_here = !options.clean_up_last_name;
+            std::optional<ConfirmedFile> confirmed;
+            if (job.confirmed) {
+                confirmed =
+                    ConfirmedFile{job.confirmed->AsFileStatus(), job.held ? job.held->get() : -1};
+            }
+            const Beside beside = BesideOf(entry, next_may_begin);
             DeleteAndVerify(path, confirmed ? &*confirmed : nullptr, verify_, storage_, checker_,
                             services_, generator_, progress, facts, options, &directory, beside);
         } catch (const NotBegun&) {
@@ -633,7 +637,7 @@ class JobRun {
         Ended(entry);
         turn_.Await(entry);
         try {
-            ends_.Done(std::move(directory), !options.clean_up_last_name);
+            ends_.Done(std::move(directory), left_here);
             // A stop asked for ends the run after this file: its end is
             // settled before its outcome is told, unless the next file went
             // beside it and takes the end over.
