@@ -1040,19 +1040,21 @@ void SideBySide::Enter(const FileStatus& file) {
 void SideBySide::Leave(const FileStatus& file) {
     {
         const std::lock_guard lock(mutex_);
-        std::erase_if(files_, [&](const FileStatus& other) { return SameInode(other, file); });
+        std::erase_if(files_, [&](const FileStatus& other) { return SameFile(other, file); });
         ++changes_;
     }
     changed_.notify_all();
 }
 
+// With the birth where it is known: an erased file's inode number may be a
+// stranger's new file by the time its delete has left.
 bool SideBySide::OthersFile(const FileStatus& holder, const FileStatus& own) const {
-    if (SameInode(holder, own)) {
+    if (SameFile(holder, own)) {
         return false;
     }
     const std::lock_guard lock(mutex_);
     return std::any_of(files_.begin(), files_.end(),
-                       [&](const FileStatus& file) { return SameInode(file, holder); });
+                       [&](const FileStatus& file) { return SameFile(file, holder); });
 }
 
 std::uint64_t SideBySide::Changes() const {
