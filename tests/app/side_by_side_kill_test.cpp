@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -354,6 +355,13 @@ TEST(SideBySideStopTest, AStopWhileTwoFilesAreUnderWayLeavesEachFileWholeGoneOrF
         }
         EXPECT_EQ(records.size(), left_over);
         EXPECT_EQ(FinishedOf(end.events, 2), nullptr);
+        // Told as stopped, and why: the files it did not come to are not
+        // started.
+        const auto stopped = std::find_if(end.events.begin(), end.events.end(), [](const auto& e) {
+            return e.kind == DeleteEvent::Kind::kStopped;
+        });
+        ASSERT_NE(stopped, end.events.end());
+        EXPECT_EQ(stopped->reason, c.signal ? StopReason::kSignal : StopReason::kStoppedNow);
         EXPECT_EQ(Read(files[2].path), ContentOf(files[2]));
 
         EXPECT_EQ(FinishAndCheck(files, {dir}, image.image()), "");
