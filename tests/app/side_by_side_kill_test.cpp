@@ -13,8 +13,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <thread>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -22,9 +20,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/delete_list.h"
@@ -152,9 +152,8 @@ WorkerEnd RunWorkerProcess(const std::vector<MarkedFile>& files,
 // `empty_last_names` counts, rather than tells, an empty "~" of no record:
 // the one a delete makes and erases right after its file's erase, to take
 // the place that name held, which a kill between the two leaves.
-std::string FinishAndCheck(const std::vector<MarkedFile>& files,
-                           const std::vector<fs::path>& dirs, const fs::path& image,
-                           int* empty_last_names = nullptr) {
+std::string FinishAndCheck(const std::vector<MarkedFile>& files, const std::vector<fs::path>& dirs,
+                           const fs::path& image, int* empty_last_names = nullptr) {
     RunServices& services = UserRunServices();
     std::string wrong;
     for (const fs::path& dir : dirs) {
@@ -206,8 +205,8 @@ std::string FinishAndCheck(const std::vector<MarkedFile>& files,
 class SmallImage {
   public:
     explicit SmallImage(std::uintmax_t size_mib) {
-        point_ = mounts_.MountImage("side-by-side", size_mib, {"mkfs.ext4", "-q", "-F"}, "",
-                                    why_not_);
+        point_ =
+            mounts_.MountImage("side-by-side", size_mib, {"mkfs.ext4", "-q", "-F"}, "", why_not_);
         image_ = mounts_.dir() / "side-by-side.img";
     }
     bool mounted() const { return !point_.empty(); }
@@ -223,7 +222,9 @@ class SmallImage {
     fs::path point_;
 };
 
-std::string Tag() { return "tarnex-side-" + std::to_string(::getpid()); }
+std::string Tag() {
+    return "tarnex-side-" + std::to_string(::getpid());
+}
 
 // Holds the run at its named steps: the first file, where its pass is on
 // the disk, until what `at_step` does is done at the step `step` of the
@@ -420,7 +421,7 @@ TEST(SideBySideKillTest, AKillAtAnyMomentLeavesEachFileUntouchedOrFinishable) {
         // The first try runs whole and counts; the others kill, in turn
         // from within and from the test, at each moment those counts give.
         const bool from_within = tried % 2 == 0;
-        const std::size_t n = tried == 0 ? 0
+        const std::size_t n = tried == 0    ? 0
                               : from_within ? 1 + (tried / 4) % (steps + 1)
                                             : 1 + (tried / 4) % (events + 1);
         std::atomic<std::size_t> counted{0};
@@ -441,8 +442,9 @@ TEST(SideBySideKillTest, AKillAtAnyMomentLeavesEachFileUntouchedOrFinishable) {
         }
         killed += end.killed ? 1 : 0;
         const std::string wrong = FinishAndCheck(files, {a, b}, image.image(), &empty_last_names);
-        ASSERT_EQ(wrong, "") << "try " << tried << ", killed " << (from_within ? "at step " : "after event ")
-                             << n << (end.killed ? "" : " (the run ended first)");
+        ASSERT_EQ(wrong, "") << "try " << tried << ", killed "
+                             << (from_within ? "at step " : "after event ") << n
+                             << (end.killed ? "" : " (the run ended first)");
         fs::remove_all(root);
     }
     std::printf("%d tries, %d of them killed%s; %d left an empty \"~\" of no record\n", tried,
