@@ -292,9 +292,8 @@ ProgressCallback ProgressOf(std::size_t entry, StopControl& stop, const PauseHoo
 class SideBySideRun {
   public:
     SideBySideRun(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
-                  const SideBySideDelete& remove,
-                  const MayGoBeside& may_go_beside, StopControl& stop,
-                  const EventSink& sink, const PauseHook& pause)
+                  const SideBySideDelete& remove, const MayGoBeside& may_go_beside,
+                  StopControl& stop, const EventSink& sink, const PauseHook& pause)
         : paths_(paths),
           sizes_(std::move(sizes)),
           remove_(remove),
@@ -359,8 +358,8 @@ class SideBySideRun {
                 failure = own->failure;
                 facts = std::move(own->facts);
             } else {
-                failure = Delete(entry, [this](DeleteEvent event) { Tell(std::move(event)); },
-                                 facts);
+                failure = Delete(
+                    entry, [this](DeleteEvent event) { Tell(std::move(event)); }, facts);
             }
             switch (TellEnd(sink_, entry, failure, std::move(facts))) {
                 case EntryEnd::kDeleted:
@@ -552,8 +551,8 @@ class SideBySideRun {
 
 void RunDeleteListSideBySide(const std::vector<std::string>& paths,
                              std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
-                             const MayGoBeside& may_go_beside,
-                             StopControl& stop, const EventSink& sink, const PauseHook& pause) {
+                             const MayGoBeside& may_go_beside, StopControl& stop,
+                             const EventSink& sink, const PauseHook& pause) {
     SideBySideRun(paths, std::move(sizes), remove, may_go_beside, stop, sink, pause).Run();
 }
 
@@ -564,9 +563,8 @@ void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint6
     RunDeleteListSideBySide(
         paths, std::move(sizes),
         [&remove](std::size_t, const std::filesystem::path& path, const ProgressCallback& progress,
-                  EntryFacts& facts, const std::function<void()>&) {
-            remove(path, progress, facts);
-        },
+                  EntryFacts& facts,
+                  const std::function<void()>&) { remove(path, progress, facts); },
         [](std::size_t, bool) { return false; }, stop, sink, pause);
 }
 

@@ -269,8 +269,7 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
                      const VerifyOptions& verify, StorageFactsCache* storage,
                      StorageChecker& checker, RunServices& services, FillGenerator& generator,
                      const ProgressCallback& progress, EntryFacts& facts,
-                     const DeleteAtOptions& options, UniqueFd* directory,
-                     const Beside& beside) {
+                     const DeleteAtOptions& options, UniqueFd* directory, const Beside& beside) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
     }
@@ -578,8 +577,8 @@ class JobRun {
     void DeleteFolder(std::size_t entry, const ProgressCallback& progress, EntryFacts& facts) {
         turn_.Await(entry);
         try {
-            DeleteFolderJob(jobs_[entry], entry, verify_, storage_, checker_, services_,
-                            generator_, progress, writer_, facts);
+            DeleteFolderJob(jobs_[entry], entry, verify_, storage_, checker_, services_, generator_,
+                            progress, writer_, facts);
         } catch (...) {
             turn_.Pass(entry);
             throw;

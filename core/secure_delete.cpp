@@ -279,8 +279,7 @@ class Renames {
     // last name up.
     bool KeepsTheLastName(const FileAt& at) {
         FileStatus first;
-        return resumed_ && at.name == kLastName &&
-               files_.StatAt(dir_fd_, kFirstName, first) == 0;
+        return resumed_ && at.name == kLastName && files_.StatAt(dir_fd_, kFirstName, first) == 0;
     }
 
     // A name a delete beside this one holds is no obstacle: it is given up
