@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "core/shared_work.h"
 
@@ -217,77 +223,349 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
     RunDeleteList(paths, std::move(sizes), remove, stop, sink, pause);
 }
 
+namespace {
+
+enum class EntryEnd { kDeleted, kFailed, kStoppedNow };
+
+// An entry's end told as RunDeleteList tells it, from what its delete threw.
+EntryEnd TellEnd(const EventSink& sink, std::size_t entry, const std::exception_ptr& failure,
+                 EntryFacts facts) {
+    if (!failure) {
+        Finished(sink, entry, EntryOutcome::kDeleted, nullptr, nullptr, std::move(facts));
+        return EntryEnd::kDeleted;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const StoppedNow& error) {
+        // The file stays as "~" with the bytes so far on the disk. The
+        // journal of deletes under way keeps its record from here, so that
+        // the pass can be finished from where it stopped.
+        Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr, std::move(facts));
+        return EntryEnd::kStoppedNow;
+    } catch (const FileError& error) {
+        Finished(sink, entry, EntryOutcome::kFailed, &error, error.what(), std::move(facts));
+    } catch (const std::exception& error) {
+        Finished(sink, entry, EntryOutcome::kFailed, nullptr, error.what(), std::move(facts));
+    } catch (...) {
+        Finished(sink, entry, EntryOutcome::kFailed, nullptr,
+                 "Unexpected failure of an unknown kind", std::move(facts));
+    }
+    return EntryEnd::kFailed;
+}
+
+// The progress of one entry's delete as events, told through `tell`; the
+// run's bytes are added where they are told.
+ProgressCallback ProgressOf(std::size_t entry, StopControl& stop, const PauseHook& pause,
+                            std::function<void(DeleteEvent)> tell) {
+    return [entry, &stop, &pause, tell = std::move(tell), erasing = false](
+               std::uint64_t done, std::uint64_t total) mutable {
+        if (done >= total) {
+            if (!erasing) {
+                erasing = true;
+                DeleteEvent phase = Event(DeleteEvent::Kind::kPhase, entry);
+                phase.phase = DeletePhase::kErasing;
+                tell(phase);
+                if (pause) {
+                    pause("flushed", entry);
+                }
+            }
+            return;
+        }
+        DeleteEvent event = Event(DeleteEvent::Kind::kProgress, entry);
+        event.entry_bytes = done;
+        tell(event);
+        if (done == 0 && pause) {
+            pause("pass begins", entry);
+        }
+        if (done > 0 && pause) {
+            pause("pass", entry);
+        }
+        if (stop.StopNowRequested()) {
+            throw StoppedNow();
+        }
+    };
+}
+
+// The run of RunDeleteListSideBySide: the entry under way on the calling
+// thread or, begun early, on one of its own, whose events wait here until
+// it is the entry under way.
+class SideBySideRun {
+  public:
+    SideBySideRun(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+                  const SideBySideDelete& remove, const MayGoBeside& may_go_beside,
+                  StopControl& stop, const EventSink& sink, const PauseHook& pause)
+        : paths_(paths),
+          sizes_(std::move(sizes)),
+          remove_(remove),
+          may_go_beside_(may_go_beside),
+          stop_(stop),
+          sink_(sink),
+          pause_(pause) {
+        sizes_.resize(paths_.size());
+        for (const std::uint64_t size : sizes_) {
+            run_bytes_ += size;
+        }
+    }
+
+    SideBySideRun(const SideBySideRun&) = delete;
+    SideBySideRun& operator=(const SideBySideRun&) = delete;
+    // Every entry begun is passed on before the run ends; this only keeps a
+    // thread from outliving the run should a sink throw.
+    ~SideBySideRun() {
+        for (const std::unique_ptr<Early>& early : early_) {
+            if (early->thread.joinable()) {
+                early->thread.join();
+            }
+        }
+    }
+
+    void Run() {
+        std::size_t entry = 0;
+        bool stopped_now = false;
+        for (; entry < paths_.size(); ++entry) {
+            std::unique_ptr<Early> own = TakeEarly();
+            if (!own && ending_) {
+                break;
+            }
+            if (!own && stop_.StopRequested()) {
+                DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry);
+                stopped.reason = stop_.Reason();
+                sink_(stopped);
+                break;
+            }
+            if (own && !Begun(*own)) {
+                // It gave up: as if it had never been begun.
+                own.reset();
+                if (ending_) {
+                    break;
+                }
+                if (stop_.StopRequested()) {
+                    DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry);
+                    stopped.reason = stop_.Reason();
+                    sink_(stopped);
+                    break;
+                }
+            }
+            DeleteEvent started = Event(DeleteEvent::Kind::kStarted, entry);
+            started.entries = paths_.size();
+            started.entry_bytes = sizes_[entry];
+            started.run_bytes = run_bytes_;
+            sink_(started);
+            std::exception_ptr failure;
+            EntryFacts facts;
+            if (own) {
+                PassOn(*own);
+                failure = own->failure;
+                facts = std::move(own->facts);
+            } else {
+                failure = Delete(
+                    entry, [this](DeleteEvent event) { Tell(std::move(event)); }, facts);
+            }
+            switch (TellEnd(sink_, entry, failure, std::move(facts))) {
+                case EntryEnd::kDeleted:
+                    run_done_ += sizes_[entry];
+                    break;
+                case EntryEnd::kStoppedNow:
+                    stopped_now = true;
+                    [[fallthrough]];
+                case EntryEnd::kFailed:
+                    SetEnding();
+                    break;
+            }
+        }
+        if (stopped_now) {
+            DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry);
+            stopped.reason = StopReason::kStoppedNow;
+            sink_(stopped);
+        }
+        sink_(Event(DeleteEvent::Kind::kEnded, paths_.size()));
+    }
+
+  private:
+    // An entry begun beside the one before it.
+    struct Early {
+        std::thread thread;
+        std::deque<DeleteEvent> told;  // not passed on yet
+        bool done = false;
+        std::exception_ptr failure;
+        EntryFacts facts;
+    };
+
+    void Tell(DeleteEvent event) {
+        if (event.kind == DeleteEvent::Kind::kProgress) {
+            event.run_bytes = run_done_ + std::min(event.entry_bytes, sizes_[event.entry]);
+        }
+        sink_(event);
+    }
+
+    std::exception_ptr Delete(std::size_t entry, std::function<void(DeleteEvent)> tell,
+                              EntryFacts& facts) {
+        const ProgressCallback progress = ProgressOf(entry, stop_, pause_, std::move(tell));
+        try {
+            remove_(entry, std::filesystem::path(paths_[entry]), progress, facts,
+                    [this, entry] { BeginNext(entry + 1); });
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
+
+    // Once, and only while nothing ends the run: a stop asked for by then
+    // leaves the entry as it is, not started. Three are under way at most
+    // (one ending, one writing, one making ready): an entry asked for
+    // beyond them begins once the first of them has ended.
+    void BeginNext(std::size_t entry) {
+        const std::lock_guard lock(mutex_);
+        if (early_.size() >= kEarlyAtMost) {
+            wanted_ = entry;
+            return;
+        }
+        Begin(entry);
+    }
+
+    void Begin(std::size_t entry) {
+        if (entry >= paths_.size() || begun_ >= entry || ending_ || stop_.StopRequested()) {
+            return;
+        }
+        const bool third = !early_.empty();
+        if (!may_go_beside_(entry, third)) {
+            // Perhaps beside one only, once the first of the two has ended.
+            wanted_ = third ? entry : 0;
+            return;
+        }
+        begun_ = entry;
+        early_.push_back(std::make_unique<Early>());
+        Early& early = *early_.back();
+        try {
+            early.thread = Start(entry, early);
+        } catch (const std::system_error&) {
+            // No thread for it: it goes in its turn, as if never begun.
+            early.failure = std::make_exception_ptr(NotBegun());
+            early.done = true;
+        }
+    }
+
+    std::thread Start(std::size_t entry, Early& early) {
+        return std::thread([this, entry, &early] {
+            EntryFacts facts;
+            const std::exception_ptr failure = Delete(
+                entry,
+                [this, &early](DeleteEvent event) {
+                    {
+                        const std::lock_guard held(mutex_);
+                        early.told.push_back(std::move(event));
+                    }
+                    changed_.notify_all();
+                },
+                facts);
+            {
+                const std::lock_guard held(mutex_);
+                early.failure = failure;
+                early.facts = std::move(facts);
+                early.done = true;
+            }
+            changed_.notify_all();
+        });
+    }
+
+    std::unique_ptr<Early> TakeEarly() {
+        const std::lock_guard lock(mutex_);
+        if (early_.empty()) {
+            return nullptr;
+        }
+        std::unique_ptr<Early> own = std::move(early_.front());
+        early_.pop_front();
+        if (wanted_ == begun_ + 1) {
+            Begin(wanted_);
+        }
+        wanted_ = 0;
+        return own;
+    }
+
+    void SetEnding() {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+
+    // Whether an entry begun early went on: until it tells something or
+    // ends, which it does without a word where it gave up.
+    bool Begun(Early& early) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !early.told.empty() || early.done; });
+        if (!early.told.empty() || !early.failure) {
+            return true;
+        }
+        lock.unlock();
+        try {
+            std::rethrow_exception(early.failure);
+        } catch (const NotBegun&) {
+            if (early.thread.joinable()) {
+                early.thread.join();
+            }
+            return false;
+        } catch (...) {
+        }
+        return true;
+    }
+
+    // Its events as they come, until it ends.
+    void PassOn(Early& early) {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            while (!early.told.empty()) {
+                DeleteEvent event = std::move(early.told.front());
+                early.told.pop_front();
+                lock.unlock();
+                Tell(std::move(event));
+                lock.lock();
+            }
+            if (early.done) {
+                break;
+            }
+            changed_.wait(lock);
+        }
+        lock.unlock();
+        early.thread.join();
+    }
+
+    const std::vector<std::string>& paths_;
+    std::vector<std::uint64_t> sizes_;
+    const SideBySideDelete& remove_;
+    const MayGoBeside& may_go_beside_;
+    StopControl& stop_;
+    const EventSink& sink_;
+    const PauseHook& pause_;
+    std::uint64_t run_bytes_ = 0;
+    std::uint64_t run_done_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    static constexpr std::size_t kEarlyAtMost = 2;
+    // Begun early, in the list's order, not yet the entry under way.
+    std::deque<std::unique_ptr<Early>> early_;
+    std::size_t begun_ = 0;   // the last entry begun early; 0 for none
+    std::size_t wanted_ = 0;  // to begin once the early one is under way alone
+    bool ending_ = false;
+};
+
+}  // namespace
+
+void RunDeleteListSideBySide(const std::vector<std::string>& paths,
+                             std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
+                             const MayGoBeside& may_go_beside, StopControl& stop,
+                             const EventSink& sink, const PauseHook& pause) {
+    SideBySideRun(paths, std::move(sizes), remove, may_go_beside, stop, sink, pause).Run();
+}
+
+// One entry after the other: the side-by-side run with none beside.
 void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
                    const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
                    const PauseHook& pause) {
-    sizes.resize(paths.size());
-    std::uint64_t run_bytes = 0;
-    for (const std::uint64_t size : sizes) {
-        run_bytes += size;
-    }
-    std::uint64_t run_done = 0;
-    for (std::size_t entry = 0; entry < paths.size(); ++entry) {
-        if (stop.StopRequested()) {
-            DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry);
-            stopped.reason = stop.Reason();
-            sink(stopped);
-            break;
-        }
-        DeleteEvent started = Event(DeleteEvent::Kind::kStarted, entry);
-        started.entries = paths.size();
-        started.entry_bytes = sizes[entry];
-        started.run_bytes = run_bytes;
-        sink(started);
-
-        bool erasing = false;
-        const ProgressCallback progress = [&](std::uint64_t done, std::uint64_t total) {
-            if (done >= total) {
-                if (!erasing) {
-                    erasing = true;
-                    DeleteEvent phase = Event(DeleteEvent::Kind::kPhase, entry);
-                    phase.phase = DeletePhase::kErasing;
-                    sink(phase);
-                }
-                return;
-            }
-            DeleteEvent event = Event(DeleteEvent::Kind::kProgress, entry);
-            event.entry_bytes = done;
-            event.run_bytes = run_done + std::min(done, sizes[entry]);
-            sink(event);
-            if (done > 0 && pause) {
-                pause("pass", entry);
-            }
-            if (stop.StopNowRequested()) {
-                throw StoppedNow();
-            }
-        };
-        EntryFacts facts;
-        try {
-            remove(std::filesystem::path(paths[entry]), progress, facts);
-        } catch (const StoppedNow& error) {
-            // The file stays as "~" with the bytes so far on the disk. The
-            // journal of deletes under way keeps its record from here, so
-            // that the pass can be finished from where it stopped.
-            Finished(sink, entry, EntryOutcome::kStopped, &error, nullptr, std::move(facts));
-            DeleteEvent stopped = Event(DeleteEvent::Kind::kStopped, entry + 1);
-            stopped.reason = StopReason::kStoppedNow;
-            sink(stopped);
-            break;
-        } catch (const FileError& error) {
-            Finished(sink, entry, EntryOutcome::kFailed, &error, error.what(), std::move(facts));
-            break;
-        } catch (const std::exception& error) {
-            Finished(sink, entry, EntryOutcome::kFailed, nullptr, error.what(), std::move(facts));
-            break;
-        } catch (...) {
-            Finished(sink, entry, EntryOutcome::kFailed, nullptr,
-                     "Unexpected failure of an unknown kind", std::move(facts));
-            break;
-        }
-        run_done += sizes[entry];
-        Finished(sink, entry, EntryOutcome::kDeleted, nullptr, nullptr, std::move(facts));
-    }
-    sink(Event(DeleteEvent::Kind::kEnded, paths.size()));
+    RunDeleteListSideBySide(
+        paths, std::move(sizes),
+        [&remove](std::size_t, const std::filesystem::path& path, const ProgressCallback& progress,
+                  EntryFacts& facts,
+                  const std::function<void()>&) { remove(path, progress, facts); },
+        [](std::size_t, bool) { return false; }, stop, sink, pause);
 }
 
 }  // namespace tarnex

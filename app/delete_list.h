@@ -139,8 +139,9 @@ using DeleteFunction = std::function<void(const std::filesystem::path& path,
                                           const ProgressCallback& progress, EntryFacts& facts)>;
 using EventSink = std::function<void(const DeleteEvent& event)>;
 // Called at named steps of the run ("pass": each flush of a file's pass
-// that leaves bytes to go); tests hold the run there. Empty in the program
-// as shipped.
+// that leaves bytes to go; "flushed": the whole pass is on the disk; and
+// beside another file, "pass begins": nothing of it is written yet); tests
+// hold the run there. Empty in the program as shipped.
 using PauseHook = std::function<void(std::string_view step, std::size_t entry)>;
 
 // Stop requests, from any thread and from a signal handler: only lock-free
@@ -177,5 +178,37 @@ void RunDeleteList(const std::vector<std::string>& paths, const DeleteFunction& 
 void RunDeleteList(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
                    const DeleteFunction& remove, StopControl& stop, const EventSink& sink,
                    const PauseHook& pause = {});
+
+// A delete of one entry that may let the next entry begin beside it: it
+// calls `next_may_begin` from the thread it runs on, once the next one may
+// make ready (its look, open and record) while this one writes.
+using SideBySideDelete = std::function<void(std::size_t entry, const std::filesystem::path& path,
+                                            const ProgressCallback& progress, EntryFacts& facts,
+                                            const std::function<void()>& next_may_begin)>;
+
+// Thrown by a delete begun beside the one before it that gave up before it
+// changed anything, because that one ended first or a stop came: the entry
+// is told as not started.
+class NotBegun : public FileError {
+  public:
+    NotBegun() : FileError(0, "Not started", "side by side") {}
+};
+
+// Whether the entry may begin beside the one before it; `third`: beside the
+// two before it, the first of which is still under way.
+using MayGoBeside = std::function<bool(std::size_t entry, bool third)>;
+
+// RunDeleteList, with an entry that `may_go_beside` allows begun on a
+// thread of its own once the one before it says it may, so that the device
+// writes one file while the one before is flushed, checked and erased, and
+// a third makes ready; three are under way at most. The events are those RunDeleteList tells, in
+// the same order: an entry begun early tells its start, progress and end only after the entry
+// before it has ended, and one that gives up (NotBegun) none. An entry under way is finished
+// whatever happens: a stop asked for, a failure or a stop at once of another starts no entry after
+// it.
+void RunDeleteListSideBySide(const std::vector<std::string>& paths,
+                             std::vector<std::uint64_t> sizes, const SideBySideDelete& remove,
+                             const MayGoBeside& may_go_beside, StopControl& stop,
+                             const EventSink& sink, const PauseHook& pause = {});
 
 }  // namespace tarnex

@@ -5,16 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/run_services.h"
 #include "app/worker_protocol.h"
@@ -121,6 +125,7 @@ class EventWriter {
         : fd_(fd), holds_(std::move(holds)) {}
     // Once the caller has gone, the events have no reader; the run goes on.
     void operator()(const DeleteEvent& event) {
+        const std::lock_guard lock(mutex_);
         if (gone_) {
             return;
         }
@@ -134,12 +139,18 @@ class EventWriter {
             holding_ = false;
         }
         if (!holding_) {
-            Flush();
+            FlushHeld();
         }
     }
 
     // What is held goes now: before the run waits on something else.
     void Flush() {
+        const std::lock_guard lock(mutex_);
+        FlushHeld();
+    }
+
+  private:
+    void FlushHeld() {
         std::string_view rest = held_;
         while (!rest.empty() && !gone_) {
             const ssize_t written = ::write(fd_, rest.data(), rest.size());
@@ -156,9 +167,9 @@ class EventWriter {
         held_.clear();
     }
 
-  private:
     int fd_;
     std::function<bool(std::size_t)> holds_;
+    std::mutex mutex_;
     std::string held_;
     bool holding_ = false;
     bool gone_ = false;
@@ -168,6 +179,113 @@ std::int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// What a delete beside another waits for and tells: a file begun beside the
+// one before it makes ready (its look, open and record) while that one
+// writes, and renames only once that one's pass is written; where that one
+// ends first, or a stop comes before, it gives up with nothing changed.
+struct Beside {
+    // Told when the pass begins, and when it is written.
+    std::function<void()> pass_begun;
+    std::function<void()> pass_written;
+    // Whether to go on to the renames; empty for a file not begun early.
+    std::function<bool()> may_rename;
+};
+
+// The journal's record of one delete, and what the delete beside it hears.
+class RecordAndTell : public DeleteHook {
+  public:
+    RecordAndTell(JournalRecorder& recorder, const Beside& beside)
+        : recorder_(recorder), beside_(beside) {}
+    void BeforeRename(int dir_fd, const FileStatus& file) override {
+        recorder_.BeforeRename(dir_fd, file);
+        if (beside_.may_rename && !beside_.may_rename()) {
+            recorder_.Erased();
+            throw NotBegun();
+        }
+    }
+    void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) override {
+        recorder_.Flushed(bytes_done, bytes_total);
+        if (!begun_ && beside_.pass_begun) {
+            begun_ = true;
+            beside_.pass_begun();
+        }
+    }
+    void Erased() override { recorder_.Erased(); }
+    void PassWritten() override {
+        if (beside_.pass_written) {
+            beside_.pass_written();
+        }
+    }
+
+  private:
+    JournalRecorder& recorder_;
+    const Beside& beside_;
+    bool begun_ = false;
+};
+
+// For each file begun beside the one before it, whether it may rename, as
+// that one decides: once its pass is written, unless a stop came first; not
+// where it ended before. The decision may come before the file is begun.
+class RenameGates {
+  public:
+    explicit RenameGates(std::size_t entries)
+        : state_(entries + 1, kUndecided), early_(entries + 1, false) {}
+    void BegunEarly(std::size_t entry, bool early) {
+        const std::lock_guard lock(mutex_);
+        early_[entry] = early;
+    }
+    // Once: what comes later is too late.
+    void Decide(std::size_t entry, bool go) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (state_[entry] != kUndecided) {
+                return;
+            }
+            state_[entry] = go ? kGo : kShut;
+        }
+        decided_.notify_all();
+    }
+    bool Early(std::size_t entry) {
+        const std::lock_guard lock(mutex_);
+        return early_[entry];
+    }
+    bool Await(std::size_t entry) {
+        std::unique_lock lock(mutex_);
+        decided_.wait(lock, [&] { return state_[entry] != kUndecided; });
+        return state_[entry] == kGo;
+    }
+    // Whether the file went on beside the one before it.
+    bool Went(std::size_t entry) {
+        const std::lock_guard lock(mutex_);
+        return early_[entry] && state_[entry] == kGo;
+    }
+
+  private:
+    enum State { kUndecided, kGo, kShut };
+    std::mutex mutex_;
+    std::condition_variable decided_;
+    std::vector<State> state_;
+    std::vector<bool> early_;
+};
+
+// A throwaway name that a delete beside this one holds is given up before
+// this one takes it (and may be given up already): no finding of the
+// file's own.
+bool HeldBeside(const Finding& finding, const std::filesystem::path& path, SideBySide* side,
+                FileServices& files) {
+    if (side == nullptr || finding.kind != FindingKind::kCannotDelete ||
+        finding.refusal.obstacle != DeleteObstacle::kNameInTheWay) {
+        return false;
+    }
+    UniqueFd dir(files);
+    if (files.OpenDirectory(ParentOf(path.native()), dir.out()) != 0) {
+        return false;
+    }
+    FileStatus there;
+    const int error = files.StatAt(dir.get(), finding.refusal.name, there);
+    return error == ENOENT || (error == 0 && side->OthersFile(there, FileStatus{}));
 }
 
 // As a report records a delete: where the file is (when `storage` is given)
@@ -181,9 +299,9 @@ std::int64_t NowMs() {
 void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* confirmed,
                      const std::vector<FindingKind>* confirmed_findings,
                      const VerifyOptions& verify, StorageFactsCache* storage,
-                     StorageChecker& checker, RunServices& services,
+                     StorageChecker& checker, RunServices& services, FillGenerator& generator,
                      const ProgressCallback& progress, EntryFacts& facts,
-                     const DeleteAtOptions& options, UniqueFd* directory,
+                     const DeleteAtOptions& options, UniqueFd* directory, const Beside& beside,
                      JournalListing& journal) {
     if (storage != nullptr) {
         facts.storage = storage->Of(path);
@@ -193,7 +311,9 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
             facts.findings = checker.Recheck(path, confirmed->look, *confirmed_findings);
         } else {
             for (const Finding& finding : checker.Check(path)) {
-                facts.findings.push_back(finding.kind);
+                if (!HeldBeside(finding, path, options.side_by_side, services.files())) {
+                    facts.findings.push_back(finding.kind);
+                }
             }
         }
     } catch (const StorageCheckError&) {
@@ -204,10 +324,11 @@ void DeleteAndVerify(const std::filesystem::path& path, const ConfirmedFile* con
     // Its record outlives a stop at once, a kill or a power cut, so that the
     // pass can be finished from where it got to.
     JournalRecorder recorder(services.journal(), services.files(), &journal);
+    RecordAndTell hook(recorder, beside);
     DeleteDone done;
     try {
-        done = SecureDelete(services, path, progress, &verifier, &recorder, confirmed, options,
-                            directory);
+        done = SecureDelete(path, generator, services.files(), progress, &verifier, &hook,
+                            confirmed, options, directory);
     } catch (...) {
         facts.ended_ms = NowMs();
         facts.verification = verifier.result();
@@ -230,16 +351,36 @@ class DirectoryEnds {
 
     // The options for a file of the list: its end left here where the next
     // entry is a file of the same directory. A file confirmed longer than a
-    // short pass keeps its own: its record in the journal of deletes under
-    // way goes at its erase, which is then made durable at once.
-    static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry) {
+    // short pass keeps its directory sync: its record in the journal of
+    // deletes under way goes at its erase, which is then made durable at
+    // once. Where the next goes beside it, the empty file under the last
+    // name is left here all the same: the next one takes that name once
+    // this one is erased, and would find it held.
+    static DeleteAtOptions For(const std::vector<DeleteJob>& jobs, std::size_t entry,
+                               SideBySide* side) {
         const DeleteJob& job = jobs[entry];
         const bool short_pass = job.confirmed && job.confirmed->size <= kLongPass;
-        const bool shared = short_pass && !job.folder && entry + 1 < jobs.size() &&
-                            !jobs[entry + 1].folder &&
-                            ParentOf(job.path) == ParentOf(jobs[entry + 1].path);
-        return DeleteAtOptions{
-            .sync_directory_at_end = !shared, .clean_up_last_name = !shared, .directory = {}};
+        const bool same_directory = !job.folder && entry + 1 < jobs.size() &&
+                                    !jobs[entry + 1].folder &&
+                                    ParentOf(job.path) == ParentOf(jobs[entry + 1].path);
+        const bool shared = short_pass && same_directory;
+        const bool next_beside = same_directory && GoesBeside(jobs, entry + 1);
+        const bool beside = GoesBeside(jobs, entry) || GoesBeside(jobs, entry + 1);
+        return DeleteAtOptions{.sync_directory_at_end = !shared,
+                               .clean_up_last_name = !shared && !next_beside,
+                               .directory = {},
+                               .side_by_side = beside ? side : nullptr};
+    }
+
+    // Whether the file `entry` may begin beside the one before it, once
+    // that one's pass is written: two files of long passes, whose flush and
+    // end take long enough for the next one's writes to fill.
+    static bool GoesBeside(const std::vector<DeleteJob>& jobs, std::size_t entry) {
+        const auto long_file = [&](std::size_t at) {
+            return at < jobs.size() && !jobs[at].folder && jobs[at].confirmed &&
+                   S_ISREG(jobs[at].confirmed->mode) && jobs[at].confirmed->size > kLongPass;
+        };
+        return entry > 0 && long_file(entry) && long_file(entry - 1);
     }
 
     // After a delete that succeeded in the directory open on `directory`,
@@ -294,12 +435,35 @@ class DirectoryEnds {
     bool pending_known_ = false;
 };
 
+// The files' ends in the directories (DirectoryEnds) are settled in the
+// list's order: a file begun beside the one before it waits for that one's
+// turn.
+class EndsInTurn {
+  public:
+    void Await(std::size_t entry) {
+        std::unique_lock lock(mutex_);
+        turn_changed_.wait(lock, [&] { return turn_ >= entry; });
+    }
+    void Pass(std::size_t entry) {
+        {
+            const std::lock_guard lock(mutex_);
+            turn_ = std::max(turn_, entry + 1);
+        }
+        turn_changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable turn_changed_;
+    std::size_t turn_ = 0;
+};
+
 // A confirmed folder, counted again: it goes only when it is still what the
 // user confirmed. Each file's start and verdict are told as the run goes.
 void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOptions& verify,
                      StorageFactsCache* storage_facts, StorageChecker& checker,
-                     RunServices& services, const ProgressCallback& progress, EventWriter& writer,
-                     EntryFacts& facts) {
+                     RunServices& services, FillGenerator& generator,
+                     const ProgressCallback& progress, EventWriter& writer, EntryFacts& facts) {
     facts.started_ms = NowMs();
     const FolderJob& counted = *job.folder;
     const FolderPlan plan = PlanFolderDelete(job.path, OptionsOfJob(counted), services.files());
@@ -355,7 +519,7 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     };
     std::size_t shown = 0;
     FolderOutcome outcome = DeleteFolder(
-        services, plan,
+        plan, generator, services.files(), services.journal(),
         [&](const FolderProgress& step) {
             if (step.file != shown) {
                 tell_pending();
@@ -402,6 +566,183 @@ void DeleteFolderJob(const DeleteJob& job, std::size_t entry, const VerifyOption
     }
     throw FileError(0, "Stopped", "stop");
 }
+
+// The list's entries, each file's delete begun beside the one before it
+// where both are long files (DirectoryEnds::GoesBeside).
+class JobRun {
+  public:
+    JobRun(const std::vector<DeleteJob>& jobs, const VerifyOptions& verify, bool record_storage,
+           StorageChecker& checker, RunServices& services, FillGenerator& generator,
+           EventWriter& writer)
+        : jobs_(jobs),
+          verify_(verify),
+          storage_(record_storage ? &checker.facts() : nullptr),
+          checker_(checker),
+          services_(services),
+          generator_(generator),
+          writer_(writer),
+          ends_(services.files()),
+          journal_(services.journal().directory()),
+          gates_(jobs.size()) {}
+
+    void Run(const std::vector<std::string>& paths, std::vector<std::uint64_t> sizes,
+             const PauseHook& pause) {
+        RunDeleteListSideBySide(
+            paths, std::move(sizes),
+            [this](std::size_t entry, const std::filesystem::path& path,
+                   const ProgressCallback& progress, EntryFacts& facts,
+                   const std::function<void()>& next_may_begin) {
+                if (jobs_[entry].folder) {
+                    DeleteFolder(entry, progress, facts);
+                } else {
+                    DeleteFile(entry, path, progress, facts, next_may_begin);
+                }
+            },
+            [this](std::size_t entry, bool third) { return MayGoBeside(entry, third); }, g_stop,
+            [this](const DeleteEvent& event) {
+                if (event.kind == DeleteEvent::Kind::kStopped ||
+                    event.kind == DeleteEvent::Kind::kEnded) {
+                    ends_.SettleQuietly();
+                }
+                writer_(event);
+            },
+            pause);
+    }
+
+  private:
+    void DeleteFolder(std::size_t entry, const ProgressCallback& progress, EntryFacts& facts) {
+        turn_.Await(entry);
+        try {
+            DeleteFolderJob(jobs_[entry], entry, verify_, storage_, checker_, services_, generator_,
+                            progress, writer_, facts);
+        } catch (...) {
+            turn_.Pass(entry);
+            throw;
+        }
+        turn_.Pass(entry);
+    }
+
+    // What the delete of the file `entry` tells the ones beside it.
+    Beside BesideOf(std::size_t entry, const std::function<void()>& next_may_begin) {
+        Beside beside;
+        if (DirectoryEnds::GoesBeside(jobs_, entry + 1)) {
+            beside.pass_begun = next_may_begin;
+            beside.pass_written = [this, entry] {
+                gates_.Decide(entry + 1, !g_stop.StopRequested());
+            };
+        }
+        if (gates_.Early(entry)) {
+            beside.may_rename = [this, entry] { return gates_.Await(entry); };
+        }
+        return beside;
+    }
+
+    void DeleteFile(std::size_t entry, const std::filesystem::path& path,
+                    const ProgressCallback& progress, EntryFacts& facts,
+                    const std::function<void()>& next_may_begin) {
+        const DeleteJob& job = jobs_[entry];
+        UniqueFd directory;
+        bool left_here = false;
+        // All of it within: however it fails, the next file waits no more
+        // for its gate nor its turn.
+        try {
+            const DeleteAtOptions options = DirectoryEnds::For(jobs_, entry, &side_);
+            left_here = !options.clean_up_last_name;
+            std::optional<ConfirmedFile> confirmed;
+            if (job.confirmed) {
+                confirmed =
+                    ConfirmedFile{job.confirmed->AsFileStatus(), job.held ? job.held->get() : -1};
+            }
+            const Beside beside = BesideOf(entry, next_may_begin);
+            DeleteAndVerify(path, confirmed ? &*confirmed : nullptr,
+                            job.confirmed_findings ? &*job.confirmed_findings : nullptr, verify_,
+                            storage_, checker_, services_, generator_, progress, facts, options,
+                            &directory, beside, journal_);
+        } catch (const NotBegun&) {
+            // Nothing of it changed: should the run take it up again, it
+            // goes as a file begun in its turn.
+            GiveUp(entry);
+            throw;
+        } catch (const FileError& error) {
+            // Refused before anything changed while it made ready, and the
+            // one before it ended the run: as a file not started, which a
+            // run one by one would not have come to.
+            if (error.state() == FileState::kUnchanged && gates_.Early(entry) &&
+                !gates_.Await(entry)) {
+                GiveUp(entry);
+                throw NotBegun();
+            }
+            EndFailed(entry);
+            throw;
+        } catch (...) {
+            EndFailed(entry);
+            throw;
+        }
+        Ended(entry);
+        turn_.Await(entry);
+        try {
+            ends_.Done(std::move(directory), left_here);
+            // A stop asked for ends the run after this file: its end is
+            // settled before its outcome is told, unless the next file went
+            // beside it and takes the end over.
+            if (g_stop.StopRequested() && !gates_.Went(entry + 1)) {
+                ends_.Settle();
+            }
+        } catch (...) {
+            turn_.Pass(entry);
+            throw;
+        }
+        turn_.Pass(entry);
+    }
+
+    void GiveUp(std::size_t entry) {
+        gates_.BegunEarly(entry, false);
+        gates_.Decide(entry + 1, false);
+    }
+
+    // However it ended: the next file no longer waits for this one's pass,
+    // and a long run holds only the files still to come.
+    void Ended(std::size_t entry) {
+        gates_.Decide(entry + 1, false);
+        if (jobs_[entry].held) {
+            jobs_[entry].held->reset();
+        }
+    }
+
+    void EndFailed(std::size_t entry) {
+        Ended(entry);
+        turn_.Await(entry);
+        ends_.SettleQuietly();
+        turn_.Pass(entry);
+    }
+
+    bool MayGoBeside(std::size_t entry, bool third) {
+        // The first of three may still make and erase the empty file under
+        // the last name in its directory, which is no delete's own: a third
+        // file there would find it in the way.
+        if (!DirectoryEnds::GoesBeside(jobs_, entry) ||
+            (third && ParentOf(jobs_[entry].path) == ParentOf(jobs_[entry - 2].path) &&
+             ParentOf(jobs_[entry - 1].path) != ParentOf(jobs_[entry].path))) {
+            return false;
+        }
+        gates_.BegunEarly(entry, true);
+        return true;
+    }
+
+    const std::vector<DeleteJob>& jobs_;
+    const VerifyOptions& verify_;
+    StorageFactsCache* const storage_;
+    StorageChecker& checker_;
+    RunServices& services_;
+    FillGenerator& generator_;
+    EventWriter& writer_;
+    DirectoryEnds ends_;
+    // One look at the journal for the run's small files, not one each.
+    JournalListing journal_;
+    EndsInTurn turn_;
+    SideBySide side_;
+    RenameGates gates_;
+};
 
 }  // namespace
 
@@ -488,7 +829,6 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
     verify.storage_facts = &storage;
     verify.checker = &checker;
     RunServices& services = UserRunServices();
-    JournalListing journal(services.journal().directory());
     std::vector<std::string> paths;
     std::vector<std::uint64_t> sizes;
     for (const DeleteJob& job : jobs) {
@@ -502,65 +842,20 @@ int RunWorker(int in_fd, int out_fd, const PauseHook& pause) {
                             ? static_cast<std::uint64_t>(status.st_size)
                             : 0);
     }
-    // The run calls the delete once per entry, in order.
-    std::size_t entry = 0;
-    DirectoryEnds ends(services.files());
-    RunDeleteList(
-        paths, std::move(sizes),
-        [&](const std::filesystem::path& path, const ProgressCallback& progress,
-            EntryFacts& facts) {
-            const DeleteJob& job = jobs[entry++];
-            if (job.folder) {
-                DeleteFolderJob(job, entry - 1, verify, record_storage ? &storage : nullptr,
-                                checker, services, progress, writer, facts);
-            } else {
-                const DeleteAtOptions options = DirectoryEnds::For(jobs, entry - 1);
-                std::optional<ConfirmedFile> confirmed;
-                if (job.confirmed) {
-                    confirmed = ConfirmedFile{job.confirmed->AsFileStatus(),
-                                              job.held ? job.held->get() : -1};
-                }
-                // Let go once done with, however it ended: a long run
-                // holds only the files still to come.
-                const auto done = [&job] {
-                    if (job.held) {
-                        job.held->reset();
-                    }
-                };
-                UniqueFd directory;
-                try {
-                    DeleteAndVerify(path, confirmed ? &*confirmed : nullptr,
-                                    job.confirmed_findings ? &*job.confirmed_findings : nullptr,
-                                    verify, record_storage ? &storage : nullptr, checker, services,
-                                    progress, facts, options, &directory, journal);
-                } catch (...) {
-                    done();
-                    ends.SettleQuietly();
-                    throw;
-                }
-                done();
-                ends.Done(std::move(directory), !options.sync_directory_at_end);
-                // A stop asked for ends the run after this file: its end is
-                // settled before its outcome is told.
-                if (g_stop.StopRequested()) {
-                    ends.Settle();
-                }
-            }
-        },
-        g_stop,
-        [&writer, &ends](const DeleteEvent& event) {
-            if (event.kind == DeleteEvent::Kind::kStopped ||
-                event.kind == DeleteEvent::Kind::kEnded) {
-                ends.SettleQuietly();
-            }
-            writer(event);
-        },
+    // One for the run, whose deletes take their blocks one after the other
+    // in the list's order even where two go side by side: the next file's
+    // begins only once the pass before it is written.
+    services.WithGenerator([&](FillGenerator& generator) {
         // Whatever waits at a pause has seen every event before it.
-        pause ? PauseHook([&writer, &pause](std::string_view step, std::size_t at) {
-            writer.Flush();
-            pause(step, at);
-        })
-              : PauseHook());
+        const PauseHook flushed_first =
+            pause ? PauseHook([&writer, &pause](std::string_view step, std::size_t entry) {
+                writer.Flush();
+                pause(step, entry);
+            })
+                  : PauseHook();
+        JobRun(jobs, verify, record_storage, checker, services, generator, writer)
+            .Run(paths, std::move(sizes), flushed_first);
+    });
     return 0;
 }
 

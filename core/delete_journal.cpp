@@ -785,6 +785,11 @@ std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const
         // it will say why it cannot be done.
         records.push_back(std::move(record));
     }
+    // Two deletes of one directory that went side by side leave one file
+    // under each name; the one under the last name is finished first, and
+    // gives that name up to the other.
+    std::stable_partition(records.begin(), records.end(),
+                          [](const JournalRecord& record) { return record.name == kLastName; });
     return records;
 }
 

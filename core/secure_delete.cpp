@@ -178,6 +178,9 @@ void Overwrite(FileServices& files, int fd, std::uint64_t from, std::uint64_t si
     // Without this flush the kernel drops the dirty pages when the file is
     // cut to zero, and the old contents stay on the device untouched. It also
     // empties the device's own write cache.
+    if (hook != nullptr) {
+        hook->PassWritten();
+    }
     Check(writer.End(), writer.failed_call());
     ByteRange done;
     Check(write_back.Flush(write_back.pending().end, done), write_back.failed_call());
@@ -254,8 +257,44 @@ void EmptyLastName(FileServices& files, int dir_fd) {
 class Renames {
   public:
     Renames(FileServices& files, int dir_fd, const std::string& own_name, const UniqueFd& file,
-            const FileStatus& examined)
-        : files_(files), dir_fd_(dir_fd), own_name_(own_name), file_(file), examined_(examined) {}
+            const FileStatus& examined, SideBySide* side, bool resumed)
+        : files_(files),
+          dir_fd_(dir_fd),
+          own_name_(own_name),
+          file_(file),
+          examined_(examined),
+          side_(side),
+          resumed_(resumed) {}
+
+    // Whether the entry `name` holds the file of another delete beside this one.
+    bool HeldBeside(const std::string& name) {
+        FileStatus entry;
+        return side_ != nullptr && files_.StatAt(dir_fd_, name, entry) == 0 &&
+               side_->OthersFile(entry, examined_);
+    }
+
+    // A file taken up again under the last name keeps it: its renames were
+    // made before its pass began, and the first name may be another
+    // interrupted delete's, which is finished once this one has given the
+    // last name up.
+    bool KeepsTheLastName(const FileAt& at) {
+        FileStatus first;
+        return resumed_ && at.name == kLastName && files_.StatAt(dir_fd_, kFirstName, first) == 0;
+    }
+
+    // A name a delete beside this one holds is no obstacle: it is given up
+    // before this one takes it. Nor is the first name to a file taken up
+    // again under the last, which keeps it (above).
+    bool NoObstacle(const std::string& name, const std::string& current) {
+        if (resumed_ && current == kLastName && name == kFirstName) {
+            return true;
+        }
+        // Looked at again: the delete beside may have given it up since.
+        FileStatus entry;
+        const int error = files_.StatAt(dir_fd_, name, entry);
+        return side_ != nullptr &&
+               (error == ENOENT || (error == 0 && side_->OthersFile(entry, examined_)));
+    }
 
     // Whether the entry `name` is `file`. The open can wait for a lease for
     // the whole lease-break time, and an editor may save over the file
@@ -281,10 +320,20 @@ class Renames {
             TakeAway(at, FailureFact::kNameTakenOver, at.name);
             return false;
         }
+        if (KeepsTheLastName(at)) {
+            return false;
+        }
         for (const char* next : {kFirstName, kLastName}) {
             if (at.name == next) {
                 continue;
             }
+            // The pass goes on under the first name while the delete
+            // beside it holds the last.
+            if (next == kLastName && !after_the_cut && HeldBeside(next)) {
+                last_name_due_ = true;
+                return false;
+            }
+            AwaitName(next);
             const std::string from = at.name;
             if (!RenameTo(at, next, after_the_cut)) {
                 return true;
@@ -298,8 +347,50 @@ class Renames {
                 TakeAway(at, undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
                 return false;
             }
+            Changed();
         }
         return false;
+    }
+
+    // The last name, once the delete beside that held it gave it up. Where
+    // the rename fails the file stays under the first name, where its record
+    // finds it: its pass has begun.
+    void TakeTheLastName(FileAt& at) {
+        if (!last_name_due_ || at.place != FilePlace::kFirstName) {
+            return;
+        }
+        last_name_due_ = false;
+        AwaitName(kLastName);
+        const std::string from = at.name;
+        bool erased_other = false;
+        Check(Once(from, kLastName, erased_other), "renameat2");
+        if (erased_other) {
+            TakeAway(at, FailureFact::kOtherEntryErased, from);
+            return;
+        }
+        at.name = kLastName;
+        at.place = FilePlace::kLastName;
+        if (!NameHolds(kLastName, examined_)) {
+            bool ignored = false;
+            const bool undone = Once(kLastName, from, ignored) == 0;
+            TakeAway(at, undone ? FailureFact::kSavedOver : FailureFact::kStrayRename, from);
+        }
+        Changed();
+    }
+
+    // After a failure in the pass: as above where it can be, so that the
+    // file is left where a delete alone would leave it.
+    void TakeTheLastNameIfDue(FileAt& at) noexcept {
+        try {
+            TakeTheLastName(at);
+        } catch (const FileError&) {
+        }
+    }
+
+    void Changed() {
+        if (side_ != nullptr) {
+            side_->Changed();
+        }
     }
 
     // Where the file's own name is still free.
@@ -320,6 +411,16 @@ class Renames {
     }
 
   private:
+    // Until no delete beside this one holds `name`.
+    void AwaitName(const std::string& name) {
+        if (side_ == nullptr) {
+            return;
+        }
+        for (std::uint64_t seen = side_->Changes(); HeldBeside(name); seen = side_->Changes()) {
+            side_->AwaitChange(seen);
+        }
+    }
+
     void TakeAway(FileAt& at, FailureFact fact, const std::string& from) {
         FileStatus there;
         // A name that holds a file, but not this one: it was saved over.
@@ -388,6 +489,9 @@ class Renames {
     const std::string& own_name_;
     const UniqueFd& file_;
     const FileStatus& examined_;
+    SideBySide* const side_;
+    const bool resumed_;
+    bool last_name_due_ = false;
 };
 
 // One delete of one entry of an open directory, as the steps it takes. Run
@@ -411,7 +515,8 @@ class Deletion {
           options_(options),
           confirmed_(confirmed),
           file_(files),
-          renames_(files, dir_fd, own_name_, file_, examined_) {}
+          renames_(files, dir_fd, own_name_, file_, examined_, options.side_by_side,
+                   resume != nullptr) {}
 
     DeleteDone Run(bool trailing_slash) {
         using enum DeleteStep;
@@ -421,6 +526,7 @@ class Deletion {
         UniqueFd entry(files_);
         int entry_fd = -1;
         Take(kLook, at, [&](FileAt&) { entry_fd = Look(trailing_slash, entry); });
+        const Beside beside(options_.side_by_side, examined_);
         at = Take(kOpenForWriting, at, [&](FileAt& now) { OpenForWriting(now, entry_fd); });
         entry.reset();
         Take(kLook, at, [&](FileAt&) { RefuseWhatElseStandsInTheWay(); });
@@ -443,6 +549,27 @@ class Deletion {
     }
 
   private:
+    // One of the deletes side by side from the look to the end.
+    class Beside {
+      public:
+        Beside(SideBySide* side, const FileStatus& file) : side_(side), file_(file) {
+            if (side_ != nullptr) {
+                side_->Enter(file_);
+            }
+        }
+        Beside(const Beside&) = delete;
+        Beside& operator=(const Beside&) = delete;
+        ~Beside() {
+            if (side_ != nullptr) {
+                side_->Leave(file_);
+            }
+        }
+
+      private:
+        SideBySide* const side_;
+        const FileStatus& file_;
+    };
+
     // Runs one step on the state so far and returns the state it leaves. A
     // failure ends the delete there: it is told with the step and that
     // state, and passed on as it is, so that a caller's own (a stop thrown
@@ -572,7 +699,7 @@ class Deletion {
                 continue;
             }
             Check(error, "fstatat");
-            if (!SameInode(there, examined_)) {
+            if (!SameInode(there, examined_) && !renames_.NoObstacle(throwaway, own_name_)) {
                 throw FileErrorFromErrno(EEXIST, "fstatat");
             }
         }
@@ -614,8 +741,12 @@ class Deletion {
     // disk to tell.
     void RefuseWhatElseStandsInTheWay() {
         leased_ = files_.TakeWriteLease(file_.get()) == 0;
-        const std::vector<DeleteRefusal> refusals =
+        std::vector<DeleteRefusal> refusals =
             DeleteRefusals(dir_fd_, file_.get(), own_name_, nullptr, &opened_, leased_);
+        std::erase_if(refusals, [&](const DeleteRefusal& refusal) {
+            return refusal.obstacle == DeleteObstacle::kNameInTheWay &&
+                   renames_.NoObstacle(refusal.name, own_name_);
+        });
         if (refusals.empty()) {
             return;
         }
@@ -668,6 +799,9 @@ class Deletion {
         } catch (const FileError& error) {
             // Passed on as it came; only the file's name may change.
             GiveTheNameBackIfNothingWasWritten(at, error);
+            if (at.place == FilePlace::kFirstName) {
+                renames_.TakeTheLastNameIfDue(at);
+            }
             throw;
         }
         // The kernel breaks a lease for anyone who opens the file and ends
@@ -709,6 +843,9 @@ class Deletion {
             pattern.Cover(size);
             Overwrite(files_, file_.get(), done, size, pattern, progress_, hook_, at.wrote_any);
             at.written = Overwritten::kWhole;
+            // Before the look below: the rename changes the file's status
+            // time, which must not pass for a writer's change.
+            renames_.TakeTheLastName(at);
             // The look that tells a later change, after the flush: the
             // kernel (from 6.13) gives the next change a finer time then, so
             // even a change in the same tick shows.
@@ -765,6 +902,7 @@ class Deletion {
         }
         Check(files_.UnlinkAt(dir_fd_, kLastName), "unlinkat");
         at.place = FilePlace::kErased;
+        renames_.Changed();
         if (!renames_.OurNameWasErased(before.links)) {
             at.place = FilePlace::kMoved;
             throw TakenOver(FailureFact::kOtherEntryErased, "unlinkat");
@@ -928,6 +1066,49 @@ void CleanUpLastNameAt(int dir_fd, FileServices& files, bool sync_directory) {
         error.set_state(FileState::kDestroyed);
         throw;
     }
+}
+
+void SideBySide::Enter(const FileStatus& file) {
+    const std::lock_guard lock(mutex_);
+    files_.push_back(file);
+}
+
+void SideBySide::Leave(const FileStatus& file) {
+    {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(files_, [&](const FileStatus& other) { return SameFile(other, file); });
+        ++changes_;
+    }
+    changed_.notify_all();
+}
+
+// With the birth where it is known: an erased file's inode number may be a
+// stranger's new file by the time its delete has left.
+bool SideBySide::OthersFile(const FileStatus& holder, const FileStatus& own) const {
+    if (SameFile(holder, own)) {
+        return false;
+    }
+    const std::lock_guard lock(mutex_);
+    return std::any_of(files_.begin(), files_.end(),
+                       [&](const FileStatus& file) { return SameFile(file, holder); });
+}
+
+std::uint64_t SideBySide::Changes() const {
+    const std::lock_guard lock(mutex_);
+    return changes_;
+}
+
+void SideBySide::Changed() {
+    {
+        const std::lock_guard lock(mutex_);
+        ++changes_;
+    }
+    changed_.notify_all();
+}
+
+void SideBySide::AwaitChange(std::uint64_t seen) const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return changes_ != seen; });
 }
 
 ConfirmationLooks::ConfirmationLooks(FileServices& files) : files_(files), dir_(files) {}

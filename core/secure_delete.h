@@ -2,13 +2,16 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/delete_refusals.h"
 #include "core/file_services.h"
@@ -208,6 +211,35 @@ class DeleteHook {
     virtual void Flushed(std::uint64_t bytes_done, std::uint64_t bytes_total) = 0;
     // The file is erased: nothing of its data is left to finish. Must not throw.
     virtual void Erased() = 0;
+    // Every byte of a pass is written and on its way to the device; its
+    // flush is all that is left of it. Must not throw.
+    virtual void PassWritten() {}
+};
+
+// The deletes of one run that go side by side, one file's flush, check and
+// end while the next file is written. Each knows the others' files: a
+// throwaway name one of them holds in a directory they share is then no
+// stranger's file to another, which waits until it is given up rather than
+// refuse its own file, and two never hold one name at once.
+class SideBySide {
+  public:
+    // `file` is a delete's, from its look until its end however it ends.
+    void Enter(const FileStatus& file);
+    void Leave(const FileStatus& file);
+    // Whether `holder` is the file of another delete under way than `own`.
+    bool OthersFile(const FileStatus& holder, const FileStatus& own) const;
+    // Counts each change of a throwaway name (a rename to or from one, an
+    // erase) and each delete's end, for a delete that waits for a name.
+    std::uint64_t Changes() const;
+    void Changed();
+    // Until Changes() has moved on from `seen`.
+    void AwaitChange(std::uint64_t seen) const;
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<FileStatus> files_;
+    std::uint64_t changes_ = 0;
 };
 
 // What a delete that succeeded found besides.
@@ -264,6 +296,11 @@ struct DeleteAtOptions {
     // that is another mount (a file bind-mounted there, say) is refused
     // before anything changes. Unset: not asked.
     std::optional<FileStatus> directory;
+    // The deletes this one goes beside. With them the last throwaway name,
+    // while another holds it, is taken after the pass, which then runs
+    // under the first: a crash leaves the file under a name its record
+    // finds all the same.
+    SideBySide* side_by_side = nullptr;
 };
 
 // What a delete that left its end to the caller (DeleteAtOptions) then
