@@ -134,8 +134,8 @@ class EventWriter {
         }
         held_ += EncodeEvent(event);
         held_ += '\n';
-        if (event.kind == DeleteEvent::Kind::kFinished || event.kind == DeleteEvent::Kind::kStopped ||
-            event.kind == DeleteEvent::Kind::kEnded) {
+        if (event.kind == DeleteEvent::Kind::kFinished ||
+            event.kind == DeleteEvent::Kind::kStopped || event.kind == DeleteEvent::Kind::kEnded) {
             holding_ = false;
         }
         if (!holding_) {

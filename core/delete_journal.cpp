@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -712,8 +712,8 @@ void JournalListing::Refresh(const FileStatus& now) {
         const UniqueFd fd(opened);
         std::string text(kMaxRecordSize, '\0');
         ssize_t count = -1;
-        if (RetryOnInterrupt([&] { return count = ::pread(opened, text.data(), text.size(), 0); }) !=
-            0) {
+        if (RetryOnInterrupt(
+                [&] { return count = ::pread(opened, text.data(), text.size(), 0); }) != 0) {
             continue;
         }
         text.resize(static_cast<std::size_t>(count));
@@ -726,8 +726,8 @@ void JournalListing::Refresh(const FileStatus& now) {
     const std::int64_t before_ns =
         static_cast<std::int64_t>(before.tv_sec) * 1'000'000'000 + before.tv_nsec;
     listed_ = listed;
-    kept_ = listed.device == now.device && listed.inode == now.inode &&
-            listed.change_ns < before_ns;
+    kept_ =
+        listed.device == now.device && listed.inode == now.inode && listed.change_ns < before_ns;
 }
 
 std::vector<JournalRecord> DeleteJournal::Interrupted(FileServices& files) const {

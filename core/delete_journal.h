@@ -85,9 +85,9 @@ class JournalListing {
     explicit JournalListing(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
     // The records that name `inode`, and the journal they are in; none
-    // where there is no journal to look into. Whether a record is held, and what it says, is for the
-    // caller to find out at the time.
-    // The descriptor stays open while the caller holds it, whatever another
+    // where there is no journal to look into. Whether a record is held, and
+    // what it says, is for the caller to find out at the time. The
+    // descriptor stays open while the caller holds it, whatever another
     // thread's look finds meanwhile.
     std::shared_ptr<const UniqueFd> RecordsOf(ino_t inode, std::vector<std::string>& ids);
 
