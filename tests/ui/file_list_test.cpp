@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -169,6 +170,47 @@ TEST_F(FileListTest, TheKeyboardSelectsAndOpensTheMenuAsTheMouseDoes) {
         QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_EQ(opened, list == files_ ? "fileMenu" : "directoryMenu");
     }
+}
+
+// The list finds its rows by their number alone: far down a long list the
+// keys, the mouse and the painted rows must still agree on which row is
+// where, and a drag or Shift+click over thousands of rows is one range.
+TEST_F(FileListTest, FarDownALongListTheKeysAndTheMouseMeetTheRowsShown) {
+    constexpr int kFiles = 2000;
+    for (int i = 0; i < kFiles; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%05d", i);
+        WriteFile(dir_ / name);
+    }
+    Create();
+    Show();
+    files_->setFocus(Qt::OtherFocusReason);
+    const auto shown = [&](int row) {
+        const QRect rect = files_->visualRect(files_->model()->index(row, 0));
+        return rect.isValid() && files_->viewport()->rect().contains(rect) &&
+               files_->indexAt(rect.center()).row() == row;
+    };
+    QTest::keyClick(files_, Qt::Key_Down);
+    QTest::keyClick(files_, Qt::Key_End);
+    ASSERT_EQ(files_->currentIndex().row(), kFiles - 1);
+    EXPECT_TRUE(shown(kFiles - 1));
+    QTest::keyClick(files_, Qt::Key_PageUp);
+    const int up = files_->currentIndex().row();
+    EXPECT_LT(up, kFiles - 2) << "PageUp moved one row at most";
+    EXPECT_TRUE(shown(up));
+
+    files_->scrollTo(files_->model()->index(1000, 0), QAbstractItemView::PositionAtTop);
+    ASSERT_TRUE(shown(1000));
+    testing::ClickRow(files_, 1000);
+    QTest::keyClick(files_, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(files_->selectionModel()->selection().size(), 1);
+    const FileSelection selection = files_->Selection();
+    ASSERT_EQ(selection.runs, (std::vector<std::pair<int, int>>{{1000, kFiles - 1}}));
+    EXPECT_EQ(SelectedPaths(selection).Name(0), "f01000");
+
+    QTest::keyClick(files_, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(files_->selectionModel()->selection().size(), 1);
+    EXPECT_EQ(files_->Selection().size(), std::size_t(kFiles));
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <climits>
 
 #include "ui/text.h"
 #include "ui/widgets/list_box_look.h"
@@ -95,10 +99,207 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileLi
     setUniformItemSizes(true);
     SetUpListBox(this);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         runs_current_ = false;
         emit Changed();
     });
+}
+
+int FileListBox::RowCount() const {
+    return model_->rowCount(QModelIndex());
+}
+
+int FileListBox::RowHeight() const {
+    if (row_height_ <= 0) {
+        if (RowCount() > 0) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            row_height_ = itemDelegate()->sizeHint(option, model_->index(0)).height();
+        }
+        row_height_ = std::max({row_height_, fontMetrics().height(), 1});
+    }
+    return row_height_;
+}
+
+int FileListBox::RowAtClamped(int y) const {
+    const int count = RowCount();
+    if (count == 0) {
+        return -1;
+    }
+    const qint64 row = (qint64(y) + verticalOffset()) / RowHeight();
+    return int(std::clamp<qint64>(row, 0, count - 1));
+}
+
+void FileListBox::doItemsLayout() {
+    // The row height is measured again: a reset, a new font or style may
+    // change it. The base list view's layout is left out on purpose.
+    row_height_ = 0;
+    QAbstractItemView::doItemsLayout();  // NOLINT(bugprone-parent-virtual-call)
+}
+
+void FileListBox::updateGeometries() {
+    const int height = RowHeight();
+    const qint64 content = qint64(RowCount()) * height;
+    const int shown = viewport()->height();
+    verticalScrollBar()->setSingleStep(height);
+    verticalScrollBar()->setPageStep(shown);
+    verticalScrollBar()->setRange(0, int(std::clamp<qint64>(content - shown, 0, INT_MAX)));
+    horizontalScrollBar()->setRange(0, 0);
+    QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call)
+}
+
+int FileListBox::horizontalOffset() const {
+    return 0;
+}
+
+int FileListBox::verticalOffset() const {
+    return verticalScrollBar()->value();
+}
+
+QRect FileListBox::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != model_) {
+        return {};
+    }
+    const qint64 top = qint64(index.row()) * RowHeight() - verticalOffset();
+    if (top < INT_MIN / 2 || top > INT_MAX / 2) {
+        return {};
+    }
+    return {0, int(top), viewport()->width(), RowHeight()};
+}
+
+QModelIndex FileListBox::indexAt(const QPoint& point) const {
+    const qint64 y = qint64(point.y()) + verticalOffset();
+    if (y < 0 || point.x() < 0 || point.x() >= viewport()->width() ||
+        y / RowHeight() >= RowCount()) {
+        return {};
+    }
+    return model_->index(int(y / RowHeight()));
+}
+
+void FileListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.model() != model_) {
+        return;
+    }
+    const qint64 top = qint64(index.row()) * RowHeight();
+    const qint64 bottom = top + RowHeight();
+    const int shown = viewport()->height();
+    qint64 value = verticalScrollBar()->value();
+    switch (hint) {
+        case PositionAtTop:
+            value = top;
+            break;
+        case PositionAtBottom:
+            value = bottom - shown;
+            break;
+        case PositionAtCenter:
+            value = (top + bottom - shown) / 2;
+            break;
+        case EnsureVisible:
+            if (top < value) {
+                value = top;
+            } else if (bottom > value + shown) {
+                value = bottom - shown;
+            }
+            break;
+    }
+    verticalScrollBar()->setValue(int(std::clamp<qint64>(value, 0, INT_MAX)));
+}
+
+void FileListBox::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+}
+
+QModelIndex FileListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    const int count = RowCount();
+    if (count == 0) {
+        return {};
+    }
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return model_->index(0);
+    }
+    const int page = std::max(1, viewport()->height() / RowHeight() - 1);
+    qint64 row = current.row();
+    switch (action) {
+        case MoveUp:
+        case MovePrevious:
+            row -= 1;
+            break;
+        case MoveDown:
+        case MoveNext:
+            row += 1;
+            break;
+        case MovePageUp:
+            row -= page;
+            break;
+        case MovePageDown:
+            row += page;
+            break;
+        case MoveHome:
+            row = 0;
+            break;
+        case MoveEnd:
+            row = count - 1;
+            break;
+        case MoveLeft:
+        case MoveRight:
+            break;
+    }
+    return model_->index(int(std::clamp<qint64>(row, 0, count - 1)));
+}
+
+void FileListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    // One range for the rows the rectangle spans, however many they are.
+    const QRect area = rect.normalized();
+    QItemSelection selection;
+    const qint64 top = qint64(area.top()) + verticalOffset();
+    const qint64 bottom = qint64(area.bottom()) + verticalOffset();
+    if (RowCount() > 0 && bottom >= 0 && top < qint64(RowCount()) * RowHeight()) {
+        selection.select(model_->index(RowAtClamped(area.top())),
+                         model_->index(RowAtClamped(area.bottom())));
+    }
+    selectionModel()->select(selection, command);
+}
+
+QRegion FileListBox::visualRegionForSelection(const QItemSelection& selection) const {
+    QRegion region;
+    const QRect shown = viewport()->rect();
+    for (const QItemSelectionRange& range : selection) {
+        if (range.isValid() && range.model() == model_) {
+            region += visualRect(range.topLeft())
+                          .united(visualRect(range.bottomRight()))
+                          .intersected(shown);
+        }
+    }
+    return region;
+}
+
+void FileListBox::paintEvent(QPaintEvent* event) {
+    const int count = RowCount();
+    if (count == 0) {
+        return;
+    }
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const int first = RowAtClamped(event->rect().top());
+    const int last = RowAtClamped(event->rect().bottom());
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model_->index(row);
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selectionModel()->isSelected(index)) {
+            option.state |= QStyle::State_Selected;
+        }
+        if (focus && index == current) {
+            option.state |= QStyle::State_HasFocus;
+        }
+        itemDelegate()->paint(&painter, option, index);
+    }
 }
 
 void FileListBox::SetNames(const std::string& directory, NameList names) {
@@ -266,7 +467,7 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
 void FileListBox::focusInEvent(QFocusEvent* event) {
     const bool had_current = currentIndex().isValid();
     QListView::focusInEvent(event);
-    if (!had_current && selectionModel()->selectedIndexes().isEmpty()) {
+    if (!had_current && !selectionModel()->hasSelection()) {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
 }

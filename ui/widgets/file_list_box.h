@@ -47,6 +47,10 @@ class SelectedPaths final : public PathList {
     std::size_t size_ = 0;
 };
 
+// A list view that places its rows by arithmetic: every row is as tall as
+// the first, so where a row is follows from its number. The view it builds
+// on keeps a position for each row, which for a million files is megabytes
+// held for as long as they are listed; this one keeps none.
 class FileListBox : public QListView {
     Q_OBJECT
 
@@ -76,6 +80,11 @@ class FileListBox : public QListView {
     // The row of `name`, or -1.
     int RowOf(const std::string& name) const;
 
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
   signals:
     // The entries were re-read, or the selected entry changed.
     void Changed();
@@ -83,6 +92,14 @@ class FileListBox : public QListView {
     void DeleteRequested();
 
   protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Delete, for the files selected, the one under the pointer among them.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -90,6 +107,11 @@ class FileListBox : public QListView {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    int RowHeight() const;
+    int RowCount() const;
+    // The row at `y` in the viewport, clamped to the listed rows, or -1
+    // when none is listed.
+    int RowAtClamped(int y) const;
     const std::vector<std::pair<int, int>>& SelectedRuns() const;
     void SelectRows(const std::vector<int>& sorted_rows);
 
@@ -99,6 +121,9 @@ class FileListBox : public QListView {
     // change: Qt's own list of selected indexes costs one entry a row.
     mutable std::vector<std::pair<int, int>> runs_;
     mutable bool runs_current_ = false;
+    // The rows' height, measured from the first row when first asked for
+    // after the list or its look changed.
+    mutable int row_height_ = 0;
 };
 
 }  // namespace tarnex

@@ -50,8 +50,8 @@ inline void DrawFocusRect(QPainter* painter, const QStyleOptionViewItem& option)
     painter->restore();
 }
 
-// The part of an entry's rectangle that the list shows: an entry is as wide
-// as the longest name, and the list does not scroll sideways.
+// The part of an entry's rectangle that the list shows: an entry may be as
+// wide as the longest name, and the list does not scroll sideways.
 inline QRect VisiblePart(const QAbstractItemView* view, const QRect& rect) {
     QRect visible = rect;
     visible.setRight(std::min(rect.right(), view->viewport()->rect().right()));
