@@ -3,12 +3,19 @@
 // the peak memory of its largest process.
 #pragma once
 
+#include <spawn.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace tarnex::bench {
+
+// `args` as a spawn takes them: pointers into `args`, ended by a null.
+std::vector<char*> ArgumentVector(const std::vector<std::string>& args);
+// The spawned program's standard streams on /dev/null.
+void AddQuietStreams(posix_spawn_file_actions_t& actions);
 
 struct ProcessRun {
     double ms = 0;

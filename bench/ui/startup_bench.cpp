@@ -106,13 +106,8 @@ Started TimeStart(Display* display, const std::vector<std::string>& args,
     XSync(display, True);  // nothing left over from the run before
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
+    tarnex::bench::AddQuietStreams(actions);
+    std::vector<char*> argv = tarnex::bench::ArgumentVector(args);
     const std::string home_variable = "HOME=" + home.string();
     const std::string display_variable = "DISPLAY=" + std::string(DisplayString(display));
     const std::string bus_variable = "DBUS_SESSION_BUS_ADDRESS=" + bus;
