@@ -107,6 +107,9 @@ WorkerEnd RunWorkerProcess(const std::vector<MarkedFile>& files,
               static_cast<ssize_t>(requests.size()));
     const pid_t child = ::fork();
     if (child == 0) {
+        // A run that never ends fails the test instead of holding it: the
+        // worker leaves SIGALRM as it comes, which ends the process.
+        ::alarm(300);
         ::close(out[0]);
         ::_exit(RunWorker(in[0], out[1], pause ? pause(in[1]) : PauseHook{}));
     }

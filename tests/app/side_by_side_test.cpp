@@ -60,6 +60,9 @@ int RunInChild(const std::vector<std::string>& paths, const fs::path& events,
               static_cast<ssize_t>(requests.size()));
     const pid_t child = ::fork();
     if (child == 0) {
+        // A run that never ends fails the test instead of holding it: the
+        // worker leaves SIGALRM as it comes, which ends the process.
+        ::alarm(300);
         const int out = ::open(events.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::_exit(RunWorker(in[0], out, pause));
     }
